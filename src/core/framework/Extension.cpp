@@ -1,0 +1,316 @@
+#include "core/framework/Extension.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Culture.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/TimeSpan.h"
+#include "platform/engine/World.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+
+engine::WorldLocal<engine::Ref<Extension>> Extension::instance_;
+
+namespace {
+
+const engine::Culture& DeviceCulture() {
+    const engine::Culture* c = engine::Culture::Get(World::CurrentOrFail().device().culture);
+    return c ? *c : engine::Culture::Invariant();
+}
+
+std::string D2(int v) {
+    std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : v);
+    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    return v < 0 ? "-" + digits : digits;
+}
+
+GameObject* FindInTree(GameObject* go, std::string_view name) {
+    if (go->name() == name) return go;
+    for (engine::Transform* t : go->transform()->children())
+        if (GameObject* hit = FindInTree(t->gameObject(), name)) return hit;
+    return nullptr;
+}
+
+engine::Routine WaitAndDoRoutine(engine::Component* host, float time, std::function<void()> onComplete,
+                                 bool ignoreTimeScale) {
+    if (ignoreTimeScale) {
+        engine::Coroutine wait = host->StartCoroutine(Extension::WaitForRealSeconds(time));
+        co_await wait;
+    } else {
+        co_await engine::WaitForSeconds{time};
+    }
+    if (onComplete) onComplete();
+}
+
+engine::Routine DestroyAndCleanMemoryRoutine(Ref<GameObject> go, float timeToDestroy) {
+    co_await engine::WaitForSeconds{timeToDestroy};
+    World& world = World::CurrentOrFail();
+    if (go) world.Destroy(go.get());
+    co_await world.UnloadUnusedAssets();
+}
+
+}  // namespace
+
+Extension* Extension::Instance() {
+    World* world = World::Current();
+    return world ? instance_.Get().get() : nullptr;
+}
+
+void Extension::Awake() {
+    Ref<Extension>& slot = instance_.Get();
+    if (!slot) slot = world().FindObjectOfType<Extension>();
+}
+
+GameObject* Extension::GetChildByName(GameObject* parent, std::string_view childName, bool alsoInactiveGameObject) {
+    if (parent) return FindInTree(parent, childName);
+    World& world = World::CurrentOrFail();
+    return world.Find(std::string(childName), alsoInactiveGameObject);
+}
+
+GameObject* Extension::AddChild(GameObject* parent, const engine::TemplatePtr& child, float scale,
+                                engine::Transform* position) {
+    World& world = World::CurrentOrFail();
+    GameObject* go = world.Instantiate(child, parent);
+    if (!go) return nullptr;
+    engine::Transform* t = go->transform();
+    t->set_localRotation(engine::Quaternion::identity());
+    if (scale != -1) t->set_localScale({scale, scale, scale});
+    if (position)
+        t->set_position(position->position());
+    else
+        t->set_localPosition({0, 0, 0});
+    return go;
+}
+
+void Extension::RemoveAllChild(GameObject* parent) {
+    if (!parent) return;
+    World& world = World::CurrentOrFail();
+    for (engine::Transform* t : parent->transform()->children()) world.Destroy(t->gameObject());
+}
+
+void Extension::ClearAllChilds(GameObject* go, bool /*includeInactive*/) { RemoveAllChild(go); }
+
+void Extension::SetLayerRecursively(GameObject* go, const std::string& layerName) {
+    if (!go) return;
+    int layer = engine::Layers::NameToLayer(layerName);
+    if (layer < 0) {
+        World::CurrentOrFail().console().Error("SetLayerRecursively: no layer named '" + layerName + "'");
+        return;
+    }
+    std::function<void(GameObject*)> apply = [&](GameObject* g) {
+        g->set_layer(layer);
+        for (engine::Transform* t : g->transform()->children()) apply(t->gameObject());
+    };
+    apply(go);
+}
+
+void Extension::WaitAndDo(float time, std::function<void()> onComplete, engine::Component* host,
+                          bool ignoreTimeScale) {
+    Extension* utility = Instance();
+    if (!utility) return;
+    engine::Component* h = host ? host : utility;
+    h->StartCoroutine(WaitAndDoRoutine(h, time, std::move(onComplete), ignoreTimeScale));
+}
+
+engine::Routine Extension::WaitForRealSeconds(float time) {
+    World& world = World::CurrentOrFail();
+    double end = world.time().realtimeSinceStartup + time;
+    while (world.time().realtimeSinceStartup < end - 1e-6) co_await engine::NextFrame{};
+}
+
+// ------------------------------------------------------------------------------------------------ pools
+
+Extension::GameObjectList Extension::CreateGameObjectPool(const std::string& key, const engine::TemplatePtr& templ,
+                                                          int size, GameObject* parent, engine::Vector3 position,
+                                                          float scale,
+                                                          std::function<void(GameObject*)> eventWhenCreatedGameObject) {
+    return CreateGameObjects(key, templ, size, parent, position, scale, std::move(eventWhenCreatedGameObject));
+}
+
+Extension::GameObjectList Extension::CreateGameObjectPool(const std::string& key, const std::string& templateName,
+                                                          int size, GameObject* parent, engine::Vector3 position,
+                                                          float scale,
+                                                          std::function<void(GameObject*)> eventWhenCreatedGameObject) {
+    return CreateGameObjects(key, world().LoadTemplate(templateName), size, parent, position, scale,
+                             std::move(eventWhenCreatedGameObject));
+}
+
+Extension::GameObjectList Extension::CreateGameObjectPool(const std::string& key, const GameObjectList& listGameObject,
+                                                          GameObject* parent, engine::Vector3 position, float scale) {
+    return CreateGameObjects(key, listGameObject, parent, position, scale);
+}
+
+Extension::GameObjectList Extension::CreateGameObjects(const std::string& key, const engine::TemplatePtr& templ,
+                                                       int size, GameObject* parent, engine::Vector3 position,
+                                                       float scale,
+                                                       std::function<void(GameObject*)> eventWhenCreatedGameObject) {
+    listGameObjectPool.erase(key);
+    listGameObjectReleased.erase(key);
+    GameObjectList idle;
+    for (int i = 0; i < size; ++i) {
+        GameObject* go = world().Instantiate(templ, parent);
+        if (!go) continue;
+        go->transform()->set_position(position);
+        if (scale != -1) go->transform()->set_localScale({scale, scale, scale});
+        go->SetActive(false);
+        idle.push_back(go);
+        if (eventWhenCreatedGameObject) eventWhenCreatedGameObject(go);
+    }
+    listGameObjectPool[key] = idle;
+    listGameObjectReleased[key] = {};
+    return idle;
+}
+
+Extension::GameObjectList Extension::CreateGameObjects(const std::string& key, const GameObjectList& listGameObject,
+                                                       GameObject* /*parent*/, engine::Vector3 /*position*/,
+                                                       float /*scale*/) {
+    listGameObjectPool.erase(key);
+    listGameObjectReleased.erase(key);
+    GameObjectList idle;
+    for (auto& go : listGameObject) {
+        if (!go) continue;
+        go->SetActive(false);
+        idle.push_back(go);
+    }
+    listGameObjectPool[key] = idle;
+    listGameObjectReleased[key] = {};
+    return idle;
+}
+
+GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToReturnToPool, bool autoActive,
+                                           bool unparent, int scale, std::function<void(GameObject*)> onReturnToPool,
+                                           GameObject* poolParent, engine::Component* host) {
+    auto it = listGameObjectPool.find(key);
+    if (it == listGameObjectPool.end()) return nullptr;
+    GameObjectList& idle = it->second;
+    // Objects destroyed while idle are dropped, so they never hide the live ones below them.
+    idle.erase(std::remove_if(idle.begin(), idle.end(), [](const Ref<GameObject>& g) { return !g; }), idle.end());
+    if (idle.empty()) return nullptr;
+    GameObject* go = idle.back().get();
+    idle.pop_back();
+    listGameObjectReleased[key].push_back(go);
+    go->SetActive(autoActive);
+    Ref<GameObject> returnParent = poolParent;
+    if (unparent) {
+        if (!poolParent && go->parent()) returnParent = go->parent();
+        go->transform()->SetParent(nullptr);
+    }
+    if (scale != -1) {
+        float s = static_cast<float>(scale);
+        go->transform()->set_localScale({s, s, s});
+    }
+    uint64_t handout = ++nextHandout_;
+    handouts_[go->GetInstanceID()] = handout;
+    if (timeToReturnToPool > 0) {
+        Ref<GameObject> ref = go;
+        Ref<Extension> self = this;
+        int64_t id = go->GetInstanceID();
+        WaitAndDo(
+            timeToReturnToPool,
+            [self, key, ref, unparent, returnParent, onReturnToPool, id, handout] {
+                if (!self || !ref) return;
+                auto h = self->handouts_.find(id);
+                if (h == self->handouts_.end() || h->second != handout) return;  // returned or handed out again
+                self->ReturnGameObjectToPool(key, ref.get(), unparent ? returnParent.get() : nullptr);
+                if (onReturnToPool) onReturnToPool(ref.get());
+            },
+            host ? host : this);
+    }
+    return go;
+}
+
+bool Extension::ReturnGameObjectToPool(const std::string& key, GameObject* go, GameObject* parent) {
+    auto it = listGameObjectPool.find(key);
+    if (it == listGameObjectPool.end() || !go) return false;
+    go->SetActive(false);
+    auto& released = listGameObjectReleased[key];
+    released.erase(std::remove(released.begin(), released.end(), Ref<GameObject>(go)), released.end());
+    auto& idle = it->second;
+    if (std::find(idle.begin(), idle.end(), Ref<GameObject>(go)) == idle.end()) idle.push_back(go);
+    handouts_.erase(go->GetInstanceID());
+    if (parent && !parent->IsDestroyed()) go->transform()->SetParent(parent->transform());
+    return true;
+}
+
+void Extension::RemoveGameObjectInPool(const std::string& key) {
+    auto destroyAll = [&](std::map<std::string, GameObjectList>& m) {
+        auto it = m.find(key);
+        if (it == m.end()) return;
+        for (auto& g : it->second)
+            if (g) world().Destroy(g.get());
+        m.erase(it);
+    };
+    destroyAll(listGameObjectPool);
+    destroyAll(listGameObjectReleased);
+}
+
+void Extension::DestroyAndCleanMemory(GameObject* go, float timeToDestroy) {
+    StartCoroutine(DestroyAndCleanMemoryRoutine(go, timeToDestroy));
+}
+
+// ------------------------------------------------------------------------------------------------ numbers
+
+bool Extension::GetPercent(float pct) { return pct > 0 && pct >= GetSystemRandomNumber(0.0f, 100.0f); }
+
+float Extension::GetSystemRandomNumber(float minimum, float maximum) {
+    // 24 random bits make a float in [0, 1) that never rounds up to 1.
+    uint32_t bits = World::CurrentOrFail().systemRandom().NextUInt() >> 8;
+    float r = static_cast<float>(bits) * (1.0f / 16777216.0f);
+    return minimum + r * (maximum - minimum);
+}
+
+int Extension::GetSystemRandomNumber(int min, int max) {
+    if (max <= min) return min;
+    double r = World::CurrentOrFail().systemRandom().NextDouble();
+    int v = min + static_cast<int>(std::floor(r * (static_cast<double>(max) - min)));
+    return std::min(v, max - 1);
+}
+
+float Extension::IncreaseValues(float val, int times, float increaseVal, bool isPercent) {
+    if (!isPercent) return val + static_cast<float>(times) * increaseVal;
+    for (int i = 0; i < times; ++i) {
+        float grow = val * increaseVal;
+        grow = grow / 100.0f;
+        val = val + grow;
+    }
+    float tenths = val * 10.0f;
+    return std::nearbyint(tenths) / 10.0f;
+}
+
+// ------------------------------------------------------------------------------------------------ dates
+
+std::optional<engine::DateTime> Extension::ConvertStringToDate(std::string_view dateStr) {
+    return engine::DateTime::ParseExact(dateStr, "MM/dd/yyyy", engine::Culture::Invariant());
+}
+
+std::optional<engine::DateTime> Extension::ConvertStringToDateTime(std::string_view dateStr) {
+    return engine::DateTime::ParseExact(dateStr, "MM/dd/yyyy HH:mm:ss", engine::Culture::Invariant());
+}
+
+std::string Extension::ConvertDateToString(const engine::DateTime& date) {
+    return date.ToString("MM/dd/yyyy", DeviceCulture());
+}
+
+std::string Extension::ConvertDateTimeToString(const engine::DateTime& dateTime) {
+    return dateTime.ToString("MM/dd/yyyy HH:mm:ss", DeviceCulture());
+}
+
+std::string Extension::ConvertSecondsToMinutes(int seconds) {
+    engine::TimeSpan t = engine::TimeSpan::FromSeconds(seconds);
+    return D2(t.Minutes()) + ":" + D2(t.Seconds());
+}
+
+std::string Extension::ConvertSecondsToHours(int seconds) {
+    engine::TimeSpan t = engine::TimeSpan::FromSeconds(seconds);
+    return D2(t.Hours()) + ":" + D2(t.Minutes()) + ":" + D2(t.Seconds());
+}
+
+std::string Extension::ConvertSecondsToDays(int seconds, bool inDetail) {
+    engine::TimeSpan t = engine::TimeSpan::FromSeconds(seconds);
+    if (!inDetail) return D2(t.Days()) + ":" + D2(t.Hours()) + ":" + D2(t.Minutes()) + ":" + D2(t.Seconds());
+    return std::to_string(t.Days()) + " Days " + std::to_string(t.Hours()) + " Hours " + std::to_string(t.Minutes()) +
+           " Minutes " + std::to_string(t.Seconds());
+}

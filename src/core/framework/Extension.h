@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/DateTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/WorldLocal.h"
+#include "platform/json/Json.h"
+
+// The helper library every subsystem uses. The utility object that carries it is made in the kept scene
+// when a world starts (see InstallFramework), so it hosts timed routines and pools from the first scene on.
+class Extension : public engine::Component {
+    ENGINE_CLASS(Extension, engine::Component)
+
+    using GameObjectList = std::vector<engine::Ref<engine::GameObject>>;
+
+    // Per pool key, the idle objects and the handed-out ones; the two maps gain and lose a key together.
+    std::map<std::string, GameObjectList> listGameObjectPool;
+    std::map<std::string, GameObjectList> listGameObjectReleased;
+
+    // The utility object that hosts timed routines when the caller gives no host.
+    static Extension* Instance();
+
+    static engine::GameObject* GetChildByName(engine::GameObject* parent, std::string_view childName,
+                                              bool alsoInactiveGameObject = false);
+    static engine::GameObject* AddChild(engine::GameObject* parent, const engine::TemplatePtr& child,
+                                        float scale = -1, engine::Transform* position = nullptr);
+    static void RemoveAllChild(engine::GameObject* parent);
+    static void ClearAllChilds(engine::GameObject* go, bool includeInactive = true);
+    static void SetLayerRecursively(engine::GameObject* go, const std::string& layerName);
+
+    static void WaitAndDo(float time, std::function<void()> onComplete, engine::Component* host = nullptr,
+                          bool ignoreTimeScale = false);
+    static engine::Routine WaitForRealSeconds(float time);
+
+    GameObjectList CreateGameObjectPool(const std::string& key, const engine::TemplatePtr& templ, int size,
+                                        engine::GameObject* parent = nullptr, engine::Vector3 position = {},
+                                        float scale = -1,
+                                        std::function<void(engine::GameObject*)> eventWhenCreatedGameObject = nullptr);
+    GameObjectList CreateGameObjectPool(const std::string& key, const std::string& templateName, int size,
+                                        engine::GameObject* parent = nullptr, engine::Vector3 position = {},
+                                        float scale = -1,
+                                        std::function<void(engine::GameObject*)> eventWhenCreatedGameObject = nullptr);
+    GameObjectList CreateGameObjectPool(const std::string& key, const GameObjectList& listGameObject,
+                                        engine::GameObject* parent = nullptr, engine::Vector3 position = {},
+                                        float scale = -1);
+    GameObjectList CreateGameObjects(const std::string& key, const engine::TemplatePtr& templ, int size,
+                                     engine::GameObject* parent, engine::Vector3 position, float scale,
+                                     std::function<void(engine::GameObject*)> eventWhenCreatedGameObject);
+    GameObjectList CreateGameObjects(const std::string& key, const GameObjectList& listGameObject,
+                                     engine::GameObject* parent, engine::Vector3 position, float scale);
+    engine::GameObject* GetGameObjectInPool(const std::string& key, float timeToReturnToPool = 0,
+                                            bool autoActive = true, bool unparent = false, int scale = -1,
+                                            std::function<void(engine::GameObject*)> onReturnToPool = nullptr,
+                                            engine::GameObject* poolParent = nullptr,
+                                            engine::Component* host = nullptr);
+    bool ReturnGameObjectToPool(const std::string& key, engine::GameObject* go, engine::GameObject* parent = nullptr);
+    void RemoveGameObjectInPool(const std::string& key);
+    void DestroyAndCleanMemory(engine::GameObject* go, float timeToDestroy);
+
+    static bool GetPercent(float pct);
+    static float GetSystemRandomNumber(float minimum, float maximum);
+    static int GetSystemRandomNumber(int min, int max);
+
+    // Exact "MM/dd/yyyy" and "MM/dd/yyyy HH:mm:ss" in the invariant culture; none on any other text.
+    static std::optional<engine::DateTime> ConvertStringToDate(std::string_view dateStr);
+    static std::optional<engine::DateTime> ConvertStringToDateTime(std::string_view dateStr);
+    // The same formats with the device culture's separators.
+    static std::string ConvertDateToString(const engine::DateTime& date);
+    static std::string ConvertDateTimeToString(const engine::DateTime& dateTime);
+    static std::string ConvertSecondsToMinutes(int seconds);
+    static std::string ConvertSecondsToHours(int seconds);
+    static std::string ConvertSecondsToDays(int seconds, bool inDetail);
+
+    static float IncreaseValues(float val, int times, float increaseVal, bool isPercent);
+
+    template <class T>
+    static T CloneObject(const T& other) {
+        return json::DeepCopy(other);
+    }
+    template <class T>
+    static std::string SerializeObject(const T& value) {
+        return json::Serialize(value);
+    }
+    template <class T>
+    static json::Result<T> DeserializeObject(std::string_view value) {
+        return json::Deserialize<T>(value);
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    static engine::WorldLocal<engine::Ref<Extension>> instance_;
+    // Which hand-out a timed return belongs to, so it never takes back an object handed out again.
+    std::map<int64_t, uint64_t> handouts_;
+    uint64_t nextHandout_ = 0;
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Methods.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+// A scene object: name, active flags, layer, tag, transform and components. The world owns it;
+// game code keeps Ref<GameObject> handles, which read as none once it is destroyed.
+class GameObject : public Object, public std::enable_shared_from_this<GameObject> {
+public:
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void set_layer(int l) { layer_ = l; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+
+    Transform* transform() { return &transform_; }
+    const Transform* transform() const { return &transform_; }
+    GameObject* parent() const;
+    // The scene this object belongs to (its root's); kWorldPersistentScene when kept across scene changes.
+    int sceneId() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+    // Every component of this object that has the method runs it, at once. Objects without it are
+    // skipped silently; inactive objects get no messages.
+    void SendMessage(std::string_view method, const MessageArg& arg = {});
+    // The same to this object and all its active descendants.
+    void BroadcastMessage(std::string_view method, const MessageArg& arg = {});
+
+    template <class T>
+    std::weak_ptr<T> WeakSelf() {
+        return std::weak_ptr<T>(std::static_pointer_cast<T>(shared_from_this()));
+    }
+
+private:
+    friend class World;
+    friend class Transform;
+    explicit GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
+
+    void AttachComponent(std::shared_ptr<Component> c);
+    void OnParentChanged();
+    void RefreshActiveState();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    int sceneId_ = 0;  // meaningful on roots
+    Transform transform_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    AttachComponent(std::move(c));
+    return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (auto& c : components_)
+        if (!c->IsDestroyed())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (!c->IsDestroyed())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* c : transform_.children())
+        if (T* t = c->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* c : transform_.children())
+        for (T* t : c->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* g = this; g; g = g->parent())
+        if (T* t = g->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,342 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+// Scene id of the objects kept across scene changes.
+inline constexpr int kPersistentScene = -1;
+
+// Facts of the device that the game reads; tests set them.
+struct DeviceSettings {
+    std::string deviceUniqueIdentifier;  // empty: made once and kept in the data folder
+    std::string systemLanguage = "English";
+    std::string region = "US";
+    std::string culture = "en-US";
+    std::string productName = "Arena";
+    std::string appVersion = "1.0.0";
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    std::string platform = "Android";
+};
+
+struct WorldSettings {
+    // The device's data folder (preferences, device id, caches); empty makes a fresh temporary folder,
+    // removed with the world.
+    std::filesystem::path dataDir;
+    uint32_t seed = 12345;        // the engine's draws
+    uint32_t systemSeed = 54321;  // the helper library's "system" random stream
+    DeviceSettings device;
+    // Device clock (UTC) at the world's start; it then advances with real time.
+    std::chrono::system_clock::time_point startUtc =
+        std::chrono::system_clock::time_point(std::chrono::seconds(1767225600));  // 2026-01-01
+    // Frames a background scene load takes to reach 0.9.
+    int sceneLoadFrames = 2;
+    // Echo log lines to stderr.
+    bool echoLog = false;
+};
+
+struct Time {
+    double time = 0;                 // game time
+    double unscaledTime = 0;         // real time
+    double realtimeSinceStartup = 0;
+    float deltaTime = 0;             // game time of this frame (the fixed step inside physics steps)
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    double fixedTime = 0;
+    int64_t frameCount = 0;
+    int targetFrameRate = -1;        // the frame cap; -1 means none
+};
+
+// The parts of a frame that platform modules hook into (physics bodies, animators).
+enum class FramePhase { AfterFixedUpdate, Animators };
+
+// One device: its scenes and objects, clock, random streams, preferences, settings, class-wide fields and
+// the queue of service completions. Nothing is shared between worlds.
+//
+// One frame (Step) runs, in this order:
+//  1. start steps of components created since the last start pass (only those active and enabled;
+//     the others wait until they are);
+//  2. fixed physics steps of 0.02 s of game time, as many as the game time asks: the components'
+//     FixedUpdate, then the AfterFixedUpdate hooks (bodies move, contacts and triggers are delivered);
+//  3. updates;
+//  4. timed routines that are due;
+//  5. invocations by name that are due (by due time, then by the order they were asked);
+//  6. the Animators hooks;
+//  7. late updates;
+//  8. completions posted by services, in arrival order (those posted meanwhile wait for the next frame);
+//  9. the end of frame: routines waiting for it resume; due timed destroys are asked; destructions take
+//     effect (OnDisable, then OnDestroy, parent before children); then a pending scene load is applied
+//     (the old scene's objects are destroyed, the new scene is built and its creation steps run) and the
+//     scene-loaded event follows.
+// Within each pass components run in creation order unless a class declares a lower ExecutionOrder.
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Runs in every world made from now on, at the end of its construction (the game creates its
+    // utility objects this way, so they exist from the first scene on).
+    static void AddStartHook(std::function<void(World&)> hook);
+
+    static World* Current();
+    // The current world, or a loud stop when there is none.
+    static World& CurrentOrFail();
+
+    void Step(float realDeltaSeconds);
+
+    // Objects.
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject* go, float delaySeconds = 0.0f);
+    void Destroy(Component* c);
+    void DontDestroyOnLoad(GameObject* go);
+    // Instantiates a template (its builder runs); under a parent the template's local pose is kept
+    // relative to it. A none template logs and answers none.
+    GameObject* Instantiate(const TemplatePtr& templ, GameObject* parent = nullptr);
+    GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+    TemplatePtr LoadTemplate(const std::string& name) const;
+    // Resource loads in the background end in a later frame.
+    std::shared_ptr<AsyncOperation> LoadTemplateAsync(const std::string& name, TemplatePtr* out);
+    std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+
+    // Objects built while a scope is open get their creation steps when the outermost scope closes, so a
+    // builder can add children before any of them runs. Instantiate and scene builds open one themselves.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& w);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // Finding. Active objects of the loaded scenes (kept ones included), in creation order.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    GameObject* Find(const std::string& name, bool includeInactive = false) const;
+    const std::vector<GameObject*>& rootObjects() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Scenes.
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    int activeSceneId() const { return activeSceneId_; }
+    Event<const std::string&> sceneLoaded;
+
+    // Settings, clock, streams.
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Random& systemRandom() { return systemRandom_; }
+    Preferences& prefs() { return *prefs_; }
+    Console& console() { return console_; }
+    DeviceSettings& device() { return settings_.device; }
+    const WorldSettings& settings() const { return settings_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    Resources& resources() { return resources_; }
+    std::chrono::system_clock::time_point UtcNow() const;
+
+    // The browser and app exit, recorded.
+    void OpenURL(std::string url) { openedUrls_.push_back(std::move(url)); }
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // App pause and focus reach every component of an active object.
+    void RaiseApplicationPause(bool paused);
+    void RaiseApplicationFocus(bool focused);
+
+    // Completions of services: run in step 8 of a later frame, on this world.
+    void Post(std::function<void()> completion);
+
+    void AddFrameHook(FramePhase phase, std::function<void()> hook);
+
+    // Class-wide fields (see WorldLocal).
+    template <class T>
+    T& Local(const void* key, const T& initial);
+    // Per-world platform modules (physics, audio, ...), made on first use.
+    template <class T>
+    T& Module();
+
+    // Used by components.
+    Coroutine StartRoutine(Component* host, Routine routine);
+    void StopRoutine(const Coroutine& c);
+    void StopRoutinesOf(Component* host);
+    bool ScheduleInvoke(Component* c, std::string_view method, float delay, float period, bool repeating);
+    void CancelInvokes(Component* c, std::string_view method, bool all);
+    bool IsInvoking(const Component* c, std::string_view method, bool any) const;
+    int RootSiblingIndex(const GameObject* go) const;
+    void SetRootSiblingIndex(GameObject* go, int index);
+
+    // Frame counters for tests and benchmarks.
+    size_t pendingRoutineCount() const;
+    size_t pendingInvokeCount() const { return invokes_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend struct Routine::promise_type;
+
+    struct Invocation {
+        Component* target;
+        std::string method;
+        double due;
+        float period;
+        bool repeating;
+        uint64_t seq;
+        bool cancelled = false;
+    };
+    struct TimedDestroy {
+        Ref<GameObject> go;
+        double due;
+    };
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> op;
+        int framesLoading = 0;
+    };
+
+    void RegisterComponent(Component* c);
+    void RunCreationSteps(Component* c);
+    void DeliverEnableState(Component* c);
+    void OnActiveChanged(GameObject* go);
+    void RunStartPass();
+    void RunFixedSteps();
+    void RunUpdates(int which);
+    void RunRoutines(bool endOfFrame);
+    bool RoutineDue(const RoutineState& r, bool endOfFrame) const;
+    void Resume(const std::shared_ptr<RoutineState>& r);
+    void RunInvocations();
+    void RunCompletions();
+    void EndOfFrame();
+    void ApplyDestructions();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void AdvanceSceneLoads();
+    void ApplySceneLoad(const std::string& name);
+    void CompactComponents();
+    void SetSceneRecursive(GameObject* go, int sceneId);
+    void UpdateRootMembership(GameObject* go);
+    std::vector<Component*> ComponentsSnapshot() const;
+
+    WorldSettings settings_;
+    std::filesystem::path dataDir_;
+    bool ownsDataDir_ = false;
+    Time time_;
+    Random random_;
+    Random systemRandom_;
+    std::unique_ptr<Preferences> prefs_;
+    Console console_;
+    Resources resources_;
+
+    int64_t nextInstanceId_ = 0;
+    int64_t nextComponentSeq_ = 0;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;  // by execution order, then creation
+    bool componentsDirty_ = false;
+    std::vector<Component*> pendingStart_;
+    int buildDepth_ = 0;
+    std::vector<Component*> pendingCreation_;
+
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
+    std::vector<TimedDestroy> timedDestroys_;
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    uint64_t nextRoutineSeq_ = 0;
+    std::vector<Invocation> invokes_;
+    uint64_t nextInvokeSeq_ = 0;
+
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
+    std::unordered_map<const void*, std::shared_ptr<void>> locals_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
+
+    std::string activeSceneName_;
+    int activeSceneId_ = 0;
+    int nextSceneId_ = 1;
+    std::vector<PendingLoad> loads_;
+    std::string pendingImmediateLoad_;
+    bool hasImmediateLoad_ = false;
+
+    std::vector<std::string> openedUrls_;
+    bool quitRequested_ = false;
+    double fixedAccumulator_ = 0;
+};
+
+// Makes a world current for direct calls (tests, tools), restoring the previous one on exit.
+class WorldScope {
+public:
+    explicit WorldScope(World& w);
+    ~WorldScope();
+    WorldScope(const WorldScope&) = delete;
+    WorldScope& operator=(const WorldScope&) = delete;
+
+private:
+    World* previous_;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (auto& go : objects_) {
+        if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
+        if (T* t = go->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (auto& go : objects_) {
+        if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T& World::Local(const void* key, const T& initial) {
+    auto it = locals_.find(key);
+    if (it == locals_.end()) it = locals_.emplace(key, std::make_shared<T>(initial)).first;
+    return *static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T& World::Module() {
+    auto it = modules_.find(typeid(T));
+    if (it == modules_.end()) it = modules_.emplace(typeid(T), std::make_shared<T>(*this)).first;
+    return *static_cast<T*>(it->second.get());
+}
+
+}  // namespace engine

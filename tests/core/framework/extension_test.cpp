@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "core/framework/Extension.h"
+#include "platform/engine/Culture.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+class ExtensionTest : public testsupport::WorldTest {
+protected:
+    void SetUp() override {
+        world().resources().RegisterTemplate("Bullet", [](World& w) {
+            GameObject* g = w.CreateGameObject("Bullet");
+            g->transform()->set_localScale({3, 3, 3});
+            w.CreateGameObject("Trail", g);
+            return g;
+        });
+    }
+    Extension& ext() { return *Extension::Instance(); }
+};
+
+TEST_F(ExtensionTest, TheUtilityObjectExistsFromTheStartAndIsKept) {
+    ASSERT_NE(Extension::Instance(), nullptr);
+    EXPECT_EQ(Extension::Instance()->gameObject()->sceneId(), kPersistentScene);
+}
+
+TEST_F(ExtensionTest, GetChildByNameWithAndWithoutParent) {
+    GameObject* root = world().CreateGameObject("Main");
+    GameObject* hidden = world().CreateGameObject("Hidden", root);
+    world().CreateGameObject("Deep", hidden);
+    hidden->SetActive(false);
+    EXPECT_EQ(Extension::GetChildByName(root, "Main"), root);  // the parent itself counts
+    EXPECT_NE(Extension::GetChildByName(root, "Deep"), nullptr);
+    EXPECT_EQ(Extension::GetChildByName(nullptr, "Deep"), nullptr);
+    EXPECT_NE(Extension::GetChildByName(nullptr, "Deep", true), nullptr);
+    EXPECT_EQ(Extension::GetChildByName(root, "None"), nullptr);
+}
+
+TEST_F(ExtensionTest, AddChildPlacesUnderTheParentWithScaleRules) {
+    GameObject* parent = world().CreateGameObject("List");
+    parent->transform()->set_position({5, 0, 0});
+    GameObject* a = Extension::AddChild(parent, world().LoadTemplate("Bullet"), -1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->parent(), parent);
+    EXPECT_EQ(a->transform()->localScale(), Vector3(3, 3, 3));
+    EXPECT_EQ(a->transform()->localPosition(), Vector3(0, 0, 0));
+    GameObject* spot = world().CreateGameObject("Spot");
+    spot->transform()->set_position({1, 2, 3});
+    GameObject* b = Extension::AddChild(nullptr, world().LoadTemplate("Bullet"), 2, spot->transform());
+    EXPECT_EQ(b->transform()->localScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(b->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(Extension::AddChild(parent, nullptr), nullptr);
+}
+
+TEST_F(ExtensionTest, ClearAllChildsTakesEffectAtTheEndOfTheFrame) {
+    GameObject* parent = world().CreateGameObject("P");
+    world().CreateGameObject("a", parent);
+    world().CreateGameObject("b", parent)->SetActive(false);
+    Extension::ClearAllChilds(parent, false);
+    EXPECT_EQ(parent->transform()->childCount(), 2);
+    Step();
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+}
+
+TEST_F(ExtensionTest, WaitAndDoRunsInALaterFrameAndNeverAfterItsHostGoes) {
+    int ran = 0;
+    Extension::WaitAndDo(0, [&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    Step();
+    EXPECT_EQ(ran, 1);
+
+    GameObject* host = world().CreateGameObject("host");
+    auto* c = host->AddComponent<Extension>();
+    Extension::WaitAndDo(1, [&] { ++ran; }, c);
+    world().Destroy(host);
+    RunFor(2);
+    EXPECT_EQ(ran, 1);
+
+    world().time().timeScale = 0;
+    Extension::WaitAndDo(0.5f, [&] { ++ran; }, nullptr, true);
+    Extension::WaitAndDo(0.5f, [&] { ran += 100; });
+    RunFor(0.4f);
+    EXPECT_EQ(ran, 1);
+    RunFor(0.2f);
+    EXPECT_EQ(ran, 2);  // the real-time one only; the game-time one is frozen
+}
+
+TEST_F(ExtensionTest, PoolHandsOutLastInFirstOutAndReturns) {
+    int created = 0;
+    auto idle = ext().CreateGameObjectPool("b", "Bullet", 3, nullptr, {1, 0, 0}, -1, [&](GameObject*) { ++created; });
+    ASSERT_EQ(idle.size(), 3u);
+    EXPECT_EQ(created, 3);
+    EXPECT_FALSE(idle[0]->activeSelf());
+    EXPECT_EQ(ext().GetGameObjectInPool("b"), idle[2].get());
+    EXPECT_EQ(ext().GetGameObjectInPool("b"), idle[1].get());
+    EXPECT_EQ(ext().GetGameObjectInPool("b"), idle[0].get());
+    EXPECT_EQ(ext().GetGameObjectInPool("b"), nullptr);
+    EXPECT_EQ(ext().GetGameObjectInPool("unknown"), nullptr);
+    EXPECT_TRUE(idle[1]->activeSelf());
+    EXPECT_TRUE(ext().ReturnGameObjectToPool("b", idle[1].get()));
+    EXPECT_FALSE(idle[1]->activeSelf());
+    EXPECT_FALSE(ext().ReturnGameObjectToPool("unknown", idle[1].get()));
+    EXPECT_FALSE(ext().ReturnGameObjectToPool("b", nullptr));
+    EXPECT_EQ(ext().listGameObjectReleased["b"].size(), 2u);
+}
+
+TEST_F(ExtensionTest, PoolCreatedTwiceDropsTheFirstSetWithoutDestroyingIt) {
+    auto first = ext().CreateGameObjectPool("k", world().LoadTemplate("Bullet"), 2);
+    ext().CreateGameObjectPool("k", world().LoadTemplate("Bullet"), 1);
+    Step();
+    EXPECT_TRUE(first[0]);
+    EXPECT_EQ(ext().listGameObjectPool["k"].size(), 1u);
+    ext().RemoveGameObjectInPool("k");
+    EXPECT_EQ(ext().listGameObjectPool.count("k"), 0u);
+    EXPECT_EQ(ext().listGameObjectReleased.count("k"), 0u);
+}
+
+TEST_F(ExtensionTest, TimedReturnThenManualReturnNeverHoldsAnObjectTwice) {
+    auto idle = ext().CreateGameObjectPool("t", "Bullet", 2);
+    GameObject* go = ext().GetGameObjectInPool("t", 1.0f);
+    int returned = 0;
+    ext().ReturnGameObjectToPool("t", go);
+    ext().ReturnGameObjectToPool("t", go);
+    EXPECT_EQ(ext().listGameObjectPool["t"].size(), 2u);
+    // Handed out again before the first timed return is due: that return must not take it back.
+    GameObject* again = ext().GetGameObjectInPool("t", 0, true, false, -1, [&](GameObject*) { ++returned; });
+    EXPECT_EQ(again, go);
+    RunFor(1.5f);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(ext().listGameObjectReleased["t"].size(), 1u);
+}
+
+TEST_F(ExtensionTest, TimedReturnComesBackToTheOldParent) {
+    GameObject* holder = world().CreateGameObject("Holder");
+    ext().CreateGameObjectPool("u", "Bullet", 1, holder);
+    int returned = 0;
+    GameObject* go = ext().GetGameObjectInPool("u", 0.5f, true, true, 2, [&](GameObject*) { ++returned; });
+    EXPECT_EQ(go->parent(), nullptr);
+    EXPECT_EQ(go->transform()->localScale(), Vector3(2, 2, 2));
+    RunFor(0.6f);
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(go->parent(), holder);
+    EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(ExtensionTest, DestroyedIdleObjectDoesNotHideLiveOnes) {
+    auto idle = ext().CreateGameObjectPool("d", "Bullet", 2);
+    world().Destroy(idle[1].get());
+    Step();
+    EXPECT_EQ(ext().GetGameObjectInPool("d"), idle[0].get());
+}
+
+TEST_F(ExtensionTest, PercentAndSystemRandom) {
+    EXPECT_FALSE(Extension::GetPercent(0));
+    EXPECT_FALSE(Extension::GetPercent(-5));
+    EXPECT_TRUE(Extension::GetPercent(100));
+    float prev = -1;
+    bool allSame = true;
+    for (int i = 0; i < 200; ++i) {
+        float f = Extension::GetSystemRandomNumber(2.0f, 4.0f);
+        EXPECT_GE(f, 2.0f);
+        EXPECT_LT(f, 4.0f);
+        if (i && f != prev) allSame = false;
+        prev = f;
+        int n = Extension::GetSystemRandomNumber(0, 3);
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, 3);
+    }
+    EXPECT_FALSE(allSame);  // no repeats within one tick, unlike a generator seeded per call
+    // The system stream does not move the engine's draws.
+    testsupport::TestWorld twin;
+    Extension::GetSystemRandomNumber(0, 10);
+    int mine = world().random().Range(0, 1 << 30);
+    EXPECT_EQ(twin->random().Range(0, 1 << 30), mine);
+}
+
+TEST_F(ExtensionTest, IncreaseValuesGrowsByAmountOrByPercentRoundedHalfToEven) {
+    struct Case {
+        float val;
+        int times;
+        float inc;
+        bool pct;
+        float want;
+    } cases[] = {
+        {100, 2, 10, true, 121},   {100, 2, 10, false, 120}, {100, 0, 10, true, 100},
+        {12.25f, 0, 0, true, 12.2f}, {12.75f, 0, 0, true, 12.8f}, {10, 3, 1.5f, false, 14.5f},
+    };
+    for (auto& c : cases) EXPECT_FLOAT_EQ(Extension::IncreaseValues(c.val, c.times, c.inc, c.pct), c.want);
+}
+
+TEST_F(ExtensionTest, DurationTexts) {
+    EXPECT_EQ(Extension::ConvertSecondsToMinutes(3600), "00:00");
+    EXPECT_EQ(Extension::ConvertSecondsToMinutes(3725), "02:05");
+    EXPECT_EQ(Extension::ConvertSecondsToHours(86400), "00:00:00");
+    EXPECT_EQ(Extension::ConvertSecondsToHours(90061), "01:01:01");
+    EXPECT_EQ(Extension::ConvertSecondsToDays(90061, false), "01:01:01:01");
+    EXPECT_EQ(Extension::ConvertSecondsToDays(90061, true), "1 Days 1 Hours 1 Minutes 1");
+}
+
+TEST_F(ExtensionTest, DateTextsParseInvariantAndFormatWithTheDeviceCulture) {
+    auto d = Extension::ConvertStringToDateTime("03/05/2026 14:02:07");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Hour(), 14);
+    EXPECT_FALSE(Extension::ConvertStringToDate("3/5/2026"));
+    EXPECT_FALSE(Extension::ConvertStringToDate("03/05/2026 "));
+    EXPECT_TRUE(Extension::ConvertStringToDate("03/05/2026"));
+    EXPECT_EQ(Extension::ConvertDateTimeToString(*d), "03/05/2026 14:02:07");
+    world().device().culture = "de-DE";
+    EXPECT_EQ(Extension::ConvertDateToString(*d), "03.05.2026");
+}
+
+TEST_F(ExtensionTest, SerializeAndCloneGoThroughTheRecordMapping) {
+    struct Row {
+        std::string RewardID;
+        int Quantity = 0;
+        JSON_RECORD(Row, JSON_FIELD(RewardID, ToString), JSON_FIELD(Quantity))
+    };
+    Row r{"Gold", 5};
+    EXPECT_EQ(Extension::SerializeObject(r), R"({"RewardID":"Gold","Quantity":5})");
+    auto back = Extension::DeserializeObject<Row>(R"({"rewardid":"Gems"})");
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value().RewardID, "Gems");
+    EXPECT_FALSE(Extension::DeserializeObject<Row>(R"({"RewardID":null})").ok());
+    EXPECT_EQ(Extension::CloneObject(r).Quantity, 5);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// Destruction, handles, finding, transforms and scenes.
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : Component {
+    int* destroyed = nullptr;
+    int* disabled = nullptr;
+    void OnDisable() override {
+        if (disabled) ++*disabled;
+    }
+    void OnDestroy() override {
+        if (destroyed) ++*destroyed;
+    }
+};
+struct Special : Counter {};
+
+using ObjectsTest = testsupport::WorldTest;
+
+TEST_F(ObjectsTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    int destroyed = 0, disabled = 0;
+    GameObject* go = world().CreateGameObject("a");
+    auto* c = go->AddComponent<Counter>();
+    c->destroyed = &destroyed;
+    c->disabled = &disabled;
+    Ref<GameObject> handle = go;
+    Ref<Counter> compHandle = c;
+    world().Destroy(go);
+    world().Destroy(go);  // twice is harmless
+    EXPECT_TRUE(go->IsPendingDestroy());
+    EXPECT_EQ(world().Find("a"), go);  // still present and findable
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), c);
+    EXPECT_EQ(destroyed, 0);
+    Step();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(disabled, 1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(compHandle.get(), nullptr);
+    EXPECT_EQ(world().Find("a"), nullptr);
+}
+
+TEST_F(ObjectsTest, DestroyingAParentTakesItsChildrenButNotDetachedOnes) {
+    GameObject* parent = world().CreateGameObject("parent");
+    Ref<GameObject> kept = world().CreateGameObject("kept", parent);
+    Ref<GameObject> child = world().CreateGameObject("child", parent);
+    Ref<GameObject> grandchild = world().CreateGameObject("grandchild", child);
+    kept->transform()->SetParent(nullptr);
+    world().Destroy(parent);
+    Step();
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(grandchild);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parent(), nullptr);
+}
+
+TEST_F(ObjectsTest, TimedDestroyCountsGameTime) {
+    Ref<GameObject> go = world().CreateGameObject("a");
+    world().Destroy(go, 1.0f);
+    world().time().timeScale = 0;
+    RunFor(2.0f);
+    EXPECT_TRUE(go);
+    world().time().timeScale = 1;
+    Step(29);
+    EXPECT_TRUE(go);
+    Step(1);
+    EXPECT_FALSE(go);
+}
+
+TEST_F(ObjectsTest, DestroyAComponentAlone) {
+    int destroyed = 0;
+    GameObject* go = world().CreateGameObject("a");
+    auto* c = go->AddComponent<Counter>();
+    c->destroyed = &destroyed;
+    world().Destroy(c);
+    EXPECT_EQ(go->GetComponent<Counter>(), c);
+    Step();
+    EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(world().Find("a"), go);
+}
+
+TEST_F(ObjectsTest, FindByTypeSeesActiveObjectsInCreationOrderAndSubclasses) {
+    GameObject* a = world().CreateGameObject("a");
+    a->SetActive(false);
+    a->AddComponent<Special>();
+    GameObject* b = world().CreateGameObject("b");
+    auto* bc = b->AddComponent<Special>();
+    bc->set_enabled(false);  // disabled components are found too
+    GameObject* c = world().CreateGameObject("c");
+    c->AddComponent<Counter>();
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), bc);
+    EXPECT_EQ(world().FindObjectsOfType<Counter>().size(), 2u);
+    EXPECT_EQ(world().FindObjectsOfType<Counter>(true).size(), 3u);
+    EXPECT_EQ(world().Find("a"), nullptr);
+    EXPECT_EQ(world().Find("a", true), a);
+}
+
+TEST_F(ObjectsTest, InstanceIdsAreUniqueAndNeverReused) {
+    int64_t first = world().CreateGameObject("a")->GetInstanceID();
+    world().Destroy(world().Find("a"));
+    Step();
+    int64_t second = world().CreateGameObject("b")->GetInstanceID();
+    EXPECT_NE(first, second);
+}
+
+TEST_F(ObjectsTest, TransformKeepsWorldPoseOnReparentAndReadsEulerInRange) {
+    GameObject* parent = world().CreateGameObject("parent");
+    parent->transform()->set_position({10, 0, 0});
+    parent->transform()->set_eulerAngles({0, 90, 0});
+    parent->transform()->set_localScale({2, 2, 2});
+    GameObject* child = world().CreateGameObject("child");
+    child->transform()->set_position({10, 0, 5});
+    child->transform()->SetParent(parent->transform());
+    Vector3 wp = child->transform()->position();
+    EXPECT_NEAR(wp.x, 10, 1e-4);
+    EXPECT_NEAR(wp.z, 5, 1e-4);
+    EXPECT_NEAR(child->transform()->localPosition().x, -2.5f, 1e-4);  // 5 along world z is -x in parent space, halved
+    child->transform()->SetParent(nullptr);
+    EXPECT_NEAR(child->transform()->position().z, 5, 1e-4);
+    EXPECT_NEAR(child->transform()->localScale().x, 1, 1e-4);
+
+    child->transform()->set_eulerAngles({0, -90, 0});
+    EXPECT_NEAR(child->transform()->eulerAngles().y, 270, 1e-3);
+    Vector3 f = Quaternion::Euler(0, 90, 0) * Vector3::forward();
+    EXPECT_NEAR(f.x, 1, 1e-5);
+    Vector3 e = Quaternion::Euler(30, 200, 10).eulerAngles();
+    EXPECT_NEAR(e.x, 30, 1e-2);
+    EXPECT_NEAR(e.y, 200, 1e-2);
+    EXPECT_NEAR(e.z, 10, 1e-2);
+}
+
+TEST_F(ObjectsTest, ChildrenKeepTheirOrderAndFindByPath) {
+    GameObject* root = world().CreateGameObject("root");
+    GameObject* a = world().CreateGameObject("a", root);
+    GameObject* b = world().CreateGameObject("b", root);
+    world().CreateGameObject("deep", b);
+    EXPECT_EQ(root->transform()->GetChild(0), a->transform());
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(root->transform()->GetChild(0), b->transform());
+    EXPECT_NE(root->transform()->Find("b/deep"), nullptr);
+    EXPECT_EQ(root->transform()->Find("a/deep"), nullptr);
+}
+
+TEST_F(ObjectsTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
+    int destroyed = 0;
+    world().resources().RegisterScene("Next", [](World& w) { w.CreateGameObject("built"); });
+    std::vector<std::string> loaded;
+    world().sceneLoaded.Add([&](const std::string& n) {
+        loaded.push_back(n);
+        EXPECT_NE(world().Find("built"), nullptr);  // creation done before the event
+    });
+    GameObject* old = world().CreateGameObject("old");
+    old->AddComponent<Counter>()->destroyed = &destroyed;
+    GameObject* keep = world().CreateGameObject("keep");
+    world().CreateGameObject("keptChild", keep);
+    world().DontDestroyOnLoad(keep);
+    world().LoadScene("Next");
+    EXPECT_NE(world().Find("old"), nullptr);  // the code that asked runs on
+    Step();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(world().Find("old"), nullptr);
+    EXPECT_NE(world().Find("keptChild"), nullptr);
+    EXPECT_EQ(world().activeSceneName(), "Next");
+    EXPECT_EQ(loaded, std::vector<std::string>{"Next"});
+
+    world().LoadScene("Missing");
+    EXPECT_TRUE(log().Contains("Missing"));
+    Step();
+    EXPECT_EQ(world().activeSceneName(), "Next");
+}
+
+TEST_F(ObjectsTest, BackgroundLoadReportsProgressAndHoldsActivation) {
+    world().resources().RegisterScene("Bg", [](World& w) { w.CreateGameObject("bgobj"); });
+    auto op = world().LoadSceneAsync("Bg");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    float last = -1;
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        EXPECT_GE(op->progress, last);
+        last = op->progress;
+    }
+    EXPECT_FALSE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_EQ(world().Find("bgobj"), nullptr);
+    op->allowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_NE(world().Find("bgobj"), nullptr);
+}
+
+TEST_F(ObjectsTest, MissingTemplateAnswersNoneAndLogs) {
+    EXPECT_EQ(world().Instantiate("Nope"), nullptr);
+    EXPECT_TRUE(log().Contains("Nope"));
+    EXPECT_EQ(world().Instantiate(TemplatePtr{}), nullptr);
+}
+
+TEST_F(ObjectsTest, TemplateUnderAParentKeepsItsLocalPose) {
+    world().resources().RegisterTemplate("Row", [](World& w) {
+        GameObject* g = w.CreateGameObject("Row");
+        g->transform()->set_localPosition({1, 2, 3});
+        return g;
+    });
+    GameObject* parent = world().CreateGameObject("list");
+    parent->transform()->set_position({100, 0, 0});
+    GameObject* row = world().Instantiate("Row", parent);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->parent(), parent);
+    EXPECT_NEAR(row->transform()->position().x, 101, 1e-4);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// Timed routines, invocations by name, messages by name, events with handles.
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Hit {
+    int damage = 0;
+};
+
+class Target : public Component {
+    ENGINE_CLASS_METHODS(Target, Component, ENGINE_METHOD(Ping), ENGINE_METHOD(HitByPlayerBullet),
+                         ENGINE_METHOD(Restart), ENGINE_METHOD(Stopper), ENGINE_METHOD(Hello))
+    int pings = 0;
+    int restarts = 0;
+    int stops = 0;
+    Hit* lastHit = nullptr;
+    std::string hello;
+    void Ping() { ++pings; }
+    void HitByPlayerBullet(Hit& h) {
+        lastHit = &h;
+        h.damage += 1;
+    }
+    void Restart() {
+        ++restarts;
+        CancelInvoke("Restart");
+        if (restarts < 3) Invoke("Restart", 0.5f);
+    }
+    void Stopper() {
+        ++stops;
+        CancelInvoke("Stopper");
+    }
+    virtual void Hello() { hello = "base"; }
+
+    std::vector<std::string> steps;
+    Routine Waits() {
+        steps.push_back("begin");
+        co_await WaitForSeconds{0};
+        steps.push_back("next-frame");
+        co_await WaitForSeconds{1};
+        steps.push_back("one-second");
+        co_await WaitForFrames{2};
+        steps.push_back("two-frames");
+    }
+    Routine RealWait(float s) {
+        co_await WaitForSecondsRealtime{s};
+        steps.push_back("real");
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await NextFrame{};
+            steps.push_back("tick");
+        }
+    }
+    Routine Outer() {
+        Coroutine inner = StartCoroutine(RealWait(0.1f));
+        co_await inner;
+        steps.push_back("outer-done");
+    }
+};
+
+class DerivedTarget : public Target {
+    ENGINE_CLASS(DerivedTarget, Target)
+    void Hello() override { hello = "derived"; }
+};
+
+class Deaf : public Component {};
+
+using TimedWorkTest = testsupport::WorldTest;
+
+TEST_F(TimedWorkTest, RoutineRunsToFirstWaitInsideStartThenResumesInLaterFrames) {
+    auto* t = world().CreateGameObject("t")->AddComponent<Target>();
+    t->StartCoroutine(t->Waits());
+    EXPECT_EQ(t->steps, std::vector<std::string>{"begin"});
+    Step();
+    EXPECT_EQ(t->steps.back(), "next-frame");
+    RunFor(0.9f);
+    EXPECT_EQ(t->steps.back(), "next-frame");
+    RunFor(0.1f);
+    EXPECT_EQ(t->steps.back(), "one-second");
+    Step();
+    EXPECT_EQ(t->steps.back(), "one-second");
+    Step();
+    EXPECT_EQ(t->steps.back(), "two-frames");
+    EXPECT_EQ(world().pendingRoutineCount(), 0u);
+}
+
+TEST_F(TimedWorkTest, TimeScaleZeroFreezesGameWaitsButNotRealOnes) {
+    auto* t = world().CreateGameObject("t")->AddComponent<Target>();
+    world().time().timeScale = 0;
+    t->StartCoroutine(t->Waits());
+    t->StartCoroutine(t->RealWait(0.5f));
+    RunFor(2.0f);
+    EXPECT_EQ(t->steps, (std::vector<std::string>{"begin", "next-frame", "real"}));
+}
+
+TEST_F(TimedWorkTest, RoutineStopsForGoodWhenItsHostIsDeactivatedOrDestroyed) {
+    GameObject* go = world().CreateGameObject("t");
+    auto* t = go->AddComponent<Target>();
+    t->StartCoroutine(t->Forever());
+    Step(2);
+    EXPECT_EQ(t->steps.size(), 2u);
+    go->SetActive(false);
+    go->SetActive(true);
+    Step(3);
+    EXPECT_EQ(t->steps.size(), 2u);
+
+    Coroutine c = t->StartCoroutine(t->Forever());
+    Step();
+    EXPECT_EQ(t->steps.size(), 3u);
+    t->StopCoroutine(c);
+    Step();
+    EXPECT_EQ(t->steps.size(), 3u);
+    EXPECT_TRUE(c.IsDone());
+
+    go->SetActive(false);
+    EXPECT_FALSE(t->StartCoroutine(t->Forever()));  // an inactive object starts nothing
+    EXPECT_TRUE(log().Contains("inactive"));
+}
+
+TEST_F(TimedWorkTest, RoutineCanWaitForAnotherAndForAnOperation) {
+    auto* t = world().CreateGameObject("t")->AddComponent<Target>();
+    t->StartCoroutine(t->Outer());
+    RunUntil([&] { return !t->steps.empty() && t->steps.back() == "outer-done"; }, 20);
+    EXPECT_EQ(t->steps, (std::vector<std::string>{"real", "outer-done"}));
+}
+
+TEST_F(TimedWorkTest, InvokeRunsOnceAfterItsDelayInGameTime) {
+    auto* t = world().CreateGameObject("t")->AddComponent<Target>();
+    t->Invoke("Ping", 0);
+    EXPECT_EQ(t->pings, 0);  // never inside the call
+    EXPECT_TRUE(t->IsInvoking("Ping"));
+    Step();
+    EXPECT_EQ(t->pings, 1);
+    EXPECT_FALSE(t->IsInvoking());
+    t->Invoke("Ping", 1.0f);
+    RunFor(0.9f);
+    EXPECT_EQ(t->pings, 1);
+    RunFor(0.1f);
+    EXPECT_EQ(t->pings, 2);
+}
+
+TEST_F(TimedWorkTest, RepeatingInvokeCatchesUpAndCancelRemovesEveryPendingOne) {
+    GameObject* go = world().CreateGameObject("t");
+    auto* t = go->AddComponent<Target>();
+    t->InvokeRepeating("Ping", 0.5f, 0.25f);
+    t->Invoke("Ping", 10.0f);
+    go->SetActive(false);  // invocations go on while inactive
+    Step(1, 1.0f);
+    EXPECT_EQ(t->pings, 3);  // at 0.5, 0.75, 1.0
+    t->CancelInvoke("Ping");
+    EXPECT_FALSE(t->IsInvoking("Ping"));
+    Step(1, 20.0f);
+    EXPECT_EQ(t->pings, 3);
+}
+
+TEST_F(TimedWorkTest, TicksMayCancelOrRestartThemselves) {
+    auto* t = world().CreateGameObject("t")->AddComponent<Target>();
+    t->InvokeRepeating("Stopper", 0.1f, 0.1f);
+    t->Invoke("Restart", 0.1f);
+    RunFor(3.0f);
+    EXPECT_EQ(t->stops, 1);
+    EXPECT_EQ(t->restarts, 3);
+}
+
+TEST_F(TimedWorkTest, UnknownInvocationLogsAndDestroyEndsInvocations) {
+    GameObject* go = world().CreateGameObject("t");
+    auto* t = go->AddComponent<Target>();
+    t->Invoke("NoSuchMethod", 0);
+    EXPECT_TRUE(log().Contains("NoSuchMethod"));
+    EXPECT_FALSE(t->IsInvoking());
+    t->InvokeRepeating("Ping", 0.1f, 0.1f);
+    world().Destroy(go);
+    Step();
+    EXPECT_EQ(world().pendingInvokeCount(), 0u);
+}
+
+TEST_F(TimedWorkTest, MessagesReachEveryComponentWithTheMethodAndPassTheSendersObject) {
+    GameObject* go = world().CreateGameObject("t");
+    auto* a = go->AddComponent<Target>();
+    go->AddComponent<Deaf>();
+    auto* b = go->AddComponent<DerivedTarget>();
+    Hit hit;
+    go->SendMessage("HitByPlayerBullet", hit);
+    EXPECT_EQ(hit.damage, 2);
+    EXPECT_EQ(a->lastHit, &hit);
+    EXPECT_EQ(b->lastHit, &hit);
+
+    size_t before = log().lines().size();
+    go->SendMessage("NotAMethodAnywhere");
+    world().CreateGameObject("deaf")->AddComponent<Deaf>()->gameObject()->SendMessage("Ping");
+    EXPECT_EQ(log().lines().size(), before);  // skipped silently
+
+    go->SendMessage("Hello");
+    EXPECT_EQ(a->hello, "base");
+    EXPECT_EQ(b->hello, "derived");  // overrides are honoured through the base's table
+    EXPECT_TRUE(b->HasMethod("Ping"));
+}
+
+TEST_F(TimedWorkTest, EventsRegisterWithHandles) {
+    Event<int> ev;
+    int sum = 0;
+    auto h1 = ev.Add([&](int v) { sum += v; });
+    Event<int>::Handle h2 = 0;
+    h2 = ev.Add([&](int v) {
+        sum += 10 * v;
+        ev.Remove(h2);
+    });
+    EXPECT_TRUE(ev.Contains(h1));
+    ev.Invoke(1);
+    ev.Invoke(1);
+    EXPECT_EQ(sum, 12);
+    EXPECT_FALSE(ev.Contains(h2));
+    EXPECT_TRUE(ev.Remove(h1));
+    EXPECT_FALSE(ev.Remove(h1));
+}
+
+}  // namespace

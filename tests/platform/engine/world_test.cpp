@@ -1,0 +1,180 @@
+// World-locals, random streams, preferences, device facts, the console, resources and completions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/engine/World.h"
+#include "platform/engine/WorldLocal.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+WorldLocal<int> g_matchStatus{7};
+
+TEST(WorldLocalTest, EachWorldHasItsOwnValue) {
+    testsupport::TestWorld a, b;
+    {
+        WorldScope s(a.world());
+        EXPECT_EQ(g_matchStatus.Get(), 7);
+        g_matchStatus = 1;
+    }
+    {
+        WorldScope s(b.world());
+        EXPECT_EQ(g_matchStatus.Get(), 7);
+        g_matchStatus = 2;
+        {
+            WorldScope inner(a.world());
+            EXPECT_EQ(g_matchStatus.Get(), 1);
+        }
+        EXPECT_EQ(g_matchStatus.Get(), 2);
+    }
+    EXPECT_EQ(World::Current(), nullptr);
+}
+
+TEST(WorldLocalDeathTest, ReachingOneWithoutACurrentWorldFailsLoudly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(g_matchStatus.Get(), "no current world");
+}
+
+TEST(RandomTest, RangesAndSeeds) {
+    Random r(1), same(1);
+    bool sawLow = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.Range(3, 6);
+        EXPECT_GE(v, 3);
+        EXPECT_LT(v, 6);
+        sawLow |= (v == 3);
+        EXPECT_EQ(same.Range(3, 6), v);
+        float f = r.Range(-1.0f, 1.0f);
+        same.Range(-1.0f, 1.0f);
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 1.0f);
+        double d = r.NextDouble();
+        same.NextDouble();
+        EXPECT_LT(d, 1.0);
+    }
+    EXPECT_TRUE(sawLow);
+    EXPECT_EQ(r.Range(5, 5), 5);
+}
+
+TEST(RandomTest, WorldStreamsAreSeededAndIndependent) {
+    WorldSettings s;
+    s.seed = 9;
+    s.systemSeed = 10;
+    testsupport::TestWorld a(s), b(s);
+    a->systemRandom().NextDouble();  // the system stream does not shift the engine's draws
+    EXPECT_EQ(a->random().Range(0, 1000000), b->random().Range(0, 1000000));
+    EXPECT_NE(a->systemRandom().NextDouble(), a->systemRandom().NextDouble());
+}
+
+TEST(PreferencesTest, TypedValuesPersistInTheDataFolder) {
+    fs::path dir = fs::temp_directory_path() / ("arena-prefs-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    WorldSettings s;
+    s.dataDir = dir;
+    std::string deviceId;
+    {
+        World w(s);
+        Preferences& p = w.prefs();
+        EXPECT_EQ(p.GetInt("missing", 4), 4);
+        p.SetInt("isSoundOn", 1);
+        p.SetFloat("volume", 0.5f);
+        p.SetString("loggedInType", "CustomID");
+        EXPECT_EQ(p.GetFloat("isSoundOn", -1), -1);  // another type answers the default
+        EXPECT_TRUE(p.HasKey("volume"));
+        p.DeleteKey("volume");
+        EXPECT_FALSE(p.HasKey("volume"));
+        EXPECT_TRUE(p.Save());
+        deviceId = w.device().deviceUniqueIdentifier;
+        EXPECT_EQ(deviceId.size(), 32u);
+    }
+    {
+        World w(s);
+        EXPECT_EQ(w.prefs().GetInt("isSoundOn"), 1);
+        EXPECT_EQ(w.prefs().GetString("loggedInType"), "CustomID");
+        EXPECT_EQ(w.device().deviceUniqueIdentifier, deviceId);  // made once, then kept
+        w.prefs().DeleteAll();
+        w.prefs().Save();
+    }
+    {
+        std::ofstream(dir / "preferences.json") << "{not json";
+        World w(s);
+        EXPECT_FALSE(w.prefs().HasKey("isSoundOn"));
+        EXPECT_TRUE(w.console().Contains("unreadable"));
+        EXPECT_TRUE(fs::exists(dir / "preferences.json.bad"));  // kept aside, not lost
+    }
+    fs::remove_all(dir);
+}
+
+TEST(WorldTest, TemporaryDataFolderGoesWithTheWorld) {
+    fs::path dir;
+    {
+        World w;
+        dir = w.dataDir();
+        EXPECT_TRUE(fs::exists(dir));
+    }
+    EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST(WorldTest, CompletionsRunInALaterFrameInArrivalOrder) {
+    testsupport::TestWorld tw;
+    std::vector<int> order;
+    tw->Post([&] {
+        order.push_back(1);
+        tw->Post([&] { order.push_back(3); });  // posted meanwhile: next frame
+    });
+    tw->Post([&] { order.push_back(2); });
+    EXPECT_TRUE(order.empty());
+    tw.Step();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    tw.Step();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(WorldTest, DeviceFactsAndRecordedRequests) {
+    WorldSettings s;
+    s.device.systemLanguage = "German";
+    s.device.culture = "de-DE";
+    testsupport::TestWorld tw(s);
+    EXPECT_EQ(tw->device().systemLanguage, "German");
+    tw->OpenURL("https://example.invalid/store");
+    tw->Quit();
+    EXPECT_EQ(tw->openedUrls().size(), 1u);
+    EXPECT_TRUE(tw->quitRequested());
+    auto t0 = tw->UtcNow();
+    tw.Step(30, 0.1f);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(tw->UtcNow() - t0).count(), 3);
+}
+
+TEST(ResourcesTest, WorldsLayerOverTheGlobalCatalogueAndListFolders) {
+    Resources global;
+    Resources local(&global);
+    global.RegisterClip("Audio/Sounds/Click", 0.2f);
+    global.RegisterSprite("Sprites/Coin/0");
+    local.RegisterSprite("Sprites/Coin/1");
+    local.RegisterText("Names", "[]");
+    EXPECT_EQ(local.ClipLength("Audio/Sounds/Click"), 0.2f);
+    EXPECT_FALSE(local.ClipLength("Audio/Sounds/None"));
+    EXPECT_EQ(local.ListFolder("Sprites/Coin"), (std::vector<std::string>{"Sprites/Coin/0", "Sprites/Coin/1"}));
+    EXPECT_FALSE(global.LoadText("Names"));
+    EXPECT_EQ(*local.LoadText("Names"), "[]");
+}
+
+TEST(ResourcesTest, BackgroundTemplateLoadEndsInALaterFrame) {
+    testsupport::TestWorld tw;
+    tw->resources().RegisterTemplate("Thing", [](World& w) { return w.CreateGameObject("Thing"); });
+    TemplatePtr got;
+    auto op = tw->LoadTemplateAsync("Thing", &got);
+    EXPECT_FALSE(op->isDone);
+    tw.Step();
+    EXPECT_TRUE(op->isDone);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->name, "Thing");
+}
+
+}  // namespace
