@@ -36,7 +36,8 @@ struct Bench {
 void BM_UpdateUserData(benchmark::State& state) {
     Bench bench(1);
     const std::string body = json{{"Data", {{"Guns_2.0", std::string(2000, 'x')}}}}.dump();
-    for (auto _ : state) benchmark::DoNotOptimize(bench.service->Call({"UpdateUserData", bench.ticket, body}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.service->Call({"UpdateUserData", bench.ticket, body}));
 }
 BENCHMARK(BM_UpdateUserData);
 
@@ -52,7 +53,8 @@ BENCHMARK(BM_GetUserData);
 void BM_GetLeaderboardPage(benchmark::State& state) {
     Bench bench(static_cast<int>(state.range(0)));
     const std::string body = R"({"StatisticName":"TotalKills","StartPosition":100,"MaxResultsCount":50})";
-    for (auto _ : state) benchmark::DoNotOptimize(bench.service->Call({"GetLeaderboard", bench.ticket, body}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.service->Call({"GetLeaderboard", bench.ticket, body}));
 }
 BENCHMARK(BM_GetLeaderboardPage)->Arg(1000)->Arg(10000);
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace backend {
+
+struct Settings {
+    // What a verifier answers: the verified id (a social id, or a store transaction id) or an error text.
+    struct Verification {
+        bool ok = false;
+        std::string id;
+        std::string error;
+    };
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    using TokenVerifier = std::function<Verification(const std::string& accessToken)>;
+    using ReceiptVerifier =
+        std::function<Verification(const std::string& receipt, const std::string& itemId)>;
+
+    // The file name under the player's data folder (ARENA_DATA_DIR) that the app uses.
+    static constexpr const char* kDatabaseFileName = "backend.sqlite3";
+
+    // ":memory:" or a file path; missing folders are created.
+    std::string databasePath = ":memory:";
+    // Folder of "<key>.json" files seeded into title data; empty: no seeding.
+    std::string titleDataFolder;
+    // A login that sends a title id must send this one.
+    std::string titleId = "arena";
+    // The virtual currencies of the title and what a new account starts with.
+    std::map<std::string, std::int64_t> initialBalances{{"GE", 20}, {"GO", 500}};
+    // An add or subtract must be above 0 and below this.
+    std::int64_t currencyCeiling = 1000000;
+    // No balance grows past this: the client keeps balances in 32-bit ints.
+    std::int64_t maxBalance = 2147483647;
+    // The catalogue of a purchase or catalogue read that names none.
+    std::string defaultCatalog = "Main";
+    // Larger leaderboard asks are cut to this many entries.
+    int maxLeaderboardResults = 100;
+    // Server clock (UTC); empty: the system clock.
+    Clock clock;
+    // Social-network access token to social id; empty: VerifyFacebookToken.
+    TokenVerifier tokenVerifier;
+    // Store receipt of an item to the store's transaction id; empty: VerifyStoreReceipt.
+    ReceiptVerifier receiptVerifier;
+
+    // The default token verifier: "fb-token:<id>" verifies to <id> (any non-empty id), everything else fails.
+    static Verification VerifyFacebookToken(const std::string& accessToken);
+    // The default receipt verifier: "receipt:<itemId>:<transactionId>" verifies to <transactionId> when
+    // <itemId> is the item bought and <transactionId> is not empty.
+    static Verification VerifyStoreReceipt(const std::string& receipt, const std::string& itemId);
+};
+
+}  // namespace backend

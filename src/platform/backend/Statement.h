@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace backend {
+
+// A cached prepared statement of a Database, borrowed for one use: reset and unbound when this goes away.
+// Values are bound by parameter, never pasted into SQL. Failures throw DatabaseError.
+class Statement {
+public:
+    Statement(sqlite3* db, sqlite3_stmt* statement);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& operator=(Statement&&) = delete;
+
+    Statement& Bind(int index, std::string_view text);
+    Statement& Bind(int index, std::int64_t value);
+    Statement& Bind(int index, const std::optional<std::string>& text);  // nullopt binds NULL
+
+    // Binds the arguments to parameters 1, 2, ...
+    template <class... Args>
+    Statement& With(const Args&... args) {
+        int index = 0;
+        (BindNext(++index, args), ...);
+        return *this;
+    }
+
+    bool Step();  // true when a row is ready
+    void Run();   // steps to the end
+
+    std::string Text(int column) const;  // NULL reads ""
+    std::int64_t Integer(int column) const;
+    bool IsNull(int column) const;
+
+private:
+    void BindNext(int index, std::string_view text) { Bind(index, text); }
+    void BindNext(int index, const std::string& text) { Bind(index, std::string_view(text)); }
+    void BindNext(int index, const char* text) { Bind(index, std::string_view(text)); }
+    void BindNext(int index, std::int64_t value) { Bind(index, value); }
+    void BindNext(int index, int value) { Bind(index, static_cast<std::int64_t>(value)); }
+    void BindNext(int index, const std::optional<std::string>& text) { Bind(index, text); }
+    void Check(int code, const char* what) const;
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_;
+};
+
+}  // namespace backend
