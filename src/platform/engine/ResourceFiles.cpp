@@ -1,0 +1,168 @@
+#include "platform/engine/ResourceFiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+bool Parse(const std::string& text, const std::string& source, json& out, ResourceFolderReport& report) {
+    out = json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        report.errors.push_back(source + ": not valid JSON");
+        return false;
+    }
+    return true;
+}
+
+void Merge(ResourceFolderReport& into, const ResourceFolderReport& from) {
+    into.clips += from.clips;
+    into.sprites += from.sprites;
+    into.texts += from.texts;
+    into.errors.insert(into.errors.end(), from.errors.begin(), from.errors.end());
+}
+
+bool ReadFile(const std::filesystem::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+ResourceFolderReport LoadClipList(Resources& into, const std::string& text, const std::string& source) {
+    ResourceFolderReport r;
+    json j;
+    if (!Parse(text, source, j, r)) return r;
+    if (!j.is_object()) {
+        r.errors.push_back(source + ": expected an object of clip names to lengths in seconds");
+        return r;
+    }
+    for (auto& [name, value] : j.items()) {
+        if (!value.is_number() || value.get<double>() < 0) {
+            r.errors.push_back(source + ": clip \"" + name + "\" needs a length of 0 or more seconds");
+            continue;
+        }
+        into.RegisterClip(name, value.get<float>());
+        ++r.clips;
+    }
+    return r;
+}
+
+ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, const std::string& source) {
+    ResourceFolderReport r;
+    json j;
+    if (!Parse(text, source, j, r)) return r;
+    if (!j.is_array()) {
+        r.errors.push_back(source + ": expected an array of sprite names");
+        return r;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+        const json& e = j[i];
+        if (e.is_string()) {
+            into.RegisterSprite(e.get<std::string>());
+            ++r.sprites;
+            continue;
+        }
+        bool folderOk = e.is_object() && e.contains("folder") && e["folder"].is_string() && e.contains("count") &&
+                        e["count"].is_number_integer() && e["count"].get<int64_t>() >= 0 &&
+                        (!e.contains("prefix") || e["prefix"].is_string());
+        if (!folderOk) {
+            r.errors.push_back(source + ": entry " + std::to_string(i) +
+                               " is neither a sprite name nor {\"folder\", \"prefix\", \"count\"}");
+            continue;
+        }
+        std::string folder = e["folder"].get<std::string>();
+        std::string prefix = e.contains("prefix") ? e["prefix"].get<std::string>() : "";
+        int64_t count = e["count"].get<int64_t>();
+        for (int64_t k = 0; k < count; ++k) {
+            into.RegisterSprite(folder + "/" + prefix + std::to_string(k));
+            ++r.sprites;
+        }
+    }
+    return r;
+}
+
+ResourceFolderReport LoadTextList(Resources& into, const std::string& text, const std::string& source) {
+    ResourceFolderReport r;
+    json j;
+    if (!Parse(text, source, j, r)) return r;
+    if (!j.is_object()) {
+        r.errors.push_back(source + ": expected an object of text names to texts");
+        return r;
+    }
+    for (auto& [name, value] : j.items()) {
+        if (!value.is_string()) {
+            r.errors.push_back(source + ": text \"" + name + "\" is not a string");
+            continue;
+        }
+        into.RegisterText(name, value.get<std::string>());
+        ++r.texts;
+    }
+    return r;
+}
+
+ResourceFolderReport LoadResourceFolder(Resources& into, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    ResourceFolderReport report;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        report.errors.push_back(folder.string() + ": not a folder");
+        return report;
+    }
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& p : files) {
+        std::string name = p.filename().string();
+        auto loader = StartsWith(name, "clips")     ? &LoadClipList
+                      : StartsWith(name, "sprites") ? &LoadSpriteList
+                      : StartsWith(name, "texts")   ? &LoadTextList
+                                                    : nullptr;
+        if (!loader) continue;
+        std::string text;
+        if (!ReadFile(p, text)) {
+            report.errors.push_back(name + ": cannot be read");
+            continue;
+        }
+        Merge(report, loader(into, text, name));
+    }
+
+    fs::path texts = folder / "texts";
+    if (fs::is_directory(texts, ec)) {
+        std::vector<fs::path> textFiles;
+        for (auto& e : fs::recursive_directory_iterator(texts, ec))
+            if (e.is_regular_file()) textFiles.push_back(e.path());
+        std::sort(textFiles.begin(), textFiles.end());
+        for (auto& p : textFiles) {
+            std::string text;
+            fs::path rel = p.lexically_relative(texts);
+            if (!ReadFile(p, text)) {
+                report.errors.push_back("texts/" + rel.generic_string() + ": cannot be read");
+                continue;
+            }
+            into.RegisterText(rel.replace_extension().generic_string(), std::move(text));
+            ++report.texts;
+        }
+    }
+    return report;
+}
+
+std::filesystem::path DefaultResourceFolder() {
+    if (const char* env = std::getenv("ARENA_RESOURCES_DIR"); env && *env) return env;
+    return std::filesystem::path(ARENA_SOURCE_DATA_DIR) / "resources";
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/physics/Collider2D.h"
+
+namespace engine {
+
+// A circle around the offset; its radius grows with the larger of the x and y scale.
+class CircleCollider2D : public Collider2D {
+    ENGINE_CLASS(CircleCollider2D, Collider2D)
+
+    float radius() const { return radius_; }
+    void set_radius(float r) { radius_ = r; }
+
+    shapes::Circle worldShape() const;
+    bool OverlapPoint(Vector2 p) const override { return shapes::Contains(worldShape(), p); }
+    bool IntersectRay(Vector2 origin, Vector2 direction, shapes::RayHit2D& hit) const override {
+        return shapes::Raycast(worldShape(), origin, direction, hit);
+    }
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine

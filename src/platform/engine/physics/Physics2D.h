@@ -1,0 +1,41 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class World;
+
+// The 2D physics of one world (world.Module<Physics2D>()), in the x-y plane, with the query rules of
+// Physics; besides, a ray whose direction reduces to zero tests its point: it hits every collider that
+// contains the point, at distance 0 (newest first).
+//
+// Later: overlaps, and trigger and contact entries in the world's AfterFixedUpdate phase.
+class Physics2D {
+public:
+    static constexpr int kAllLayers = ~0;
+    static constexpr int kDefaultRaycastLayers = ~(1 << 2);
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit Physics2D(World& world);
+    static Physics2D& Of(World& world);
+
+    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                         int layerMask = kDefaultRaycastLayers) const;
+    // Every collider that contains the point, newest first.
+    std::vector<RaycastHit2D> OverlapPointAll(Vector2 point, int layerMask = kDefaultRaycastLayers) const;
+
+    std::vector<Collider2D*> ActiveColliders(int layerMask = kAllLayers) const;
+    void Register(Collider2D* c);
+
+private:
+    World& world_;
+    mutable std::vector<Ref<Collider2D>> colliders_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// A half-line in world space; the direction is kept normalized.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+
+    Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine

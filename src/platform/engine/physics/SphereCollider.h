@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/physics/Collider.h"
+
+namespace engine {
+
+// A sphere around `center` (local space); its radius grows with the largest axis of the lossy scale.
+class SphereCollider : public Collider {
+    ENGINE_CLASS(SphereCollider, Collider)
+
+    Vector3 center() const { return center_; }
+    void set_center(Vector3 c) { center_ = c; }
+    float radius() const { return radius_; }
+    void set_radius(float r) { radius_ = r; }
+
+    shapes::Sphere worldShape() const;
+    bool ContainsPoint(Vector3 p) const override { return shapes::Contains(worldShape(), p); }
+    bool IntersectRay(const Ray& ray, shapes::RayHit& hit) const override {
+        return shapes::Raycast(worldShape(), ray, hit);
+    }
+
+private:
+    Vector3 center_{};
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine
