@@ -15,9 +15,18 @@ struct AppOptions {
     uint32_t seed = 0;              // 0: from the clock
     bool fast = false;              // frames as fast as possible instead of real time
     int inputFd = 0;                // commands come from here (stdin by default)
+    std::filesystem::path script;   // commands from this file instead, the screen printed after each
+    std::string startScene = "Login";
 };
 
-// The game client: one world stepped in real time at the frame cap, fed by commands on its input.
+// The game client: one world stepped in real time at the frame cap, fed by commands, showing its screen in
+// the terminal after each command.
+//
+// Commands: "tap N" or "tap NAME" (a press on that widget's centre in one frame and its release in the next,
+// through the pointer, as a finger would), "type N TEXT" (into an input field), "wait SECONDS" (frames run
+// for that long at the frame cap), "screen" (draw now), "quit". Frames that commands run are of the frame
+// cap's length, so a script plays the same every time; between commands of the terminal the world runs in
+// real time.
 class ArenaApp {
 public:
     explicit ArenaApp(AppOptions options);
@@ -30,6 +39,11 @@ public:
 
 private:
     bool HandleLine(const std::string& line, std::ostream& out);
+    int RunScript(std::ostream& out);
+    void DrawScreen(std::ostream& out);
+    float FrameTime() const;
+    // One frame of the frame cap's length (waiting for it unless fast).
+    void StepFrame();
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;

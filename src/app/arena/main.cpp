@@ -7,11 +7,15 @@ int main(int argc, char** argv) {
     CLI::App cli{"arena: the arena shooter, played in the terminal"};
     arena::AppOptions options;
     std::string dataDir;
+    std::string script;
     cli.add_option("--data-dir", dataDir, "the player's data folder (default: $ARENA_DATA_DIR)");
     cli.add_option("--seed", options.seed, "random seed (default: from the clock)");
     cli.add_flag("--fast", options.fast, "run frames as fast as possible instead of in real time");
+    cli.add_option("--script", script, "read the commands from this file and print the screen after each");
+    cli.add_option("--scene", options.startScene, "the scene to start in (default: Login)");
     CLI11_PARSE(cli, argc, argv);
     options.dataDir = dataDir;
+    options.script = script;
     arena::ArenaApp app(options);
     return app.Run(std::cout);
 }

@@ -1,0 +1,150 @@
+// The terminal screen driven by a script: a confirm alert opened, drawn, tapped Yes and closed.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/arena/ArenaApp.h"
+#include "app/arena/TerminalScreen.h"
+#include "core/ui/DialogController.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using engine::GameObject;
+
+namespace {
+
+// A screen that asks to keep the changes as soon as it starts, and says what the answer was.
+class SaveScreen : public engine::Component {
+    ENGINE_CLASS(SaveScreen, engine::Component)
+    engine::Ref<ui::Text> status;
+
+protected:
+    void Start() override {
+        DialogController::ShowConfirmAlertDialog(
+            "Keep changes", "<color=#FFF800FF>3</color> items changed. Keep them?", true, true,
+            [this] { status->set_text("Saved"); }, [this] { status->set_text("Discarded"); }, "Keep",
+            "Discard");
+    }
+};
+
+void BuildSaveScene(engine::World& w) {
+    GameObject* canvas = w.CreateGameObject("MenuCanvas");
+    canvas->AddComponent<ui::RectTransform>();
+    canvas->AddComponent<ui::Canvas>();
+    GameObject* header = w.CreateGameObject("Header", canvas);
+    header->AddComponent<ui::RectTransform>()->set_sizeDelta({400, 60});
+    auto* bar = header->AddComponent<ui::Image>();
+    bar->set_type(ui::Image::Type::Filled);
+    bar->set_fillAmount(0.4f);
+    GameObject* label = w.CreateGameObject("Status", header);
+    label->AddComponent<ui::RectTransform>();
+    auto* text = label->AddComponent<ui::Text>();
+    text->set_text("Editing");
+    GameObject* name = w.CreateGameObject("NameField", canvas);
+    name->AddComponent<ui::RectTransform>()->set_anchoredPosition({0, -200});
+    name->AddComponent<ui::Image>();
+    auto* field = name->AddComponent<ui::InputField>();
+    GameObject* shown = w.CreateGameObject("Text", name);
+    shown->AddComponent<ui::RectTransform>();
+    field->textComponent = shown->AddComponent<ui::Text>();
+    w.CreateGameObject("Hidden", canvas)->SetActive(false);
+    w.CreateGameObject("SaveScreen")->AddComponent<SaveScreen>()->status = text;
+}
+
+class ArenaScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Resources::Global().RegisterScene("SaveDemo", BuildSaveScene); }
+    void TearDown() override { engine::Resources::Global().UnregisterScene("SaveDemo"); }
+
+    std::string RunScript(const std::string& commands, arena::ArenaApp** keep = nullptr) {
+        static int n = 0;
+        std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("arena-script-" + std::to_string(getpid()) + "-" + std::to_string(++n));
+        std::ofstream(file) << commands;
+        arena::AppOptions o;
+        o.fast = true;
+        o.seed = 7;
+        o.script = file;
+        o.startScene = "SaveDemo";
+        app_ = std::make_unique<arena::ArenaApp>(o);
+        std::ostringstream out;
+        EXPECT_EQ(app_->Run(out), 0);
+        std::filesystem::remove(file);
+        if (keep) *keep = app_.get();
+        return out.str();
+    }
+    static std::string Between(const std::string& s, const std::string& from, const std::string& to) {
+        size_t a = s.find(from);
+        if (a == std::string::npos) return "";
+        size_t b = s.find(to, a + from.size());
+        return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
+    }
+    std::unique_ptr<arena::ArenaApp> app_;
+};
+
+TEST_F(ArenaScriptTest, ConfirmAlertIsDrawnTappedYesAndClosed) {
+    std::string out = RunScript("screen\ntap Keep\nwait 0.5\nquit\nscreen\n");
+
+    std::string first = Between(out, "> screen", "> tap");
+    // The dialog root draws above the menu; the alert's texts are plain, its buttons numbered first.
+    EXPECT_LT(first.find("== DialogRoot =="), first.find("== MenuCanvas =="));
+    EXPECT_NE(first.find("Title: \"KEEP CHANGES\""), std::string::npos) << first;
+    EXPECT_NE(first.find("Content: \"3 items changed. Keep them?\""), std::string::npos) << first;
+    EXPECT_NE(first.find("[1] YesButton: button \"Keep\""), std::string::npos) << first;
+    EXPECT_NE(first.find("[2] NoButton: button \"Discard\""), std::string::npos) << first;
+    EXPECT_NE(first.find("[3] NameField: input \"\""), std::string::npos) << first;
+    EXPECT_NE(first.find("Header: image [####......] 40%"), std::string::npos) << first;
+    EXPECT_NE(first.find("Status: \"Editing\""), std::string::npos) << first;
+    EXPECT_EQ(first.find("Hidden"), std::string::npos);
+
+    // The tap reached Yes through the pointer; the alert's close takes 0.4 s.
+    std::string tapped = Between(out, "> tap Keep", "> wait");
+    EXPECT_NE(tapped.find("Status: \"Saved\""), std::string::npos) << tapped;
+    std::string closed = Between(out, "> wait 0.5", "> quit");
+    EXPECT_EQ(closed.find("DialogRoot"), std::string::npos) << closed;
+    EXPECT_NE(closed.find("[1] NameField"), std::string::npos) << closed;
+    EXPECT_EQ(out.find("> screen", out.find("> quit")), std::string::npos);  // nothing after quit
+    EXPECT_NE(out.find("Bye."), std::string::npos);
+}
+
+TEST_F(ArenaScriptTest, TapsByNumberTypingAndBadCommandsAreAnsweredOnTheScreen) {
+    arena::ArenaApp* app = nullptr;
+    std::string out = RunScript(
+        "# a comment\n"
+        "tap 2\n"
+        "wait 0.5\n"
+        "type NameField Tom\n"
+        "tap 42\n"
+        "type Status x\n"
+        "wait soon\n"
+        "jump\n",
+        &app);
+    EXPECT_NE(Between(out, "> tap 2", "> wait").find("Status: \"Discarded\""), std::string::npos) << out;
+    EXPECT_NE(Between(out, "> type NameField", "> tap 42").find("NameField: input \"Tom\""),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("No widget \"42\" on the screen."), std::string::npos);
+    EXPECT_NE(out.find("No widget \"Status\" on the screen."), std::string::npos);
+    EXPECT_NE(out.find("wait needs a number of seconds"), std::string::npos);
+    EXPECT_NE(out.find("Unknown command: jump"), std::string::npos);
+    EXPECT_EQ(out.find("a comment"), std::string::npos);
+    // 0.5 s of frames at 30 a second, plus the two first frames and the tap's two.
+    EXPECT_EQ(app->world().time().frameCount, 2 + 2 + 15);
+}
+
+TEST(ArenaScriptFileTest, AMissingScriptIsReported) {
+    arena::AppOptions o;
+    o.fast = true;
+    o.script = "/nonexistent/arena-script";
+    arena::ArenaApp app(o);
+    std::ostringstream out;
+    EXPECT_EQ(app.Run(out), 2);
+    EXPECT_NE(out.str().find("Cannot read the script"), std::string::npos);
+}
+
+}  // namespace
