@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/WorldLocal.h"
+#include "platform/json/Bytes.h"
 #include "platform/json/Json.h"
 
 // The helper library every subsystem uses. The utility object that carries it is made in the kept scene
@@ -93,6 +96,23 @@ class Extension : public engine::Component {
     template <class T>
     static json::Result<T> DeserializeObject(std::string_view value) {
         return json::Deserialize<T>(value);
+    }
+    // The byte-array form (json/Bytes.h): empty bytes for no record, none for bytes that hold no T.
+    template <json::Record T>
+    static json::Bytes ObjectToByteArray(const T& obj) {
+        return json::ToBytes(obj);
+    }
+    template <json::Record T>
+    static json::Bytes ObjectToByteArray(const T* obj) {
+        return obj ? json::ToBytes(*obj) : json::Bytes{};
+    }
+    template <json::Record T>
+    static json::Bytes ObjectToByteArray(const std::shared_ptr<T>& obj) {
+        return ObjectToByteArray(obj.get());
+    }
+    template <json::Record T>
+    static std::optional<T> ByteArrayToObject(std::span<const std::uint8_t> arrBytes) {
+        return json::FromBytes<T>(arrBytes);
     }
 
 protected:

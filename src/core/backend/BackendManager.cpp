@@ -1,0 +1,648 @@
+#include "core/backend/BackendManager.h"
+
+#include <utility>
+
+#include "core/framework/Master.h"
+#include "core/services/FacebookController.h"
+#include "core/ui/DialogController.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/World.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/social/SocialNetwork.h"
+
+using engine::Debug::Log;
+using engine::Debug::LogError;
+
+namespace {
+
+using Error = backend::Client::Error;
+
+// The public player details another player may read.
+const std::vector<std::string> kPublicDetailKeys{
+    "DisplayName", "CountryCode", "Level", "AchievementRank", "Kills", "Dead", "Wins", "Losses", "Scores"};
+
+const char* const kProgressingAlertDialog = "ProgressingAlertDialog";
+
+void Run(const std::function<void()>& action) {
+    if (action) action();
+}
+
+}  // namespace
+
+backend::Client* BackendManager::client() const {
+    return backend::Client::Of(world());
+}
+
+backend::Client* BackendManager::LoggedInClient() const {
+    backend::Client* c = client();
+    return c && c->IsClientLoggedIn() ? c : nullptr;
+}
+
+// Login and account link.
+
+void BackendManager::AddEventWhenLoginSuccess(Action callback) {
+    Instance()->eventsWhenLogInSuccess.push_back(std::move(callback));
+}
+
+void BackendManager::AddEventWhenLoginFail(Action callback) {
+    Instance()->eventsWhenLogInFail.push_back(std::move(callback));
+}
+
+void BackendManager::Login(Action onComplete, Action onFail, LoginType loginType) {
+    switch (loginType) {
+        case LoginType::CustomID:
+            LoginWithCustomID(std::move(onComplete), std::move(onFail));
+            break;
+        case LoginType::Facebook:
+            LoginWithFacebook(std::move(onComplete), std::move(onFail));
+            break;
+    }
+}
+
+void BackendManager::LoginWithCustomID(Action onComplete, Action onFail) {
+    eventsWhenLogInSuccess.push_back(std::move(onComplete));
+    eventsWhenLogInFail.push_back(std::move(onFail));
+    const std::string customId =
+        customeIDPlus.empty() ? world().device().deviceUniqueIdentifier : customeIDPlus;
+    Log("Backend: Logining with Custom ID: ");
+    engine::Ref<BackendManager> self(this);
+    backend::Client* c = client();
+    if (!c) {
+        world().Post([self] {
+            if (self)
+                self->OnLoginFailure(Error{
+                    "LoginWithCustomID", backend::Client::ErrorCode::ServiceUnavailable,
+                    std::string(backend::Client::kServiceUnavailable), "this device has no backend client"});
+        });
+        return;
+    }
+    c->LoginWithCustomID(
+        customId, true,
+        [self](const std::optional<backend::Client::LoginResult>& result) {
+            if (!self) return;
+            if (result) {
+                self->OnLoginSuccess(*result);
+            } else {
+                self->OnLoginFailure(Error{"LoginWithCustomID", backend::Client::ErrorCode::InvalidAnswer,
+                                           std::string(backend::Client::kInvalidAnswer),
+                                           "the login answer carried no result"});
+            }
+        },
+        [self](const Error& error) {
+            if (self) self->OnLoginFailure(error);
+        });
+}
+
+void BackendManager::LoginWithFacebook(Action onComplete, Action onFail) {
+    eventsWhenLogInSuccess.push_back(std::move(onComplete));
+    eventsWhenLogInFail.push_back(std::move(onFail));
+    Log("Backend: Logining Facebook...");
+    FacebookController* facebook = FacebookController::Instance();
+    if (facebook->IsLoggedIn()) {
+        const auto& token = world().Module<social::SocialNetwork>().CurrentAccessToken();
+        SendFacebookLogin(token ? token->tokenString : "");
+        return;
+    }
+    engine::Ref<BackendManager> self(this);
+    facebook->Login(
+        [self](const social::LoginResult& result) {
+            if (self) self->SendFacebookLogin(result.accessToken ? result.accessToken->tokenString : "");
+        },
+        [self] {
+            if (self) self->RunLoginEvents(false);
+        });
+}
+
+void BackendManager::SendFacebookLogin(const std::string& accessToken) {
+    engine::Ref<BackendManager> self(this);
+    backend::Client* c = client();
+    if (!c) {
+        world().Post([self] {
+            if (self)
+                self->OnLoginFailure(Error{
+                    "LoginWithFacebook", backend::Client::ErrorCode::ServiceUnavailable,
+                    std::string(backend::Client::kServiceUnavailable), "this device has no backend client"});
+        });
+        return;
+    }
+    c->LoginWithFacebook(
+        accessToken, true,
+        [self](const std::optional<backend::Client::LoginResult>& result) {
+            if (!self) return;
+            if (result) {
+                self->OnLoginSuccess(*result);
+            } else {
+                self->OnLoginFailure(Error{"LoginWithFacebook", backend::Client::ErrorCode::InvalidAnswer,
+                                           std::string(backend::Client::kInvalidAnswer),
+                                           "the login answer carried no result"});
+            }
+        },
+        [self](const Error& error) {
+            if (self) self->OnLoginFailure(error);
+        });
+}
+
+void BackendManager::OnLoginSuccess(const backend::Client::LoginResult& result) {
+    Log("Backend: Login Success!");
+    isLoggedIn = true;
+    backendID = result.playerId;
+    isNewPlayer = result.newlyCreated;
+    RunLoginEvents(true);
+}
+
+void BackendManager::OnLoginFailure(const backend::Client::Error& error) {
+    isLoggedIn = false;
+    LogError("Backend: Login fail: " + error.GenerateErrorReport());
+    RunLoginEvents(false);
+    DialogController::ShowConfirmAlertDialog(
+        localization::LocalizationManager::GetTermTranslation("AlertDialog/Connect fail"),
+        localization::LocalizationManager::GetTermTranslation("AlertDialog/Connect fail content"), true,
+        false, [] { Master::Instance()->ReLogin(true); }, nullptr, "Yes", "No");
+}
+
+void BackendManager::RunLoginEvents(bool succeeded) {
+    std::vector<Action> success = std::move(eventsWhenLogInSuccess);
+    std::vector<Action> fail = std::move(eventsWhenLogInFail);
+    eventsWhenLogInSuccess.clear();
+    eventsWhenLogInFail.clear();
+    for (const Action& callback : succeeded ? success : fail) Run(callback);
+}
+
+void BackendManager::LinkAccountToFacebook(Action onComplete, Action onFail) {
+    Log("Backend: Linking account to Facebook...");
+    engine::Ref<BackendManager> self(this);
+    FacebookController::Instance()->Login(
+        [self, onComplete = std::move(onComplete),
+         onFail = std::move(onFail)](const social::LoginResult& result) {
+            if (!self) return;
+            backend::Client* c = self->client();
+            if (!c) {
+                Run(onFail);
+                return;
+            }
+            c->LinkFacebookAccount(
+                result.accessToken ? result.accessToken->tokenString : "", true,
+                [self, onComplete] {
+                    if (!self) return;
+                    self->isConnectedFacebook = true;
+                    Run(onComplete);
+                },
+                [onFail](const Error&) { Run(onFail); });
+        },
+        nullptr);
+}
+
+void BackendManager::OnActionFail() {}
+
+// Title data and player data.
+
+void BackendManager::GetAllData(Action onComplete, FailAction onFail) {
+    engine::Ref<BackendManager> self(this);
+    GetAllTitleData(
+        [self, onComplete, onFail](const TitleDataResult&) {
+            if (!self) return;
+            self->GetAllPlayerData([onComplete](const UserDataResult&) { Run(onComplete); }, onFail);
+        },
+        onFail);
+}
+
+void BackendManager::GetAllTitleData(ResultAction<TitleDataResult> onComplete, FailAction onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    Log("Backend: Getting Data..");
+    engine::Ref<BackendManager> self(this);
+    c->GetTitleData(
+        std::nullopt,
+        [self, onComplete, onFail](const std::optional<TitleDataResult>& result) {
+            if (!self) return;
+            if (!result || !result->data) {
+                Log("Backend: No Data");
+                if (onFail) onFail("Backend: No Data");
+                return;
+            }
+            Log("Backend: Successfully get data");
+            self->titleDataResult = *result;
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error& error) {
+            Log("Backend: Got error getting titleData:");
+            Log(error.GenerateErrorReport());
+            if (onFail) onFail("Backend: Got error getting titleData:" + error.GenerateErrorReport());
+        });
+}
+
+void BackendManager::GetAllPlayerData(ResultAction<UserDataResult> onComplete, FailAction onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    Log("Backend: Getting Player Data..");
+    engine::Ref<BackendManager> self(this);
+    c->GetUserData(
+        backendID, std::nullopt,
+        [self, onComplete, onFail](const std::optional<UserDataResult>& result) {
+            if (!self) return;
+            if (!result || !result->data) {
+                if (onFail) onFail("NoData");
+                return;
+            }
+            self->playerDataResult = *result;
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error& error) {
+            Log("Backend: Got error retrieving player data:");
+            Log(error.GenerateErrorReport());
+            if (onFail) onFail(error.GenerateErrorReport());
+        });
+}
+
+void BackendManager::GetTitleData(const std::string& key, ResultAction<std::string> onComplete,
+                                  FailAction onFail) {
+    if (!LoggedInClient()) return;
+    if (titleDataResult && titleDataResult->data) {
+        const auto found = titleDataResult->data->find(key);
+        if (found != titleDataResult->data->end()) {
+            if (onComplete) onComplete(found->second);
+            return;
+        }
+    }
+    Log("Backend: Got error getting titleData:");
+    Log("No Title Data: " + key);
+    if (onFail) onFail("NoData");
+}
+
+void BackendManager::GetPlayerData(const std::string& key, ResultAction<std::string> onComplete,
+                                   FailAction onFail) {
+    if (!LoggedInClient()) return;
+    if (playerDataResult && playerDataResult->data) {
+        const auto found = playerDataResult->data->find(key);
+        if (found != playerDataResult->data->end()) {
+            if (onComplete) onComplete(found->second.value);
+            return;
+        }
+    }
+    if (onFail) onFail("NoData");
+}
+
+void BackendManager::SetPlayerData(const std::string& key, const std::string& json, Action onComplete,
+                                   Action onFail) {
+    if (!LoggedInClient()) return;
+    SetPlayerData(std::map<std::string, std::string>{{key, json}}, std::move(onComplete), std::move(onFail));
+}
+
+void BackendManager::SetPlayerData(const std::map<std::string, std::string>& data, Action onComplete,
+                                   Action onFail) {
+    backend::Client* c = client();
+    if (!c) return;
+    Log("Backend: Updating Player Data..");
+    c->UpdateUserData(
+        data, {},
+        [onComplete] {
+            Run(onComplete);
+            Log("Backend: Successfully updated Player Data");
+        },
+        [onFail](const Error& error) {
+            Run(onFail);
+            Log("Backend: Got error setting Player Data");
+            Log(error.GenerateErrorReport());
+        });
+}
+
+void BackendManager::RemovePlayerData(const std::string& key, Action onComplete, Action onFail) {
+    backend::Client* c = client();
+    if (!c) return;
+    c->UpdateUserData(
+        {}, {key}, [onComplete] { Run(onComplete); },
+        [onFail](const Error& error) {
+            Run(onFail);
+            Log(error.GenerateErrorReport());
+        });
+}
+
+// Account, currency, display name, statistics and leaderboards.
+
+void BackendManager::GetPlayerProfile(ResultAction<PlayerProfileModel> onComplete, Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    Log("Backend: Getting player profile...");
+    engine::Ref<BackendManager> self(this);
+    c->GetPlayerProfile(
+        backendID,
+        [self, onComplete, onFail](const std::optional<PlayerProfileModel>& result) {
+            if (!self) return;
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            Log("Backend: Get player profile success!..");
+            self->playerProfile = *result;
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error&) { Run(onFail); });
+}
+
+void BackendManager::GetUserAccountInfo(ResultAction<UserAccountInfo> onComplete, Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    Log("Backend: Getting User Account Info...");
+    engine::Ref<BackendManager> self(this);
+    c->GetAccountInfo(
+        [self, onComplete, onFail](const std::optional<UserAccountInfo>& result) {
+            if (!self) return;
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            Log("Backend: Get User Account Info success!..");
+            self->userAccountInfo = *result;
+            if (result->facebookId) self->isConnectedFacebook = true;
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error& error) {
+            if (!onFail) return;
+            onFail();
+            LogError(error.GenerateErrorReport());
+        });
+}
+
+void BackendManager::ShowProgressingDialog() {
+    DialogController::Show(kProgressingAlertDialog);
+}
+
+void BackendManager::CloseProgressingDialog() {
+    engine::GameObject* dialog = world().Find(kProgressingAlertDialog);
+    if (!dialog) return;
+    if (auto* controller = dialog->GetComponent<DialogController>()) controller->Close();
+}
+
+void BackendManager::AddCurrency(const std::string& currencyCode, int amount,
+                                 ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
+                                 bool isShowProgressingDialog, const std::string& /*progressingAlert*/) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    if (isShowProgressingDialog) ShowProgressingDialog();
+    Log("Backend: Adding Currency..");
+    engine::Ref<BackendManager> self(this);
+    auto done = [self, isShowProgressingDialog] {
+        if (self && isShowProgressingDialog) self->CloseProgressingDialog();
+    };
+    c->AddUserVirtualCurrency(
+        currencyCode, amount,
+        [onComplete, onFail, done](const std::optional<ModifyCurrencyResult>& result) {
+            if (result) {
+                Log("Backend: Add currency success!..");
+                if (onComplete) onComplete(*result);
+            } else {
+                Run(onFail);
+            }
+            done();
+        },
+        [onFail, done](const Error& error) {
+            Log("Backend: Error");
+            Log(error.GenerateErrorReport());
+            Run(onFail);
+            done();
+        });
+}
+
+void BackendManager::SubtractCurrency(const std::string& currencyCode, int amount,
+                                      ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
+                                      bool isShowProgressingDialog, const std::string& /*progressingAlert*/) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    if (isShowProgressingDialog) ShowProgressingDialog();
+    Log("Backend: Subtracting currency..");
+    engine::Ref<BackendManager> self(this);
+    auto done = [self, isShowProgressingDialog] {
+        if (self && isShowProgressingDialog) self->CloseProgressingDialog();
+    };
+    c->SubtractUserVirtualCurrency(
+        currencyCode, amount,
+        [onComplete, onFail, done](const std::optional<ModifyCurrencyResult>& result) {
+            if (result) {
+                Log("Backend: Subtract currency success!");
+                if (onComplete) onComplete(*result);
+            } else {
+                Run(onFail);
+            }
+            done();
+        },
+        [onFail, done](const Error& error) {
+            Log("Backend: Error: ");
+            Log(error.GenerateErrorReport());
+            Run(onFail);
+            done();
+        });
+}
+
+void BackendManager::PurchaseItem(const std::string& itemID, const std::string& catalog, int price,
+                                  const std::string& currencyCode, ResultAction<PurchaseResult> onComplete,
+                                  Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    Log("Backend: Purchasing Item <" + itemID + ">..");
+    c->PurchaseItem(
+        catalog, itemID, currencyCode, price,
+        [onComplete, onFail](const std::optional<PurchaseResult>& result) {
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            Log("Backend: Purchase item success!");
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error& error) {
+            Log("Backend: Error");
+            Log(error.GenerateErrorReport());
+            Run(onFail);
+        });
+}
+
+void BackendManager::GetCurrentInventory(ResultAction<InventoryResult> onComplete, Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    Log("Backend: Getting Current Inventory..");
+    c->GetUserInventory(
+        [onComplete, onFail](const std::optional<InventoryResult>& result) {
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error& error) {
+            Log("Backend: Got error retrieving player data:");
+            Log(error.GenerateErrorReport());
+            Run(onFail);
+        });
+}
+
+void BackendManager::UpdateDisplayName(const std::string& name, Action onComplete, FailAction onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    // The service tests and sets the name in one request; its error tells which step failed: a name
+    // taken, the test not made (the service could not read its players), or the update itself.
+    c->UpdateUserTitleDisplayName(
+        name,
+        [onComplete] {
+            Log("Backend: Update display name success");
+            Run(onComplete);
+        },
+        [onFail](const Error& error) {
+            using Code = backend::Client::ErrorCode;
+            if (error.code == Code::NameNotAvailable) {
+                if (onFail) onFail("TAKEN");
+            } else if (error.code == Code::InternalError) {
+                if (onFail) onFail("CANNOTGETPLAYERPROFILES");
+            } else {
+                if (onFail) onFail("CANNOTUPDATEDISPLAYNAME");
+                Log("Backend: Got error update display name");
+                Log(error.errorMessage);
+            }
+        });
+}
+
+void BackendManager::GetCatalogItems(ResultAction<std::vector<CatalogItem>> onComplete, Action onFail,
+                                     const std::string& catalogVersion) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    c->GetCatalogItems(
+        catalogVersion,
+        [onComplete, onFail](const std::optional<std::vector<CatalogItem>>& result) {
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error&) { Run(onFail); });
+}
+
+void BackendManager::GetDateTime(ResultAction<engine::DateTime> onComplete, Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    engine::Ref<BackendManager> self(this);
+    c->GetTime(
+        [self, onComplete, onFail](const std::optional<engine::DateTime>& result) {
+            if (!self) return;
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            self->serverTime = *result;
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error&) { Run(onFail); });
+}
+
+void BackendManager::SetLastLoginTime() {
+    engine::Ref<BackendManager> self(this);
+    GetDateTime(
+        [self](const engine::DateTime& time) {
+            if (self) self->lastLoginTime = time;
+        },
+        nullptr);
+}
+
+void BackendManager::SetUserPublisherData(const std::map<std::string, std::string>& data, Action onComplete,
+                                          Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    c->UpdateUserPublisherData(
+        data,
+        [onComplete] {
+            Log("Complete setting Regular User Publisher Data");
+            Run(onComplete);
+        },
+        [onFail](const Error& error) {
+            Log("Error setting Regular User Publisher Data");
+            Log(error.GenerateErrorReport());
+            Run(onFail);
+        });
+}
+
+void BackendManager::GetUserPublisherData(const std::string& playerID,
+                                          ResultAction<PublisherDataResult> onComplete, Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    const std::string id = playerID.empty() ? backendID : playerID;
+    backend::Client::Keys keys;
+    if (id != backendID) keys = kPublicDetailKeys;
+    c->GetUserPublisherData(
+        id, keys,
+        [onComplete, onFail](const std::optional<PublisherDataResult>& result) {
+            if (!result || !result->data) {
+                Log("No SomeKey");
+                Run(onFail);
+                return;
+            }
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error& error) {
+            Log("Got error getting Regular Publisher Data:");
+            Log(error.GenerateErrorReport());
+            Run(onFail);
+        });
+}
+
+void BackendManager::UpdatePlayerStatistics(const std::vector<Statistic>& listStatistics, Action onComplete,
+                                            Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    Log("UpdatePlayerStatistics");
+    c->UpdatePlayerStatistics(
+        listStatistics,
+        [onComplete] {
+            Log("UpdatePlayerStatistics Done!");
+            Run(onComplete);
+        },
+        [onFail](const Error& error) {
+            Log("UpdatePlayerStatistics Fail! - " + error.errorMessage);
+            Run(onFail);
+        });
+}
+
+void BackendManager::GetPlayerStatistics(ResultAction<std::vector<Statistic>> onComplete, Action onFail) {
+    backend::Client* c = client();
+    if (!c) return;
+    c->GetPlayerStatistics(
+        std::nullopt,
+        [onComplete, onFail](const std::optional<std::vector<Statistic>>& result) {
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error&) { Run(onFail); });
+}
+
+void BackendManager::GetLeaderBoard(const std::string& statisticName, int startPosition, int maxRes,
+                                    ResultAction<std::vector<LeaderboardEntry>> onComplete, Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    c->GetLeaderboard(
+        statisticName, startPosition, maxRes,
+        [onComplete, onFail](const std::optional<std::vector<LeaderboardEntry>>& result) {
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error&) { Run(onFail); });
+}
+
+void BackendManager::GetMyPositionInLeaderBoard(const std::string& statisticName,
+                                                ResultAction<LeaderboardEntry> onComplete, Action onFail) {
+    backend::Client* c = LoggedInClient();
+    if (!c) return;
+    c->GetLeaderboardAroundPlayer(
+        statisticName, 1,
+        [onComplete, onFail](const std::optional<std::vector<LeaderboardEntry>>& result) {
+            if (!result || result->empty()) {
+                Run(onFail);
+                return;
+            }
+            if (onComplete) onComplete(result->front());
+        },
+        [onFail](const Error&) { Run(onFail); });
+}

@@ -1,0 +1,299 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/Answer.h"
+#include "platform/backend/CatalogItem.h"
+#include "platform/backend/ClientSettings.h"
+#include "platform/backend/Request.h"
+#include "platform/backend/Transport.h"
+#include "platform/engine/DateTime.h"
+
+namespace engine {
+class World;
+}
+
+namespace backend {
+
+// The game's SDK for the backend: one per world (device), over a Transport that several worlds may share.
+//
+// Every request is answered on the world's main thread, in the completions pass of a later frame, never
+// inside the call. Requests reach the service in the order they were sent, each once its latency
+// (ClientSettings::latency) has passed, and their answers come back in that order, unless the fault plan
+// says otherwise. A request is handed to the service in the frame it falls due, after the frame's updates;
+// the session ticket it carries is the one the client held when it was sent.
+//
+// Results: a callback gets nullopt when the answer carried no result object. An answer that cannot be read
+// goes to the error callback with InvalidAnswer. Callbacks left empty are skipped.
+class Client {
+public:
+    // Codes the client answers itself (the service's own are in backend/Errors.h).
+    static constexpr std::string_view kInvalidAnswer = "InvalidAnswer";
+    static constexpr std::string_view kServiceUnavailable = "ServiceUnavailable";
+
+    enum class ErrorCode {
+        Unknown,
+        NotLoggedIn,
+        UnknownRequest,
+        InvalidParams,
+        InvalidTitleId,
+        NotAuthorized,
+        AccountNotFound,
+        InvalidFacebookToken,
+        LinkedAccountAlreadyClaimed,
+        AccountAlreadyLinked,
+        NameNotAvailable,
+        InvalidVirtualCurrency,
+        InvalidAmount,
+        InsufficientFunds,
+        BalanceLimitExceeded,
+        ItemNotFound,
+        WrongVirtualCurrency,
+        WrongPrice,
+        InvalidReceipt,
+        ReceiptAlreadyUsed,
+        SegmentNotFound,
+        InternalError,
+        InvalidAnswer,
+        ServiceUnavailable,
+    };
+    static ErrorCode CodeOf(std::string_view error);
+
+    struct Error {
+        std::string request;  // the request kind
+        ErrorCode code = ErrorCode::Unknown;
+        std::string error;  // the code's text, as answered
+        std::string errorMessage;
+        // "<error>: <errorMessage>", for the log.
+        std::string GenerateErrorReport() const;
+    };
+
+    // What the fault plan does to a request of a kind.
+    struct Fault {
+        enum class Kind {
+            Fail,        // answered with `error` and `errorMessage`
+            NoResult,    // answered as a success without its result object
+            Late,        // answered `seconds` of real time late; later answers wait behind it
+            OutOfOrder,  // answered right after the next answer of this client (or after `seconds`)
+            Never,       // never answered
+        };
+        Kind kind = Kind::Fail;
+        std::string error = std::string(kServiceUnavailable);
+        std::string errorMessage = "the request failed by the fault plan";
+        float seconds = 0.0f;
+        // Whether the service still carries the request out. Only Fail and Never may skip it.
+        bool reachesService = true;
+        // How many of the next requests of the kind it hits; -1: all of them.
+        int times = -1;
+
+        static Fault Fail(std::string error = std::string(kServiceUnavailable),
+                          std::string errorMessage = {});
+        static Fault NoResult();
+        static Fault Late(float seconds);
+        static Fault OutOfOrder(float maxHoldSeconds = 5.0f);
+        // A lost answer: the service has done the work. With false the request is lost on the way there.
+        static Fault Never(bool reachesService = true);
+        Fault Times(int n) const;
+    };
+    // The kind that every request matches when its own kind has no fault.
+    static constexpr std::string_view kAnyRequest = "*";
+
+    // Answers.
+    struct LoginResult {
+        std::string sessionTicket;
+        std::string playerId;
+        bool newlyCreated = false;
+    };
+    struct PlayerProfileModel {
+        std::string playerId;
+        std::optional<std::string> displayName;  // none when never set
+        engine::DateTime created;
+        engine::DateTime lastLogin;
+    };
+    struct UserAccountInfo {
+        std::string playerId;
+        engine::DateTime created;
+        std::optional<std::string> displayName;
+        std::optional<std::string> customId;    // the custom-id identity, when the account has one
+        std::optional<std::string> facebookId;  // the social identity, when linked
+    };
+    struct UserDataRecord {
+        std::string value;
+        engine::DateTime lastUpdated;
+    };
+    struct TitleDataResult {
+        std::optional<std::map<std::string, std::string>> data;  // none: the answer had no map
+    };
+    struct UserDataResult {
+        std::optional<std::map<std::string, UserDataRecord>> data;
+    };
+    struct PublisherDataResult {
+        std::optional<std::map<std::string, std::string>> data;
+    };
+    struct ModifyCurrencyResult {
+        std::string playerId;
+        std::string virtualCurrency;
+        int balanceChange = 0;
+        int balance = 0;
+    };
+    struct ItemInstance {
+        std::string itemId;
+        std::string itemInstanceId;
+        std::string catalogVersion;
+        engine::DateTime purchaseDate;
+        std::string unitCurrency;
+        int unitPrice = 0;
+    };
+    struct InventoryResult {
+        std::vector<ItemInstance> inventory;
+        std::map<std::string, int> virtualCurrency;
+    };
+    struct PurchaseResult {
+        std::vector<ItemInstance> items;
+    };
+    // A statistic as read, and as sent in an update.
+    struct Statistic {
+        std::string statisticName;
+        int value = 0;
+    };
+    struct LeaderboardEntry {
+        int position = 0;  // from 0
+        std::string playerId;
+        std::optional<std::string> displayName;
+        int statValue = 0;
+    };
+
+    using ErrorCallback = std::function<void(const Error&)>;
+    using DoneCallback = std::function<void()>;
+    template <class T>
+    using ResultCallback = std::function<void(const std::optional<T>&)>;
+    using AnswerCallback = std::function<void(const Answer&)>;
+    using Keys = std::optional<std::vector<std::string>>;
+
+    Client(engine::World& world, Transport& transport, ClientSettings settings = {});
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // Makes the world's client, replacing an earlier one (whose pending requests are dropped unanswered).
+    // The transport must outlive the world.
+    static Client& Install(engine::World& world, Transport& transport, ClientSettings settings = {});
+    // The world's client; none when none was installed.
+    static Client* Of(engine::World& world);
+
+    ClientSettings& settings() { return settings_; }
+
+    // Session.
+    bool IsClientLoggedIn() const;
+    const std::string& sessionTicket() const;
+    const std::string& playerId() const;
+    void ForgetSession();
+
+    // Fault plan, by request kind (or kAnyRequest).
+    void SetFault(const std::string& kind, Fault fault);
+    void ClearFault(const std::string& kind);
+    void ClearFaults();
+
+    // Requests sent and not yet answered (those that will never be answered excluded).
+    std::size_t pendingCount() const;
+
+    // Logins keep the session of a successful answer.
+    void LoginWithCustomID(const std::string& customId, bool createAccount,
+                           ResultCallback<LoginResult> onResult, ErrorCallback onError);
+    void LoginWithFacebook(const std::string& accessToken, bool createAccount,
+                           ResultCallback<LoginResult> onResult, ErrorCallback onError);
+    void LinkFacebookAccount(const std::string& accessToken, bool forceLink, DoneCallback onDone,
+                             ErrorCallback onError);
+    void GetAccountInfo(ResultCallback<UserAccountInfo> onResult, ErrorCallback onError);
+    // "" asks for the own profile.
+    void GetPlayerProfile(const std::string& playerId, ResultCallback<PlayerProfileModel> onResult,
+                          ErrorCallback onError);
+    void UpdateUserTitleDisplayName(const std::string& displayName, DoneCallback onDone,
+                                    ErrorCallback onError);
+    void GetTitleData(const Keys& keys, ResultCallback<TitleDataResult> onResult, ErrorCallback onError);
+    // "" asks for the own data (the only data a player may read).
+    void GetUserData(const std::string& playerId, const Keys& keys, ResultCallback<UserDataResult> onResult,
+                     ErrorCallback onError);
+    void UpdateUserData(const std::map<std::string, std::string>& data,
+                        const std::vector<std::string>& keysToRemove, DoneCallback onDone,
+                        ErrorCallback onError);
+    // "" asks for the own details.
+    void GetUserPublisherData(const std::string& playerId, const Keys& keys,
+                              ResultCallback<PublisherDataResult> onResult, ErrorCallback onError);
+    void UpdateUserPublisherData(const std::map<std::string, std::string>& data, DoneCallback onDone,
+                                 ErrorCallback onError);
+    void AddUserVirtualCurrency(const std::string& currency, int amount,
+                                ResultCallback<ModifyCurrencyResult> onResult, ErrorCallback onError);
+    void SubtractUserVirtualCurrency(const std::string& currency, int amount,
+                                     ResultCallback<ModifyCurrencyResult> onResult, ErrorCallback onError);
+    void GetUserInventory(ResultCallback<InventoryResult> onResult, ErrorCallback onError);
+    // "" asks for the title's default catalogue.
+    void GetCatalogItems(const std::string& catalogVersion, ResultCallback<std::vector<CatalogItem>> onResult,
+                         ErrorCallback onError);
+    void PurchaseItem(const std::string& catalogVersion, const std::string& itemId,
+                      const std::string& currency, int price, ResultCallback<PurchaseResult> onResult,
+                      ErrorCallback onError);
+    void ValidateStoreReceipt(const std::string& catalogVersion, const std::string& itemId,
+                              const std::string& receipt, ResultCallback<PurchaseResult> onResult,
+                              ErrorCallback onError);
+    void UpdatePlayerStatistics(const std::vector<Statistic>& statistics, DoneCallback onDone,
+                                ErrorCallback onError);
+    void GetPlayerStatistics(const Keys& statisticNames, ResultCallback<std::vector<Statistic>> onResult,
+                             ErrorCallback onError);
+    void GetLeaderboard(const std::string& statisticName, int startPosition, int maxResultsCount,
+                        ResultCallback<std::vector<LeaderboardEntry>> onResult, ErrorCallback onError);
+    void GetLeaderboardAroundPlayer(const std::string& statisticName, int maxResultsCount,
+                                    ResultCallback<std::vector<LeaderboardEntry>> onResult,
+                                    ErrorCallback onError);
+    void GetTime(ResultCallback<engine::DateTime> onResult, ErrorCallback onError);
+
+    // Any request kind with a JSON body; the answer as the service gave it (after the fault plan).
+    void Send(const std::string& kind, const nlohmann::json& body, AnswerCallback onAnswer);
+
+private:
+    struct Session {
+        std::string ticket;
+        std::string playerId;
+    };
+    struct Pending {
+        Request request;
+        std::optional<Fault> fault;
+        AnswerCallback onAnswer;
+        std::int64_t sentFrame = 0;
+        double arrival = 0;  // real time it reaches the service
+        Answer answer;
+        double answerAt = 0;
+        double holdUntil = 0;
+    };
+
+    template <class T, class Parse>
+    void SendTyped(const std::string& kind, const nlohmann::json& body, Parse parse,
+                   ResultCallback<T> onResult, ErrorCallback onError);
+    void SendDone(const std::string& kind, const nlohmann::json& body, DoneCallback onDone,
+                  ErrorCallback onError);
+    void Login(const std::string& kind, const nlohmann::json& body, ResultCallback<LoginResult> onResult,
+               ErrorCallback onError);
+    std::optional<Fault> TakeFault(const std::string& kind);
+    void Pump();
+    void Deliver(Pending& pending);
+
+    engine::World& world_;
+    Transport& transport_;
+    ClientSettings settings_;
+    std::shared_ptr<Session> session_;
+    std::map<std::string, Fault> faults_;
+    std::deque<Pending> outbox_;  // on the way to the service, in send order
+    std::deque<Pending> inbox_;   // carried out, answers on the way back, in send order
+    std::vector<Pending> held_;   // out-of-order answers waiting for the next answer
+};
+
+}  // namespace backend
