@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/arena/ArenaApp.h"
@@ -44,6 +46,66 @@ TEST(ArenaAppTest, QuitCommandStopsAndStartSceneLoads) {
     EXPECT_EQ(out.str().find("never read"), std::string::npos);
     EXPECT_EQ(app.world().activeSceneName(), "Login");
     engine::Resources::Global().UnregisterScene("Login");
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private install folder with its own title data, pointed at by ARENA_INSTALL_DIR for one test.
+class InstallDir {
+public:
+    InstallDir() : dir_(fs::temp_directory_path() / ("arena-install-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "title-data");
+        setenv("ARENA_INSTALL_DIR", dir_.c_str(), 1);
+    }
+    ~InstallDir() {
+        unsetenv("ARENA_INSTALL_DIR");
+        fs::remove_all(dir_);
+    }
+    void Write(const std::string& key, const std::string& text) {
+        std::ofstream(dir_ / "title-data" / (key + ".json")) << text;
+    }
+    fs::path path() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+TEST(ArenaReseedTest, LoadsEditedFilesAndRefusesABadOneWithoutChangingAnything) {
+    InstallDir install;
+    install.Write("Version", R"({"Version":"1.0.0"})");
+    fs::path db = install.path() / "backend.sqlite3";
+    std::ostringstream out;
+    EXPECT_EQ(arena::Reseed(db, out), 0);
+    EXPECT_NE(out.str().find("Loaded Version"), std::string::npos);
+
+    install.Write("Version", R"({"Version":"1.0.1"})");
+    install.Write("Broken", "{not json");
+    std::ostringstream bad;
+    EXPECT_EQ(arena::Reseed(db, bad), 1);
+    EXPECT_NE(bad.str().find("Broken"), std::string::npos);
+    EXPECT_NE(bad.str().find("Nothing was changed."), std::string::npos);
+}
+
+TEST(ArenaAppTest, OpensTheBackendDatabaseInTheDataFolder) {
+    InstallDir install;
+    install.Write("Version", R"({"Version":"1.0.0"})");
+    arena::AppOptions o;
+    o.fast = true;
+    o.dataDir = install.path() / "player";
+    o.inputFd = PipeWith("");
+    std::ostringstream out;
+    {
+        arena::ArenaApp app(o);
+        EXPECT_EQ(app.Run(out), 0);
+        EXPECT_TRUE(app.world().console().Contains("title data seeded: Version"));
+    }
+    close(o.inputFd);
+    EXPECT_TRUE(fs::exists(o.dataDir / "backend.sqlite3"));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include <thread>
 
 #include "app/arena/TerminalScreen.h"
+#include "core/backend/BackendSetup.h"
 #include "core/framework/Framework.h"
+#include "core/framework/Master.h"
+#include "core/services/FacebookController.h"
 #include "core/ui/UiResources.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
@@ -62,6 +65,51 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
         if (*file) *file << l.text << "\n" << std::flush;
     };
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
+
+    backend::Settings settings;
+    settings.databasePath =
+        (options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName : options_.database)
+            .string();
+    settings.titleDataFolder = (InstallDataDir() / "title-data").string();
+    backend::Service::Opened opened = backend::Service::Open(settings);
+    engine::WorldScope scope(*world_);
+    engine::Console& log = world_->console();
+    if (!opened.service) {
+        log.Error("Backend service: " + opened.error);
+        std::cerr << "The game backend could not be opened: " << opened.error << "\n";
+    } else {
+        for (const std::string& key : opened.seed.loaded) log.Log("Backend service: title data seeded: " + key);
+        for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
+        service_ = std::move(opened.service);
+        UseBackend(*world_, *service_);
+    }
+    if (const char* probe = std::getenv("ARENA_PROBE_URL"); probe) *Master::connectionProbeAddress = probe;
+    // The social login waits for the SDK, whose start-up begins when its wrapper is made.
+    FacebookController::Instance();
+}
+
+std::filesystem::path InstallDataDir() {
+    if (const char* env = std::getenv("ARENA_INSTALL_DIR"); env && *env) return env;
+    return ARENA_SOURCE_DATA_DIR;
+}
+
+int Reseed(const std::filesystem::path& database, std::ostream& out) {
+    backend::Settings settings;
+    settings.databasePath = database.string();
+    settings.titleDataFolder = (InstallDataDir() / "title-data").string();
+    backend::Service::Opened opened = backend::Service::Open(settings);
+    if (!opened.service) {
+        out << "The game backend could not be opened: " << opened.error << "\n";
+        return 1;
+    }
+    backend::Service::SeedReport report = opened.service->Reseed();
+    for (const std::string& e : report.errors) out << "Bad title data: " << e << "\n";
+    if (!report.errors.empty()) {
+        out << "Nothing was changed.\n";
+        return 1;
+    }
+    for (const std::string& key : report.loaded) out << "Loaded " << key << "\n";
+    return 0;
 }
 
 ArenaApp::~ArenaApp() = default;

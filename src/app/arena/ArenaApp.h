@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/Service.h"
 #include "platform/engine/World.h"
 
 namespace arena {
@@ -17,7 +18,16 @@ struct AppOptions {
     int inputFd = 0;                // commands come from here (stdin by default)
     std::filesystem::path script;   // commands from this file instead, the screen printed after each
     std::string startScene = "Login";
+    // The game backend's database; empty: backend.sqlite3 in the data folder.
+    std::filesystem::path database;
 };
+
+// The folder of the shipped data (title data, resources, bundles): ARENA_INSTALL_DIR, else the source tree's.
+std::filesystem::path InstallDataDir();
+
+// Loads every title-data file of the install into the backend database at `database`, replacing what is
+// stored; a bad file is named and nothing changes. Returns the exit code.
+int Reseed(const std::filesystem::path& database, std::ostream& out);
 
 // The game client: one world stepped in real time at the frame cap, fed by commands, showing its screen in
 // the terminal after each command.
@@ -46,6 +56,8 @@ private:
     void StepFrame();
 
     AppOptions options_;
+    // Declared before the world: the world's client talks to it until the world is gone.
+    std::unique_ptr<backend::Service> service_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<std::ofstream> logFile_;
 };

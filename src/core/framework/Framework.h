@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers what every world of the game needs from its start (the helper library's utility object).
+// Registers what every world of the game needs from its start: the helper library's utility object, and the
+// templates of the UI and of touch dispatch.
 // Safe to call more than once.
 void InstallFramework();
