@@ -6,6 +6,7 @@
 
 #include "app/arena/ArenaApp.h"
 #include "app/arena/TerminalScreen.h"
+#include "core/framework/FPSDisplay.h"
 #include "core/ui/DialogController.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/TestWorld.h"
 
 using engine::GameObject;
 
@@ -145,6 +147,22 @@ TEST(ArenaScriptFileTest, AMissingScriptIsReported) {
     std::ostringstream out;
     EXPECT_EQ(app.Run(out), 2);
     EXPECT_NE(out.str().find("Cannot read the script"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TerminalScreenTest, FrameRateOverlayIsOneLineAboveTheScreen) {
+    testsupport::TestWorld tw;
+    engine::WorldScope scope(tw.world());
+    tw->CreateGameObject("FPS")->AddComponent<FPSDisplay>();
+    tw.Step(10);
+    std::string text = arena::TerminalScreen::Draw(tw.world()).text();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text[0], '[');
+    std::string first = text.substr(0, text.find('\n'));
+    EXPECT_NE(first.find(" fps)"), std::string::npos) << first;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "core/framework/FPSDisplay.h"
 
 namespace arena {
 
@@ -139,6 +140,9 @@ std::string DrawObject(GameObject* go, int depth, std::vector<TerminalScreen::Wi
 TerminalScreen TerminalScreen::Draw(engine::World& world) {
     TerminalScreen s;
     std::ostringstream out;
+    // The frame-rate overlay is one line over everything else.
+    for (FPSDisplay* fps : world.FindObjectsOfType<FPSDisplay>())
+        if (fps->isActiveAndEnabled()) out << "[" << fps->OnGUI().text << "]\n";
     for (ui::Canvas* canvas : ui::Canvas::RootCanvases(world)) {
         std::string body;
         const auto& kids = canvas->transform()->children();

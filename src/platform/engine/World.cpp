@@ -662,7 +662,11 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
         RunUpdates(0);
-        for (auto& h : hooks_[FramePhase::AfterFixedUpdate]) h();
+        // By index: a hook may make a module that adds a hook of its own.
+        for (size_t i = 0; i < hooks_[FramePhase::AfterFixedUpdate].size(); ++i) {
+            auto hook = hooks_[FramePhase::AfterFixedUpdate][i];
+            hook();
+        }
     }
     time_.deltaTime = frameDelta;
 }
@@ -788,7 +792,10 @@ void World::Step(float realDeltaSeconds) {
     RunUpdates(1);
     RunRoutines(false);
     RunInvocations();
-    for (auto& h : hooks_[FramePhase::Animators]) h();
+    for (size_t i = 0; i < hooks_[FramePhase::Animators].size(); ++i) {
+        auto hook = hooks_[FramePhase::Animators][i];
+        hook();
+    }
     RunUpdates(2);
     RunCompletions();
     EndOfFrame();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -20,9 +23,16 @@ class World;
 // - a cast ignores colliders that contain its start point;
 // - hits come ordered by distance, ties with the most recently created collider first.
 //
-// Later parts of the physics live here too: bodies moved by code, overlap and sweep queries (overlap
-// sphere, capsule sweep, line-cast) with the rules above, and trigger and contact entries delivered in the
-// world's AfterFixedUpdate phase.
+// Trigger and contact entries: after each fixed step (the world's AfterFixedUpdate phase) every pair of
+// enabled colliders on active objects that has begun to overlap since the last step reports one entry, to
+// the components of both colliders' objects (and of a body's object when the body sits higher up):
+// "OnTriggerEnter" with the other collider (an engine::Collider*) when either is a trigger, else, when
+// either belongs to a body (Rigidbody), "OnCollisionEnter" with an engine::Collision. A pair that stops
+// overlapping, or whose collider is switched off or deactivated, is forgotten, so that it enters again.
+// Colliders of one object or one body do not meet. Entries come in creation order of the pairs' colliders.
+//
+// Later parts of the physics live here too: overlap and sweep queries (overlap sphere, capsule sweep,
+// line-cast) with the rules above.
 class Physics {
 public:
     static constexpr int kAllLayers = ~0;
@@ -44,8 +54,12 @@ public:
     void Register(Collider* c);
 
 private:
+    void DeliverEntries();
+
     World& world_;
     mutable std::vector<Ref<Collider>> colliders_;
+    // Pairs overlapping at the last step, by instance ids (lower first).
+    std::set<std::pair<int64_t, int64_t>> touching_;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -15,7 +18,11 @@ class World;
 // Physics; besides, a ray whose direction reduces to zero tests its point: it hits every collider that
 // contains the point, at distance 0 (newest first).
 //
-// Later: overlaps, and trigger and contact entries in the world's AfterFixedUpdate phase.
+// Trigger and contact entries follow the rules of Physics, with "OnTriggerEnter2D" (an engine::Collider2D*)
+// and "OnCollisionEnter2D" (an engine::Collision2D), the bodies being Rigidbody2D. 2D and 3D colliders never
+// meet.
+//
+// Later: overlap queries.
 class Physics2D {
 public:
     static constexpr int kAllLayers = ~0;
@@ -34,8 +41,11 @@ public:
     void Register(Collider2D* c);
 
 private:
+    void DeliverEntries();
+
     World& world_;
     mutable std::vector<Ref<Collider2D>> colliders_;
+    std::set<std::pair<int64_t, int64_t>> touching_;
 };
 
 }  // namespace engine

@@ -1,0 +1,215 @@
+#include "core/framework/LoadScene.h"
+
+#include "core/framework/AudioController.h"
+#include "core/framework/Extension.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::World;
+
+void LoadScene::Load(const std::string& sceneName, const std::string& sceneTitle,
+                     const std::string& sceneDescription, const std::string& bgName,
+                     std::function<void()> onLoadCompleted, float bonusTimeWhenLoadCompleted,
+                     bool turnOffSoundUntilLoadCompleted) {
+    World& world = World::CurrentOrFail();
+    GameObject* root = Extension::GetChildByName(nullptr, "LoadingSceneRoot", true);
+    if (!root) root = Extension::AddChild(nullptr, world.LoadTemplate("LoadSceneRoot"), -1);
+    if (!root) return;
+    root->SetActive(true);
+    LoadScene* screen = root->GetComponent<LoadScene>();
+    if (!screen) {
+        world.console().Error("LoadScene: " + root->name() + " has no LoadScene component");
+        return;
+    }
+    screen->doLoad(sceneName, sceneTitle, sceneDescription, bgName, std::move(onLoadCompleted),
+                   bonusTimeWhenLoadCompleted, turnOffSoundUntilLoadCompleted);
+}
+
+void LoadScene::Awake() {
+    world().DontDestroyOnLoad(gameObject());
+    progress = 0;
+    if (progressBar) progressBar->set_fillAmount(0);
+}
+
+void LoadScene::doLoad(const std::string& sceneName, const std::string& sceneTitle,
+                       const std::string& sceneDescription, const std::string& bgName,
+                       std::function<void()> onLoadCompletedAction, float bonusTime, bool turnOffSound) {
+    bonusTimeWhenLoadCompleted = bonusTime;
+    onLoadCompleted = std::move(onLoadCompletedAction);
+    turnOffSoundUntilLoadCompleted = turnOffSound;
+    StopListening();
+    sceneLoadedHandle_ = world().sceneLoaded.Add([this](const std::string&) { OnSceneLoaded(); });
+
+    if (turnOffSoundUntilLoadCompleted) {
+        AudioController* audio = AudioController::Instance();
+        if (audio->isSoundOn) {
+            audio->TurnOffSound(false);
+            isTurnOnSoundWhenLoadCompleted = true;
+        }
+        if (audio->isBackgroundMusicOn) {
+            audio->TurnOffBackgroundMusic(false);
+            isTurnOnBackgroundMusicWhenLoadCompleted = true;
+        }
+    }
+
+    if (!bgName.empty()) {
+        bool zombie = bgName.find("Zombie") != std::string::npos;
+        ui::Image* shown = zombie ? bgZombie.get() : bg.get();
+        ui::Image* hidden = zombie ? bg.get() : bgZombie.get();
+        if (shown) {
+            shown->gameObject()->SetActive(true);
+            shown->set_sprite(ui::Sprite::Load(world(), bgName));
+        }
+        if (hidden) hidden->gameObject()->SetActive(false);
+    }
+
+    if (titleRoot) titleRoot->SetActive(!sceneTitle.empty());
+    if (!sceneTitle.empty() && title) title->set_text(sceneTitle);
+    if (descriptionRoot) descriptionRoot->SetActive(!sceneDescription.empty());
+    if (!sceneDescription.empty() && description) description->set_text(sceneDescription);
+
+    startLoad = true;
+    StartCoroutine(LoadRoutine(sceneName));
+}
+
+engine::Routine LoadScene::LoadRoutine(std::string sceneName) {
+    engine::AsyncOperationPtr op = world().LoadSceneAsync(sceneName);
+    if (!op) {
+        // Nothing to wait for: take the screen away and give the sound back.
+        world().console().Error("LoadScene: the scene \"" + sceneName + "\" cannot be loaded");
+        startLoad = false;
+        StopListening();
+        RestoreSound();
+        onLoadCompleted = nullptr;
+        world().Destroy(gameObject());
+        co_return;
+    }
+    asyncLoad = op;
+    op->allowSceneActivation = false;
+    while (!op->isDone) {
+        progress = op->progress;
+        co_await engine::NextFrame{};
+        op->allowSceneActivation = true;
+    }
+}
+
+void LoadScene::Update() {
+    if (!startLoad || !progressBar) return;
+    float dt = world().time().deltaTime;
+    if (progress > progressBar->fillAmount()) progressBar->set_fillAmount(progressBar->fillAmount() + dt);
+    if (progress <= progressBar->fillAmount() && finishedLoad) {
+        progressBar->set_fillAmount(progressBar->fillAmount() + dt);
+        if (progressBar->fillAmount() >= 1) {
+            LoadCompleted();
+            startLoad = false;
+        }
+    }
+}
+
+void LoadScene::OnSceneLoaded() {
+    finishedLoad = true;
+    StopListening();
+}
+
+void LoadScene::StopListening() {
+    if (sceneLoadedHandle_) world().sceneLoaded.Remove(sceneLoadedHandle_);
+    sceneLoadedHandle_ = 0;
+}
+
+void LoadScene::RestoreSound() {
+    if (!isTurnOnSoundWhenLoadCompleted && !isTurnOnBackgroundMusicWhenLoadCompleted) return;
+    AudioController* audio = AudioController::Instance();
+    if (isTurnOnSoundWhenLoadCompleted) audio->TurnOnSound(true);
+    if (isTurnOnBackgroundMusicWhenLoadCompleted) audio->TurnOnBackgroundMusic(true);
+    isTurnOnSoundWhenLoadCompleted = false;
+    isTurnOnBackgroundMusicWhenLoadCompleted = false;
+}
+
+void LoadScene::LoadCompleted() {
+    Extension::WaitAndDo(
+        bonusTimeWhenLoadCompleted,
+        [this] {
+            RestoreSound();
+            if (onLoadCompleted) {
+                auto done = std::move(onLoadCompleted);
+                onLoadCompleted = nullptr;
+                done();
+            }
+            world().Destroy(gameObject());
+        },
+        this);
+}
+
+void LoadScene::OnDestroy() {
+    StopListening();
+}
+
+// ------------------------------------------------------------------------------------------------ template
+
+namespace {
+
+GameObject* Node(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {}) {
+    GameObject* go = w.CreateGameObject(name, parent);
+    auto* rt = go->AddComponent<ui::RectTransform>();
+    rt->set_sizeDelta(size);
+    rt->set_anchoredPosition(pos);
+    return go;
+}
+
+ui::Image* StretchedImage(World& w, const std::string& name, GameObject* parent, engine::Color color) {
+    GameObject* go = w.CreateGameObject(name, parent);
+    go->AddComponent<ui::RectTransform>()->Stretch();
+    auto* img = go->AddComponent<ui::Image>();
+    img->set_color(color);
+    return img;
+}
+
+ui::Text* Label(World& w, const std::string& name, GameObject* parent, Vector2 size, int fontSize) {
+    auto* t = Node(w, name, parent, size)->AddComponent<ui::Text>();
+    t->fontSize = fontSize;
+    t->alignment = ui::TextAnchor::MiddleCenter;
+    t->set_raycastTarget(false);
+    return t;
+}
+
+GameObject* BuildLoadSceneRoot(World& w) {
+    GameObject* root = w.CreateGameObject("LoadSceneRoot");
+    root->AddComponent<ui::RectTransform>();
+    auto* canvas = root->AddComponent<ui::Canvas>();
+    canvas->set_renderMode(ui::RenderMode::ScreenSpaceOverlay);
+    // Above the dialogs: nothing under the screen takes a press while it is up.
+    canvas->set_sortingOrder(20000);
+    LoadScene* screen = root->AddComponent<LoadScene>();
+
+    screen->bg = StretchedImage(w, "BG", root, engine::Color(0.08f, 0.1f, 0.14f, 1));
+    screen->bgZombie = StretchedImage(w, "BGZombie", root, engine::Color(0.12f, 0.08f, 0.06f, 1));
+    screen->bgZombie->gameObject()->SetActive(false);
+
+    GameObject* titleRoot = Node(w, "TitleRoot", root, {900, 80}, {0, 220});
+    screen->titleRoot = titleRoot;
+    screen->title = Label(w, "Title", titleRoot, {900, 80}, 48);
+    GameObject* descriptionRoot = Node(w, "DescriptionRoot", root, {900, 60}, {0, 150});
+    screen->descriptionRoot = descriptionRoot;
+    screen->description = Label(w, "Description", descriptionRoot, {900, 60}, 32);
+
+    GameObject* bar = Node(w, "ProgressBar", root, {900, 36}, {0, -280});
+    bar->AddComponent<ui::Image>()->set_color(engine::Color(0, 0, 0, 0.6f));
+    GameObject* fill = w.CreateGameObject("ProgressBarForceground", bar);
+    fill->AddComponent<ui::RectTransform>()->Stretch();
+    auto* fillImage = fill->AddComponent<ui::Image>();
+    fillImage->set_type(ui::Image::Type::Filled);
+    fillImage->set_fillMethod(ui::Image::FillMethod::Horizontal);
+    fillImage->set_color(engine::Color(1, 0.8f, 0.1f, 1));
+    fillImage->set_raycastTarget(false);
+    screen->progressBar = fillImage;
+    return root;
+}
+
+}  // namespace
+
+void LoadScene::RegisterResources() {
+    engine::Resources::Global().RegisterTemplate("LoadSceneRoot", BuildLoadSceneRoot);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace pathgraph {
+
+// A weighted graph of walkable points of one map. Costs are integers in thousandths of a world unit.
+//
+// Graph files (data/resources/pathgraphs/<map>.json) take one of two forms:
+//   {"nodes": [[x, y, z], ...], "edges": [[a, b], [a, b, cost], ...]}
+//       edges join two node indexes both ways; a cost left out is the distance between them;
+//   {"grid": {"origin": [x, y, z], "columns": 40, "rows": 30, "nodeSize": 1.0,
+//             "blocked": [[col, row], ...], "blockedAreas": [[col0, row0, col1, row1], ...]}}
+//       a flat grid in x (columns) and z (rows), node index row * columns + col, each node joined to its
+//       eight neighbours (a diagonal only where both straight cells beside it are open); blocked cells (and
+//       the cells of blocked areas, corners included) are nodes that nothing reaches.
+class Graph {
+public:
+    struct ReachedNode {
+        int index = 0;
+        int cost = 0;
+        engine::Vector3 position;
+        friend bool operator==(const ReachedNode&, const ReachedNode&) = default;
+    };
+
+    int AddNode(engine::Vector3 position, bool walkable = true);
+    // Joins two nodes both ways; a negative cost means the distance between them. False for a bad index.
+    bool Connect(int a, int b, int cost = -1);
+
+    int nodeCount() const { return static_cast<int>(nodes_.size()); }
+    engine::Vector3 position(int index) const { return nodes_[index].position; }
+    bool walkable(int index) const { return nodes_[index].walkable; }
+
+    // The walkable node closest to the point (ties: the lower index); -1 when there is none.
+    int NearestNode(engine::Vector3 point) const;
+    // Every node whose path cost from `start` is at most `maxCost`, the start included, in increasing cost,
+    // ties by node index. Empty for a bad or unwalkable start or a negative bound.
+    std::vector<ReachedNode> Reachable(int start, int maxCost) const;
+
+    // The distance between two points as a cost.
+    static int CostOf(float distance);
+
+    // A graph file's text; none with the reason in `error`.
+    static std::optional<Graph> FromJson(std::string_view text, std::string* error);
+
+private:
+    struct Edge {
+        int to;
+        int cost;
+    };
+    struct Node {
+        engine::Vector3 position;
+        bool walkable;
+        std::vector<Edge> edges;
+    };
+    std::vector<Node> nodes_;
+};
+
+}  // namespace pathgraph

@@ -1,0 +1,206 @@
+// Trigger and contact entries: shape overlaps, enter once per entry, re-entry after a collider is
+// switched off or moved away, bodies, 3D and 2D alike, and the collision relay on top.
+#include <gtest/gtest.h>
+
+#include "core/framework/DetectCollision.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Overlap.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ShapeOverlap, PairsOfShapesTouchOrNot) {
+    Quaternion turned = Quaternion::Euler(0, 45, 0);
+    shapes::Box unit{{0, 0, 0}, Quaternion::identity(), {1, 1, 1}};
+    struct Case {
+        const char* name;
+        bool expected;
+        bool actual;
+    };
+    const Case cases[] = {
+        {"spheres apart", false,
+         shapes::Overlap(shapes::Sphere{{0, 0, 0}, 1}, shapes::Sphere{{2.1f, 0, 0}, 1})},
+        {"spheres touching", true,
+         shapes::Overlap(shapes::Sphere{{0, 0, 0}, 1}, shapes::Sphere{{2, 0, 0}, 1})},
+        {"sphere at a box corner", false, shapes::Overlap(shapes::Sphere{{1.8f, 1.8f, 0}, 1}, unit)},
+        {"sphere at a box face", true, shapes::Overlap(shapes::Sphere{{1.9f, 0, 0}, 1}, unit)},
+        {"sphere by a turned box", false,
+         shapes::Overlap(shapes::Sphere{{2.3f, 0, 0}, 0.5f}, shapes::Box{{0, 0, 0}, turned, {1, 1, 1}})},
+        {"sphere and capsule side", true,
+         shapes::Overlap(shapes::Sphere{{0.9f, 1, 0}, 0.5f}, shapes::Capsule{{0, 0, 0}, {0, 2, 0}, 0.5f})},
+        {"capsules crossed", true,
+         shapes::Overlap(shapes::Capsule{{-2, 0, 0}, {2, 0, 0}, 0.3f},
+                         shapes::Capsule{{0, -2, 0.5f}, {0, 2, 0.5f}, 0.3f})},
+        {"capsules apart", false,
+         shapes::Overlap(shapes::Capsule{{-2, 0, 0}, {2, 0, 0}, 0.2f},
+                         shapes::Capsule{{0, -2, 0.5f}, {0, 2, 0.5f}, 0.2f})},
+        {"capsule through a box", true, shapes::Overlap(shapes::Capsule{{-5, 0, 0}, {5, 0, 0}, 0.1f}, unit)},
+        {"capsule past a box", false,
+         shapes::Overlap(shapes::Capsule{{-5, 1.5f, 0}, {5, 1.5f, 0}, 0.4f}, unit)},
+        {"boxes overlapping", true, shapes::Overlap(unit, shapes::Box{{1.9f, 0, 0}, turned, {1, 1, 1}})},
+        {"turned boxes corner to corner", true,
+         shapes::Overlap(shapes::Box{{0, 0, 0}, turned, {1, 1, 1}},
+                         shapes::Box{{2.8f, 0, 0}, turned, {1, 1, 1}})},
+        {"turned boxes apart", false,
+         shapes::Overlap(shapes::Box{{0, 0, 0}, turned, {1, 1, 1}},
+                         shapes::Box{{2.9f, 0, 0}, turned, {1, 1, 1}})},
+        {"turned boxes apart diagonally", false,
+         shapes::Overlap(shapes::Box{{0, 0, 0}, Quaternion::Euler(45, 0, 0), {1, 1, 1}},
+                         shapes::Box{{0, 2.3f, 2.3f}, Quaternion::Euler(0, 45, 0), {1, 1, 1}})},
+        {"circles", true, shapes::Overlap(shapes::Circle{{0, 0}, 1}, shapes::Circle{{1.5f, 0}, 0.6f})},
+        {"circle and box corner", false,
+         shapes::Overlap(shapes::Circle{{1.8f, 1.8f}, 1}, shapes::Box2D{{0, 0}, 0, {1, 1}})},
+        {"circle and turned box", true,
+         shapes::Overlap(shapes::Circle{{1.6f, 0}, 0.3f}, shapes::Box2D{{0, 0}, 45, {1, 1}})},
+        {"rectangles", false,
+         shapes::Overlap(shapes::Box2D{{0, 0}, 0, {1, 1}}, shapes::Box2D{{2.6f, 0}, 45, {0.5f, 0.5f}})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
+}
+
+class Recorder : public Component {
+    ENGINE_CLASS_METHODS(Recorder, Component, ENGINE_METHOD(OnTriggerEnter), ENGINE_METHOD(OnCollisionEnter),
+                         ENGINE_METHOD(OnTriggerEnter2D), ENGINE_METHOD(OnCollisionEnter2D))
+    std::vector<std::string> seen;
+    void OnTriggerEnter(Collider* other) { seen.push_back("trigger " + other->gameObject()->name()); }
+    void OnCollisionEnter(Collision& c) { seen.push_back("contact " + c.gameObject->name()); }
+    void OnTriggerEnter2D(Collider2D* other) { seen.push_back("trigger2D " + other->gameObject()->name()); }
+    void OnCollisionEnter2D(Collision2D& c) { seen.push_back("contact2D " + c.gameObject->name()); }
+};
+
+class ContactsTest : public testsupport::WorldTest {
+protected:
+    template <class C>
+    C* Make(const char* name, Vector3 at) {
+        GameObject* go = world().CreateGameObject(name);
+        go->transform()->set_position(at);
+        go->AddComponent<Recorder>();
+        return go->AddComponent<C>();
+    }
+    static std::vector<std::string>& Seen(Component* c) {
+        return c->gameObject()->GetComponent<Recorder>()->seen;
+    }
+};
+
+TEST_F(ContactsTest, ATriggerEntryIsReportedOnceToBothSidesUntilThePairSeparates) {
+    auto* zone = Make<BoxCollider>("Zone", {0, 0, 0});
+    zone->set_isTrigger(true);
+    auto* ball = Make<SphereCollider>("Ball", {5, 0, 0});
+    Step();
+    EXPECT_TRUE(Seen(zone).empty());
+
+    ball->transform()->set_position({0.8f, 0, 0});
+    Step();
+    EXPECT_EQ(Seen(zone), (std::vector<std::string>{"trigger Ball"}));
+    EXPECT_EQ(Seen(ball), (std::vector<std::string>{"trigger Zone"}));
+    Step(10);
+    EXPECT_EQ(Seen(zone).size(), 1u);
+
+    // Away and back: a new entry.
+    ball->transform()->set_position({5, 0, 0});
+    Step();
+    ball->transform()->set_position({0, 0, 0});
+    Step();
+    EXPECT_EQ(Seen(zone).size(), 2u);
+
+    // Switched off and on again while overlapping: a new entry at the next physics step.
+    ball->set_enabled(false);
+    Step();
+    ball->set_enabled(true);
+    Step();
+    EXPECT_EQ(Seen(zone).size(), 3u);
+    ball->gameObject()->SetActive(false);
+    Step();
+    ball->gameObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(Seen(zone).size(), 4u);
+
+    // No game time, no physics step, no entry.
+    ball->set_enabled(false);
+    Step();
+    ball->set_enabled(true);
+    world().time().timeScale = 0;
+    Step(5);
+    EXPECT_EQ(Seen(zone).size(), 4u);
+    world().time().timeScale = 1;
+    Step();
+    EXPECT_EQ(Seen(zone).size(), 5u);
+}
+
+TEST_F(ContactsTest, ContactsNeedABodyAndGoToTheBodysObjectToo) {
+    auto* wall = Make<BoxCollider>("Wall", {0, 0, 0});
+    auto* crate = Make<BoxCollider>("Crate", {0.5f, 0, 0});
+    Step();
+    EXPECT_TRUE(Seen(wall).empty());  // two plain colliders: no contact
+
+    GameObject* player = world().CreateGameObject("Player");
+    player->AddComponent<Rigidbody>();
+    auto* body = player->AddComponent<Recorder>();
+    GameObject* blade = world().CreateGameObject("Blade", player);
+    blade->AddComponent<Recorder>();
+    auto* bladeCollider = blade->AddComponent<CapsuleCollider>();
+    bladeCollider->set_direction(0);
+    // On the same body as the blade, which it touches: no pair.
+    GameObject* hilt = world().CreateGameObject("Hilt", player);
+    hilt->transform()->set_localPosition({0, 0, 0.6f});
+    hilt->AddComponent<SphereCollider>();
+    player->transform()->set_position({0, 0, 0.9f});
+    Step();
+    EXPECT_EQ(Seen(wall), (std::vector<std::string>{"contact Blade"}));
+    EXPECT_EQ(Seen(crate), (std::vector<std::string>{"contact Blade"}));
+    EXPECT_EQ(Seen(bladeCollider), (std::vector<std::string>{"contact Wall", "contact Crate"}));
+    EXPECT_EQ(body->seen, Seen(bladeCollider));
+}
+
+TEST_F(ContactsTest, TwoDimensionalEntriesFollowTheSameRules) {
+    auto* pad = Make<BoxCollider2D>("Pad", {0, 0, 0});
+    pad->set_isTrigger(true);
+    auto* coin = Make<CircleCollider2D>("Coin", {3, 0, 0});
+    auto* ball3D = Make<SphereCollider>("Ball3D", {0, 0, 0});  // 2D and 3D never meet
+    ball3D->set_isTrigger(true);
+    Step();
+    EXPECT_TRUE(Seen(pad).empty());
+    coin->transform()->set_position({0.8f, 0.8f, 7});  // z plays no part in 2D
+    Step();
+    EXPECT_EQ(Seen(pad), (std::vector<std::string>{"trigger2D Coin"}));
+    EXPECT_EQ(Seen(coin), (std::vector<std::string>{"trigger2D Pad"}));
+    EXPECT_TRUE(Seen(ball3D).empty());
+
+    auto* other = Make<CircleCollider2D>("Other", {0.9f, 0.2f, 0});
+    Step();
+    EXPECT_EQ(Seen(coin).size(), 1u);  // no body: no contact between the two circles
+    coin->gameObject()->AddComponent<Rigidbody2D>();
+    Step();
+    EXPECT_EQ(Seen(other), (std::vector<std::string>{"trigger2D Pad", "contact2D Coin"}));
+}
+
+TEST_F(ContactsTest, TheCollisionRelayHearsEntriesAndCanDestroyItsObject) {
+    auto* zone = Make<SphereCollider>("Hurt", {0, 0, 0});
+    zone->set_isTrigger(true);
+    auto* relay = zone->gameObject()->AddComponent<DetectCollision>();
+    relay->isDestroyWhenHitCollider = true;
+    std::vector<std::string> hits;
+    relay->onHit = [&](GameObject* obj) { hits.push_back(obj->name()); };
+    Ref<GameObject> ref = zone->gameObject();
+
+    auto* pad = Make<BoxCollider2D>("Pad2D", {0, 0, 0});
+    pad->set_isTrigger(true);
+    auto* relay2D = pad->gameObject()->AddComponent<DetectCollision>();
+    relay2D->onHit = [&](GameObject* obj) { hits.push_back("2D " + obj->name()); };
+
+    Make<SphereCollider>("Zombie", {0.5f, 0, 0});
+    Make<CircleCollider2D>("Coin", {0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(hits, (std::vector<std::string>{"Zombie", "2D Coin"}));
+    EXPECT_FALSE(ref);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Path graphs: files, nearest node, reachable nodes within a cost bound, and the search answered later.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/ResourceFiles.h"
+#include "platform/pathgraph/Graph.h"
+#include "platform/pathgraph/Pathfinder.h"
+#include "support/WorldTest.h"
+
+using engine::Vector3;
+using pathgraph::Graph;
+using pathgraph::Pathfinder;
+
+namespace {
+
+Graph Parse(const std::string& text) {
+    std::string error;
+    auto g = Graph::FromJson(text, &error);
+    EXPECT_TRUE(g.has_value()) << error;
+    return g ? *g : Graph{};
+}
+
+std::vector<int> Indexes(const std::vector<Graph::ReachedNode>& nodes) {
+    std::vector<int> out;
+    for (auto& n : nodes) out.push_back(n.index);
+    return out;
+}
+
+TEST(PathGraph, ReachableInIncreasingCostThenIndexWithinTheBound) {
+    // 0 - 1 - 2 in a line one unit apart; 3 hangs off 0 with an explicit cost equal to 1's.
+    Graph g = Parse(R"({"nodes": [[0,0,0], [1,0,0], [2,0,0], [0,0,5]],
+                        "edges": [[0,1], [1,2], [3,0,1000]]})");
+    auto reached = g.Reachable(0, 1000);
+    EXPECT_EQ(Indexes(reached), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(reached[1].cost, 1000);
+    EXPECT_EQ(reached[2].position, (Vector3{0, 0, 5}));
+    EXPECT_EQ(Indexes(g.Reachable(0, 2000)), (std::vector<int>{0, 1, 3, 2}));
+    EXPECT_EQ(Indexes(g.Reachable(0, 999)), (std::vector<int>{0}));
+    EXPECT_TRUE(g.Reachable(0, -1).empty());
+    EXPECT_TRUE(g.Reachable(7, 1000).empty());
+}
+
+TEST(PathGraph, PathCostIsAlongTheGraphNotStraight) {
+    // 0 and 2 are close in a straight line but joined only through the far node 1.
+    Graph g = Parse(R"({"nodes": [[0,0,0], [0,0,10], [1,0,0]], "edges": [[0,1], [1,2]]})");
+    auto reached = g.Reachable(0, 21000);
+    ASSERT_EQ(Indexes(reached), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(reached[2].cost, 10000 + Graph::CostOf(std::sqrt(101.0f)));
+    EXPECT_EQ(Indexes(g.Reachable(0, 15000)), (std::vector<int>{0, 1}));
+}
+
+TEST(PathGraph, GridJoinsNeighboursAndSkipsBlockedCells) {
+    // 3 x 3 grid; the centre is blocked, so diagonals beside it are cut and the far corner costs 4 steps.
+    Graph g = Parse(R"({"grid": {"origin": [10,0,20], "columns": 3, "rows": 3, "nodeSize": 2,
+                                 "blocked": [[1,1]]}})");
+    ASSERT_EQ(g.nodeCount(), 9);
+    EXPECT_EQ(g.position(5), (Vector3{14, 0, 22}));
+    EXPECT_FALSE(g.walkable(4));
+    auto reached = g.Reachable(0, 100000);
+    EXPECT_EQ(reached.size(), 8u);
+    EXPECT_EQ(reached.back().index, 8);
+    EXPECT_EQ(reached.back().cost, 8000);
+    // The nearest walkable node to the blocked centre: its four straight neighbours tie, the lowest wins.
+    EXPECT_EQ(g.NearestNode({12, 0, 22}), 1);
+
+    // A blocked area walls off the far column.
+    Graph walled =
+        Parse(R"({"grid": {"origin": [0,0,0], "columns": 4, "rows": 3, "blockedAreas": [[2,0,2,2]]}})");
+    EXPECT_EQ(walled.Reachable(0, 100000).size(), 6u);
+
+    Graph open = Parse(R"({"grid": {"origin": [0,0,0], "columns": 2, "rows": 2}})");
+    EXPECT_EQ(open.Reachable(0, 1414).back().index, 3);
+}
+
+TEST(PathGraph, BadFilesAreRefusedWithAReason) {
+    const char* cases[] = {
+        "not json",
+        "[1, 2]",
+        R"({"other": 1})",
+        R"({"nodes": [[0,0]]})",
+        R"({"nodes": [[0,0,0]], "edges": [[0,1]]})",
+        R"({"nodes": [[0,0,0],[1,0,0]], "edges": [[0,1,-5]]})",
+        R"({"nodes": [[0,0,0],[1,0,0]], "edges": [[0,1.5]]})",
+        R"({"nodes": [[0,0,null]]})",
+        R"({"grid": {"origin": [0,0,0], "columns": 0, "rows": 3}})",
+        R"({"grid": {"origin": [0,0,0], "columns": 2, "rows": 2, "nodeSize": -1}})",
+        R"({"grid": {"origin": [0,0,0], "columns": 2, "rows": 2, "blocked": [[5,5]]}})",
+        R"({"grid": {"columns": 2, "rows": 2}})",
+        R"({"grid": {"origin": [0,0,0], "columns": 2, "rows": 2, "blockedAreas": [[1,1,0,0]]}})",
+    };
+    for (const char* text : cases) {
+        std::string error;
+        EXPECT_FALSE(Graph::FromJson(text, &error).has_value()) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(PathGraph, TheShippedMapGraphsReadAndReachAround) {
+    int files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::DefaultResourceFolder() / "pathgraphs")) {
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        auto g = Graph::FromJson(text, &error);
+        ASSERT_TRUE(g.has_value()) << entry.path() << ": " << error;
+        // A zombie raising minions asks every 20th node within 5 units: there are some.
+        EXPECT_GT(g->Reachable(g->NearestNode({0, 0, 0}), 5000).size(), 40u) << entry.path();
+        ++files;
+    }
+    EXPECT_GE(files, 4);
+}
+
+class PathfinderTest : public testsupport::WorldTest {
+protected:
+    void SetUp() override {
+        folder_ = world().dataDir() / "graphs";
+        std::filesystem::create_directories(folder_);
+        Pathfinder::Of(world()).set_graphFolder(folder_);
+        world().resources().RegisterScene("Map_A", [](engine::World&) {});
+        world().resources().RegisterScene("Map_B", [](engine::World&) {});
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / (name + ".json")) << text;
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(PathfinderTest, SearchesTheActiveMapsGraphFromTheNearestNodeInALaterFrame) {
+    Write("Map_A", R"({"nodes": [[0,0,0], [1,0,0], [2,0,0]], "edges": [[0,1], [1,2]]})");
+    world().LoadScene("Map_A");
+    Step();
+    int calls = 0;
+    auto path =
+        Pathfinder::Of(world()).StartConstantPath({1.8f, 0, 0}, 1000, [&](pathgraph::ConstantPath& p) {
+            ++calls;
+            EXPECT_TRUE(p.isDone);
+        });
+    EXPECT_FALSE(path->isDone);
+    EXPECT_EQ(path->startNode, 2);
+    Step();
+    EXPECT_TRUE(path->isDone);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Indexes(path->allNodes), (std::vector<int>{2, 1}));
+    Step(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PathfinderTest, AskedInsideAFrameItIsAnsweredInTheNextOne) {
+    Write("Map_A", R"({"nodes": [[0,0,0]]})");
+    world().LoadScene("Map_A");
+    Step();
+    struct Asker : engine::Component {
+        pathgraph::ConstantPathPtr path;
+        int64_t askedAt = -1;
+        int64_t answeredAt = -1;
+        void Update() override {
+            if (path) return;
+            askedAt = world().time().frameCount;
+            path = Pathfinder::Of(world()).StartConstantPath(
+                {}, 0, [this](pathgraph::ConstantPath&) { answeredAt = world().time().frameCount; });
+        }
+    };
+    auto* asker = world().CreateGameObject("asker")->AddComponent<Asker>();
+    RunUntil([&] { return asker->answeredAt >= 0; }, 10);
+    EXPECT_EQ(asker->answeredAt, asker->askedAt + 1);
+    EXPECT_EQ(asker->path->allNodes.size(), 1u);
+}
+
+TEST_F(PathfinderTest, EachMapHasItsOwnGraphAndAMissingOneAnswersNoNodes) {
+    Write("Map_A", R"({"nodes": [[0,0,0], [1,0,0]], "edges": [[0,1]]})");
+    Write("Map_B", "{ broken");
+    auto& pf = Pathfinder::Of(world());
+    world().LoadScene("Map_A");
+    Step();
+    EXPECT_EQ(pf.StartConstantPath({}, 5000)->allNodes.size(), 2u);
+
+    world().LoadScene("Map_B");
+    Step();
+    auto none = pf.StartConstantPath({}, 5000);
+    Step();
+    EXPECT_TRUE(none->isDone);
+    EXPECT_TRUE(none->allNodes.empty());
+    EXPECT_EQ(none->startNode, -1);
+    EXPECT_EQ(log().Count("Path graph"), 1u);
+    pf.StartConstantPath({}, 5000);
+    EXPECT_EQ(log().Count("Path graph"), 1u);
+
+    // A graph a scene sets holds while that scene stays.
+    auto g = std::make_shared<Graph>();
+    g->AddNode({0, 0, 0});
+    pf.SetActiveGraph(g);
+    EXPECT_EQ(pf.StartConstantPath({}, 0)->allNodes.size(), 1u);
+    world().LoadScene("Map_A");
+    Step();
+    EXPECT_EQ(pf.activeGraph(), pf.FindGraph("Map_A"));
+}
+
+}  // namespace
