@@ -23,6 +23,25 @@ void RemoveEntry(std::vector<Entry>& list, const std::string& id) {
     if (it != list.end()) list.erase(it);
 }
 
+template <class Entry>
+void AddQuantity(std::vector<Entry>& list, const std::string& id, int quantity) {
+    if (Entry* entry = FindEntry(list, id)) {
+        entry->Quantity += quantity;
+    } else {
+        list.push_back(Entry{id, quantity});
+    }
+}
+
+// Takes `quantity` off the entry; one that falls below 0 goes. False when there is no entry.
+template <class Entry>
+bool TakeQuantity(std::vector<Entry>& list, const std::string& id, int quantity) {
+    Entry* entry = FindEntry(list, id);
+    if (!entry) return false;
+    entry->Quantity -= quantity;
+    if (entry->Quantity < 0) RemoveEntry(list, id);
+    return true;
+}
+
 template <class View>
 std::shared_ptr<View> NewView(const ItemDataController::ItemBaseData& row) {
     auto view = std::make_shared<View>();
@@ -133,61 +152,36 @@ void ItemDataController::Buy(const std::string& itemID, float price, std::vector
 
 void ItemDataController::AddItem(const std::string& itemID, int quantity, bool saveOnServer,
                                  Action onComplete, Action onFail) {
-    if (ItemDataOnServer* entry = FindEntry(dataOnServer.listItem, itemID)) {
-        entry->Quantity += quantity;
-    } else {
-        dataOnServer.listItem.push_back({itemID, quantity});
-    }
-    SetData();
-    if (saveOnServer) {
-        SaveDataOnServer(std::move(onComplete), std::move(onFail));
-    } else {
-        Support::Call(onComplete);
-    }
+    AddQuantity(dataOnServer.listItem, itemID, quantity);
+    Changed(saveOnServer, std::move(onComplete), std::move(onFail));
 }
 
 void ItemDataController::AddBuffItem(const std::string& itemID, int quantity, bool saveOnServer,
                                      Action onComplete, Action onFail) {
-    if (BuffItemDataOnServer* entry = FindEntry(dataOnServer.listBuffItem, itemID)) {
-        entry->Quantity += quantity;
-    } else {
-        dataOnServer.listBuffItem.push_back({itemID, quantity, false});
-    }
-    SetData();
-    if (saveOnServer) {
-        SaveDataOnServer(std::move(onComplete), std::move(onFail));
-    } else {
-        Support::Call(onComplete);
-    }
+    AddQuantity(dataOnServer.listBuffItem, itemID, quantity);
+    Changed(saveOnServer, std::move(onComplete), std::move(onFail));
 }
 
 void ItemDataController::ConsumeItem(const std::string& itemID, int /*quantity*/, bool saveOnServer,
                                      Action onComplete, Action onFail) {
-    ItemDataOnServer* entry = FindEntry(dataOnServer.listItem, itemID);
-    if (!entry) {
+    // One item per use, whatever the quantity asked.
+    if (!TakeQuantity(dataOnServer.listItem, itemID, 1)) {
         Support::Call(onComplete);
         return;
     }
-    // One item per use, whatever the quantity asked.
-    entry->Quantity -= 1;
-    if (entry->Quantity < 0) RemoveEntry(dataOnServer.listItem, itemID);
-    SetData();
-    if (saveOnServer) {
-        SaveDataOnServer(std::move(onComplete), std::move(onFail));
-    } else {
-        Support::Call(onComplete);
-    }
+    Changed(saveOnServer, std::move(onComplete), std::move(onFail));
 }
 
 void ItemDataController::ConsumeBuffItem(const std::string& itemID, int quantity, bool saveOnServer,
                                          Action onComplete, Action onFail) {
-    BuffItemDataOnServer* entry = FindEntry(dataOnServer.listBuffItem, itemID);
-    if (!entry) {
+    if (!TakeQuantity(dataOnServer.listBuffItem, itemID, quantity)) {
         Support::Call(onComplete);
         return;
     }
-    entry->Quantity -= quantity;
-    if (entry->Quantity < 0) RemoveEntry(dataOnServer.listBuffItem, itemID);
+    Changed(saveOnServer, std::move(onComplete), std::move(onFail));
+}
+
+void ItemDataController::Changed(bool saveOnServer, Action onComplete, Action onFail) {
     SetData();
     if (saveOnServer) {
         SaveDataOnServer(std::move(onComplete), std::move(onFail));

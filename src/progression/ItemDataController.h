@@ -109,4 +109,6 @@ private:
     void Buy(const std::string& itemID, float price, std::vector<Entry> DataOnServer::*list,
              Action onComplete, Action onFail);
     void SetUsing(const std::string& itemID, bool isUsing, Action onComplete, Action onFail);
+    // After a change of what is held: the views are rebuilt, then the record is saved when asked.
+    void Changed(bool saveOnServer, Action onComplete, Action onFail);
 };

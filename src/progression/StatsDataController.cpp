@@ -25,6 +25,16 @@ std::optional<engine::DateTime> ParseMoment(std::string_view text) {
     return engine::DateTime::ParseExact(text, kMomentFormat, engine::Culture::Invariant());
 }
 
+int Counter(const char* key) {
+    return engine::World::CurrentOrFail().prefs().GetInt(key);
+}
+
+void SetCounter(const char* key, int value) {
+    engine::Preferences& prefs = engine::World::CurrentOrFail().prefs();
+    prefs.SetInt(key, value);
+    prefs.Save();
+}
+
 }  // namespace
 
 void StatsDataController::GetDataOnServer(Action onComplete, Action onFail) {
@@ -79,17 +89,12 @@ void StatsDataController::SetStatisticsOnServer(Action onComplete, Action onFail
 
 void StatsDataController::RefreshServerTime(std::function<void(engine::DateTime)> onComplete, Action onFail) {
     engine::Ref<StatsDataController> self = this;
-    BackendManager::Instance()->GetDateTime(
+    GetDateTimeOnServer(
         [self, onComplete](engine::DateTime time) {
-            if (!self) return;
-            self->serverTime = time;
             self->serverTimeStr = time.ToString(Support::DeviceCulture());
             if (onComplete) onComplete(time);
         },
-        [onFail] {
-            engine::Debug::LogError("StatsDataController: cannot read the server time");
-            Support::Call(onFail);
-        });
+        std::move(onFail));
 }
 
 void StatsDataController::SetLastLoginTime(Action onComplete, Action onFail) {
@@ -132,46 +137,60 @@ void StatsDataController::ReadStoredOnlineTime(std::function<void(const std::str
 
 void StatsDataController::GetDailyOnlineTimeOnServer(std::function<void(int)> onComplete, Action onFail) {
     engine::Ref<StatsDataController> self = this;
-    RefreshServerTime(
-        [self, onComplete, onFail](engine::DateTime now) {
-            self->ReadStoredOnlineTime(
-                [self, onComplete, onFail, now](const std::string& text) {
-                    if (!self) return;
-                    if (!Support::ReadRecord("StatsDataController", KEYONLINETIME, text, self->onlineTime)) {
-                        Support::Call(onFail);
-                        return;
-                    }
-                    const std::string saved = self->onlineTime.LastDateTimeSaved;
-                    if (!saved.empty()) {
-                        engine::Debug::Log("onlineTime.LastDateTimeSaved: " + saved);
-                        const std::optional<engine::DateTime> last = ParseMoment(saved);
-                        if (!last) {
-                            // No day to test against; the next save stamps a readable one.
-                            engine::Debug::LogError("StatsDataController: unreadable online-time moment \"" +
-                                                    saved + "\"");
-                        } else if (CalendarDate(*last) != CalendarDate(now)) {
-                            self->onlineTime.DailyOnlineTime = 0;
-                            // The gift center's claimed online gifts are cleared and saved here, with the
-                            // gift center.
-                            self->SetDailyOnlineTimeOnServer(-1, nullptr, nullptr);
-                        }
-                    }
-                    if (onComplete) onComplete(self->onlineTime.DailyOnlineTime);
+    ReadOnlineTimeAtServerTime(
+        [self, onComplete](engine::DateTime now, const OnlineTime& stored) {
+            self->onlineTime = stored;
+            const std::string saved = self->onlineTime.LastDateTimeSaved;
+            if (!saved.empty()) {
+                engine::Debug::Log("onlineTime.LastDateTimeSaved: " + saved);
+                const std::optional<engine::DateTime> last = ParseMoment(saved);
+                if (!last) {
+                    // No day to test against; the next save stamps a readable one.
+                    engine::Debug::LogError("StatsDataController: unreadable online-time moment \"" + saved +
+                                            "\"");
+                } else if (CalendarDate(*last) != CalendarDate(now)) {
+                    self->onlineTime.DailyOnlineTime = 0;
+                    // The gift center's claimed online gifts are cleared and saved here, with the gift
+                    // center.
+                    self->SetDailyOnlineTimeOnServer(-1, nullptr, nullptr);
+                }
+            }
+            if (onComplete) onComplete(self->onlineTime.DailyOnlineTime);
+        },
+        [self, onComplete, onFail](const std::string& error) {
+            if (!self) return;
+            if (error != "NoData") {
+                Support::LogReadFailure("StatsDataController", KEYONLINETIME, error);
+                Support::Call(onFail);
+                return;
+            }
+            self->SetDailyOnlineTimeOnServer(
+                0,
+                [onComplete] {
+                    if (onComplete) onComplete(0);
                 },
-                [self, onComplete, onFail](const std::string& error) {
+                onFail);
+        },
+        onFail);
+}
+
+void StatsDataController::ReadOnlineTimeAtServerTime(
+    std::function<void(engine::DateTime, const OnlineTime&)> onRead,
+    std::function<void(const std::string&)> onError, Action onFail) {
+    engine::Ref<StatsDataController> self = this;
+    RefreshServerTime(
+        [self, onRead, onError, onFail](engine::DateTime now) {
+            self->ReadStoredOnlineTime(
+                [self, onRead, onFail, now](const std::string& text) {
                     if (!self) return;
-                    if (error != "NoData") {
-                        Support::LogReadFailure("StatsDataController", KEYONLINETIME, error);
+                    OnlineTime stored;
+                    if (!Support::ReadRecord("StatsDataController", KEYONLINETIME, text, stored)) {
                         Support::Call(onFail);
                         return;
                     }
-                    self->SetDailyOnlineTimeOnServer(
-                        0,
-                        [onComplete] {
-                            if (onComplete) onComplete(0);
-                        },
-                        onFail);
-                });
+                    onRead(now, stored);
+                },
+                onError);
         },
         onFail);
 }
@@ -215,52 +234,38 @@ void StatsDataController::doCountDailyOnlineTime() {
 
 void StatsDataController::CheckNewDay(Action onComplete, Action onFail) {
     engine::Ref<StatsDataController> self = this;
-    RefreshServerTime(
-        [self, onComplete, onFail](engine::DateTime now) {
-            self->ReadStoredOnlineTime(
-                [self, onComplete, onFail, now](const std::string& text) {
-                    if (!self) return;
-                    OnlineTime stored;
-                    if (!Support::ReadRecord("StatsDataController", KEYONLINETIME, text, stored)) {
-                        Support::Call(onFail);
-                        return;
-                    }
-                    if (self->onlineTime.LastDateTimeSaved.empty()) return;
-                    const std::optional<engine::DateTime> last = ParseMoment(stored.LastDateTimeSaved);
-                    if (!last) {
-                        engine::Debug::LogError("StatsDataController: unreadable online-time moment \"" +
-                                                stored.LastDateTimeSaved + "\"");
-                    } else if (CalendarDate(*last) != CalendarDate(now)) {
-                        self->onlineTime.DailyOnlineTime = 0;
-                        // The gift center's claimed online gifts are cleared and saved here, with the gift
-                        // center.
-                    }
-                    Support::Call(onComplete);
-                },
-                [onFail](const std::string& error) {
-                    Support::LogReadFailure("StatsDataController", KEYONLINETIME, error);
-                    Support::Call(onFail);
-                });
+    ReadOnlineTimeAtServerTime(
+        [self, onComplete](engine::DateTime now, const OnlineTime& stored) {
+            if (self->onlineTime.LastDateTimeSaved.empty()) return;
+            const std::optional<engine::DateTime> last = ParseMoment(stored.LastDateTimeSaved);
+            if (!last) {
+                engine::Debug::LogError("StatsDataController: unreadable online-time moment \"" +
+                                        stored.LastDateTimeSaved + "\"");
+            } else if (CalendarDate(*last) != CalendarDate(now)) {
+                self->onlineTime.DailyOnlineTime = 0;
+                // The gift center's claimed online gifts are cleared and saved here, with the gift center.
+            }
+            Support::Call(onComplete);
+        },
+        [onFail](const std::string& error) {
+            Support::LogReadFailure("StatsDataController", KEYONLINETIME, error);
+            Support::Call(onFail);
         },
         onFail);
 }
 
 int StatsDataController::PlayedMatchTimes() {
-    return engine::World::CurrentOrFail().prefs().GetInt("PlayedMatchTimes");
+    return Counter("PlayedMatchTimes");
 }
 
 void StatsDataController::set_PlayedMatchTimes(int value) {
-    engine::Preferences& prefs = engine::World::CurrentOrFail().prefs();
-    prefs.SetInt("PlayedMatchTimes", value);
-    prefs.Save();
+    SetCounter("PlayedMatchTimes", value);
 }
 
 int StatsDataController::OpenMenuTimes() {
-    return engine::World::CurrentOrFail().prefs().GetInt("OpenMenuTimes");
+    return Counter("OpenMenuTimes");
 }
 
 void StatsDataController::set_OpenMenuTimes(int value) {
-    engine::Preferences& prefs = engine::World::CurrentOrFail().prefs();
-    prefs.SetInt("OpenMenuTimes", value);
-    prefs.Save();
+    SetCounter("OpenMenuTimes", value);
 }

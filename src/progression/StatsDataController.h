@@ -86,6 +86,10 @@ private:
                               std::function<void(const std::string&)> onError);
     // Fetches the server time into serverTime and serverTimeStr.
     void RefreshServerTime(std::function<void(engine::DateTime)> onComplete, Action onFail);
+    // The server time, then the stored online-time record. A text that is not such a record fails;
+    // `onError` gets the error of a read that failed.
+    void ReadOnlineTimeAtServerTime(std::function<void(engine::DateTime, const OnlineTime&)> onRead,
+                                    std::function<void(const std::string&)> onError, Action onFail);
     std::string keptOnlineTimeText_;
     bool hasKeptOnlineTime_ = false;
     // Bumped at each login, so that a write answered after a new login is not kept for it.

@@ -18,11 +18,17 @@ int PipeWith(const std::string& text) {
     return fds[0];
 }
 
-TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndSaysWhenTheStartSceneIsMissing) {
+// Options for a fast run that reads `input`; the test closes `inputFd`.
+arena::AppOptions FastRunOn(const std::string& input) {
     arena::AppOptions o;
     o.fast = true;
+    o.inputFd = PipeWith(input);
+    return o;
+}
+
+TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndSaysWhenTheStartSceneIsMissing) {
+    arena::AppOptions o = FastRunOn("");
     o.seed = 1;
-    o.inputFd = PipeWith("");
     std::ostringstream out;
     {
         arena::ArenaApp app(o);
@@ -35,9 +41,7 @@ TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndSaysWhenTheStartSceneIsMissing) {
 
 TEST(ArenaAppTest, QuitCommandStopsAndStartSceneLoads) {
     engine::Resources::Global().RegisterScene("Login", [](engine::World& w) { w.CreateGameObject("LoginRoot"); });
-    arena::AppOptions o;
-    o.fast = true;
-    o.inputFd = PipeWith("hello\nquit\nnever read\n");
+    arena::AppOptions o = FastRunOn("hello\nquit\nnever read\n");
     std::ostringstream out;
     arena::ArenaApp app(o);
     EXPECT_EQ(app.Run(out), 0);
@@ -94,10 +98,8 @@ TEST(ArenaReseedTest, LoadsEditedFilesAndRefusesABadOneWithoutChangingAnything) 
 TEST(ArenaAppTest, OpensTheBackendDatabaseInTheDataFolder) {
     InstallDir install;
     install.Write("Version", R"({"Version":"1.0.0"})");
-    arena::AppOptions o;
-    o.fast = true;
+    arena::AppOptions o = FastRunOn("");
     o.dataDir = install.path() / "player";
-    o.inputFd = PipeWith("");
     std::ostringstream out;
     {
         arena::ArenaApp app(o);

@@ -27,6 +27,57 @@ void Run(const std::function<void()>& action) {
     if (action) action();
 }
 
+// Passes a result on; an answer without one fails.
+template <class T>
+backend::Client::ResultCallback<T> ResultOrFail(BackendManager::ResultAction<T> onComplete,
+                                                BackendManager::Action onFail) {
+    return [onComplete, onFail](const std::optional<T>& result) {
+        if (!result) {
+            Run(onFail);
+            return;
+        }
+        if (onComplete) onComplete(*result);
+    };
+}
+
+// Like ResultOrFail, for a manager that keeps the result: `keep` takes it in first. Nothing is called once
+// the manager is gone.
+template <class T, class Keep>
+backend::Client::ResultCallback<T> KeptOrFail(engine::Ref<BackendManager> self, Keep keep,
+                                              BackendManager::ResultAction<T> onComplete,
+                                              BackendManager::Action onFail) {
+    return [self, keep, onComplete, onFail](const std::optional<T>& result) {
+        if (!self) return;
+        if (!result) {
+            Run(onFail);
+            return;
+        }
+        keep(*self, *result);
+        if (onComplete) onComplete(*result);
+    };
+}
+
+backend::Client::ErrorCallback FailOnError(BackendManager::Action onFail) {
+    return [onFail](const Error&) { Run(onFail); };
+}
+
+// Logs `line`, then runs `action`.
+BackendManager::Action LogAndRun(std::string line, BackendManager::Action action) {
+    return [line, action] {
+        Log(line);
+        Run(action);
+    };
+}
+
+// Logs `line` and the error's report, then fails.
+backend::Client::ErrorCallback LogAndFailOnError(std::string line, BackendManager::Action onFail) {
+    return [line, onFail](const Error& error) {
+        Log(line);
+        Log(error.GenerateErrorReport());
+        Run(onFail);
+    };
+}
+
 }  // namespace
 
 backend::Client* BackendManager::client() const {
@@ -65,32 +116,7 @@ void BackendManager::LoginWithCustomID(Action onComplete, Action onFail) {
     const std::string customId =
         customeIDPlus.empty() ? world().device().deviceUniqueIdentifier : customeIDPlus;
     Log("Backend: Logining with Custom ID: ");
-    engine::Ref<BackendManager> self(this);
-    backend::Client* c = client();
-    if (!c) {
-        world().Post([self] {
-            if (self)
-                self->OnLoginFailure(Error{
-                    "LoginWithCustomID", backend::Client::ErrorCode::ServiceUnavailable,
-                    std::string(backend::Client::kServiceUnavailable), "this device has no backend client"});
-        });
-        return;
-    }
-    c->LoginWithCustomID(
-        customId, true,
-        [self](const std::optional<backend::Client::LoginResult>& result) {
-            if (!self) return;
-            if (result) {
-                self->OnLoginSuccess(*result);
-            } else {
-                self->OnLoginFailure(Error{"LoginWithCustomID", backend::Client::ErrorCode::InvalidAnswer,
-                                           std::string(backend::Client::kInvalidAnswer),
-                                           "the login answer carried no result"});
-            }
-        },
-        [self](const Error& error) {
-            if (self) self->OnLoginFailure(error);
-        });
+    SendLogin("LoginWithCustomID", &backend::Client::LoginWithCustomID, customId);
 }
 
 void BackendManager::LoginWithFacebook(Action onComplete, Action onFail) {
@@ -114,25 +140,29 @@ void BackendManager::LoginWithFacebook(Action onComplete, Action onFail) {
 }
 
 void BackendManager::SendFacebookLogin(const std::string& accessToken) {
+    SendLogin("LoginWithFacebook", &backend::Client::LoginWithFacebook, accessToken);
+}
+
+void BackendManager::SendLogin(const std::string& kind, LoginRequest request, const std::string& credential) {
     engine::Ref<BackendManager> self(this);
     backend::Client* c = client();
     if (!c) {
-        world().Post([self] {
+        world().Post([self, kind] {
             if (self)
-                self->OnLoginFailure(Error{
-                    "LoginWithFacebook", backend::Client::ErrorCode::ServiceUnavailable,
-                    std::string(backend::Client::kServiceUnavailable), "this device has no backend client"});
+                self->OnLoginFailure(Error{kind, backend::Client::ErrorCode::ServiceUnavailable,
+                                           std::string(backend::Client::kServiceUnavailable),
+                                           "this device has no backend client"});
         });
         return;
     }
-    c->LoginWithFacebook(
-        accessToken, true,
-        [self](const std::optional<backend::Client::LoginResult>& result) {
+    (c->*request)(
+        credential, true,
+        [self, kind](const std::optional<backend::Client::LoginResult>& result) {
             if (!self) return;
             if (result) {
                 self->OnLoginSuccess(*result);
             } else {
-                self->OnLoginFailure(Error{"LoginWithFacebook", backend::Client::ErrorCode::InvalidAnswer,
+                self->OnLoginFailure(Error{kind, backend::Client::ErrorCode::InvalidAnswer,
                                            std::string(backend::Client::kInvalidAnswer),
                                            "the login answer carried no result"});
             }
@@ -323,44 +353,34 @@ void BackendManager::GetPlayerProfile(ResultAction<PlayerProfileModel> onComplet
     backend::Client* c = LoggedInClient();
     if (!c) return;
     Log("Backend: Getting player profile...");
-    engine::Ref<BackendManager> self(this);
-    c->GetPlayerProfile(
-        backendID,
-        [self, onComplete, onFail](const std::optional<PlayerProfileModel>& result) {
-            if (!self) return;
-            if (!result) {
-                Run(onFail);
-                return;
-            }
-            Log("Backend: Get player profile success!..");
-            self->playerProfile = *result;
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error&) { Run(onFail); });
+    c->GetPlayerProfile(backendID,
+                        KeptOrFail<PlayerProfileModel>(
+                            engine::Ref<BackendManager>(this),
+                            [](BackendManager& self, const PlayerProfileModel& profile) {
+                                Log("Backend: Get player profile success!..");
+                                self.playerProfile = profile;
+                            },
+                            onComplete, onFail),
+                        FailOnError(onFail));
 }
 
 void BackendManager::GetUserAccountInfo(ResultAction<UserAccountInfo> onComplete, Action onFail) {
     backend::Client* c = LoggedInClient();
     if (!c) return;
     Log("Backend: Getting User Account Info...");
-    engine::Ref<BackendManager> self(this);
-    c->GetAccountInfo(
-        [self, onComplete, onFail](const std::optional<UserAccountInfo>& result) {
-            if (!self) return;
-            if (!result) {
-                Run(onFail);
-                return;
-            }
-            Log("Backend: Get User Account Info success!..");
-            self->userAccountInfo = *result;
-            if (result->facebookId) self->isConnectedFacebook = true;
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error& error) {
-            if (!onFail) return;
-            onFail();
-            LogError(error.GenerateErrorReport());
-        });
+    c->GetAccountInfo(KeptOrFail<UserAccountInfo>(
+                          engine::Ref<BackendManager>(this),
+                          [](BackendManager& self, const UserAccountInfo& info) {
+                              Log("Backend: Get User Account Info success!..");
+                              self.userAccountInfo = info;
+                              if (info.facebookId) self.isConnectedFacebook = true;
+                          },
+                          onComplete, onFail),
+                      [onFail](const Error& error) {
+                          if (!onFail) return;
+                          onFail();
+                          LogError(error.GenerateErrorReport());
+                      });
 }
 
 void BackendManager::ShowProgressingDialog() {
@@ -376,57 +396,46 @@ void BackendManager::CloseProgressingDialog() {
 void BackendManager::AddCurrency(const std::string& currencyCode, int amount,
                                  ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
                                  bool isShowProgressingDialog, const std::string& /*progressingAlert*/) {
-    backend::Client* c = LoggedInClient();
-    if (!c) return;
-    if (isShowProgressingDialog) ShowProgressingDialog();
-    Log("Backend: Adding Currency..");
-    engine::Ref<BackendManager> self(this);
-    auto done = [self, isShowProgressingDialog] {
-        if (self && isShowProgressingDialog) self->CloseProgressingDialog();
-    };
-    c->AddUserVirtualCurrency(
-        currencyCode, amount,
-        [onComplete, onFail, done](const std::optional<ModifyCurrencyResult>& result) {
-            if (result) {
-                Log("Backend: Add currency success!..");
-                if (onComplete) onComplete(*result);
-            } else {
-                Run(onFail);
-            }
-            done();
-        },
-        [onFail, done](const Error& error) {
-            Log("Backend: Error");
-            Log(error.GenerateErrorReport());
-            Run(onFail);
-            done();
-        });
+    ModifyCurrency(&backend::Client::AddUserVirtualCurrency,
+                   {"Backend: Adding Currency..", "Backend: Add currency success!..", "Backend: Error"},
+                   currencyCode, amount, std::move(onComplete), std::move(onFail), isShowProgressingDialog);
 }
 
 void BackendManager::SubtractCurrency(const std::string& currencyCode, int amount,
                                       ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
                                       bool isShowProgressingDialog, const std::string& /*progressingAlert*/) {
+    ModifyCurrency(
+        &backend::Client::SubtractUserVirtualCurrency,
+        {"Backend: Subtracting currency..", "Backend: Subtract currency success!", "Backend: Error: "},
+        currencyCode, amount, std::move(onComplete), std::move(onFail), isShowProgressingDialog);
+}
+
+void BackendManager::ModifyCurrency(CurrencyRequest request, const CurrencyLog& log,
+                                    const std::string& currencyCode, int amount,
+                                    ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
+                                    bool isShowProgressingDialog) {
     backend::Client* c = LoggedInClient();
     if (!c) return;
     if (isShowProgressingDialog) ShowProgressingDialog();
-    Log("Backend: Subtracting currency..");
+    Log(log.starting);
     engine::Ref<BackendManager> self(this);
     auto done = [self, isShowProgressingDialog] {
         if (self && isShowProgressingDialog) self->CloseProgressingDialog();
     };
-    c->SubtractUserVirtualCurrency(
+    (c->*request)(
         currencyCode, amount,
-        [onComplete, onFail, done](const std::optional<ModifyCurrencyResult>& result) {
+        [onComplete, onFail, done,
+         succeeded = log.succeeded](const std::optional<ModifyCurrencyResult>& result) {
             if (result) {
-                Log("Backend: Subtract currency success!");
+                Log(succeeded);
                 if (onComplete) onComplete(*result);
             } else {
                 Run(onFail);
             }
             done();
         },
-        [onFail, done](const Error& error) {
-            Log("Backend: Error: ");
+        [onFail, done, failed = log.failed](const Error& error) {
+            Log(failed);
             Log(error.GenerateErrorReport());
             Run(onFail);
             done();
@@ -439,40 +448,22 @@ void BackendManager::PurchaseItem(const std::string& itemID, const std::string& 
     backend::Client* c = LoggedInClient();
     if (!c) return;
     Log("Backend: Purchasing Item <" + itemID + ">..");
-    c->PurchaseItem(
-        catalog, itemID, currencyCode, price,
-        [onComplete, onFail](const std::optional<PurchaseResult>& result) {
-            if (!result) {
-                Run(onFail);
-                return;
-            }
-            Log("Backend: Purchase item success!");
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error& error) {
-            Log("Backend: Error");
-            Log(error.GenerateErrorReport());
-            Run(onFail);
-        });
+    c->PurchaseItem(catalog, itemID, currencyCode, price,
+                    ResultOrFail<PurchaseResult>(
+                        [onComplete](const PurchaseResult& result) {
+                            Log("Backend: Purchase item success!");
+                            if (onComplete) onComplete(result);
+                        },
+                        onFail),
+                    LogAndFailOnError("Backend: Error", onFail));
 }
 
 void BackendManager::GetCurrentInventory(ResultAction<InventoryResult> onComplete, Action onFail) {
     backend::Client* c = LoggedInClient();
     if (!c) return;
     Log("Backend: Getting Current Inventory..");
-    c->GetUserInventory(
-        [onComplete, onFail](const std::optional<InventoryResult>& result) {
-            if (!result) {
-                Run(onFail);
-                return;
-            }
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error& error) {
-            Log("Backend: Got error retrieving player data:");
-            Log(error.GenerateErrorReport());
-            Run(onFail);
-        });
+    c->GetUserInventory(ResultOrFail(onComplete, onFail),
+                        LogAndFailOnError("Backend: Got error retrieving player data:", onFail));
 }
 
 void BackendManager::UpdateDisplayName(const std::string& name, Action onComplete, FailAction onFail) {
@@ -504,33 +495,17 @@ void BackendManager::GetCatalogItems(ResultAction<std::vector<CatalogItem>> onCo
                                      const std::string& catalogVersion) {
     backend::Client* c = LoggedInClient();
     if (!c) return;
-    c->GetCatalogItems(
-        catalogVersion,
-        [onComplete, onFail](const std::optional<std::vector<CatalogItem>>& result) {
-            if (!result) {
-                Run(onFail);
-                return;
-            }
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error&) { Run(onFail); });
+    c->GetCatalogItems(catalogVersion, ResultOrFail(onComplete, onFail), FailOnError(onFail));
 }
 
 void BackendManager::GetDateTime(ResultAction<engine::DateTime> onComplete, Action onFail) {
     backend::Client* c = LoggedInClient();
     if (!c) return;
-    engine::Ref<BackendManager> self(this);
-    c->GetTime(
-        [self, onComplete, onFail](const std::optional<engine::DateTime>& result) {
-            if (!self) return;
-            if (!result) {
-                Run(onFail);
-                return;
-            }
-            self->serverTime = *result;
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error&) { Run(onFail); });
+    c->GetTime(KeptOrFail<engine::DateTime>(
+                   engine::Ref<BackendManager>(this),
+                   [](BackendManager& self, const engine::DateTime& time) { self.serverTime = time; },
+                   onComplete, onFail),
+               FailOnError(onFail));
 }
 
 void BackendManager::SetLastLoginTime() {
@@ -546,17 +521,8 @@ void BackendManager::SetUserPublisherData(const std::map<std::string, std::strin
                                           Action onFail) {
     backend::Client* c = LoggedInClient();
     if (!c) return;
-    c->UpdateUserPublisherData(
-        data,
-        [onComplete] {
-            Log("Complete setting Regular User Publisher Data");
-            Run(onComplete);
-        },
-        [onFail](const Error& error) {
-            Log("Error setting Regular User Publisher Data");
-            Log(error.GenerateErrorReport());
-            Run(onFail);
-        });
+    c->UpdateUserPublisherData(data, LogAndRun("Complete setting Regular User Publisher Data", onComplete),
+                               LogAndFailOnError("Error setting Regular User Publisher Data", onFail));
 }
 
 void BackendManager::GetUserPublisherData(const std::string& playerID,
@@ -576,11 +542,7 @@ void BackendManager::GetUserPublisherData(const std::string& playerID,
             }
             if (onComplete) onComplete(*result);
         },
-        [onFail](const Error& error) {
-            Log("Got error getting Regular Publisher Data:");
-            Log(error.GenerateErrorReport());
-            Run(onFail);
-        });
+        LogAndFailOnError("Got error getting Regular Publisher Data:", onFail));
 }
 
 void BackendManager::UpdatePlayerStatistics(const std::vector<Statistic>& listStatistics, Action onComplete,
@@ -588,47 +550,25 @@ void BackendManager::UpdatePlayerStatistics(const std::vector<Statistic>& listSt
     backend::Client* c = LoggedInClient();
     if (!c) return;
     Log("UpdatePlayerStatistics");
-    c->UpdatePlayerStatistics(
-        listStatistics,
-        [onComplete] {
-            Log("UpdatePlayerStatistics Done!");
-            Run(onComplete);
-        },
-        [onFail](const Error& error) {
-            Log("UpdatePlayerStatistics Fail! - " + error.errorMessage);
-            Run(onFail);
-        });
+    c->UpdatePlayerStatistics(listStatistics, LogAndRun("UpdatePlayerStatistics Done!", onComplete),
+                              [onFail](const Error& error) {
+                                  Log("UpdatePlayerStatistics Fail! - " + error.errorMessage);
+                                  Run(onFail);
+                              });
 }
 
 void BackendManager::GetPlayerStatistics(ResultAction<std::vector<Statistic>> onComplete, Action onFail) {
     backend::Client* c = client();
     if (!c) return;
-    c->GetPlayerStatistics(
-        std::nullopt,
-        [onComplete, onFail](const std::optional<std::vector<Statistic>>& result) {
-            if (!result) {
-                Run(onFail);
-                return;
-            }
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error&) { Run(onFail); });
+    c->GetPlayerStatistics(std::nullopt, ResultOrFail(onComplete, onFail), FailOnError(onFail));
 }
 
 void BackendManager::GetLeaderBoard(const std::string& statisticName, int startPosition, int maxRes,
                                     ResultAction<std::vector<LeaderboardEntry>> onComplete, Action onFail) {
     backend::Client* c = LoggedInClient();
     if (!c) return;
-    c->GetLeaderboard(
-        statisticName, startPosition, maxRes,
-        [onComplete, onFail](const std::optional<std::vector<LeaderboardEntry>>& result) {
-            if (!result) {
-                Run(onFail);
-                return;
-            }
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error&) { Run(onFail); });
+    c->GetLeaderboard(statisticName, startPosition, maxRes, ResultOrFail(onComplete, onFail),
+                      FailOnError(onFail));
 }
 
 void BackendManager::GetMyPositionInLeaderBoard(const std::string& statisticName,
@@ -644,5 +584,5 @@ void BackendManager::GetMyPositionInLeaderBoard(const std::string& statisticName
             }
             if (onComplete) onComplete(result->front());
         },
-        [onFail](const Error&) { Run(onFail); });
+        FailOnError(onFail));
 }

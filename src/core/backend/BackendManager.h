@@ -112,6 +112,23 @@ private:
     // Runs the list of the outcome; both lists are emptied first, so that no attempt's callbacks outlive it.
     void RunLoginEvents(bool succeeded);
     void SendFacebookLogin(const std::string& accessToken);
+    // Both logins: the client's request by credential, whose answers end the attempt either way.
+    using LoginRequest = void (backend::Client::*)(
+        const std::string&, bool, backend::Client::ResultCallback<backend::Client::LoginResult>,
+        backend::Client::ErrorCallback);
+    void SendLogin(const std::string& kind, LoginRequest request, const std::string& credential);
+    // Adding and subtracting currency differ only in the request and in their log lines.
+    using CurrencyRequest = void (backend::Client::*)(const std::string&, int,
+                                                      backend::Client::ResultCallback<ModifyCurrencyResult>,
+                                                      backend::Client::ErrorCallback);
+    struct CurrencyLog {
+        const char* starting;
+        const char* succeeded;
+        const char* failed;
+    };
+    void ModifyCurrency(CurrencyRequest request, const CurrencyLog& log, const std::string& currencyCode,
+                        int amount, ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
+                        bool isShowProgressingDialog);
     void ShowProgressingDialog();
     void CloseProgressingDialog();
 };

@@ -3,6 +3,18 @@
 #include "core/framework/Save.h"
 #include "platform/engine/GameObject.h"
 
+namespace {
+
+// Sets a switch, lets `apply` pass it to the sources, then keeps it in the preferences when asked.
+template <class Apply>
+void Turn(bool& setting, bool on, const char* key, bool isSave, Apply apply) {
+    setting = on;
+    apply();
+    if (isSave) Save::SetInt(key, on ? 1 : 0);
+}
+
+}  // namespace
+
 void AudioController::Awake() {
     world().DontDestroyOnLoad(gameObject());
     auto sources = gameObject()->GetComponents<engine::AudioSource>();
@@ -57,27 +69,19 @@ void AudioController::StopSound() {
 }
 
 void AudioController::TurnOffSound(bool isSave) {
-    isSoundOn = false;
-    ApplySettings();
-    if (isSave) Save::SetInt("isSoundOn", 0);
+    Turn(isSoundOn, false, "isSoundOn", isSave, [this] { ApplySettings(); });
 }
 
 void AudioController::TurnOnSound(bool isSave) {
-    isSoundOn = true;
-    ApplySettings();
-    if (isSave) Save::SetInt("isSoundOn", 1);
+    Turn(isSoundOn, true, "isSoundOn", isSave, [this] { ApplySettings(); });
 }
 
 void AudioController::TurnOffBackgroundMusic(bool isSave) {
-    isBackgroundMusicOn = false;
-    ApplySettings();
-    if (isSave) Save::SetInt("isBackgroundMusicOn", 0);
+    Turn(isBackgroundMusicOn, false, "isBackgroundMusicOn", isSave, [this] { ApplySettings(); });
 }
 
 void AudioController::TurnOnBackgroundMusic(bool isSave) {
-    isBackgroundMusicOn = true;
-    ApplySettings();
-    if (isSave) Save::SetInt("isBackgroundMusicOn", 1);
+    Turn(isBackgroundMusicOn, true, "isBackgroundMusicOn", isSave, [this] { ApplySettings(); });
 }
 
 void AudioController::ToggleSound() {

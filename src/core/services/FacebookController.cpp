@@ -32,6 +32,23 @@ bool Failed(const Answer& answer) {
     return answer.cancelled || !answer.error.empty();
 }
 
+// The answer of a dialog whose pair of actions waits in two fields: one of them runs, once, and a success
+// logs what the dialog gave back.
+template <class Answer>
+std::function<void(const Answer&)> RunStoredPair(engine::Ref<FacebookController> self,
+                                                 FacebookController::Action FacebookController::*onComplete,
+                                                 FacebookController::Action FacebookController::*onFail) {
+    return [self, onComplete, onFail](const Answer& result) {
+        if (!self) return;
+        if (Failed(result)) {
+            RunOnce(self.get()->*onFail);
+            return;
+        }
+        LogEntries(result.resultDictionary);
+        RunOnce(self.get()->*onComplete);
+    };
+}
+
 }  // namespace
 
 social::SocialNetwork& FacebookController::sdk() const {
@@ -102,16 +119,10 @@ void FacebookController::FeedShare(Action onComplete, Action onFail) {
     content.linkDescription = kFeedText;
     content.picture = info.bannerImageLink;
     content.mediaSource = info.bannerImageLink;
-    engine::Ref<FacebookController> self(this);
-    sdk().FeedShare(std::move(content), [self](const social::ShareResult& result) {
-        if (!self) return;
-        if (Failed(result)) {
-            RunOnce(self->onFeedShareFail);
-            return;
-        }
-        LogEntries(result.resultDictionary);
-        RunOnce(self->onFeedShareComplete);
-    });
+    sdk().FeedShare(std::move(content),
+                    RunStoredPair<social::ShareResult>(engine::Ref<FacebookController>(this),
+                                                       &FacebookController::onFeedShareComplete,
+                                                       &FacebookController::onFeedShareFail));
 }
 
 void FacebookController::AppRequest(Action onComplete, Action onFail) {
@@ -119,16 +130,10 @@ void FacebookController::AppRequest(Action onComplete, Action onFail) {
     onAppRequestFail = std::move(onFail);
     social::AppRequestContent content;
     content.message = descriptionShareLink;
-    engine::Ref<FacebookController> self(this);
-    sdk().AppRequest(std::move(content), [self](const social::AppRequestResult& result) {
-        if (!self) return;
-        if (Failed(result)) {
-            RunOnce(self->onAppRequestFail);
-            return;
-        }
-        LogEntries(result.resultDictionary);
-        RunOnce(self->onAppRequestComplete);
-    });
+    sdk().AppRequest(std::move(content),
+                     RunStoredPair<social::AppRequestResult>(engine::Ref<FacebookController>(this),
+                                                             &FacebookController::onAppRequestComplete,
+                                                             &FacebookController::onAppRequestFail));
 }
 
 void FacebookController::GetUserInfo(Action onComplete, Action onFail) {

@@ -14,6 +14,18 @@ long long NumberOf(const std::string& s) {
     if (!AllDigits(s) || s.size() > 18) return LLONG_MAX;
     return std::stoll(s);
 }
+
+// Both PlayAnimation forms, once their frames are set.
+FrameAnimation* PlayRange(FrameAnimation* f, int startIndex, int endIndex, float delay, bool isLoop,
+                          std::function<void()> onComplete) {
+    f->startIndex = startIndex;
+    f->endIndex = endIndex;
+    f->delay = delay;
+    f->isLoop = isLoop;
+    f->onComplete = std::move(onComplete);
+    f->Play();
+    return f;
+}
 }  // namespace
 
 FrameAnimation* FrameAnimation::Get(engine::GameObject* go) {
@@ -28,13 +40,7 @@ FrameAnimation* FrameAnimation::PlayAnimation(engine::GameObject* go, const std:
     FrameAnimation* f = Get(go);
     if (!f) return nullptr;
     f->pathToListSprites = path;
-    f->startIndex = startIndex;
-    f->endIndex = endIndex;
-    f->delay = delay;
-    f->isLoop = isLoop;
-    f->onComplete = std::move(onComplete);
-    f->Play();
-    return f;
+    return PlayRange(f, startIndex, endIndex, delay, isLoop, std::move(onComplete));
 }
 
 FrameAnimation* FrameAnimation::PlayAnimation(engine::GameObject* go, const std::vector<ui::Sprite>& list,
@@ -43,13 +49,7 @@ FrameAnimation* FrameAnimation::PlayAnimation(engine::GameObject* go, const std:
     FrameAnimation* f = Get(go);
     if (!f) return nullptr;
     f->listSprites = list;
-    f->startIndex = startIndex;
-    f->endIndex = endIndex;
-    f->delay = delay;
-    f->isLoop = isLoop;
-    f->onComplete = std::move(onComplete);
-    f->Play();
-    return f;
+    return PlayRange(f, startIndex, endIndex, delay, isLoop, std::move(onComplete));
 }
 
 void FrameAnimation::PlayOnAwake() {

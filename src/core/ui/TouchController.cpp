@@ -109,16 +109,16 @@ TouchController::Events* TouchController::SwipeList(SwipeType t) {
 }
 
 namespace {
-// Null entries are kept (their handle names them) and skipped when run.
-TouchController::Callback OrNothing(TouchController::Callback ev) {
-    return ev ? std::move(ev) : [] {};
+// Once per handle. Null entries are kept (their handle names them) and skipped when run.
+void AddOnce(TouchController::Events* list, TouchController::Events::Handle& handle,
+             TouchController::Callback ev) {
+    if (!list || list->Contains(handle)) return;
+    handle = list->Add(ev ? std::move(ev) : [] {});
 }
 }  // namespace
 
 void TouchController::AddTouchEvent(TouchType touchType, Events::Handle& handle, Callback ev) {
-    Events* list = TouchList(touchType);
-    if (!list || list->Contains(handle)) return;
-    handle = list->Add(OrNothing(std::move(ev)));
+    AddOnce(TouchList(touchType), handle, std::move(ev));
 }
 
 void TouchController::RemoveTouchEvent(TouchType touchType, Events::Handle& handle) {
@@ -127,9 +127,7 @@ void TouchController::RemoveTouchEvent(TouchType touchType, Events::Handle& hand
 }
 
 void TouchController::AddSwipeEvent(SwipeType swipeType, Events::Handle& handle, Callback ev) {
-    Events* list = SwipeList(swipeType);
-    if (!list || list->Contains(handle)) return;
-    handle = list->Add(OrNothing(std::move(ev)));
+    AddOnce(SwipeList(swipeType), handle, std::move(ev));
 }
 
 void TouchController::RunEvent(TouchType touchType) {

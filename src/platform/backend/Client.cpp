@@ -138,6 +138,12 @@ json WithKeys(json body, const char* field, const Client::Keys& keys) {
     return body;
 }
 
+// "" leaves the field out: the service takes its default (the caller, the default catalogue).
+json WithText(json body, const char* field, const std::string& text) {
+    if (!text.empty()) body[field] = text;
+    return body;
+}
+
 Client::Error MakeError(const std::string& kind, std::string error, std::string message) {
     Client::Error e;
     e.request = kind;
@@ -204,6 +210,15 @@ std::string Client::Error::GenerateErrorReport() const {
 
 // Faults.
 
+namespace {
+Client::Fault FaultOf(Client::Fault::Kind kind, float seconds = 0.0f) {
+    Client::Fault fault;
+    fault.kind = kind;
+    fault.seconds = seconds;
+    return fault;
+}
+}  // namespace
+
 Client::Fault Client::Fault::Fail(std::string error, std::string errorMessage) {
     Fault fault;
     fault.kind = Kind::Fail;
@@ -214,28 +229,19 @@ Client::Fault Client::Fault::Fail(std::string error, std::string errorMessage) {
 }
 
 Client::Fault Client::Fault::NoResult() {
-    Fault fault;
-    fault.kind = Kind::NoResult;
-    return fault;
+    return FaultOf(Kind::NoResult);
 }
 
 Client::Fault Client::Fault::Late(float seconds) {
-    Fault fault;
-    fault.kind = Kind::Late;
-    fault.seconds = seconds;
-    return fault;
+    return FaultOf(Kind::Late, seconds);
 }
 
 Client::Fault Client::Fault::OutOfOrder(float maxHoldSeconds) {
-    Fault fault;
-    fault.kind = Kind::OutOfOrder;
-    fault.seconds = maxHoldSeconds;
-    return fault;
+    return FaultOf(Kind::OutOfOrder, maxHoldSeconds);
 }
 
 Client::Fault Client::Fault::Never(bool reachesService) {
-    Fault fault;
-    fault.kind = Kind::Never;
+    Fault fault = FaultOf(Kind::Never);
     fault.reachesService = reachesService;
     return fault;
 }
@@ -489,10 +495,8 @@ void Client::GetAccountInfo(ResultCallback<UserAccountInfo> onResult, ErrorCallb
 
 void Client::GetPlayerProfile(const std::string& playerId, ResultCallback<PlayerProfileModel> onResult,
                               ErrorCallback onError) {
-    json body = json::object();
-    if (!playerId.empty()) body["PlayerId"] = playerId;
     SendTyped<PlayerProfileModel>(
-        "GetPlayerProfile", body,
+        "GetPlayerProfile", WithText(json::object(), "PlayerId", playerId),
         [](const json& result) {
             const json& profile = FieldOf(result, "PlayerProfile");
             return PlayerProfileModel{Text(profile, "PlayerId"), Name(profile, "DisplayName"),
@@ -516,10 +520,8 @@ void Client::GetTitleData(const Keys& keys, ResultCallback<TitleDataResult> onRe
 
 void Client::GetUserData(const std::string& playerId, const Keys& keys,
                          ResultCallback<UserDataResult> onResult, ErrorCallback onError) {
-    json body = WithKeys(json::object(), "Keys", keys);
-    if (!playerId.empty()) body["PlayerId"] = playerId;
     SendTyped<UserDataResult>(
-        "GetUserData", body,
+        "GetUserData", WithText(WithKeys(json::object(), "Keys", keys), "PlayerId", playerId),
         [](const json& result) {
             UserDataResult data;
             const json* map = OptionalFieldOf(result, "Data");
@@ -544,10 +546,8 @@ void Client::UpdateUserData(const std::map<std::string, std::string>& data,
 
 void Client::GetUserPublisherData(const std::string& playerId, const Keys& keys,
                                   ResultCallback<PublisherDataResult> onResult, ErrorCallback onError) {
-    json body = WithKeys(json::object(), "Keys", keys);
-    if (!playerId.empty()) body["PlayerId"] = playerId;
     SendTyped<PublisherDataResult>(
-        "GetUserPublisherData", body,
+        "GetUserPublisherData", WithText(WithKeys(json::object(), "Keys", keys), "PlayerId", playerId),
         [](const json& result) { return PublisherDataResult{OptionalTextMap(result, "Data")}; },
         std::move(onResult), std::move(onError));
 }
@@ -562,6 +562,11 @@ Client::ModifyCurrencyResult CurrencyChange(const json& result) {
     return {Text(result, "PlayerId"), Text(result, "VirtualCurrency"), Int(result, "BalanceChange"),
             Int(result, "Balance")};
 }
+
+Client::PurchaseResult Purchase(const json& result) {
+    return {Items(result, "Items")};
+}
+
 }  // namespace
 
 void Client::AddUserVirtualCurrency(const std::string& currency, int amount,
@@ -590,10 +595,8 @@ void Client::GetUserInventory(ResultCallback<InventoryResult> onResult, ErrorCal
 
 void Client::GetCatalogItems(const std::string& catalogVersion,
                              ResultCallback<std::vector<CatalogItem>> onResult, ErrorCallback onError) {
-    json body = json::object();
-    if (!catalogVersion.empty()) body["CatalogVersion"] = catalogVersion;
     SendTyped<std::vector<CatalogItem>>(
-        "GetCatalogItems", body,
+        "GetCatalogItems", WithText(json::object(), "CatalogVersion", catalogVersion),
         [](const json& result) {
             std::vector<CatalogItem> items;
             for (const auto& entry : ArrayOf(result, "Catalog")) {
@@ -614,22 +617,19 @@ void Client::GetCatalogItems(const std::string& catalogVersion,
 void Client::PurchaseItem(const std::string& catalogVersion, const std::string& itemId,
                           const std::string& currency, int price, ResultCallback<PurchaseResult> onResult,
                           ErrorCallback onError) {
-    json body = {{"ItemId", itemId}, {"VirtualCurrency", currency}, {"Price", price}};
-    if (!catalogVersion.empty()) body["CatalogVersion"] = catalogVersion;
-    SendTyped<PurchaseResult>(
-        "PurchaseItem", body, [](const json& result) { return PurchaseResult{Items(result, "Items")}; },
-        std::move(onResult), std::move(onError));
+    SendTyped<PurchaseResult>("PurchaseItem",
+                              WithText({{"ItemId", itemId}, {"VirtualCurrency", currency}, {"Price", price}},
+                                       "CatalogVersion", catalogVersion),
+                              Purchase, std::move(onResult), std::move(onError));
 }
 
 void Client::ValidateStoreReceipt(const std::string& catalogVersion, const std::string& itemId,
                                   const std::string& receipt, ResultCallback<PurchaseResult> onResult,
                                   ErrorCallback onError) {
-    json body = {{"ItemId", itemId}, {"Receipt", receipt}};
-    if (!catalogVersion.empty()) body["CatalogVersion"] = catalogVersion;
     SendTyped<PurchaseResult>(
-        "ValidateStoreReceipt", body,
-        [](const json& result) { return PurchaseResult{Items(result, "Items")}; }, std::move(onResult),
-        std::move(onError));
+        "ValidateStoreReceipt",
+        WithText({{"ItemId", itemId}, {"Receipt", receipt}}, "CatalogVersion", catalogVersion), Purchase,
+        std::move(onResult), std::move(onError));
 }
 
 void Client::UpdatePlayerStatistics(const std::vector<Statistic>& statistics, DoneCallback onDone,

@@ -31,6 +31,15 @@ std::string Dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// The answer to adding or subtracting currency; `change` is signed.
+json CurrencyChange(const std::string& accountId, const std::string& currency, std::int64_t change,
+                    std::int64_t balance) {
+    return {{"PlayerId", accountId},
+            {"VirtualCurrency", currency},
+            {"BalanceChange", change},
+            {"Balance", balance}};
+}
+
 }  // namespace
 
 struct Service::Caller {
@@ -359,10 +368,7 @@ json Service::AddUserVirtualCurrency(const Params& params, Caller& caller) {
     const std::string currency = params.Text("VirtualCurrency");
     const std::int64_t amount = params.Integer("Amount");
     const std::int64_t balance = store_->AddCurrency(caller.accountId, currency, amount);
-    return {{"PlayerId", caller.accountId},
-            {"VirtualCurrency", currency},
-            {"BalanceChange", amount},
-            {"Balance", balance}};
+    return CurrencyChange(caller.accountId, currency, amount, balance);
 }
 
 json Service::SubtractUserVirtualCurrency(const Params& params, Caller& caller) {
@@ -370,10 +376,7 @@ json Service::SubtractUserVirtualCurrency(const Params& params, Caller& caller) 
     const std::string currency = params.Text("VirtualCurrency");
     const std::int64_t amount = params.Integer("Amount");
     const std::int64_t balance = store_->SubtractCurrency(caller.accountId, currency, amount);
-    return {{"PlayerId", caller.accountId},
-            {"VirtualCurrency", currency},
-            {"BalanceChange", -amount},
-            {"Balance", balance}};
+    return CurrencyChange(caller.accountId, currency, -amount, balance);
 }
 
 json Service::GetUserInventory(const Params& params, Caller& caller) {

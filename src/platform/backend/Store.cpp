@@ -97,6 +97,20 @@ void CheckKey(const std::string& key) {
     if (key.empty()) Refuse(errors::InvalidParams, "a data key must not be empty");
 }
 
+// A data update's entry: true when its value removes the key, false when it sets a text.
+bool RemovesKey(const std::string& key, const json& value) {
+    CheckKey(key);
+    if (value.is_null()) return true;
+    if (value.is_string()) return false;
+    Refuse(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
+}
+
+void CheckAmount(std::int64_t amount, std::int64_t ceiling) {
+    if (amount <= 0 || amount >= ceiling) {
+        Refuse(errors::InvalidAmount, "the amount must be above 0 and below " + std::to_string(ceiling));
+    }
+}
+
 }  // namespace
 
 Store::Store(Database& db, const Settings& settings, RandomId& random)
@@ -245,18 +259,15 @@ json Store::PlayerData(const std::string& accountId, const std::optional<std::ve
 void Store::UpdatePlayerData(const std::string& accountId, const json& data,
                              const std::vector<std::string>& keysToRemove, std::int64_t now) {
     for (const auto& [key, value] : data.items()) {
-        CheckKey(key);
-        if (value.is_null()) {
+        if (RemovesKey(key, value)) {
             db_.Prepare("DELETE FROM player_data WHERE account = ? AND key = ?").With(accountId, key).Run();
-        } else if (value.is_string()) {
+        } else {
             db_.Prepare(
                    "INSERT INTO player_data(account, key, value, updated) VALUES(?, ?, ?, ?) "
                    "ON CONFLICT(account, key) DO UPDATE SET value = excluded.value, updated = "
                    "excluded.updated")
                 .With(accountId, key, value.get<std::string>(), now)
                 .Run();
-        } else {
-            Refuse(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
         }
     }
     for (const auto& key : keysToRemove) {
@@ -282,19 +293,16 @@ json Store::PublisherData(const std::string& accountId, const std::optional<std:
 void Store::UpdatePublisherData(const std::string& accountId, const json& data,
                                 const std::vector<std::string>& keysToRemove) {
     for (const auto& [key, value] : data.items()) {
-        CheckKey(key);
-        if (value.is_null()) {
+        if (RemovesKey(key, value)) {
             db_.Prepare("DELETE FROM publisher_data WHERE account = ? AND key = ?")
                 .With(accountId, key)
                 .Run();
-        } else if (value.is_string()) {
+        } else {
             db_.Prepare(
                    "INSERT INTO publisher_data(account, key, value) VALUES(?, ?, ?) "
                    "ON CONFLICT(account, key) DO UPDATE SET value = excluded.value")
                 .With(accountId, key, value.get<std::string>())
                 .Run();
-        } else {
-            Refuse(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
         }
     }
     for (const auto& key : keysToRemove) {
@@ -351,20 +359,14 @@ std::int64_t Store::Debit(const std::string& accountId, const std::string& curre
 std::int64_t Store::AddCurrency(const std::string& accountId, const std::string& currency,
                                 std::int64_t amount) {
     RequireCurrency(currency);
-    if (amount <= 0 || amount >= settings_.currencyCeiling) {
-        Refuse(errors::InvalidAmount,
-               "the amount must be above 0 and below " + std::to_string(settings_.currencyCeiling));
-    }
+    CheckAmount(amount, settings_.currencyCeiling);
     return Credit(accountId, currency, amount);
 }
 
 std::int64_t Store::SubtractCurrency(const std::string& accountId, const std::string& currency,
                                      std::int64_t amount) {
     RequireCurrency(currency);
-    if (amount <= 0 || amount >= settings_.currencyCeiling) {
-        Refuse(errors::InvalidAmount,
-               "the amount must be above 0 and below " + std::to_string(settings_.currencyCeiling));
-    }
+    CheckAmount(amount, settings_.currencyCeiling);
     return Debit(accountId, currency, amount);
 }
 

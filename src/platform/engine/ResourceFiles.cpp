@@ -12,13 +12,33 @@ namespace {
 
 using nlohmann::json;
 
-bool Parse(const std::string& text, const std::string& source, json& out, ResourceFolderReport& report) {
+// Parses a list and checks that it is of its `shape`, which `expected` words for the report.
+bool Parse(const std::string& text, const std::string& source, json::value_t shape,
+           const std::string& expected, json& out, ResourceFolderReport& report) {
     out = json::parse(text, nullptr, false);
     if (out.is_discarded()) {
         report.errors.push_back(source + ": not valid JSON");
         return false;
     }
+    if (out.type() != shape) {
+        report.errors.push_back(source + ": expected " + expected);
+        return false;
+    }
     return true;
+}
+
+// An object list: `load` registers one entry and counts it, or gives the reason it cannot.
+template <class Load>
+ResourceFolderReport LoadEntries(const std::string& text, const std::string& source,
+                                 const std::string& expected, Load load) {
+    ResourceFolderReport r;
+    json j;
+    if (!Parse(text, source, json::value_t::object, expected, j, r)) return r;
+    for (auto& [name, value] : j.items()) {
+        std::string problem = load(name, value, r);
+        if (!problem.empty()) r.errors.push_back(source + ": " + problem);
+    }
+    return r;
 }
 
 void Merge(ResourceFolderReport& into, const ResourceFolderReport& from) {
@@ -42,32 +62,21 @@ bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(
 }  // namespace
 
 ResourceFolderReport LoadClipList(Resources& into, const std::string& text, const std::string& source) {
-    ResourceFolderReport r;
-    json j;
-    if (!Parse(text, source, j, r)) return r;
-    if (!j.is_object()) {
-        r.errors.push_back(source + ": expected an object of clip names to lengths in seconds");
-        return r;
-    }
-    for (auto& [name, value] : j.items()) {
-        if (!value.is_number() || value.get<double>() < 0) {
-            r.errors.push_back(source + ": clip \"" + name + "\" needs a length of 0 or more seconds");
-            continue;
-        }
-        into.RegisterClip(name, value.get<float>());
-        ++r.clips;
-    }
-    return r;
+    return LoadEntries(
+        text, source, "an object of clip names to lengths in seconds",
+        [&into](const std::string& name, const json& value, ResourceFolderReport& r) -> std::string {
+            if (!value.is_number() || value.get<double>() < 0)
+                return "clip \"" + name + "\" needs a length of 0 or more seconds";
+            into.RegisterClip(name, value.get<float>());
+            ++r.clips;
+            return "";
+        });
 }
 
 ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, const std::string& source) {
     ResourceFolderReport r;
     json j;
-    if (!Parse(text, source, j, r)) return r;
-    if (!j.is_array()) {
-        r.errors.push_back(source + ": expected an array of sprite names");
-        return r;
-    }
+    if (!Parse(text, source, json::value_t::array, "an array of sprite names", j, r)) return r;
     for (size_t i = 0; i < j.size(); ++i) {
         const json& e = j[i];
         if (e.is_string()) {
@@ -95,22 +104,14 @@ ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, co
 }
 
 ResourceFolderReport LoadTextList(Resources& into, const std::string& text, const std::string& source) {
-    ResourceFolderReport r;
-    json j;
-    if (!Parse(text, source, j, r)) return r;
-    if (!j.is_object()) {
-        r.errors.push_back(source + ": expected an object of text names to texts");
-        return r;
-    }
-    for (auto& [name, value] : j.items()) {
-        if (!value.is_string()) {
-            r.errors.push_back(source + ": text \"" + name + "\" is not a string");
-            continue;
-        }
-        into.RegisterText(name, value.get<std::string>());
-        ++r.texts;
-    }
-    return r;
+    return LoadEntries(
+        text, source, "an object of text names to texts",
+        [&into](const std::string& name, const json& value, ResourceFolderReport& r) -> std::string {
+            if (!value.is_string()) return "text \"" + name + "\" is not a string";
+            into.RegisterText(name, value.get<std::string>());
+            ++r.texts;
+            return "";
+        });
 }
 
 ResourceFolderReport LoadResourceFolder(Resources& into, const std::filesystem::path& folder) {

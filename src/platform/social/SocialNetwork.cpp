@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -36,6 +37,14 @@ Result Cancelled() {
     r.cancelled = true;
     r.rawResult = nlohmann::json{{"cancelled", true}}.dump();
     return r;
+}
+
+// What a dialog answers when its settings cancel or fail it; none when it goes through.
+template <class Result>
+std::optional<Result> Declined(const SocialSettings::Answer& answer) {
+    if (answer.outcome == SocialSettings::Outcome::Cancel) return Cancelled<Result>();
+    if (answer.outcome == SocialSettings::Outcome::Fail) return Refused<Result>(answer.error);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -135,9 +144,7 @@ void SocialNetwork::LogInWithReadPermissions(std::vector<std::string> permission
         return;
     }
     OpenDialog([this, answer = settings_.login, permissions = std::move(permissions), callback] {
-        if (answer.outcome == SocialSettings::Outcome::Cancel) return callback(Cancelled<LoginResult>());
-        if (answer.outcome == SocialSettings::Outcome::Fail)
-            return callback(Refused<LoginResult>(answer.error));
+        if (auto declined = Declined<LoginResult>(answer)) return callback(*declined);
         token_ = AccessToken{TokenFor(settings_.userId), settings_.userId, permissions, settings_.appId};
         SaveSession();
         LoginResult r;
@@ -163,9 +170,7 @@ void SocialNetwork::FeedShare(FeedContent content, std::function<void(const Shar
     }
     OpenDialog([this, answer = settings_.feedShare, withId = settings_.sharesCarryPostId,
                 content = std::move(content), callback] {
-        if (answer.outcome == SocialSettings::Outcome::Cancel) return callback(Cancelled<ShareResult>());
-        if (answer.outcome == SocialSettings::Outcome::Fail)
-            return callback(Refused<ShareResult>(answer.error));
+        if (auto declined = Declined<ShareResult>(answer)) return callback(*declined);
         feedPosts_.push_back(content);
         callback(Posted(withId, "id"));
     });
@@ -179,9 +184,7 @@ void SocialNetwork::ShareLink(LinkContent content, std::function<void(const Shar
     }
     OpenDialog([this, answer = settings_.shareLink, withId = settings_.sharesCarryPostId,
                 content = std::move(content), callback] {
-        if (answer.outcome == SocialSettings::Outcome::Cancel) return callback(Cancelled<ShareResult>());
-        if (answer.outcome == SocialSettings::Outcome::Fail)
-            return callback(Refused<ShareResult>(answer.error));
+        if (auto declined = Declined<ShareResult>(answer)) return callback(*declined);
         linkPosts_.push_back(content);
         callback(Posted(withId, "postId"));
     });
@@ -195,9 +198,7 @@ void SocialNetwork::AppRequest(AppRequestContent content,
         return;
     }
     OpenDialog([this, answer = settings_.appRequest, content = std::move(content), callback] {
-        if (answer.outcome == SocialSettings::Outcome::Cancel) return callback(Cancelled<AppRequestResult>());
-        if (answer.outcome == SocialSettings::Outcome::Fail)
-            return callback(Refused<AppRequestResult>(answer.error));
+        if (auto declined = Declined<AppRequestResult>(answer)) return callback(*declined);
         AppRequestResult r;
         for (const auto& id : content.to.empty() ? settings_.appRequestFriends : content.to) {
             if (std::find(content.excludeIds.begin(), content.excludeIds.end(), id) !=
