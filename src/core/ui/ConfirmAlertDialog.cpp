@@ -77,12 +77,13 @@ void ConfirmAlertDialog::Set(const std::string& title, const std::string& conten
     if (engine::GameObject* b = assignObjects.noButton.get()) b->SetActive(showNoButton);
 }
 
+// The callbacks run from copies: one that opens this alert again replaces the stored one while it runs.
 void ConfirmAlertDialog::YesButtonOnClick() {
-    if (onClickYesButton) onClickYesButton();
+    if (std::function<void()> callback = onClickYesButton) callback();
     Close();
 }
 
 void ConfirmAlertDialog::NoButtonOnClick() {
-    if (onClickNoButton) onClickNoButton();
+    if (std::function<void()> callback = onClickNoButton) callback();
     Close();
 }

@@ -123,12 +123,13 @@ engine::Routine DialogController::OpenCompleteAfter(float seconds) {
     OnOpenComplete();
 }
 
+// From copies: a callback may reopen its dialog and replace itself while it runs.
 void DialogController::OnOpenComplete() {
-    if (onOpenComplete) onOpenComplete();
+    if (std::function<void()> callback = onOpenComplete) callback();
 }
 
 void DialogController::OnCloseComplete() {
-    if (onCloseComplete) onCloseComplete();
+    if (std::function<void()> callback = onCloseComplete) callback();
 }
 
 void DialogController::Close(std::function<void()> onComplete) {

@@ -107,7 +107,8 @@ engine::Routine FrameAnimation::Run() {
         bool past = startIndex == -1 ? index >= size : (index > endIndex || index >= size);
         if (past) {
             if (!isLoop) {
-                if (onComplete) onComplete();
+                // A copy: the callback may start the animation again, which replaces onComplete.
+                if (auto done = onComplete) done();
                 co_return;
             }
             index = startIndex == -1 ? 0 : startIndex;

@@ -71,7 +71,8 @@ void SimpleMove::Update() {
             if (Vector3::Distance(pos, target) < 0.1f) {
                 status = Status::Idle;
                 t->set_position(target);
-                if (onComplete) onComplete();
+                // From a copy: a chained MoveTo replaces the callback while it runs.
+                if (std::function<void()> done = onComplete) done();
             }
             break;
         }

@@ -64,6 +64,7 @@ void SimpleRotate::Update() {
     if (x && y && z) {
         t->set_rotation(engine::Quaternion::Euler(rotateToDirection));
         status = Status::Idle;
-        if (onComplete) onComplete();
+        // From a copy: a chained RotateTo replaces the callback while it runs.
+        if (std::function<void()> done = onComplete) done();
     }
 }

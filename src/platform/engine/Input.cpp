@@ -16,11 +16,12 @@ void Input::Settle() {
     int64_t frame = world_.time().frameCount;
     if (frame == settledFrame_) return;
     // One queued step per frame that passed, so the timing does not depend on who reads and when.
+    // Frames past the last queued step still end its down or up.
     for (int64_t f = settledFrame_ + 1; f <= frame; ++f) {
         down_ = false;
         up_ = false;
-        Advance();
         if (queue_.empty()) break;
+        Advance();
     }
     settledFrame_ = frame;
 }

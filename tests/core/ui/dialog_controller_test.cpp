@@ -318,6 +318,44 @@ TEST_F(DialogControllerTest, LoadingAlertShowsTheLoadingTermAndItsCancelRunsOnEv
     EXPECT_EQ(cancels, 11);
 }
 
+// A callback that opens its own alert again replaces itself while it runs; what it captured must outlive
+// that (the captures here are large enough to live on the heap, where a freed one is caught).
+TEST_F(DialogControllerTest, CallbacksThatReopenTheirOwnAlertKeepTheirCapturesAlive) {
+    const std::string note(64, 'n');
+    std::vector<std::string> seen;
+
+    ConfirmAlertDialog* alert =
+        DialogController::ShowConfirmAlertDialog("Buy", "Sure?", true, false, [&, note] {
+            DialogController::ShowConfirmAlertDialog("Sold", "Done", true, false,
+                                                     [&] { seen.push_back("second"); });
+            seen.push_back(note);
+        });
+    Step();
+    Tap(alert->assignObjects.yesButton.get());
+    EXPECT_EQ(seen, std::vector<std::string>{note});
+    alert->YesButtonOnClick();  // the callback stored by the reopening is the one now bound
+    EXPECT_EQ(seen, (std::vector<std::string>{note, "second"}));
+
+    seen.clear();
+    DialogController::ShowLoadingAlertDialog("Connecting", false, [&, note] {
+        DialogController::ShowLoadingAlertDialog("Retrying", false, [&] { seen.push_back("retry"); });
+        seen.push_back(note);
+    });
+    DialogController::CloseLoadingAlertDialog();
+    EXPECT_EQ(seen, std::vector<std::string>{note});
+    DialogController::CloseLoadingAlertDialog();
+    EXPECT_EQ(seen, (std::vector<std::string>{note, "retry"}));
+
+    seen.clear();
+    CountingDialog* d = ShowAs("CountingDialog");
+    d->onOpenComplete = [&, d, note] {
+        d->onOpenComplete = nullptr;
+        seen.push_back(note);
+    };
+    RunFor(0.45f);
+    EXPECT_EQ(seen, std::vector<std::string>{note});
+}
+
 TEST_F(DialogControllerTest, CloseLastDialogClosesTheLatestShownThatIsStillShowing) {
     CountingDialog* a = ShowAs("CountingDialog");
     DialogController* busy = DialogController::ShowLoadingAlertDialog("Processing");

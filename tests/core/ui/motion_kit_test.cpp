@@ -127,6 +127,26 @@ TEST_F(MotionKitTest, ScaleAndAlphaAnimationsRunTheirFinishEventsEveryFrameFromT
     EXPECT_EQ(sprite->color().a, 0.0f);
 }
 
+// A move or spin started again from its own callback replaces that callback while it runs; the captures
+// (large enough to live on the heap) must stay alive until it returns.
+TEST_F(MotionKitTest, ChainingFromTheCallbackKeepsItsCapturesAlive) {
+    const std::string note(64, 'n');
+    std::vector<std::string> seen;
+    GameObject* go = world().CreateGameObject("Row");
+    SimpleMove::MoveTo(go, {1, 0, 0}, 100, false, [&, go, note] {
+        SimpleMove::MoveTo(go, {2, 0, 0}, 100, false, [&] { seen.push_back("second move"); });
+        seen.push_back(note);
+    });
+    SimpleRotate::RotateTo(go, {0, 20, 0}, 10, [&, go, note] {
+        SimpleRotate::RotateTo(go, {0, 40, 0}, 10, [&] { seen.push_back("second spin"); });
+        seen.push_back(note);
+    });
+    RunFor(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{note, "second move", note, "second spin"}));
+    EXPECT_EQ(go->transform()->position(), Vector3(2, 0, 0));
+    EXPECT_NEAR(go->transform()->eulerAngles().y, 40, 1e-3);
+}
+
 TEST_F(MotionKitTest, SpinTurnsAboutTheForwardAxisByDirection) {
     GameObject* go = world().CreateGameObject("Spinner");
     auto* a = go->AddComponent<SimpleAnimation>();

@@ -82,6 +82,15 @@ TEST_F(InputTest, StateOfAFrameIsTheSameWhoeverReadsFirstAndWhenever) {
     // A press queued in the middle of a frame does not change that frame.
     in().Release();
     EXPECT_TRUE(in().GetMouseButton(0));
+
+    // The release took the next frame; two frames on it is over, read then or not.
+    Step(3);
+    EXPECT_FALSE(in().GetMouseButtonUp(0));
+    EXPECT_FALSE(in().GetMouseButton(0));
+    in().Press({5, 5});
+    Step(2);
+    EXPECT_FALSE(in().GetMouseButtonDown(0));
+    EXPECT_TRUE(in().GetMouseButton(0));
 }
 
 TEST_F(InputTest, ReleaseWithoutPressAndSecondPressWhileHeldChangeNoButtonState) {
