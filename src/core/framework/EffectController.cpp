@@ -101,7 +101,11 @@ void EffectController::AdvancePausedParticles() {
         bool nested = false;
         for (GameObject* up = ps->gameObject()->parent(); up && !nested; up = up->parent())
             nested = up->GetComponent<engine::ParticleSystem>() && up->activeInHierarchy();
-        if (!nested) ps->Simulate(dt, true, false);
+        if (nested) continue;
+        // One on real time that updates itself has moved already.
+        for (engine::ParticleSystem* p :
+             ps->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+            if (!(p->useUnscaledTime && p->isActiveAndEnabled())) p->Simulate(dt, false, false);
     }
 }
 

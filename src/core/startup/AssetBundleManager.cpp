@@ -71,6 +71,7 @@ void AssetBundleManager::CheckAndDownloadAssetBundles(std::function<void()> comp
                                                       std::function<void()> fail) {
     // A check started while another runs takes over.
     StopAllCoroutines();
+    DropUnkept();
     isDownloadingAssetBundles = false;
     if (useLocalAssets) {
         SetActive(loginScreen.downloadingAssetBar, false);
@@ -159,6 +160,7 @@ engine::Routine AssetBundleManager::LoadAssetBundle(AssetBundleInfo info) {
     bundles::BundleSystem& system = bundles::BundleSystem::Of(world());
     bundles::BundleRequestPtr request =
         system.LoadFromCacheOrDownload(info.linkToAssetBundleOnServer, info.version);
+    fetching_ = request;
     co_await request;
     if (!request->succeeded()) {
         // A cached copy that cannot be loaded is dropped, so that the next login downloads it again.
@@ -188,6 +190,7 @@ engine::Routine AssetBundleManager::DownloadAssetBundle(AssetBundleInfo info) {
                           std::to_string(info.version));
     bundles::BundleRequestPtr request = bundles::BundleSystem::Of(world()).LoadFromCacheOrDownload(
         info.linkToAssetBundleOnServer, info.version);
+    fetching_ = request;
     StartCoroutine(TrackProgress(request));
     co_await request;
     if (!request->succeeded()) {
@@ -217,6 +220,21 @@ engine::Routine AssetBundleManager::TrackProgress(bundles::BundleRequestPtr requ
 void AssetBundleManager::Keep(const AssetBundleInfo& info, std::shared_ptr<bundles::AssetBundle> bundle) {
     listLoadedAssetBundle[info.name] = std::move(bundle);
     loadedFrom_[info.name] = info;
+    fetching_ = nullptr;
+}
+
+void AssetBundleManager::DropUnkept() {
+    bundles::BundleRequestPtr request = std::move(fetching_);
+    fetching_ = nullptr;
+    if (!request) return;
+    // Loaded but not kept, it would stand in the way of the same bundle in the new check.
+    if (request->isDone) {
+        if (request->assetBundle) request->assetBundle->Unload();
+    } else {
+        request->onComplete = [](bundles::BundleRequest& done) {
+            if (done.assetBundle) done.assetBundle->Unload();
+        };
+    }
 }
 
 void AssetBundleManager::ShowError(const std::string& content) {

@@ -90,6 +90,7 @@ private:
     engine::Routine DownloadAssetBundle(AssetBundleInfo info);
     engine::Routine TrackProgress(bundles::BundleRequestPtr request);
     void Keep(const AssetBundleInfo& info, std::shared_ptr<bundles::AssetBundle> bundle);
+    void DropUnkept();
     void ShowError(const std::string& content);
     void Finish();
     bool SkippedOnThisPlatform(const AssetBundleInfo& info) const;
@@ -97,4 +98,6 @@ private:
 
     // The list entry each loaded bundle came from (its version tells whether a later check keeps it).
     std::map<std::string, AssetBundleInfo> loadedFrom_;
+    // The fetch whose bundle is not kept yet; a check that takes over unloads that bundle.
+    bundles::BundleRequestPtr fetching_;
 };

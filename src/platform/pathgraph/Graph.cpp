@@ -1,5 +1,6 @@
 #include "platform/pathgraph/Graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -181,7 +182,7 @@ std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
     if (start < 0 || start >= nodeCount() || !nodes_[start].walkable || maxCost < 0) return out;
     std::vector<int64_t> best(nodes_.size(), std::numeric_limits<int64_t>::max());
     std::vector<bool> done(nodes_.size(), false);
-    // (cost, index): popped in increasing cost, ties by index, which is the order of the answer.
+    // (cost, index): popped in increasing cost, ties by index.
     using Entry = std::pair<int64_t, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
     best[start] = 0;
@@ -200,6 +201,10 @@ std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
             open.push({next, e.to});
         }
     }
+    // A zero-cost edge can settle a lower index after a higher one of the same cost.
+    std::sort(out.begin(), out.end(), [](const ReachedNode& a, const ReachedNode& b) {
+        return a.cost != b.cost ? a.cost < b.cost : a.index < b.index;
+    });
     return out;
 }
 

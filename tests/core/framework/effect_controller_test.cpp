@@ -153,6 +153,13 @@ TEST_F(EffectControllerTest, WhilePausedParticleEffectsMoveByRealTimeOnce) {
     world().time().timeScale = 1;
     Step(2, 0.1f);
     EXPECT_NEAR(root->totalTime(), 1.0, 1e-5);
+
+    // One that runs on real time of its own is not moved a second time.
+    child->useUnscaledTime = true;
+    world().time().timeScale = 0;
+    Step(5, 0.1f);
+    EXPECT_NEAR(root->totalTime(), 1.5, 1e-5);
+    EXPECT_NEAR(child->totalTime(), 1.5, 1e-5);
 }
 
 }  // namespace

@@ -276,6 +276,38 @@ TEST_F(AssetBundleManagerTest, ASecondCheckKeepsReplacesAndUnloadsByNameAndVersi
     EXPECT_TRUE(done);
 }
 
+// A re-login checks again while a bundle of the first check is still on its way or not yet kept.
+TEST_F(AssetBundleManagerTest, ACheckThatTakesOverFromARunningOneLoadsEveryBundleOnce) {
+    bundles::Builders::Global().RegisterSceneBuilder(
+        "EmptyArena", [](engine::World&, const nlohmann::ordered_json&, const bundles::AssetBundle&) {});
+    WriteBundle("maps.bundle", "Maps", R"(, "scenes": [{"name": "Map_Extra", "builder": "EmptyArena"}])");
+    const std::vector<Info> list = {Entry("JSON", "json.bundle"),
+                                    Entry("Maps", "maps.bundle", 1, "Android", "Scene")};
+    FixtureScreen screen(world());
+    AssetBundleManager* m = manager();
+    m->loginScreen = screen.Widgets();
+    m->assetBundles.listAssetBundle = list;
+    // The scene bundle is downloaded and waits its second before it is kept.
+    m->CheckAndDownloadAssetBundles(nullptr, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return log().Contains("Downloaded Scene: Maps"); }, 300));
+    ASSERT_TRUE(Check(list, screen));
+    EXPECT_EQ(Alert(), nullptr);
+    EXPECT_TRUE(m->GetAssetBundle("JSON", "ZombieMatchBaseData"));
+    ASSERT_TRUE(m->listLoadedAssetBundle.count("Maps"));
+    EXPECT_TRUE(m->listLoadedAssetBundle["Maps"]->isLoaded());
+
+    // Both now cached: the first check's load from the cache is still on its way.
+    ASSERT_TRUE(Check({}, screen));
+    m->assetBundles.listAssetBundle = list;
+    m->CheckAndDownloadAssetBundles(nullptr, nullptr);
+    ASSERT_TRUE(Check(list, screen));
+    Step(5);
+    EXPECT_EQ(Alert(), nullptr);
+    EXPECT_TRUE(m->GetAssetBundle("JSON", "ZombieMatchBaseData"));
+    EXPECT_EQ(bundles::BundleSystem::Of(world()).FindLoaded("JSON"), m->listLoadedAssetBundle["JSON"]);
+    EXPECT_TRUE(bundles::BundleSystem::Of(world()).IsVersionCached(list[0].linkToAssetBundleOnServer, 1));
+}
+
 TEST_F(AssetBundleManagerTest, ADownloadedSceneBundleWaitsASecondAndMakesItsScenesLoadable) {
     bundles::Builders::Global().RegisterSceneBuilder(
         "EmptyArena", [](engine::World& w, const nlohmann::ordered_json&, const bundles::AssetBundle&) {

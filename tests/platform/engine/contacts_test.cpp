@@ -135,6 +135,48 @@ TEST_F(ContactsTest, ATriggerEntryIsReportedOnceToBothSidesUntilThePairSeparates
     EXPECT_EQ(Seen(zone).size(), 5u);
 }
 
+// Hands its object back to a pool and out again at once, as a bullet that is fired again does.
+class Recycler : public Component {
+    ENGINE_CLASS_METHODS(Recycler, Component, ENGINE_METHOD(OnTriggerEnter), ENGINE_METHOD(OnTriggerEnter2D))
+    void OnTriggerEnter(Collider*) { Recycle(); }
+    void OnTriggerEnter2D(Collider2D*) { Recycle(); }
+    void Recycle() {
+        gameObject()->SetActive(false);
+        gameObject()->SetActive(true);
+    }
+};
+
+TEST_F(ContactsTest, SwitchedOffAndOnWithNoStepBetweenItEntersAgain) {
+    auto* zone = Make<BoxCollider>("Zone", {0, 0, 0});
+    zone->set_isTrigger(true);
+    auto* ball = Make<SphereCollider>("Ball", {0.5f, 0, 0});
+    auto* pad = Make<BoxCollider2D>("Pad", {10, 0, 0});
+    pad->set_isTrigger(true);
+    auto* coin = Make<CircleCollider2D>("Coin", {10.5f, 0, 0});
+    const float step = 0.02f;  // one physics step a frame
+    Step(1, step);
+    ASSERT_EQ(Seen(zone).size(), 1u);
+    ASSERT_EQ(Seen(pad).size(), 1u);
+
+    for (Component* c : {static_cast<Component*>(ball), static_cast<Component*>(coin)}) {
+        c->set_enabled(false);
+        c->set_enabled(true);
+    }
+    Step(1, step);
+    EXPECT_EQ(Seen(zone).size(), 2u);
+    EXPECT_EQ(Seen(pad).size(), 2u);
+
+    for (Component* c : {static_cast<Component*>(ball), static_cast<Component*>(coin)})
+        c->gameObject()->AddComponent<Recycler>()->Recycle();
+    Step(1, step);
+    EXPECT_EQ(Seen(zone).size(), 3u);
+    EXPECT_EQ(Seen(pad).size(), 3u);
+    // Recycled inside its own entry: it enters again at the next step, once.
+    Step(1, step);
+    EXPECT_EQ(Seen(zone).size(), 4u);
+    EXPECT_EQ(Seen(pad).size(), 4u);
+}
+
 TEST_F(ContactsTest, ContactsNeedABodyAndGoToTheBodysObjectToo) {
     auto* wall = Make<BoxCollider>("Wall", {0, 0, 0});
     auto* crate = Make<BoxCollider>("Crate", {0.5f, 0, 0});

@@ -40,6 +40,12 @@ TEST(PathGraph, ReachableInIncreasingCostThenIndexWithinTheBound) {
     EXPECT_EQ(Indexes(g.Reachable(0, 999)), (std::vector<int>{0}));
     EXPECT_TRUE(g.Reachable(0, -1).empty());
     EXPECT_TRUE(g.Reachable(7, 1000).empty());
+
+    // Nodes at one spot cost nothing between them: a tie found late still comes in index order.
+    Graph twins = Parse(R"({"nodes": [[0,0,0], [1,0,0], [1,0,0], [1,0,0]], "edges": [[0,3], [3,1], [1,2]]})");
+    auto tied = twins.Reachable(0, 1000);
+    EXPECT_EQ(Indexes(tied), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(tied[1].cost, 1000);
 }
 
 TEST(PathGraph, PathCostIsAlongTheGraphNotStraight) {

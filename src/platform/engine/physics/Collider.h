@@ -21,6 +21,7 @@ class Collider : public Component {
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
     bool isTrigger_ = false;

@@ -22,6 +22,7 @@ class Collider2D : public Component {
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     // The world position of the offset, the rotation about z and the scale in x-y.
     Vector2 WorldCenter() const;
     float WorldAngle() const;

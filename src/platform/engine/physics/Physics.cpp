@@ -121,6 +121,11 @@ Physics& Physics::Of(World& world) { return world.Module<Physics>(); }
 
 void Physics::Register(Collider* c) { colliders_.emplace_back(c); }
 
+void Physics::Forget(const Collider* c) {
+    int64_t id = c->GetInstanceID();
+    std::erase_if(touching_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+}
+
 std::vector<Collider*> Physics::ActiveColliders(int layerMask) const {
     std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
     std::vector<Collider*> out;

@@ -52,6 +52,8 @@ public:
     // The colliders a query can see now, in creation order.
     std::vector<Collider*> ActiveColliders(int layerMask = kAllLayers) const;
     void Register(Collider* c);
+    // Drops the pairs the collider is in; it is switched off or deactivated.
+    void Forget(const Collider* c);
 
 private:
     void DeliverEntries();

@@ -101,6 +101,11 @@ Physics2D& Physics2D::Of(World& world) { return world.Module<Physics2D>(); }
 
 void Physics2D::Register(Collider2D* c) { colliders_.emplace_back(c); }
 
+void Physics2D::Forget(const Collider2D* c) {
+    int64_t id = c->GetInstanceID();
+    std::erase_if(touching_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+}
+
 std::vector<Collider2D*> Physics2D::ActiveColliders(int layerMask) const {
     std::erase_if(colliders_, [](const Ref<Collider2D>& r) { return !r; });
     std::vector<Collider2D*> out;

@@ -39,6 +39,8 @@ public:
 
     std::vector<Collider2D*> ActiveColliders(int layerMask = kAllLayers) const;
     void Register(Collider2D* c);
+    // Drops the pairs the collider is in; it is switched off or deactivated.
+    void Forget(const Collider2D* c);
 
 private:
     void DeliverEntries();
