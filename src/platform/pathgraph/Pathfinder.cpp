@@ -23,6 +23,11 @@ void Pathfinder::RegisterGraph(const std::string& name, std::shared_ptr<const Gr
 std::shared_ptr<const Graph> Pathfinder::FindGraph(const std::string& name) {
     if (auto it = graphs_.find(name); it != graphs_.end()) return it->second;
     if (name.empty() || unreadable_.count(name)) return nullptr;
+    // Scene names may come from downloaded bundles: only a plain file name is looked up in the folder.
+    if (name.find_first_of("/\\") != std::string::npos || name.front() == '.') {
+        unreadable_[name] = true;
+        return nullptr;
+    }
     std::filesystem::path file = graphFolder_ / (name + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

@@ -205,3 +205,17 @@ TEST_F(PathfinderTest, EachMapHasItsOwnGraphAndAMissingOneAnswersNoNodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PathfinderTest, AMapNameThatIsNotAPlainFileNameReadsNoFile) {
+    // A graph one folder up, which a scene named "../outside" would otherwise reach.
+    std::ofstream(folder_.parent_path() / "outside.json") << R"({"nodes": [[0,0,0]], "edges": []})";
+    Write("inner", R"({"nodes": [[0,0,0]], "edges": []})");
+    auto& pf = Pathfinder::Of(world());
+    EXPECT_EQ(pf.FindGraph("../outside"), nullptr);
+    EXPECT_EQ(pf.FindGraph("./inner"), nullptr);
+    EXPECT_NE(pf.FindGraph("inner"), nullptr);
+}
+
+}  // namespace
