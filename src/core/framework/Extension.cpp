@@ -118,7 +118,7 @@ void Extension::WaitAndDo(float time, std::function<void()> onComplete, engine::
 engine::Routine Extension::WaitForRealSeconds(float time) {
     World& world = World::CurrentOrFail();
     double end = world.time().realtimeSinceStartup + time;
-    while (world.time().realtimeSinceStartup < end - 1e-6) co_await engine::NextFrame{};
+    while (!engine::TimeReached(world.time().realtimeSinceStartup, end)) co_await engine::NextFrame{};
 }
 
 // ------------------------------------------------------------------------------------------------ pools
@@ -186,8 +186,11 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
     auto it = listGameObjectPool.find(key);
     if (it == listGameObjectPool.end()) return nullptr;
     GameObjectList& idle = it->second;
-    // Objects destroyed while idle are dropped, so they never hide the live ones below them.
-    idle.erase(std::remove_if(idle.begin(), idle.end(), [](const Ref<GameObject>& g) { return !g; }), idle.end());
+    // Objects destroyed while idle (or going at the end of this frame) are dropped, so they never hide the
+    // live ones below them.
+    idle.erase(std::remove_if(idle.begin(), idle.end(),
+                              [](const Ref<GameObject>& g) { return !g || g->IsPendingDestroy(); }),
+               idle.end());
     if (idle.empty()) return nullptr;
     GameObject* go = idle.back().get();
     idle.pop_back();

@@ -30,6 +30,7 @@ void GameObject::SetActive(bool on) {
 
 void GameObject::OnParentChanged() {
     world_->UpdateRootMembership(this);
+    world_->RefreshPendingMark(this);
     RefreshActiveState();
 }
 

@@ -75,6 +75,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    // Destroy was asked for this object itself, not only for an ancestor.
+    bool destroyRequested_ = false;
     int sceneId_ = 0;  // meaningful on roots
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;

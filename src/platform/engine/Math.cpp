@@ -14,21 +14,24 @@ float Wrap360(float deg) {
 }  // namespace
 
 Vector3 Quaternion::eulerAngles() const {
-    Quaternion q = normalized();
+    // In double: near a pitch of 90 degrees the float terms are rounding noise and lose the yaw and roll.
+    double qx = x, qy = y, qz = z, qw = w;
+    double m = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
+    if (m < 1e-12) return {};
+    qx /= m, qy /= m, qz /= m, qw /= m;
     // Rotation matrix terms for the z-x-y order.
-    float sinX = 2.0f * (q.w * q.x - q.y * q.z);
-    sinX = Mathf::Clamp(sinX, -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
-        ex = std::asin(sinX);
-        ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
-        ez = 0.0f;
+    double sinX = std::clamp(2.0 * (qw * qx - qy * qz), -1.0, 1.0);
+    double ex = std::asin(sinX), ey, ez;
+    if (std::fabs(sinX) > 1.0 - 1e-12) {
+        ey = std::atan2(-2.0 * (qx * qz - qw * qy), 1.0 - 2.0 * (qy * qy + qz * qz));
+        ez = 0.0;
     } else {
-        ex = std::asin(sinX);
-        ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
-        ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+        ey = std::atan2(2.0 * (qx * qz + qw * qy), 1.0 - 2.0 * (qx * qx + qy * qy));
+        ez = std::atan2(2.0 * (qx * qy + qw * qz), 1.0 - 2.0 * (qx * qx + qz * qz));
     }
-    return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
+    constexpr double kRad2Deg = 57.295779513082320876;
+    return {Wrap360(static_cast<float>(ex * kRad2Deg)), Wrap360(static_cast<float>(ey * kRad2Deg)),
+            Wrap360(static_cast<float>(ez * kRad2Deg))};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {

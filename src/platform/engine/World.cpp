@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unordered_set>
 
 namespace engine {
 
@@ -17,7 +18,6 @@ std::vector<std::function<void(World&)>>& StartHooks() {
     static std::vector<std::function<void(World&)>> hooks;
     return hooks;
 }
-constexpr double kTimeEpsilon = 1e-6;
 
 std::string MakeDeviceId() {
     std::random_device rd;
@@ -191,7 +191,10 @@ void World::OnActiveChanged(GameObject* go) {
         Component* c = sp.get();
         if (c->IsDestroyed()) continue;
         if (active) {
-            if (buildDepth_ > 0 && !c->awoken_) continue;  // the open build scope runs it
+            // Components built inside the open build scope get their creation steps when it closes.
+            if (buildDepth_ > 0 && !c->awoken_ &&
+                std::find(pendingCreation_.begin(), pendingCreation_.end(), c) != pendingCreation_.end())
+                continue;
             RunCreationSteps(c);
         } else {
             StopRoutinesOf(c);
@@ -206,13 +209,18 @@ void World::Destroy(GameObject* go, float delaySeconds) {
         timedDestroys_.push_back({Ref<GameObject>(go), time_.time + delaySeconds});
         return;
     }
-    if (go->pendingDestroy_) return;
-    std::function<void(GameObject*)> mark = [&](GameObject* g) {
-        g->pendingDestroy_ = true;
-        for (Transform* t : g->transform()->children()) mark(t->gameObject());
-    };
-    mark(go);
+    if (go->destroyRequested_) return;
+    go->destroyRequested_ = true;
+    RefreshPendingMark(go);
     pendingDestroy_.push_back(Ref<GameObject>(go));
+}
+
+// An object is pending destruction when it or an ancestor is; moving it in the tree changes that.
+void World::RefreshPendingMark(GameObject* go) {
+    if (go->IsDestroyed()) return;
+    GameObject* p = go->parent();
+    go->pendingDestroy_ = go->destroyRequested_ || (p && p->pendingDestroy_);
+    for (Transform* t : go->transform()->children()) RefreshPendingMark(t->gameObject());
 }
 
 void World::Destroy(Component* c) {
@@ -377,9 +385,9 @@ bool World::RoutineDue(const RoutineState& r, bool endOfFrame) const {
         case WaitKind::None:
             return false;
         case WaitKind::GameSeconds:
-            return time_.frameCount > r.frame && time_.time + kTimeEpsilon >= r.until;
+            return time_.frameCount > r.frame && TimeReached(time_.time, r.until);
         case WaitKind::RealSeconds:
-            return time_.frameCount > r.frame && time_.realtimeSinceStartup + kTimeEpsilon >= r.until;
+            return time_.frameCount > r.frame && TimeReached(time_.realtimeSinceStartup, r.until);
         case WaitKind::Frames:
             return time_.frameCount >= r.frame;
         case WaitKind::EndOfFrame:
@@ -522,7 +530,7 @@ void World::RunInvocations() {
     {
         std::vector<const Invocation*> list;
         for (auto& inv : invokes_)
-            if (!inv.cancelled && inv.due <= time_.time + kTimeEpsilon) list.push_back(&inv);
+            if (!inv.cancelled && TimeReached(time_.time, inv.due)) list.push_back(&inv);
         std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) {
             return a->due != b->due ? a->due < b->due : a->seq < b->seq;
         });
@@ -532,7 +540,7 @@ void World::RunInvocations() {
         // Repeating ones that fell behind catch up within the pass.
         for (int guard = 0; guard < 10000; ++guard) {
             auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& i) { return i.seq == seq; });
-            if (it == invokes_.end() || it->cancelled || it->due > time_.time + kTimeEpsilon) break;
+            if (it == invokes_.end() || it->cancelled || !TimeReached(time_.time, it->due)) break;
             Component* target = it->target;
             std::string method = it->method;
             bool repeating = it->repeating;
@@ -627,6 +635,9 @@ void World::RunStartPass() {
     for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
         auto batch = std::move(pendingStart_);
         pendingStart_.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
+            return a->ExecutionOrder() < b->ExecutionOrder();
+        });
         std::vector<Component*> waiting;
         for (Component* c : batch) {
             if (c->IsDestroyed() || c->started_) continue;
@@ -657,7 +668,7 @@ void World::RunUpdates(int which) {
 void World::RunFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     float frameDelta = time_.deltaTime;
-    while (fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime) {
+    while (fixedAccumulator_ + 1e-6 >= time_.fixedDeltaTime) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
@@ -680,9 +691,9 @@ void World::RunCompletions() {
     for (auto& f : batch) f();
 }
 
-void World::DestroyComponentNow(Component* c) {
+void World::DestroyComponentNow(Component* c, bool withSteps) {
     if (c->IsDestroyed()) return;
-    if (c->awoken_) {
+    if (c->awoken_ && withSteps) {
         if (c->enabledState_) {
             c->enabledState_ = false;
             c->OnDisable();
@@ -697,24 +708,41 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyNow(GameObject* go) {
     if (go->IsDestroyed()) return;
-    // Destruction steps first, parent before children, while the whole tree is still in place.
+    // Destruction steps first, parent before children, while the whole tree is still in place. The steps
+    // may add objects or components to the tree; those go with it, so the tree is walked until it is quiet.
     std::vector<GameObject*> tree;
+    std::unordered_set<GameObject*> seen;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        seen.insert(g);
         tree.push_back(g);
-        for (Transform* t : g->transform()->children()) collect(t->gameObject());
+        for (Transform* t : g->transform()->children())
+            if (!seen.count(t->gameObject())) collect(t->gameObject());
     };
     collect(go);
-    for (GameObject* g : tree) {
-        g->pendingDestroy_ = true;
-        for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_)) DestroyComponentNow(c.get());
+    // Steps that keep adding to their own tree get no further steps after a while.
+    for (int pass = 1;; ++pass) {
+        bool withSteps = pass <= 16, any = false;
+        for (size_t i = 0; i < tree.size(); ++i) {
+            for (Transform* t : std::vector<Transform*>(tree[i]->transform()->children()))
+                if (!seen.count(t->gameObject())) collect(t->gameObject());
+            tree[i]->pendingDestroy_ = true;
+            for (auto& c : std::vector<std::shared_ptr<Component>>(tree[i]->components_))
+                if (!c->IsDestroyed()) {
+                    DestroyComponentNow(c.get(), withSteps);
+                    any = true;
+                }
+        }
+        if (!any || !withSteps) break;
     }
-    if (go->transform()->parent()) {
-        auto& sib = go->transform()->parent()->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), go->transform()), sib.end());
-        go->transform()->parent_ = nullptr;
-    }
+    for (GameObject* g : tree) g->destroyed_ = true;
+    // Nothing that lives on may keep a destroyed object in its children (a step may have moved one there).
     for (GameObject* g : tree) {
-        g->destroyed_ = true;
+        Transform* t = g->transform();
+        if (t->parent_ && !t->parent_->gameObject()->destroyed_) {
+            auto& sib = t->parent_->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+            t->parent_ = nullptr;
+        }
         auto it = std::find(roots_.begin(), roots_.end(), g);
         if (it != roots_.end()) roots_.erase(it);
     }
@@ -760,7 +788,7 @@ void World::EndOfFrame() {
     for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
         if (!it->go) {
             it = timedDestroys_.erase(it);
-        } else if (it->due <= time_.time + kTimeEpsilon) {
+        } else if (TimeReached(time_.time, it->due)) {
             Destroy(it->go.get());
             it = timedDestroys_.erase(it);
         } else {

@@ -55,6 +55,12 @@ struct WorldSettings {
     bool echoLog = false;
 };
 
+// Whether a game or real time `now` has reached `due`. Clock times are sums of rounded float frame times, so
+// the tolerance grows with the time itself: 5000 frames of 0.02 s fall 2e-6 s short of 100 s.
+inline bool TimeReached(double now, double due) {
+    return now + 1e-6 + 2.5e-7 * (due < 0 ? -due : due) >= due;
+}
+
 struct Time {
     double time = 0;                 // game time
     double unscaledTime = 0;         // real time
@@ -238,12 +244,13 @@ private:
     void EndOfFrame();
     void ApplyDestructions();
     void DestroyNow(GameObject* go);
-    void DestroyComponentNow(Component* c);
+    void DestroyComponentNow(Component* c, bool withSteps = true);
     void AdvanceSceneLoads();
     void ApplySceneLoad(const std::string& name);
     void CompactComponents();
     void SetSceneRecursive(GameObject* go, int sceneId);
     void UpdateRootMembership(GameObject* go);
+    void RefreshPendingMark(GameObject* go);
     std::vector<Component*> ComponentsSnapshot() const;
 
     WorldSettings settings_;

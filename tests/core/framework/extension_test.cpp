@@ -87,6 +87,16 @@ TEST_F(ExtensionTest, WaitAndDoRunsInALaterFrameAndNeverAfterItsHostGoes) {
     EXPECT_EQ(ran, 2);  // the real-time one only; the game-time one is frozen
 }
 
+TEST_F(ExtensionTest, LongRealTimeWaitEndsOnTimeWhenFrameTimesRoundDown) {
+    int ran = 0;
+    Extension::WaitAndDo(
+        100, [&] { ++ran; }, nullptr, true);
+    Step(4999, 0.02f);  // 0.02f is a little under 0.02
+    EXPECT_EQ(ran, 0);
+    Step(1, 0.02f);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(ExtensionTest, PoolHandsOutLastInFirstOutAndReturns) {
     int created = 0;
     auto idle = ext().CreateGameObjectPool("b", "Bullet", 3, nullptr, {1, 0, 0}, -1, [&](GameObject*) { ++created; });
@@ -146,10 +156,12 @@ TEST_F(ExtensionTest, TimedReturnComesBackToTheOldParent) {
 }
 
 TEST_F(ExtensionTest, DestroyedIdleObjectDoesNotHideLiveOnes) {
-    auto idle = ext().CreateGameObjectPool("d", "Bullet", 2);
-    world().Destroy(idle[1].get());
+    auto idle = ext().CreateGameObjectPool("d", "Bullet", 3);
+    world().Destroy(idle[2].get());
     Step();
-    EXPECT_EQ(ext().GetGameObjectInPool("d"), idle[0].get());
+    EXPECT_EQ(ext().GetGameObjectInPool("d"), idle[1].get());
+    world().Destroy(idle[0].get());  // goes at the end of this frame: not handed out
+    EXPECT_EQ(ext().GetGameObjectInPool("d"), nullptr);
 }
 
 TEST_F(ExtensionTest, PercentAndSystemRandom) {

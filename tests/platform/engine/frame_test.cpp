@@ -101,6 +101,27 @@ TEST_F(FrameTest, ExecutionOrderRunsLowerFirstThenCreationOrder) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"b.update", "a.update", "c.update", "b.late", "a.late", "c.late"}));
 }
 
+TEST_F(FrameTest, StartStepsFollowTheExecutionOrder) {
+    world().CreateGameObject("a")->AddComponent<Probe>()->tag = "a";
+    world().CreateGameObject("b")->AddComponent<Early>()->tag = "b";
+    Take();
+    Step(1, 0.001f);
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"b.start", "a.start", "b.update", "a.update", "b.late", "a.late"}));
+}
+
+TEST_F(FrameTest, ActivationInsideABuilderRunsCreationStepsOfComponentsMadeBefore) {
+    GameObject* panel = world().CreateGameObject("panel");
+    panel->SetActive(false);
+    panel->AddComponent<Probe>();
+    world().resources().RegisterTemplate("Opener", [panel](World& w) {
+        panel->SetActive(true);
+        return w.CreateGameObject("opener");
+    });
+    world().Instantiate("Opener");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p.awake", "p.enable"}));
+}
+
 TEST_F(FrameTest, InactiveObjectsDeferCreationAndStart) {
     GameObject* go = world().CreateGameObject("a");
     go->SetActive(false);

@@ -20,6 +20,21 @@ struct Counter : Component {
 };
 struct Special : Counter {};
 
+// Destruction steps that add to the dying tree or move part of it away.
+struct Spawner : Counter {
+    GameObject* newcomer = nullptr;  // moved into the dying tree
+    GameObject* runaway = nullptr;   // a child of it, moved out under a survivor
+    GameObject* haven = nullptr;
+    void OnDestroy() override {
+        Counter::OnDestroy();
+        GameObject* late = world().CreateGameObject("late", gameObject());
+        late->AddComponent<Counter>()->destroyed = destroyed;
+        gameObject()->AddComponent<Counter>()->destroyed = destroyed;
+        if (newcomer) newcomer->transform()->SetParent(transform());
+        if (runaway) runaway->transform()->SetParent(haven->transform());
+    }
+};
+
 using ObjectsTest = testsupport::WorldTest;
 
 TEST_F(ObjectsTest, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -56,6 +71,65 @@ TEST_F(ObjectsTest, DestroyingAParentTakesItsChildrenButNotDetachedOnes) {
     EXPECT_FALSE(grandchild);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->parent(), nullptr);
+}
+
+TEST_F(ObjectsTest, PendingDestroyFollowsTheTree) {
+    GameObject* parent = world().CreateGameObject("parent");
+    Ref<GameObject> leaving = world().CreateGameObject("leaving", parent);
+    Ref<GameObject> asked = world().CreateGameObject("asked", parent);
+    Ref<GameObject> arriving = world().CreateGameObject("arriving");
+    world().Destroy(parent);
+    world().Destroy(asked);  // asked for itself too: leaving the tree does not save it
+    EXPECT_TRUE(leaving->IsPendingDestroy());
+    leaving->transform()->SetParent(nullptr);
+    asked->transform()->SetParent(nullptr);
+    arriving->transform()->SetParent(parent->transform());
+    EXPECT_FALSE(leaving->IsPendingDestroy());
+    EXPECT_TRUE(asked->IsPendingDestroy());
+    EXPECT_TRUE(arriving->IsPendingDestroy());
+    Step();
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(arriving);
+    ASSERT_TRUE(leaving);
+    EXPECT_FALSE(leaving->IsPendingDestroy());
+    world().Destroy(leaving);  // a survivor can still be destroyed later
+    Step();
+    EXPECT_FALSE(leaving);
+}
+
+TEST_F(ObjectsTest, WhatDestructionStepsAddToTheDyingTreeGoesWithIt) {
+    int destroyed = 0;
+    GameObject* dying = world().CreateGameObject("dying");
+    GameObject* haven = world().CreateGameObject("haven");
+    Ref<GameObject> runaway = world().CreateGameObject("runaway", dying);
+    runaway->AddComponent<Counter>()->destroyed = &destroyed;
+    Ref<GameObject> newcomer = world().CreateGameObject("newcomer");
+    newcomer->AddComponent<Counter>()->destroyed = &destroyed;
+    auto* s = dying->AddComponent<Spawner>();
+    s->destroyed = &destroyed;
+    s->newcomer = newcomer;
+    s->runaway = runaway;
+    s->haven = haven;
+    world().Destroy(dying);
+    Step();
+    // The spawner, the counters it added to its object and to a new child, the newcomer and the runaway.
+    EXPECT_EQ(destroyed, 5);
+    EXPECT_FALSE(newcomer);
+    EXPECT_FALSE(runaway);
+    EXPECT_EQ(world().Find("late"), nullptr);
+    EXPECT_EQ(haven->transform()->childCount(), 0);  // holds no destroyed child
+    Step(2);
+}
+
+TEST_F(ObjectsTest, DestructionStepsThatKeepAddingToTheirTreeStillEnd) {
+    struct Hydra : Component {
+        void OnDestroy() override { gameObject()->AddComponent<Hydra>(); }
+    };
+    Ref<GameObject> go = world().CreateGameObject("hydra");
+    go->AddComponent<Hydra>();
+    world().Destroy(go);
+    Step(2);
+    EXPECT_FALSE(go);
 }
 
 TEST_F(ObjectsTest, TimedDestroyCountsGameTime) {
@@ -132,6 +206,25 @@ TEST_F(ObjectsTest, TransformKeepsWorldPoseOnReparentAndReadsEulerInRange) {
     EXPECT_NEAR(e.x, 30, 1e-2);
     EXPECT_NEAR(e.y, 200, 1e-2);
     EXPECT_NEAR(e.z, 10, 1e-2);
+}
+
+TEST_F(ObjectsTest, EulerAnglesReadBackTheSameRotationNearAPitchOf90) {
+    const Vector3 cases[] = {{89.8f, 30, 20}, {-89.8f, 200, 45}, {89.742828f, 337.698975f, 191.728699f},
+                             {90, 30, 0},     {-90, 10, 0},      {89.99f, 120, 250},
+                             {45, 100, 300},  {0, 0, 0}};
+    for (Vector3 e : cases) {
+        Quaternion q = Quaternion::Euler(e);
+        Vector3 back = q.eulerAngles();
+        for (float a : {back.x, back.y, back.z}) {
+            EXPECT_GE(a, 0.0f);
+            EXPECT_LT(a, 360.0f);
+        }
+        Quaternion q2 = Quaternion::Euler(back);
+        for (Vector3 v : {Vector3::forward(), Vector3::up(), Vector3::right()}) {
+            Vector3 d = q * v - q2 * v;
+            EXPECT_LT(d.magnitude(), 2e-4f) << e.x << " " << e.y << " " << e.z;
+        }
+    }
 }
 
 TEST_F(ObjectsTest, ChildrenKeepTheirOrderAndFindByPath) {

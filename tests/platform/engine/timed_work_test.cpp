@@ -46,6 +46,10 @@ class Target : public Component {
         co_await WaitForFrames{2};
         steps.push_back("two-frames");
     }
+    Routine GameWait(float s) {
+        co_await WaitForSeconds{s};
+        steps.push_back("game");
+    }
     Routine RealWait(float s) {
         co_await WaitForSecondsRealtime{s};
         steps.push_back("real");
@@ -127,6 +131,24 @@ TEST_F(TimedWorkTest, RoutineCanWaitForAnotherAndForAnOperation) {
     t->StartCoroutine(t->Outer());
     RunUntil([&] { return !t->steps.empty() && t->steps.back() == "outer-done"; }, 20);
     EXPECT_EQ(t->steps, (std::vector<std::string>{"real", "outer-done"}));
+}
+
+TEST_F(TimedWorkTest, LongWaitsEndOnTimeWhenFrameTimesRoundDown) {
+    // 0.02f is a little under 0.02: 5000 frames of it fall 2e-6 s short of 100 s.
+    auto* t = world().CreateGameObject("t")->AddComponent<Target>();
+    Ref<GameObject> doomed = world().CreateGameObject("doomed");
+    world().Destroy(doomed, 100.0f);
+    t->Invoke("Ping", 100.0f);
+    t->StartCoroutine(t->GameWait(100.0f));
+    t->StartCoroutine(t->RealWait(100.0f));
+    Step(4999, 0.02f);
+    EXPECT_EQ(t->pings, 0);
+    EXPECT_TRUE(t->steps.empty());
+    EXPECT_TRUE(doomed);
+    Step(1, 0.02f);
+    EXPECT_EQ(t->pings, 1);
+    EXPECT_EQ(t->steps, (std::vector<std::string>{"game", "real"}));
+    EXPECT_FALSE(doomed);
 }
 
 TEST_F(TimedWorkTest, InvokeRunsOnceAfterItsDelayInGameTime) {
