@@ -2,12 +2,10 @@
 
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
+#include "core/ui/UiBuild.h"
 #include "platform/engine/World.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 using engine::GameObject;
-using engine::Vector2;
 using engine::World;
 
 void LoadScene::Load(const std::string& sceneName, const std::string& sceneTitle,
@@ -151,54 +149,31 @@ void LoadScene::OnDestroy() {
 
 namespace {
 
-GameObject* Node(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {}) {
-    GameObject* go = w.CreateGameObject(name, parent);
-    auto* rt = go->AddComponent<ui::RectTransform>();
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return go;
-}
-
 ui::Image* StretchedImage(World& w, const std::string& name, GameObject* parent, engine::Color color) {
-    GameObject* go = w.CreateGameObject(name, parent);
-    go->AddComponent<ui::RectTransform>()->Stretch();
-    auto* img = go->AddComponent<ui::Image>();
+    auto* img = UiBuild::Stretched(w, name, parent)->AddComponent<ui::Image>();
     img->set_color(color);
     return img;
 }
 
-ui::Text* Label(World& w, const std::string& name, GameObject* parent, Vector2 size, int fontSize) {
-    auto* t = Node(w, name, parent, size)->AddComponent<ui::Text>();
-    t->fontSize = fontSize;
-    t->alignment = ui::TextAnchor::MiddleCenter;
-    t->set_raycastTarget(false);
-    return t;
-}
-
 GameObject* BuildLoadSceneRoot(World& w) {
-    GameObject* root = w.CreateGameObject("LoadSceneRoot");
-    root->AddComponent<ui::RectTransform>();
-    auto* canvas = root->AddComponent<ui::Canvas>();
-    canvas->set_renderMode(ui::RenderMode::ScreenSpaceOverlay);
     // Above the dialogs: nothing under the screen takes a press while it is up.
-    canvas->set_sortingOrder(20000);
+    GameObject* root = UiBuild::OverlayCanvas(w, "LoadSceneRoot", 20000);
     LoadScene* screen = root->AddComponent<LoadScene>();
 
     screen->bg = StretchedImage(w, "BG", root, engine::Color(0.08f, 0.1f, 0.14f, 1));
     screen->bgZombie = StretchedImage(w, "BGZombie", root, engine::Color(0.12f, 0.08f, 0.06f, 1));
     screen->bgZombie->gameObject()->SetActive(false);
 
-    GameObject* titleRoot = Node(w, "TitleRoot", root, {900, 80}, {0, 220});
+    GameObject* titleRoot = UiBuild::Node(w, "TitleRoot", root, {900, 80}, {0, 220});
     screen->titleRoot = titleRoot;
-    screen->title = Label(w, "Title", titleRoot, {900, 80}, 48);
-    GameObject* descriptionRoot = Node(w, "DescriptionRoot", root, {900, 60}, {0, 150});
+    screen->title = UiBuild::Label(w, "Title", titleRoot, {900, 80}, {}, "", 48);
+    GameObject* descriptionRoot = UiBuild::Node(w, "DescriptionRoot", root, {900, 60}, {0, 150});
     screen->descriptionRoot = descriptionRoot;
-    screen->description = Label(w, "Description", descriptionRoot, {900, 60}, 32);
+    screen->description = UiBuild::Label(w, "Description", descriptionRoot, {900, 60}, {}, "", 32);
 
-    GameObject* bar = Node(w, "ProgressBar", root, {900, 36}, {0, -280});
+    GameObject* bar = UiBuild::Node(w, "ProgressBar", root, {900, 36}, {0, -280});
     bar->AddComponent<ui::Image>()->set_color(engine::Color(0, 0, 0, 0.6f));
-    GameObject* fill = w.CreateGameObject("ProgressBarForceground", bar);
-    fill->AddComponent<ui::RectTransform>()->Stretch();
+    GameObject* fill = UiBuild::Stretched(w, "ProgressBarForceground", bar);
     auto* fillImage = fill->AddComponent<ui::Image>();
     fillImage->set_type(ui::Image::Type::Filled);
     fillImage->set_fillMethod(ui::Image::FillMethod::Horizontal);

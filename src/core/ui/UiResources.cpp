@@ -7,10 +7,10 @@
 #include "core/ui/DialogRoot.h"
 #include "core/ui/LoadingAlertDialog.h"
 #include "core/ui/ProgressingAlertDialog.h"
+#include "core/ui/UiBuild.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
@@ -21,31 +21,6 @@ using engine::Vector2;
 using engine::World;
 
 namespace {
-
-GameObject* Node(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {}) {
-    GameObject* go = w.CreateGameObject(name, parent);
-    auto* rt = go->AddComponent<ui::RectTransform>();
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return go;
-}
-
-GameObject* Stretched(World& w, const std::string& name, GameObject* parent) {
-    GameObject* go = w.CreateGameObject(name, parent);
-    go->AddComponent<ui::RectTransform>()->Stretch();
-    return go;
-}
-
-ui::Text* Label(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos,
-                const std::string& text, int fontSize) {
-    GameObject* go = Node(w, name, parent, size, pos);
-    auto* t = go->AddComponent<ui::Text>();
-    t->set_text(text);
-    t->fontSize = fontSize;
-    t->alignment = ui::TextAnchor::MiddleCenter;
-    t->set_raycastTarget(false);
-    return t;
-}
 
 ui::Image* Picture(GameObject* go, World& w, const std::string& sprite,
                    engine::Color color = engine::Color::white()) {
@@ -59,12 +34,12 @@ ui::Image* Picture(GameObject* go, World& w, const std::string& sprite,
 GameObject* DialogButton(World& w, const std::string& name, GameObject* parent, Vector2 pos,
                          const std::string& sprite, const std::string& label, DialogController* dialog,
                          const std::string& method, ui::Text** labelOut = nullptr) {
-    GameObject* go = Node(w, name, parent, {220, 80}, pos);
+    GameObject* go = UiBuild::Node(w, name, parent, {220, 80}, pos);
     ui::Image* img = Picture(go, w, sprite);
     auto* b = go->AddComponent<ui::Button>();
     b->targetGraphic = img;
     b->onClick.Add(ui::MethodCall(dialog, method));
-    ui::Text* t = Label(w, "Text", go, {220, 80}, {}, label, 30);
+    ui::Text* t = UiBuild::Label(w, "Text", go, {220, 80}, {}, label, 30);
     if (labelOut) *labelOut = t;
     return go;
 }
@@ -85,19 +60,15 @@ D* DialogFrame(World& w, const std::string& name, GameObject*& root, GameObject*
     }
     anim->SetDefaultState("");
     D* dialog = root->AddComponent<D>();
-    GameObject* panel = Stretched(w, "BlackPanel", root);
+    GameObject* panel = UiBuild::Stretched(w, "BlackPanel", root);
     Picture(panel, w, "", engine::Color{0, 0, 0, 0.75f});
-    main = Node(w, "Main", root, mainSize);
+    main = UiBuild::Node(w, "Main", root, mainSize);
     Picture(main, w, "bg_dialog");
     return dialog;
 }
 
 GameObject* BuildDialogRoot(World& w) {
-    GameObject* root = w.CreateGameObject("DialogRoot");
-    root->AddComponent<ui::RectTransform>();
-    auto* canvas = root->AddComponent<ui::Canvas>();
-    canvas->set_renderMode(ui::RenderMode::ScreenSpaceOverlay);
-    canvas->set_sortingOrder(10000);
+    GameObject* root = UiBuild::OverlayCanvas(w, "DialogRoot", 10000);
     root->AddComponent<DialogRoot>();
     return root;
 }
@@ -105,8 +76,8 @@ GameObject* BuildDialogRoot(World& w) {
 GameObject* BuildConfirmAlert(World& w) {
     GameObject *root, *main;
     auto* d = DialogFrame<ConfirmAlertDialog>(w, "ConfirmAlertDialog", root, main, {720, 420});
-    d->assignObjects.title = Label(w, "Title", main, {640, 70}, {0, 150}, "TITLE", 40);
-    d->assignObjects.content = Label(w, "Content", main, {640, 200}, {0, 20}, "", 30);
+    d->assignObjects.title = UiBuild::Label(w, "Title", main, {640, 70}, {0, 150}, "TITLE", 40);
+    d->assignObjects.content = UiBuild::Label(w, "Content", main, {640, 200}, {0, 20}, "", 30);
     ui::Text* yesText = nullptr;
     ui::Text* noText = nullptr;
     d->assignObjects.yesButton =
@@ -122,7 +93,7 @@ GameObject* BuildLoadingAlert(World& w) {
     GameObject *root, *main;
     auto* d = DialogFrame<LoadingAlertDialog>(w, "LoadingAlertDialog", root, main, {600, 300});
     d->dialogOption.animationType = DialogController::DialogOption::AnimationType::Scale;
-    Label(w, "Text", main, {540, 120}, {0, 50}, "", 32);
+    UiBuild::Label(w, "Text", main, {540, 120}, {0, 50}, "", 32);
     GameObject* cancel = DialogButton(w, "CancelButton", main, {0, -90}, "btn_no", "Cancel", d, "Close");
     cancel->SetActive(false);
     return root;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/json/Json.h"
@@ -86,5 +87,21 @@ struct Inventory {
                 JSON_FIELD(best), JSON_FIELD(levels), JSON_FIELD(byId), JSON_FIELD(curves), JSON_FIELD(slot),
                 JSON_FIELD(stamp), JSON_FIELD(ratio))
 };
+
+// An inventory with every field kind filled; curve is its one curve.
+inline Inventory FullInventory(std::vector<float> curve = {0.1f, 2.0f}) {
+    Inventory inventory;
+    inventory.owner = "Ann";
+    inventory.listReward = {{"Gold", 10}, {"Gem", 2}};
+    inventory.shared = std::make_shared<std::vector<RewardData>>(std::vector<RewardData>{{"Energy", 5}});
+    inventory.best = std::make_shared<RewardData>(RewardData{"Gun_01", 1});
+    inventory.levels = {{"b", {3, 1}}, {"a", {}}};
+    inventory.byId = {{"Gold", std::make_shared<RewardData>(RewardData{"Gold", 7})}};
+    inventory.curves = {std::make_shared<std::vector<float>>(std::move(curve))};
+    inventory.slot = Slot::Feet;
+    inventory.stamp = -9000000000000000000;
+    inventory.ratio = 0.1;
+    return inventory;
+}
 
 }  // namespace json_test

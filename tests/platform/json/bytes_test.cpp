@@ -15,27 +15,13 @@ namespace {
 
 using Ordered = nlohmann::ordered_json;
 
-Inventory FullInventory() {
-    Inventory inventory;
-    inventory.owner = "Ann";
-    inventory.listReward = {{"Gold", 10}, {"Gem", 2}};
-    inventory.shared = std::make_shared<std::vector<RewardData>>(std::vector<RewardData>{{"Energy", 5}});
-    inventory.best = std::make_shared<RewardData>(RewardData{"Gun_01", 1});
-    inventory.levels = {{"b", {3, 1}}, {"a", {}}};
-    inventory.byId = {{"Gold", std::make_shared<RewardData>(RewardData{"Gold", 7})}};
-    inventory.curves = {std::make_shared<std::vector<float>>(std::vector<float>{0.1f, 2.0f, 1e-7f})};
-    inventory.slot = Slot::Feet;
-    inventory.stamp = -9000000000000000000;
-    inventory.ratio = 0.1;
-    return inventory;
-}
-
 json::Bytes Pack(const Ordered& value) {
     return Ordered::to_msgpack(value);
 }
 
 TEST(BytesTest, RoundTripGivesAnEqualRecordThatSharesNothing) {
-    const Inventory source = FullInventory();
+    // 1e-7f needs the float's full precision.
+    const Inventory source = FullInventory({0.1f, 2.0f, 1e-7f});
     const json::Bytes bytes = json::ToBytes(source);
     auto read = json::FromBytes<Inventory>(bytes);
     ASSERT_TRUE(read);
@@ -58,7 +44,7 @@ TEST(BytesTest, OnlyTheKindsTheCallerNamesAreRead) {
 }
 
 TEST(BytesTest, EveryTruncationAndTrailingByteIsRefused) {
-    const json::Bytes bytes = json::ToBytes(FullInventory());
+    const json::Bytes bytes = json::ToBytes(FullInventory({0.1f, 2.0f, 1e-7f}));
     for (size_t size = 0; size < bytes.size(); ++size) {
         EXPECT_FALSE(json::FromBytes<Inventory>(std::span(bytes.data(), size))) << "prefix of " << size;
     }

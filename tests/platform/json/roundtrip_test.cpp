@@ -12,21 +12,6 @@
 namespace json_test {
 namespace {
 
-Inventory FullInventory() {
-    Inventory inventory;
-    inventory.owner = "Ann";
-    inventory.listReward = {{"Gold", 10}, {"Gem", 2}};
-    inventory.shared = std::make_shared<std::vector<RewardData>>(std::vector<RewardData>{{"Energy", 5}});
-    inventory.best = std::make_shared<RewardData>(RewardData{"Gun_01", 1});
-    inventory.levels = {{"b", {3, 1}}, {"a", {}}};
-    inventory.byId = {{"Gold", std::make_shared<RewardData>(RewardData{"Gold", 7})}};
-    inventory.curves = {std::make_shared<std::vector<float>>(std::vector<float>{0.1f, 2.0f})};
-    inventory.slot = Slot::Feet;
-    inventory.stamp = -9000000000000000000;
-    inventory.ratio = 0.1;
-    return inventory;
-}
-
 TEST(JsonRoundTripTest, NestedRecordsMapsAndSharedListsComeBack) {
     const Inventory source = FullInventory();
     const std::string text = json::Serialize(source);

@@ -1,7 +1,6 @@
 #include "platform/engine/physics/Physics.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <variant>
 
 #include "platform/engine/GameObject.h"
@@ -50,25 +49,7 @@ bool Touch(const AnyShape& a, const AnyShape& b) {
     if (!Bounds(a, ca, ra) || !Bounds(b, cb, rb)) return false;
     float r = ra + rb + 1e-4f;
     if ((ca - cb).sqrMagnitude() > r * r) return false;
-    return std::visit(
-        [](const auto& x, const auto& y) -> bool {
-            using X = std::decay_t<decltype(x)>;
-            using Y = std::decay_t<decltype(y)>;
-            if constexpr (std::is_same_v<X, std::monostate> || std::is_same_v<Y, std::monostate>)
-                return false;
-            else if constexpr (requires { shapes::Overlap(x, y); })
-                return shapes::Overlap(x, y);
-            else
-                return shapes::Overlap(y, x);
-        },
-        a, b);
-}
-
-// The object and, when the collider's body sits on another object, that object too.
-void Send(Collider* self, Rigidbody* body, const char* method, const MessageArg& arg) {
-    GameObject* own = self->gameObject();
-    own->SendMessage(method, arg);
-    if (body && body->gameObject() != own) body->gameObject()->SendMessage(method, arg);
+    return shapes::OverlapAny(a, b);
 }
 
 }  // namespace
@@ -77,65 +58,16 @@ Physics::Physics(World& world) : world_(world) {
     world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { DeliverEntries(); });
 }
 
-void Physics::DeliverEntries() {
-    std::vector<Collider*> active = ActiveColliders(kAllLayers);
-    std::vector<AnyShape> shapes;
-    std::vector<Rigidbody*> bodies;
-    shapes.reserve(active.size());
-    for (Collider* c : active) {
-        shapes.push_back(ShapeOf(c));
-        bodies.push_back(c->gameObject()->GetComponentInParent<Rigidbody>());
-    }
-    std::set<std::pair<int64_t, int64_t>> now;
-    std::vector<std::pair<size_t, size_t>> entered;
-    for (size_t i = 0; i < active.size(); ++i)
-        for (size_t j = i + 1; j < active.size(); ++j) {
-            Collider* a = active[i];
-            Collider* b = active[j];
-            if (a->gameObject() == b->gameObject() || (bodies[i] && bodies[i] == bodies[j])) continue;
-            if (!a->isTrigger() && !b->isTrigger() && !bodies[i] && !bodies[j]) continue;
-            if (!Touch(shapes[i], shapes[j])) continue;
-            std::pair<int64_t, int64_t> key{a->GetInstanceID(), b->GetInstanceID()};
-            now.insert(key);
-            if (!touching_.count(key)) entered.push_back({i, j});
-        }
-    touching_ = std::move(now);
-    for (auto [i, j] : entered) {
-        Collider* a = active[i];
-        Collider* b = active[j];
-        if (a->isTrigger() || b->isTrigger()) {
-            Collider* other = b;
-            Send(a, bodies[i], "OnTriggerEnter", MessageArg(other));
-            other = a;
-            Send(b, bodies[j], "OnTriggerEnter", MessageArg(other));
-        } else {
-            Collision withB{b, b->gameObject()};
-            Send(a, bodies[i], "OnCollisionEnter", MessageArg(withB));
-            Collision withA{a, a->gameObject()};
-            Send(b, bodies[j], "OnCollisionEnter", MessageArg(withA));
-        }
-    }
-}
+void Physics::DeliverEntries() { contacts_.DeliverEntries(ShapeOf, Touch); }
 
 Physics& Physics::Of(World& world) { return world.Module<Physics>(); }
 
-void Physics::Register(Collider* c) { colliders_.emplace_back(c); }
+void Physics::Register(Collider* c) { contacts_.Register(c); }
 
-void Physics::Forget(const Collider* c) {
-    int64_t id = c->GetInstanceID();
-    std::erase_if(touching_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
-}
+void Physics::Forget(const Collider* c) { contacts_.Forget(c); }
 
 std::vector<Collider*> Physics::ActiveColliders(int layerMask) const {
-    std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
-    std::vector<Collider*> out;
-    for (auto& r : colliders_) {
-        Collider* c = r.get();
-        if (c->isActiveAndEnabled() && (layerMask & (1 << (c->gameObject()->layer() & 31)))) out.push_back(c);
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-    return out;
+    return contacts_.ActiveColliders(layerMask);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) const {

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <cstdint>
 #include <limits>
-#include <set>
-#include <utility>
 #include <vector>
 
-#include "platform/engine/Object.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/ContactPairs.h"
 #include "platform/engine/physics/Ray.h"
 #include "platform/engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class World;
+class Rigidbody;
+struct Collision;
 
 // The 3D physics of one world (world.Module<Physics>()): the registry of its colliders and the queries.
 //
@@ -59,9 +58,7 @@ private:
     void DeliverEntries();
 
     World& world_;
-    mutable std::vector<Ref<Collider>> colliders_;
-    // Pairs overlapping at the last step, by instance ids (lower first).
-    std::set<std::pair<int64_t, int64_t>> touching_;
+    ContactPairs<Collider, Rigidbody, Collision> contacts_{"OnTriggerEnter", "OnCollisionEnter"};
 };
 
 }  // namespace engine

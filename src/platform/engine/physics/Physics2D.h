@@ -1,18 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <limits>
-#include <set>
-#include <utility>
 #include <vector>
 
-#include "platform/engine/Object.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/ContactPairs.h"
 #include "platform/engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class World;
+class Rigidbody2D;
+struct Collision2D;
 
 // The 2D physics of one world (world.Module<Physics2D>()), in the x-y plane, with the query rules of
 // Physics; besides, a ray whose direction reduces to zero tests its point: it hits every collider that
@@ -46,8 +45,7 @@ private:
     void DeliverEntries();
 
     World& world_;
-    mutable std::vector<Ref<Collider2D>> colliders_;
-    std::set<std::pair<int64_t, int64_t>> touching_;
+    ContactPairs<Collider2D, Rigidbody2D, Collision2D> contacts_{"OnTriggerEnter2D", "OnCollisionEnter2D"};
 };
 
 }  // namespace engine
