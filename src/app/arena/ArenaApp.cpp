@@ -70,7 +70,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
     settings.databasePath =
         (options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName : options_.database)
             .string();
-    settings.titleDataFolder = (InstallDataDir() / "title-data").string();
+    settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
     backend::Service::Opened opened = backend::Service::Open(settings);
     engine::WorldScope scope(*world_);
     engine::Console& log = world_->console();
@@ -88,15 +88,10 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
     FacebookController::Instance();
 }
 
-std::filesystem::path InstallDataDir() {
-    if (const char* env = std::getenv("ARENA_INSTALL_DIR"); env && *env) return env;
-    return ARENA_SOURCE_DATA_DIR;
-}
-
 int Reseed(const std::filesystem::path& database, std::ostream& out) {
     backend::Settings settings;
     settings.databasePath = database.string();
-    settings.titleDataFolder = (InstallDataDir() / "title-data").string();
+    settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
     backend::Service::Opened opened = backend::Service::Open(settings);
     if (!opened.service) {
         out << "The game backend could not be opened: " << opened.error << "\n";

@@ -22,9 +22,6 @@ struct AppOptions {
     std::filesystem::path database;
 };
 
-// The folder of the shipped data (title data, resources, bundles): ARENA_INSTALL_DIR, else the source tree's.
-std::filesystem::path InstallDataDir();
-
 // Loads every title-data file of the install into the backend database at `database`, replacing what is
 // stored; a bad file is named and nothing changes. Returns the exit code.
 int Reseed(const std::filesystem::path& database, std::ostream& out);

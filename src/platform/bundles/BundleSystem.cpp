@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/bundles/Builders.h"
+#include "platform/engine/ResourceFiles.h"
 #include "platform/engine/World.h"
 #include "platform/web/WebModule.h"
 
@@ -25,8 +26,7 @@ BundleSystem& BundleSystem::Of(engine::World& world) {
 }
 
 std::filesystem::path BundleSystem::DefaultInstallDir() {
-    if (const char* env = std::getenv("ARENA_INSTALL_DIR"); env && *env) return env;
-    return ARENA_SOURCE_DATA_DIR;
+    return engine::InstallDataDir();
 }
 
 std::string BundleSystem::ResolveAddress(const std::string& address) const {

@@ -166,4 +166,9 @@ std::filesystem::path DefaultResourceFolder() {
     return std::filesystem::path(ARENA_SOURCE_DATA_DIR) / "resources";
 }
 
+std::filesystem::path InstallDataDir() {
+    if (const char* env = std::getenv("ARENA_INSTALL_DIR"); env && *env) return env;
+    return ARENA_SOURCE_DATA_DIR;
+}
+
 }  // namespace engine
