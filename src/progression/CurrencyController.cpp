@@ -7,6 +7,7 @@
 #include "core/backend/BackendManager.h"
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
+#include "platform/engine/WhileAlive.h"
 
 namespace {
 
@@ -100,10 +101,9 @@ void CurrencyController::UpdateCurrencyByCode(const std::string& code, int amoun
 }
 
 void CurrencyController::GetAndSetData(Action onComplete, Action onFail) {
-    engine::Ref<CurrencyController> self = this;
     BackendManager::Instance()->GetCurrentInventory(
-        [self, onComplete, onFail](const BackendManager::InventoryResult& inventory) {
-            if (!self) return;
+        engine::WhileAlive(this, [onComplete, onFail](CurrencyController* self,
+                                                      const BackendManager::InventoryResult& inventory) {
             for (const std::string& code : {GEMCODE, GOLDCODE}) {
                 auto found = inventory.virtualCurrency.find(code);
                 if (found == inventory.virtualCurrency.end()) {
@@ -114,7 +114,7 @@ void CurrencyController::GetAndSetData(Action onComplete, Action onFail) {
                     found == inventory.virtualCurrency.end() ? 0 : ToBalance(found->second);
             }
             self->GetCurrencyPacksBaseDataOnServer(onComplete, onFail);
-        },
+        }),
         [onFail] {
             engine::Debug::LogError("CurrencyController: cannot read the balances");
             Support::Call(onFail);

@@ -147,7 +147,7 @@ json WithText(json body, const char* field, const std::string& text) {
 Client::Error MakeError(const std::string& kind, std::string error, std::string message) {
     Client::Error e;
     e.request = kind;
-    e.code = Client::CodeOf(error);
+    e.code = CodeOf(error);
     e.error = std::move(error);
     e.errorMessage = std::move(message);
     return e;
@@ -171,86 +171,6 @@ bool ReadResult(const Answer& answer, std::optional<json>& result, std::string& 
 }
 
 }  // namespace
-
-// Errors.
-
-Client::ErrorCode Client::CodeOf(std::string_view error) {
-    static const std::map<std::string_view, ErrorCode> codes{
-        {errors::NotLoggedIn, ErrorCode::NotLoggedIn},
-        {errors::UnknownRequest, ErrorCode::UnknownRequest},
-        {errors::InvalidParams, ErrorCode::InvalidParams},
-        {errors::InvalidTitleId, ErrorCode::InvalidTitleId},
-        {errors::NotAuthorized, ErrorCode::NotAuthorized},
-        {errors::AccountNotFound, ErrorCode::AccountNotFound},
-        {errors::InvalidFacebookToken, ErrorCode::InvalidFacebookToken},
-        {errors::LinkedAccountAlreadyClaimed, ErrorCode::LinkedAccountAlreadyClaimed},
-        {errors::AccountAlreadyLinked, ErrorCode::AccountAlreadyLinked},
-        {errors::NameNotAvailable, ErrorCode::NameNotAvailable},
-        {errors::InvalidVirtualCurrency, ErrorCode::InvalidVirtualCurrency},
-        {errors::InvalidAmount, ErrorCode::InvalidAmount},
-        {errors::InsufficientFunds, ErrorCode::InsufficientFunds},
-        {errors::BalanceLimitExceeded, ErrorCode::BalanceLimitExceeded},
-        {errors::ItemNotFound, ErrorCode::ItemNotFound},
-        {errors::WrongVirtualCurrency, ErrorCode::WrongVirtualCurrency},
-        {errors::WrongPrice, ErrorCode::WrongPrice},
-        {errors::InvalidReceipt, ErrorCode::InvalidReceipt},
-        {errors::ReceiptAlreadyUsed, ErrorCode::ReceiptAlreadyUsed},
-        {errors::SegmentNotFound, ErrorCode::SegmentNotFound},
-        {errors::InternalError, ErrorCode::InternalError},
-        {kInvalidAnswer, ErrorCode::InvalidAnswer},
-        {kServiceUnavailable, ErrorCode::ServiceUnavailable},
-    };
-    const auto it = codes.find(error);
-    return it == codes.end() ? ErrorCode::Unknown : it->second;
-}
-
-std::string Client::Error::GenerateErrorReport() const {
-    return errorMessage.empty() ? error : error + ": " + errorMessage;
-}
-
-// Faults.
-
-namespace {
-Client::Fault FaultOf(Client::Fault::Kind kind, float seconds = 0.0f) {
-    Client::Fault fault;
-    fault.kind = kind;
-    fault.seconds = seconds;
-    return fault;
-}
-}  // namespace
-
-Client::Fault Client::Fault::Fail(std::string error, std::string errorMessage) {
-    Fault fault;
-    fault.kind = Kind::Fail;
-    fault.error = std::move(error);
-    if (!errorMessage.empty()) fault.errorMessage = std::move(errorMessage);
-    fault.reachesService = false;
-    return fault;
-}
-
-Client::Fault Client::Fault::NoResult() {
-    return FaultOf(Kind::NoResult);
-}
-
-Client::Fault Client::Fault::Late(float seconds) {
-    return FaultOf(Kind::Late, seconds);
-}
-
-Client::Fault Client::Fault::OutOfOrder(float maxHoldSeconds) {
-    return FaultOf(Kind::OutOfOrder, maxHoldSeconds);
-}
-
-Client::Fault Client::Fault::Never(bool reachesService) {
-    Fault fault = FaultOf(Kind::Never);
-    fault.reachesService = reachesService;
-    return fault;
-}
-
-Client::Fault Client::Fault::Times(int n) const {
-    Fault fault = *this;
-    fault.times = n;
-    return fault;
-}
 
 // The client.
 
