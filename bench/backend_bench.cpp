@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,14 +22,14 @@ struct Bench {
         for (int i = 0; i < players; ++i) {
             const auto login = Login("device-" + std::to_string(i));
             const json statistics = {{"Statistics", {{{"StatisticName", "TotalKills"}, {"Value", i % 500}}}}};
-            service->Call({"UpdatePlayerStatistics", login, statistics.dump()});
+            service->Call({"UpdatePlayerStatistics", login, statistics});
         }
-        ticket = Login("device-0");
+        ticket = Login("device-" + std::to_string(players / 2));
     }
 
     std::string Login(const std::string& customId) {
         const json body = {{"CustomId", customId}, {"CreateAccount", true}};
-        const auto answer = service->Call({"LoginWithCustomID", "", body.dump()});
+        const auto answer = service->Call({"LoginWithCustomID", "", body});
         return json::parse(answer.result)["SessionTicket"];
     }
 };
@@ -58,13 +59,28 @@ void BM_GetLeaderboardPage(benchmark::State& state) {
 }
 BENCHMARK(BM_GetLeaderboardPage)->Arg(1000)->Arg(10000);
 
+// The board of each size is built once: Google Benchmark calls a case several times.
+Bench& BoardOf(int players) {
+    static std::map<int, std::unique_ptr<Bench>> boards;
+    auto& bench = boards[players];
+    if (!bench) bench = std::make_unique<Bench>(players);
+    return *bench;
+}
+
+// A place and its window around a player of the board: one entry, as the rankings ask, and ten.
 void BM_LeaderboardAroundPlayer(benchmark::State& state) {
-    Bench bench(static_cast<int>(state.range(0)));
-    const std::string body = R"({"StatisticName":"TotalKills","MaxResultsCount":1})";
+    Bench& bench = BoardOf(static_cast<int>(state.range(0)));
+    const json body = {{"StatisticName", "TotalKills"}, {"MaxResultsCount", state.range(1)}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench.service->Call({"GetLeaderboardAroundPlayer", bench.ticket, body}));
     }
 }
-BENCHMARK(BM_LeaderboardAroundPlayer)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_LeaderboardAroundPlayer)
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Args({1000, 10})
+    ->Args({100000, 10})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -67,7 +67,7 @@ size_t BackendFixture::RequestCount(const std::string& kind) const {
 nlohmann::json BackendFixture::LastBody(const std::string& kind) const {
     for (auto it = requests().rbegin(); it != requests().rend(); ++it) {
         if (it->kind == kind)
-            return nlohmann::json::parse(it->body.empty() ? "{}" : it->body, nullptr, false);
+            return it->body.ToJson();
     }
     return nullptr;
 }

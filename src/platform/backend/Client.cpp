@@ -245,10 +245,9 @@ std::optional<Client::Fault> Client::TakeFault(const std::string& kind) {
     return fault;
 }
 
-void Client::Send(const std::string& kind, const json& body, AnswerCallback onAnswer) {
+void Client::Send(const std::string& kind, json body, AnswerCallback onAnswer) {
     Pending pending;
-    pending.request =
-        Request{kind, session_->ticket, body.dump(-1, ' ', false, json::error_handler_t::replace)};
+    pending.request = Request{kind, session_->ticket, Body(std::move(body))};
     pending.fault = TakeFault(kind);
     pending.onAnswer = std::move(onAnswer);
     pending.sentFrame = world_.time().frameCount;
@@ -318,9 +317,9 @@ void Client::Deliver(Pending& pending) {
 }
 
 template <class T, class Parse>
-void Client::SendTyped(const std::string& kind, const json& body, Parse parse, ResultCallback<T> onResult,
+void Client::SendTyped(const std::string& kind, json body, Parse parse, ResultCallback<T> onResult,
                        ErrorCallback onError) {
-    Send(kind, body,
+    Send(kind, std::move(body),
          [kind, parse = std::move(parse), onResult = std::move(onResult),
           onError = std::move(onError)](const Answer& answer) {
              if (!answer.ok) {
@@ -345,20 +344,20 @@ void Client::SendTyped(const std::string& kind, const json& body, Parse parse, R
          });
 }
 
-void Client::SendDone(const std::string& kind, const json& body, DoneCallback onDone, ErrorCallback onError) {
+void Client::SendDone(const std::string& kind, json body, DoneCallback onDone, ErrorCallback onError) {
     SendTyped<bool>(
-        kind, body, [](const json&) { return true; },
+        kind, std::move(body), [](const json&) { return true; },
         [onDone = std::move(onDone)](const std::optional<bool>&) {
             if (onDone) onDone();
         },
         std::move(onError));
 }
 
-void Client::Login(const std::string& kind, const json& body, ResultCallback<LoginResult> onResult,
+void Client::Login(const std::string& kind, json body, ResultCallback<LoginResult> onResult,
                    ErrorCallback onError) {
     std::weak_ptr<Session> session = session_;
     SendTyped<LoginResult>(
-        kind, body,
+        kind, std::move(body),
         [](const json& result) {
             return LoginResult{Text(result, "SessionTicket"), Text(result, "PlayerId"),
                                Flag(result, "NewlyCreated")};
@@ -461,7 +460,7 @@ void Client::UpdateUserData(const std::map<std::string, std::string>& data,
                             ErrorCallback onError) {
     json body = {{"Data", data}};
     if (!keysToRemove.empty()) body["KeysToRemove"] = keysToRemove;
-    SendDone("UpdateUserData", body, std::move(onDone), std::move(onError));
+    SendDone("UpdateUserData", std::move(body), std::move(onDone), std::move(onError));
 }
 
 void Client::GetUserPublisherData(const std::string& playerId, const Keys& keys,

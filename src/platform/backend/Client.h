@@ -146,7 +146,8 @@ public:
     void GetTime(ResultCallback<engine::DateTime> onResult, ErrorCallback onError);
 
     // Any request kind with a JSON body; the answer as the service gave it (after the fault plan).
-    void Send(const std::string& kind, const nlohmann::json& body, AnswerCallback onAnswer);
+    // The body goes to the transport as a value.
+    void Send(const std::string& kind, nlohmann::json body, AnswerCallback onAnswer);
 
 private:
     struct Session {
@@ -165,11 +166,11 @@ private:
     };
 
     template <class T, class Parse>
-    void SendTyped(const std::string& kind, const nlohmann::json& body, Parse parse,
+    void SendTyped(const std::string& kind, nlohmann::json body, Parse parse,
                    ResultCallback<T> onResult, ErrorCallback onError);
-    void SendDone(const std::string& kind, const nlohmann::json& body, DoneCallback onDone,
+    void SendDone(const std::string& kind, nlohmann::json body, DoneCallback onDone,
                   ErrorCallback onError);
-    void Login(const std::string& kind, const nlohmann::json& body, ResultCallback<LoginResult> onResult,
+    void Login(const std::string& kind, nlohmann::json body, ResultCallback<LoginResult> onResult,
                ErrorCallback onError);
     std::optional<Fault> TakeFault(const std::string& kind);
     void Pump();

@@ -11,7 +11,8 @@ namespace backend {
     /* Answered by the service. */                                                                 \
     X(NotLoggedIn, "no valid session ticket")                                      \
     X(UnknownRequest, "no request of that kind")                                                  \
-    X(InvalidParams, "malformed body, missing field, wrong type")                \
+    X(InvalidParams, "malformed body, missing field, wrong type, nested too deep")                \
+    X(TooLarge, "a key, value, name, id or body beyond the service's size limits")                \
     X(InvalidTitleId, "a login for another title")                                                \
     X(NotAuthorized, "a write or private read of another account")                                \
     X(AccountNotFound, "no account with that id or identity")                                     \

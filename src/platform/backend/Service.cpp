@@ -27,6 +27,13 @@ constexpr int kTicketBytes = 32;
     throw RequestError(code, message);
 }
 
+// The "Data" map of an update; {} when missing.
+const json& DataOf(const Params& params) {
+    static const json empty = json::object();
+    const json* data = params.OptionalObject("Data");
+    return data ? *data : empty;
+}
+
 std::string Dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -117,10 +124,12 @@ Answer Service::Call(const Request& request) {
             }
             caller.accountId = session->second;
         }
-        const Params params = Params::Parse(request.body);
+        const Params params(request.body, {settings_.maxRequestDepth, settings_.maxRequestBytes});
+        store_->BeginRequest();
         Transaction transaction(*db_, kind->second.writes);
         const json result = (this->*(kind->second.handler))(params, caller);
         transaction.Commit();
+        store_->Committed();
         if (!caller.newTicket.empty()) sessions_[caller.newTicket] = caller.newTicketAccount;
         return Answer::Success(Dump(result));
     } catch (const RequestError& e) {
@@ -345,7 +354,7 @@ json Service::GetUserData(const Params& params, Caller& caller) {
 
 json Service::UpdateUserData(const Params& params, Caller& caller) {
     CheckOwn(params, caller);
-    store_->UpdatePlayerData(caller.accountId, params.OptionalObject("Data").value_or(json::object()),
+    store_->UpdatePlayerData(caller.accountId, DataOf(params),
                              params.OptionalTextList("KeysToRemove").value_or(std::vector<std::string>{}),
                              CurrentTime());
     return json::object();
@@ -358,7 +367,7 @@ json Service::GetUserPublisherData(const Params& params, Caller& caller) {
 
 json Service::UpdateUserPublisherData(const Params& params, Caller& caller) {
     CheckOwn(params, caller);
-    store_->UpdatePublisherData(caller.accountId, params.OptionalObject("Data").value_or(json::object()),
+    store_->UpdatePublisherData(caller.accountId, DataOf(params),
                                 params.OptionalTextList("KeysToRemove").value_or(std::vector<std::string>{}));
     return json::object();
 }

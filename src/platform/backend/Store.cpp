@@ -266,7 +266,7 @@ void Store::UpdatePlayerData(const std::string& accountId, const json& data,
                    "INSERT INTO player_data(account, key, value, updated) VALUES(?, ?, ?, ?) "
                    "ON CONFLICT(account, key) DO UPDATE SET value = excluded.value, updated = "
                    "excluded.updated")
-                .With(accountId, key, value.get<std::string>(), now)
+                .With(accountId, key, value.get_ref<const std::string&>(), now)
                 .Run();
         }
     }
@@ -301,7 +301,7 @@ void Store::UpdatePublisherData(const std::string& accountId, const json& data,
             db_.Prepare(
                    "INSERT INTO publisher_data(account, key, value) VALUES(?, ?, ?) "
                    "ON CONFLICT(account, key) DO UPDATE SET value = excluded.value")
-                .With(accountId, key, value.get<std::string>())
+                .With(accountId, key, value.get_ref<const std::string&>())
                 .Run();
         }
     }
@@ -518,29 +518,54 @@ json Store::Statistics(const std::string& accountId, const std::optional<std::ve
 
 void Store::SetStatistic(const std::string& accountId, const std::string& name, std::int64_t value) {
     if (name.empty()) Refuse(errors::InvalidParams, "a statistic name must not be empty");
-    auto current = db_.Prepare("SELECT value FROM statistics WHERE account = ? AND name = ?");
-    if (current.With(accountId, name).Step() && current.Integer(0) == value) return;
+    auto current = db_.Prepare("SELECT value, reached FROM statistics WHERE account = ? AND name = ?");
+    std::optional<LeaderboardIndex::Entry> old;
+    if (current.With(accountId, name).Step()) {
+        if (current.Integer(0) == value) return;
+        old = LeaderboardIndex::Entry{current.Integer(0), current.Integer(1), accountId};
+    }
+    const std::int64_t reached = NextSequence("statistics");
     db_.Prepare(
            "INSERT INTO statistics(account, name, value, reached) VALUES(?, ?, ?, ?) "
            "ON CONFLICT(account, name) DO UPDATE SET value = excluded.value, reached = excluded.reached")
-        .With(accountId, name, value, NextSequence("statistics"))
+        .With(accountId, name, value, reached)
         .Run();
+    if (index_.Has(name)) moves_.push_back({name, std::move(old), {value, reached, accountId}});
+}
+
+void Store::Committed() {
+    for (const auto& move : moves_) index_.Move(move.name, move.old ? &*move.old : nullptr, move.now);
+    moves_.clear();
+}
+
+const LeaderboardIndex& Store::Board(const std::string& name) {
+    auto version = db_.Prepare("PRAGMA data_version");
+    version.Step();
+    if (version.Integer(0) != dataVersion_) {
+        // Another connection has committed: its statistics may have moved.
+        index_.Clear();
+        dataVersion_ = version.Integer(0);
+    }
+    if (!index_.Has(name)) {
+        std::vector<LeaderboardIndex::Entry> entries;
+        auto rows = db_.Prepare("SELECT value, reached, account FROM statistics WHERE name = ?");
+        rows.With(name);
+        while (rows.Step()) entries.push_back({rows.Integer(0), rows.Integer(1), rows.Text(2)});
+        index_.Load(name, entries);
+    }
+    return index_;
 }
 
 json Store::RankedEntries(const std::string& name, std::int64_t start, std::int64_t count) {
     json entries = json::array();
-    if (count <= 0) return entries;
-    // The page is cut before the join, so skipped places cost no account lookups.
-    auto rows = db_.Prepare(
-        "SELECT s.account, a.display_name, s.value FROM "
-        "(SELECT account, value, reached FROM statistics WHERE name = ? ORDER BY value DESC, reached "
-        "LIMIT ? OFFSET ?) s JOIN accounts a ON a.id = s.account ORDER BY s.value DESC, s.reached");
-    rows.With(name, count, start);
-    for (std::int64_t position = start; rows.Step(); ++position) {
-        entries.push_back({{"Position", position},
-                           {"PlayerId", rows.Text(0)},
-                           {"DisplayName", rows.Text(1)},
-                           {"StatValue", rows.Integer(2)}});
+    std::int64_t position = start;
+    for (const auto& entry : Board(name).Page(name, start, count)) {
+        auto account = db_.Prepare("SELECT display_name FROM accounts WHERE id = ?");
+        account.With(entry.account).Step();
+        entries.push_back({{"Position", position++},
+                           {"PlayerId", entry.account},
+                           {"DisplayName", account.Text(0)},
+                           {"StatValue", entry.value}});
     }
     return entries;
 }
@@ -552,20 +577,13 @@ json Store::Leaderboard(const std::string& name, std::int64_t start, std::int64_
 json Store::LeaderboardAround(const std::string& accountId, const std::string& name, std::int64_t count) {
     const Account account = RequireAccount(accountId);
     count = std::min<std::int64_t>(count, settings_.maxLeaderboardResults);
-    auto total = db_.Prepare("SELECT COUNT(*) FROM statistics WHERE name = ?");
-    total.With(name).Step();
-    const std::int64_t ranked = total.Integer(0);
+    const LeaderboardIndex& board = Board(name);
+    const std::int64_t ranked = board.Size(name);
 
     std::int64_t position = ranked;  // unranked: after all others
     auto own = db_.Prepare("SELECT value, reached FROM statistics WHERE account = ? AND name = ?");
     const bool isRanked = own.With(accountId, name).Step();
-    if (isRanked) {
-        auto ahead = db_.Prepare(
-            "SELECT (SELECT COUNT(*) FROM statistics WHERE name = ?1 AND value > ?2) + "
-            "(SELECT COUNT(*) FROM statistics WHERE name = ?1 AND value = ?2 AND reached < ?3)");
-        ahead.With(name, own.Integer(0), own.Integer(1)).Step();
-        position = ahead.Integer(0);
-    }
+    if (isRanked) position = board.PlaceOf(name, own.Integer(0), own.Integer(1));
     const std::int64_t size = isRanked ? ranked : ranked + 1;
     const std::int64_t start = std::max<std::int64_t>(0, std::min(position - count / 2, size - count));
 
