@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "core/backend/BackendManager.h"
 #include "core/backend/BackendSetup.h"
@@ -25,8 +25,8 @@ constexpr const char* kTitleData = ARENA_SOURCE_DATA_DIR "/title-data";
 
 // A fresh folder for the database file, removed at the end.
 struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("arena-client-bench-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("arena-client-bench-" + std::to_string(::getpid()));
     Folder() {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
@@ -66,7 +66,8 @@ struct Device {
 
     void Save(const std::string& record) {
         bool done = false;
-        BackendManager::Instance()->SetPlayerData("Guns_2.0", record, [&] { done = true; }, nullptr);
+        BackendManager::Instance()->SetPlayerData(
+            "Guns_2.0", record, [&] { done = true; }, nullptr);
         StepUntil(done);
     }
     void LoadAll() {
@@ -92,10 +93,11 @@ struct RawStore {
             "CREATE TABLE IF NOT EXISTS raw_player_data(account TEXT, key TEXT, value TEXT, updated INTEGER, "
             "PRIMARY KEY(account, key))");
         Exec("CREATE TABLE IF NOT EXISTS raw_title_data(key TEXT PRIMARY KEY, value TEXT)");
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO raw_player_data VALUES('player', ?1, ?2, 0) ON CONFLICT(account, key) "
-                           "DO UPDATE SET value = excluded.value, updated = excluded.updated",
-                           -1, &upsert, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "INSERT INTO raw_player_data VALUES('player', ?1, ?2, 0) ON CONFLICT(account, key) "
+            "DO UPDATE SET value = excluded.value, updated = excluded.updated",
+            -1, &upsert, nullptr);
         sqlite3_prepare_v2(db, "SELECT key, value FROM raw_title_data ORDER BY key", -1, &readTitle, nullptr);
         sqlite3_prepare_v2(db, "SELECT key, value FROM raw_player_data WHERE account = 'player'", -1,
                            &readPlayer, nullptr);
@@ -143,7 +145,8 @@ struct RawStore {
 // A player record of `bytes` bytes, as the game writes them: JSON text with quotes to escape.
 std::string Record(std::int64_t bytes) {
     std::string record = "{\"ListGuns\":[";
-    while (static_cast<std::int64_t>(record.size()) + 40 < bytes) record += "{\"GunID\":\"Gun_01\",\"Level\":3},";
+    while (static_cast<std::int64_t>(record.size()) + 40 < bytes)
+        record += "{\"GunID\":\"Gun_01\",\"Level\":3},";
     record += "{}]}";
     record.resize(static_cast<std::size_t>(bytes), ' ');
     return record;

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "platform/engine/Console.h"
-#include "progression/StatsDataController.h"
 #include "platform/engine/WhileAlive.h"
+#include "progression/StatsDataController.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/engine/Console.h"
-#include "progression/CurrencyController.h"
 #include "platform/engine/WhileAlive.h"
+#include "progression/CurrencyController.h"
 
 namespace {
 
@@ -133,9 +133,9 @@ void ItemDataController::Buy(const std::string& itemID, float price, std::vector
 
     currency->SetGem(
         currency->Gem() - static_cast<int>(price),
-        engine::WhileAlive(this, [onComplete, onFail](ItemDataController* self) {
-            self->SaveDataOnServer(onComplete, onFail);
-        }),
+        engine::WhileAlive(
+            this,
+            [onComplete, onFail](ItemDataController* self) { self->SaveDataOnServer(onComplete, onFail); }),
         engine::WhileAlive(this, [itemID, list, created, onFail](ItemDataController* self) {
             // The backend kept its gems: the item bought is taken back (the balances are read again by the
             // currency controller).

@@ -6,9 +6,9 @@
 #include "core/backend/BackendManager.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Culture.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "progression/DataControllerSupport.h"
-#include "platform/engine/WhileAlive.h"
 
 namespace {
 
@@ -44,22 +44,23 @@ void StatsDataController::GetDataOnServer(Action onComplete, Action onFail) {
 
 void StatsDataController::GetStatisticsOnServer(Action onComplete, Action onFail) {
     BackendManager::Instance()->GetPlayerStatistics(
-        engine::WhileAlive(this, [onComplete](StatsDataController* self,
-                                              const std::vector<BackendManager::Statistic>& statistics) {
-            if (statistics.empty()) {
-                self->dataOnServer = DataOnServer{};
-            } else {
-                json::ForEachField(self->dataOnServer,
-                                   [&](std::string_view name, json::Converter, int& total) {
+        engine::WhileAlive(this,
+                           [onComplete](StatsDataController* self,
+                                        const std::vector<BackendManager::Statistic>& statistics) {
+                               if (statistics.empty()) {
+                                   self->dataOnServer = DataOnServer{};
+                               } else {
+                                   json::ForEachField(self->dataOnServer, [&](std::string_view name,
+                                                                              json::Converter, int& total) {
                                        for (const auto& statistic : statistics) {
                                            if (statistic.statisticName != name) continue;
                                            total = statistic.value;
                                            break;
                                        }
                                    });
-            }
-            Support::Call(onComplete);
-        }),
+                               }
+                               Support::Call(onComplete);
+                           }),
         [onFail] {
             engine::Debug::LogError("StatsDataController: cannot read the statistics");
             Support::Call(onFail);
@@ -114,10 +115,11 @@ void StatsDataController::SetLastLoginTime(Action onComplete, Action onFail) {
 void StatsDataController::GetDateTimeOnServer(std::function<void(engine::DateTime)> onComplete,
                                               Action onFail) {
     BackendManager::Instance()->GetDateTime(
-        engine::WhileAlive(this, [onComplete](StatsDataController* self, engine::DateTime time) {
-            self->serverTime = time;
-            if (onComplete) onComplete(time);
-        }),
+        engine::WhileAlive(this,
+                           [onComplete](StatsDataController* self, engine::DateTime time) {
+                               self->serverTime = time;
+                               if (onComplete) onComplete(time);
+                           }),
         [onFail] {
             engine::Debug::LogError("StatsDataController: cannot read the server time");
             Support::Call(onFail);
@@ -155,19 +157,20 @@ void StatsDataController::GetDailyOnlineTimeOnServer(std::function<void(int)> on
             }
             if (onComplete) onComplete(self->onlineTime.DailyOnlineTime);
         },
-        engine::WhileAlive(this, [onComplete, onFail](StatsDataController* self, const std::string& error) {
-            if (error != "NoData") {
-                Support::LogReadFailure("StatsDataController", KEYONLINETIME, error);
-                Support::Call(onFail);
-                return;
-            }
-            self->SetDailyOnlineTimeOnServer(
-                0,
-                [onComplete] {
-                    if (onComplete) onComplete(0);
-                },
-                onFail);
-        }),
+        engine::WhileAlive(this,
+                           [onComplete, onFail](StatsDataController* self, const std::string& error) {
+                               if (error != "NoData") {
+                                   Support::LogReadFailure("StatsDataController", KEYONLINETIME, error);
+                                   Support::Call(onFail);
+                                   return;
+                               }
+                               self->SetDailyOnlineTimeOnServer(
+                                   0,
+                                   [onComplete] {
+                                       if (onComplete) onComplete(0);
+                                   },
+                                   onFail);
+                           }),
         onFail);
 }
 
@@ -178,15 +181,16 @@ void StatsDataController::ReadOnlineTimeAtServerTime(
     RefreshServerTime(
         [self, onRead, onError, onFail](engine::DateTime now) {
             self->ReadStoredOnlineTime(
-                engine::WhileAlive(self.get(), [onRead, onFail, now](StatsDataController*,
-                                                                     const std::string& text) {
-                    OnlineTime stored;
-                    if (!Support::ReadRecord("StatsDataController", KEYONLINETIME, text, stored)) {
-                        Support::Call(onFail);
-                        return;
-                    }
-                    onRead(now, stored);
-                }),
+                engine::WhileAlive(self.get(),
+                                   [onRead, onFail, now](StatsDataController*, const std::string& text) {
+                                       OnlineTime stored;
+                                       if (!Support::ReadRecord("StatsDataController", KEYONLINETIME, text,
+                                                                stored)) {
+                                           Support::Call(onFail);
+                                           return;
+                                       }
+                                       onRead(now, stored);
+                                   }),
                 onError);
         },
         onFail);

@@ -48,15 +48,15 @@ template <class T, class Keep>
 backend::Client::ResultCallback<T> KeptOrFail(BackendManager* manager, Keep keep,
                                               BackendManager::ResultAction<T> onComplete,
                                               BackendManager::Action onFail) {
-    return engine::WhileAlive(manager, [keep, onComplete, onFail](BackendManager* self,
-                                                                   const std::optional<T>& result) {
-        if (!result) {
-            Run(onFail);
-            return;
-        }
-        keep(*self, *result);
-        if (onComplete) onComplete(*result);
-    });
+    return engine::WhileAlive(
+        manager, [keep, onComplete, onFail](BackendManager* self, const std::optional<T>& result) {
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            keep(*self, *result);
+            if (onComplete) onComplete(*result);
+        });
 }
 
 backend::Client::ErrorCallback FailOnError(BackendManager::Action onFail) {
@@ -179,20 +179,20 @@ void BackendManager::Calls::SendLogin(BackendManager& manager, const std::string
         }));
         return;
     }
-    (c->*request)(credential, true,
-                  engine::WhileAlive(&manager,
-                                     [kind](BackendManager* self, const std::optional<backend::LoginResult>& result) {
-                                         if (result) {
-                                             self->OnLoginSuccess(*result);
-                                         } else {
-                                             self->OnLoginFailure(Error{kind, backend::ErrorCode::InvalidAnswer,
-                                                                        std::string(backend::errors::InvalidAnswer),
-                                                                        "the login answer carried no result"});
-                                         }
-                                     }),
-                  engine::WhileAlive(&manager, [](BackendManager* self, const Error& error) {
-                      self->OnLoginFailure(error);
-                  }));
+    (c->*request)(
+        credential, true,
+        engine::WhileAlive(&manager,
+                           [kind](BackendManager* self, const std::optional<backend::LoginResult>& result) {
+                               if (result) {
+                                   self->OnLoginSuccess(*result);
+                               } else {
+                                   self->OnLoginFailure(Error{kind, backend::ErrorCode::InvalidAnswer,
+                                                              std::string(backend::errors::InvalidAnswer),
+                                                              "the login answer carried no result"});
+                               }
+                           }),
+        engine::WhileAlive(&manager,
+                           [](BackendManager* self, const Error& error) { self->OnLoginFailure(error); }));
 }
 
 void BackendManager::OnLoginSuccess(const backend::LoginResult& result) {
@@ -224,21 +224,23 @@ void BackendManager::RunLoginEvents(bool succeeded) {
 void BackendManager::LinkAccountToFacebook(Action onComplete, Action onFail) {
     Log("Backend: Linking account to Facebook...");
     FacebookController::Instance()->Login(
-        engine::WhileAlive(this, [onComplete = std::move(onComplete), onFail = std::move(onFail)](
-                                     BackendManager* self, const social::LoginResult& result) {
-            backend::Client* c = self->Reach(Guards::LinkAccountToFacebook);
-            if (!c) {
-                Run(onFail);
-                return;
-            }
-            c->LinkFacebookAccount(result.accessToken ? result.accessToken->tokenString : "", true,
+        engine::WhileAlive(this,
+                           [onComplete = std::move(onComplete), onFail = std::move(onFail)](
+                               BackendManager* self, const social::LoginResult& result) {
+                               backend::Client* c = self->Reach(Guards::LinkAccountToFacebook);
+                               if (!c) {
+                                   Run(onFail);
+                                   return;
+                               }
+                               c->LinkFacebookAccount(
+                                   result.accessToken ? result.accessToken->tokenString : "", true,
                                    engine::WhileAlive(self,
                                                       [onComplete](BackendManager* me) {
                                                           me->isConnectedFacebook = true;
                                                           Run(onComplete);
                                                       }),
                                    [onFail](const Error&) { Run(onFail); });
-        }),
+                           }),
         nullptr);
 }
 
@@ -250,7 +252,8 @@ void BackendManager::GetAllData(Action onComplete, FailAction onFail) {
     GetAllTitleData(engine::WhileAlive(this,
                                        [onComplete, onFail](BackendManager* self, const TitleDataResult&) {
                                            self->GetAllPlayerData(
-                                               [onComplete](const UserDataResult&) { Run(onComplete); }, onFail);
+                                               [onComplete](const UserDataResult&) { Run(onComplete); },
+                                               onFail);
                                        }),
                     onFail);
 }
@@ -259,46 +262,47 @@ void BackendManager::GetAllTitleData(ResultAction<TitleDataResult> onComplete, F
     backend::Client* c = Reach(Guards::GetAllTitleData);
     if (!c) return;
     Log("Backend: Getting Data..");
-    c->GetTitleData(
-        std::nullopt,
-        engine::WhileAlive(this, [onComplete, onFail](BackendManager* self,
-                                                      const std::optional<TitleDataResult>& result) {
-            if (!result || !result->data) {
-                Log("Backend: No Data");
-                if (onFail) onFail("Backend: No Data");
-                return;
-            }
-            Log("Backend: Successfully get data");
-            self->titleDataResult = *result;
-            if (onComplete) onComplete(*result);
-        }),
-        [onFail](const Error& error) {
-            Log("Backend: Got error getting titleData:");
-            Log(error.GenerateErrorReport());
-            if (onFail) onFail("Backend: Got error getting titleData:" + error.GenerateErrorReport());
-        });
+    c->GetTitleData(std::nullopt,
+                    engine::WhileAlive(this,
+                                       [onComplete, onFail](BackendManager* self,
+                                                            const std::optional<TitleDataResult>& result) {
+                                           if (!result || !result->data) {
+                                               Log("Backend: No Data");
+                                               if (onFail) onFail("Backend: No Data");
+                                               return;
+                                           }
+                                           Log("Backend: Successfully get data");
+                                           self->titleDataResult = *result;
+                                           if (onComplete) onComplete(*result);
+                                       }),
+                    [onFail](const Error& error) {
+                        Log("Backend: Got error getting titleData:");
+                        Log(error.GenerateErrorReport());
+                        if (onFail)
+                            onFail("Backend: Got error getting titleData:" + error.GenerateErrorReport());
+                    });
 }
 
 void BackendManager::GetAllPlayerData(ResultAction<UserDataResult> onComplete, FailAction onFail) {
     backend::Client* c = Reach(Guards::GetAllPlayerData);
     if (!c) return;
     Log("Backend: Getting Player Data..");
-    c->GetUserData(
-        backendID, std::nullopt,
-        engine::WhileAlive(this, [onComplete, onFail](BackendManager* self,
-                                                      const std::optional<UserDataResult>& result) {
-            if (!result || !result->data) {
-                if (onFail) onFail("NoData");
-                return;
-            }
-            self->playerDataResult = *result;
-            if (onComplete) onComplete(*result);
-        }),
-        [onFail](const Error& error) {
-            Log("Backend: Got error retrieving player data:");
-            Log(error.GenerateErrorReport());
-            if (onFail) onFail(error.GenerateErrorReport());
-        });
+    c->GetUserData(backendID, std::nullopt,
+                   engine::WhileAlive(this,
+                                      [onComplete, onFail](BackendManager* self,
+                                                           const std::optional<UserDataResult>& result) {
+                                          if (!result || !result->data) {
+                                              if (onFail) onFail("NoData");
+                                              return;
+                                          }
+                                          self->playerDataResult = *result;
+                                          if (onComplete) onComplete(*result);
+                                      }),
+                   [onFail](const Error& error) {
+                       Log("Backend: Got error retrieving player data:");
+                       Log(error.GenerateErrorReport());
+                       if (onFail) onFail(error.GenerateErrorReport());
+                   });
 }
 
 void BackendManager::GetTitleData(const std::string& key, ResultAction<std::string> onComplete,
@@ -329,19 +333,21 @@ void BackendManager::GetPlayerData(const std::string& key, ResultAction<std::str
     if (onFail) onFail("NoData");
 }
 
-void BackendManager::SetPlayerData(const std::string& key, const std::string& json, Action onComplete,
+void BackendManager::SetPlayerData(const std::string& key, std::string json, Action onComplete,
                                    Action onFail) {
     if (!Reach(Guards::SetPlayerDataOfKey)) return;
-    SetPlayerData(std::map<std::string, std::string>{{key, json}}, std::move(onComplete), std::move(onFail));
+    std::map<std::string, std::string> data;
+    data.emplace(key, std::move(json));
+    SetPlayerData(std::move(data), std::move(onComplete), std::move(onFail));
 }
 
-void BackendManager::SetPlayerData(const std::map<std::string, std::string>& data, Action onComplete,
+void BackendManager::SetPlayerData(std::map<std::string, std::string> data, Action onComplete,
                                    Action onFail) {
     backend::Client* c = Reach(Guards::SetPlayerDataMap);
     if (!c) return;
     Log("Backend: Updating Player Data..");
     c->UpdateUserData(
-        data, {},
+        std::move(data), {},
         [onComplete] {
             Run(onComplete);
             Log("Backend: Successfully updated Player Data");
@@ -413,9 +419,10 @@ void BackendManager::CloseProgressingDialog() {
 void BackendManager::AddCurrency(const std::string& currencyCode, int amount,
                                  ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
                                  bool isShowProgressingDialog, const std::string& /*progressingAlert*/) {
-    Calls::ModifyCurrency(*this, Guards::AddCurrency, &backend::Client::AddUserVirtualCurrency,
-                   {"Backend: Adding Currency..", "Backend: Add currency success!..", "Backend: Error"},
-                   currencyCode, amount, std::move(onComplete), std::move(onFail), isShowProgressingDialog);
+    Calls::ModifyCurrency(
+        *this, Guards::AddCurrency, &backend::Client::AddUserVirtualCurrency,
+        {"Backend: Adding Currency..", "Backend: Add currency success!..", "Backend: Error"}, currencyCode,
+        amount, std::move(onComplete), std::move(onFail), isShowProgressingDialog);
 }
 
 void BackendManager::SubtractCurrency(const std::string& currencyCode, int amount,
@@ -428,9 +435,9 @@ void BackendManager::SubtractCurrency(const std::string& currencyCode, int amoun
 }
 
 void BackendManager::Calls::ModifyCurrency(BackendManager& manager, Guard guard, CurrencyRequest request,
-                                           const CurrencyLog& log, const std::string& currencyCode, int amount,
-                                           ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
-                                           bool isShowProgressingDialog) {
+                                           const CurrencyLog& log, const std::string& currencyCode,
+                                           int amount, ResultAction<ModifyCurrencyResult> onComplete,
+                                           Action onFail, bool isShowProgressingDialog) {
     backend::Client* c = manager.Reach(guard);
     if (!c) return;
     if (isShowProgressingDialog) manager.ShowProgressingDialog();
@@ -518,17 +525,15 @@ void BackendManager::GetDateTime(ResultAction<engine::DateTime> onComplete, Acti
     backend::Client* c = Reach(Guards::GetDateTime);
     if (!c) return;
     c->GetTime(KeptOrFail<engine::DateTime>(
-                   this,
-                   [](BackendManager& self, const engine::DateTime& time) { self.serverTime = time; },
+                   this, [](BackendManager& self, const engine::DateTime& time) { self.serverTime = time; },
                    onComplete, onFail),
                FailOnError(onFail));
 }
 
 void BackendManager::SetLastLoginTime() {
     static_assert(Guards::SetLastLoginTime == Guards::GetDateTime);
-    GetDateTime(engine::WhileAlive(this, [](BackendManager* self, const engine::DateTime& time) {
-                    self->lastLoginTime = time;
-                }),
+    GetDateTime(engine::WhileAlive(this, [](BackendManager* self,
+                                            const engine::DateTime& time) { self->lastLoginTime = time; }),
                 nullptr);
 }
 

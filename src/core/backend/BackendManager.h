@@ -106,8 +106,9 @@ class BackendManager : public Singleton<BackendManager> {
     void GetAllPlayerData(ResultAction<UserDataResult> onComplete, FailAction onFail);
     void GetTitleData(const std::string& key, ResultAction<std::string> onComplete, FailAction onFail);
     void GetPlayerData(const std::string& key, ResultAction<std::string> onComplete, FailAction onFail);
-    void SetPlayerData(const std::string& key, const std::string& json, Action onComplete, Action onFail);
-    void SetPlayerData(const std::map<std::string, std::string>& data, Action onComplete, Action onFail);
+    // The texts are moved all the way to the store: a large record is never copied on its way.
+    void SetPlayerData(const std::string& key, std::string json, Action onComplete, Action onFail);
+    void SetPlayerData(std::map<std::string, std::string> data, Action onComplete, Action onFail);
     void RemovePlayerData(const std::string& key, Action onComplete, Action onFail);
 
     // Account, currency, display name, statistics and leaderboards.

@@ -5,10 +5,10 @@
 
 #include "core/framework/Master.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/social/ScreenCapture.h"
 #include "platform/social/SocialNetwork.h"
-#include "platform/engine/WhileAlive.h"
 
 namespace {
 
@@ -39,14 +39,15 @@ template <class Answer>
 std::function<void(const Answer&)> RunStoredPair(FacebookController* controller,
                                                  FacebookController::Action FacebookController::*onComplete,
                                                  FacebookController::Action FacebookController::*onFail) {
-    return engine::WhileAlive(controller, [onComplete, onFail](FacebookController* self, const Answer& result) {
-        if (Failed(result)) {
-            RunOnce(self->*onFail);
-            return;
-        }
-        LogEntries(result.resultDictionary);
-        RunOnce(self->*onComplete);
-    });
+    return engine::WhileAlive(controller,
+                              [onComplete, onFail](FacebookController* self, const Answer& result) {
+                                  if (Failed(result)) {
+                                      RunOnce(self->*onFail);
+                                      return;
+                                  }
+                                  LogEntries(result.resultDictionary);
+                                  RunOnce(self->*onComplete);
+                              });
 }
 
 }  // namespace
@@ -120,8 +121,7 @@ void FacebookController::FeedShare(Action onComplete, Action onFail) {
     content.picture = info.bannerImageLink;
     content.mediaSource = info.bannerImageLink;
     sdk().FeedShare(std::move(content),
-                    RunStoredPair<social::ShareResult>(this,
-                                                       &FacebookController::onFeedShareComplete,
+                    RunStoredPair<social::ShareResult>(this, &FacebookController::onFeedShareComplete,
                                                        &FacebookController::onFeedShareFail));
 }
 
@@ -131,24 +131,22 @@ void FacebookController::AppRequest(Action onComplete, Action onFail) {
     social::AppRequestContent content;
     content.message = descriptionShareLink;
     sdk().AppRequest(std::move(content),
-                     RunStoredPair<social::AppRequestResult>(this,
-                                                             &FacebookController::onAppRequestComplete,
+                     RunStoredPair<social::AppRequestResult>(this, &FacebookController::onAppRequestComplete,
                                                              &FacebookController::onAppRequestFail));
 }
 
 void FacebookController::GetUserInfo(Action onComplete, Action onFail) {
-    sdk().API(
-        "/me?fields=id,name,email,location", social::SocialNetwork::HttpMethod::GET,
-        engine::WhileAlive(this, [onComplete = std::move(onComplete), onFail = std::move(onFail)](
-                                     FacebookController* self, const social::GraphResult& r) {
-            const auto name = r.resultDictionary.find("name");
-            if (Failed(r) || name == r.resultDictionary.end() || !name->is_string()) {
-                if (onFail) onFail();
-                return;
-            }
-            self->userInfo.Name = name->get<std::string>();
-            if (onComplete) onComplete();
-        }));
+    sdk().API("/me?fields=id,name,email,location", social::SocialNetwork::HttpMethod::GET,
+              engine::WhileAlive(this, [onComplete = std::move(onComplete), onFail = std::move(onFail)](
+                                           FacebookController* self, const social::GraphResult& r) {
+                  const auto name = r.resultDictionary.find("name");
+                  if (Failed(r) || name == r.resultDictionary.end() || !name->is_string()) {
+                      if (onFail) onFail();
+                      return;
+                  }
+                  self->userInfo.Name = name->get<std::string>();
+                  if (onComplete) onComplete();
+              }));
 }
 
 void FacebookController::CallAPI(const std::string& apiKey,
@@ -181,22 +179,22 @@ void FacebookController::ShareLink(const std::string& link, const std::string& t
     engine::Debug::Log("ShareFacebook: Title: " + content.contentTitle +
                        "| Des: " + content.contentDescription + " | Link: " + content.contentURL +
                        " | AppID: " + sdk().AppId());
-    sdk().ShareLink(std::move(content), engine::WhileAlive(this, [](FacebookController* self,
-                                                                    const social::ShareResult& result) {
-        // Both actions stay stored after a share link answer.
-        if (Failed(result)) {
-            engine::Debug::Log("ShareLink Error: " + result.error);
-            if (auto fail = self->onShareLinkFail) fail();
-            return;
-        }
-        if (auto complete = self->onShareLinkComplete) complete();
-        if (result.postId.empty()) {
-            engine::Debug::Log("ShareLink success without postID!");
-        } else {
-            engine::Debug::Log("ShareLink success with postID!");
-            engine::Debug::Log(result.postId);
-        }
-    }));
+    sdk().ShareLink(std::move(content),
+                    engine::WhileAlive(this, [](FacebookController* self, const social::ShareResult& result) {
+                        // Both actions stay stored after a share link answer.
+                        if (Failed(result)) {
+                            engine::Debug::Log("ShareLink Error: " + result.error);
+                            if (auto fail = self->onShareLinkFail) fail();
+                            return;
+                        }
+                        if (auto complete = self->onShareLinkComplete) complete();
+                        if (result.postId.empty()) {
+                            engine::Debug::Log("ShareLink success without postID!");
+                        } else {
+                            engine::Debug::Log("ShareLink success with postID!");
+                            engine::Debug::Log(result.postId);
+                        }
+                    }));
 }
 
 void FacebookController::ShareScreenShot(const std::string& caption, Action onComplete, Action onFail) {
@@ -213,18 +211,18 @@ engine::Routine FacebookController::TakeScreenshot(std::string caption) {
     form.AddField("name", caption);
     engine::Debug::Log("Finish Capture and upload screenshoot");
     if (!sdk().IsLoggedIn()) co_return;
-    sdk().API(
-        "me/photos", social::SocialNetwork::HttpMethod::POST,
-        engine::WhileAlive(this, [](FacebookController* self, const social::GraphResult& result) {
-            if (Failed(result)) {
-                engine::Debug::Log("Share screenshot Error: " + result.error);
-                RunOnce(self->onShareScreenshotFail);
-                return;
-            }
-            if (auto complete = self->onShareScreenshotComplete) complete();
-            engine::Debug::Log("Share screenshot success!");
-        }),
-        std::move(form));
+    sdk().API("me/photos", social::SocialNetwork::HttpMethod::POST,
+              engine::WhileAlive(this,
+                                 [](FacebookController* self, const social::GraphResult& result) {
+                                     if (Failed(result)) {
+                                         engine::Debug::Log("Share screenshot Error: " + result.error);
+                                         RunOnce(self->onShareScreenshotFail);
+                                         return;
+                                     }
+                                     if (auto complete = self->onShareScreenshotComplete) complete();
+                                     engine::Debug::Log("Share screenshot success!");
+                                 }),
+              std::move(form));
 }
 
 void FacebookController::AppInvite(Action onComplete, Action /*onFail*/) {

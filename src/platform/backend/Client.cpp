@@ -455,10 +455,12 @@ void Client::GetUserData(const std::string& playerId, const Keys& keys,
         std::move(onResult), std::move(onError));
 }
 
-void Client::UpdateUserData(const std::map<std::string, std::string>& data,
+void Client::UpdateUserData(std::map<std::string, std::string> data,
                             const std::vector<std::string>& keysToRemove, DoneCallback onDone,
                             ErrorCallback onError) {
-    json body = {{"Data", data}};
+    json texts = json::object();
+    for (auto& [key, text] : data) texts[key] = std::move(text);
+    json body = {{"Data", std::move(texts)}};
     if (!keysToRemove.empty()) body["KeysToRemove"] = keysToRemove;
     SendDone("UpdateUserData", std::move(body), std::move(onDone), std::move(onError));
 }

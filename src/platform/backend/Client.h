@@ -112,9 +112,8 @@ public:
     // "" asks for the own data (the only data a player may read).
     void GetUserData(const std::string& playerId, const Keys& keys, ResultCallback<UserDataResult> onResult,
                      ErrorCallback onError);
-    void UpdateUserData(const std::map<std::string, std::string>& data,
-                        const std::vector<std::string>& keysToRemove, DoneCallback onDone,
-                        ErrorCallback onError);
+    void UpdateUserData(std::map<std::string, std::string> data, const std::vector<std::string>& keysToRemove,
+                        DoneCallback onDone, ErrorCallback onError);
     // "" asks for the own details.
     void GetUserPublisherData(const std::string& playerId, const Keys& keys,
                               ResultCallback<PublisherDataResult> onResult, ErrorCallback onError);
@@ -166,10 +165,9 @@ private:
     };
 
     template <class T, class Parse>
-    void SendTyped(const std::string& kind, nlohmann::json body, Parse parse,
-                   ResultCallback<T> onResult, ErrorCallback onError);
-    void SendDone(const std::string& kind, nlohmann::json body, DoneCallback onDone,
-                  ErrorCallback onError);
+    void SendTyped(const std::string& kind, nlohmann::json body, Parse parse, ResultCallback<T> onResult,
+                   ErrorCallback onError);
+    void SendDone(const std::string& kind, nlohmann::json body, DoneCallback onDone, ErrorCallback onError);
     void Login(const std::string& kind, nlohmann::json body, ResultCallback<LoginResult> onResult,
                ErrorCallback onError);
     std::optional<Fault> TakeFault(const std::string& kind);

@@ -7,32 +7,32 @@ namespace backend {
 
 // The one list of the backend's error codes: the text of Answer::error, the ErrorCode member and the
 // lookup from text to code are all made from it. X(code, what it means).
-#define ARENA_BACKEND_ERRORS(X)                                                                    \
-    /* Answered by the service. */                                                                 \
-    X(NotLoggedIn, "no valid session ticket")                                      \
-    X(UnknownRequest, "no request of that kind")                                                  \
-    X(InvalidParams, "malformed body, missing field, wrong type, nested too deep")                \
-    X(TooLarge, "a key, value, name, id or body beyond the service's size limits")                \
-    X(InvalidTitleId, "a login for another title")                                                \
-    X(NotAuthorized, "a write or private read of another account")                                \
-    X(AccountNotFound, "no account with that id or identity")                                     \
-    X(InvalidFacebookToken, "the social-network token did not verify")                            \
-    X(LinkedAccountAlreadyClaimed, "the social identity belongs to another account")              \
-    X(AccountAlreadyLinked, "the account has another social identity")                            \
-    X(NameNotAvailable, "another player has that display name")                                   \
-    X(InvalidVirtualCurrency, "the title has no such currency")                                   \
-    X(InvalidAmount, "an amount out of the title's range")                                        \
-    X(InsufficientFunds, "the balance is below the amount")                                       \
-    X(BalanceLimitExceeded, "the balance would pass its limit")                                   \
-    X(ItemNotFound, "no such catalogue item")                                                     \
-    X(WrongVirtualCurrency, "the item is not sold for that currency")                             \
-    X(WrongPrice, "the item costs another price")                                                 \
-    X(InvalidReceipt, "the store receipt did not verify")                                         \
-    X(ReceiptAlreadyUsed, "the store purchase was granted before")                                \
-    X(SegmentNotFound, "no such player segment")                                                  \
-    X(InternalError, "the database failed; nothing was changed")                                  \
-    /* Answered by the client itself. */                                                          \
-    X(InvalidAnswer, "the answer could not be read")                                              \
+#define ARENA_BACKEND_ERRORS(X)                                                      \
+    /* Answered by the service. */                                                   \
+    X(NotLoggedIn, "no valid session ticket, or it ended unused")                    \
+    X(UnknownRequest, "no request of that kind")                                     \
+    X(InvalidParams, "malformed body, missing field, wrong type, nested too deep")   \
+    X(TooLarge, "a key, value, name, id or body beyond the service's size limits")   \
+    X(InvalidTitleId, "a login for another title")                                   \
+    X(NotAuthorized, "a write or private read of another account")                   \
+    X(AccountNotFound, "no account with that id or identity")                        \
+    X(InvalidFacebookToken, "the social-network token did not verify")               \
+    X(LinkedAccountAlreadyClaimed, "the social identity belongs to another account") \
+    X(AccountAlreadyLinked, "the account has another social identity")               \
+    X(NameNotAvailable, "another player has that display name")                      \
+    X(InvalidVirtualCurrency, "the title has no such currency")                      \
+    X(InvalidAmount, "an amount out of the title's range")                           \
+    X(InsufficientFunds, "the balance is below the amount")                          \
+    X(BalanceLimitExceeded, "the balance would pass its limit")                      \
+    X(ItemNotFound, "no such catalogue item")                                        \
+    X(WrongVirtualCurrency, "the item is not sold for that currency")                \
+    X(WrongPrice, "the item costs another price")                                    \
+    X(InvalidReceipt, "the store receipt did not verify")                            \
+    X(ReceiptAlreadyUsed, "the store purchase was granted before")                   \
+    X(SegmentNotFound, "no such player segment")                                     \
+    X(InternalError, "the database failed; nothing was changed")                     \
+    /* Answered by the client itself. */                                             \
+    X(InvalidAnswer, "the answer could not be read")                                 \
     X(ServiceUnavailable, "the request did not reach the service")
 
 enum class ErrorCode {

@@ -28,7 +28,8 @@ struct Fault {
     // How many of the next requests of the kind it hits; -1: all of them.
     int times = -1;
 
-    static Fault Fail(std::string error = std::string(errors::ServiceUnavailable), std::string errorMessage = {});
+    static Fault Fail(std::string error = std::string(errors::ServiceUnavailable),
+                      std::string errorMessage = {});
     static Fault NoResult();
     static Fault Late(float seconds);
     static Fault OutOfOrder(float maxHoldSeconds = 5.0f);

@@ -20,7 +20,8 @@ std::int64_t LeaderboardIndex::Size(const std::string& name) const {
     return found == boards_.end() ? 0 : static_cast<std::int64_t>(found->second.size());
 }
 
-std::int64_t LeaderboardIndex::PlaceOf(const std::string& name, std::int64_t value, std::int64_t reached) const {
+std::int64_t LeaderboardIndex::PlaceOf(const std::string& name, std::int64_t value,
+                                       std::int64_t reached) const {
     const auto found = boards_.find(name);
     if (found == boards_.end()) return 0;
     return static_cast<std::int64_t>(found->second.order_of_key(KeyOf(value, reached)));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -54,6 +55,12 @@ struct Settings {
     std::size_t maxNameBytes = 64;
     // The custom id of a guest login (a device identifier).
     std::size_t maxCustomIdBytes = 128;
+    // A session ticket ends after this many seconds without a request; the player logs in again.
+    std::int64_t sessionIdleSeconds = 24 * 60 * 60;
+    // The publisher-data keys that any player may read of another player; the rest only the player itself.
+    std::vector<std::string> publicDetailKeys{"DisplayName", "CountryCode", "Level", "AchievementRank",
+                                              "Kills",       "Dead",        "Wins",  "Losses",
+                                              "Scores"};
     // Server clock (UTC); empty: the system clock.
     Clock clock;
     // Social-network access token to social id; empty: VerifyFacebookToken.

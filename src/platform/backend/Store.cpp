@@ -66,7 +66,6 @@ CREATE TABLE IF NOT EXISTS receipts(
     account TEXT NOT NULL REFERENCES accounts(id),
     item_id TEXT NOT NULL,
     redeemed INTEGER NOT NULL);
-PRAGMA user_version = 1;
 )sql";
 
 [[noreturn]] void Refuse(std::string_view code, const std::string& message) {
@@ -93,16 +92,20 @@ std::map<std::string, std::int64_t> AmountsFromText(const std::string& text) {
     return amounts;
 }
 
-void CheckKey(const std::string& key) {
+void CheckKey(const std::string& key, const Settings& settings) {
     if (key.empty()) Refuse(errors::InvalidParams, "a data key must not be empty");
+    Store::CheckSize("the key " + Quoted(key.substr(0, 32)), key, settings.maxKeyBytes, "maxKeyBytes");
 }
 
 // A data update's entry: true when its value removes the key, false when it sets a text.
-bool RemovesKey(const std::string& key, const json& value) {
-    CheckKey(key);
+bool RemovesKey(const std::string& key, const json& value, const Settings& settings) {
+    CheckKey(key, settings);
     if (value.is_null()) return true;
-    if (value.is_string()) return false;
-    Refuse(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
+    if (!value.is_string())
+        Refuse(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
+    Store::CheckSize("the value of " + Quoted(key), value.get_ref<const std::string&>(),
+                     settings.maxValueBytes, "maxValueBytes");
+    return false;
 }
 
 void CheckAmount(std::int64_t amount, std::int64_t ceiling) {
@@ -116,8 +119,22 @@ void CheckAmount(std::int64_t amount, std::int64_t ceiling) {
 Store::Store(Database& db, const Settings& settings, RandomId& random)
     : db_(db), settings_(settings), random_(random) {}
 
+void Store::CheckSize(const std::string& what, const std::string& text, std::size_t limit,
+                      const char* setting) {
+    if (text.size() <= limit) return;
+    Refuse(errors::TooLarge, what + " is " + std::to_string(text.size()) + " bytes, more than the limit of " +
+                                 std::to_string(limit) + " (the service's " + setting + ")");
+}
+
 void Store::CreateSchema() {
     db_.Execute(kSchema);
+    db_.Execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+}
+
+std::int64_t Store::SchemaVersion() {
+    auto version = db_.Prepare("PRAGMA user_version");
+    version.Step();
+    return version.Integer(0);
 }
 
 // Accounts.
@@ -228,7 +245,7 @@ bool Store::HasTitleData(const std::string& key) {
 }
 
 void Store::PutTitleData(const std::string& key, const std::string& text) {
-    CheckKey(key);
+    CheckKey(key, settings_);
     db_.Prepare(
            "INSERT INTO title_data(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = "
            "excluded.value")
@@ -259,14 +276,14 @@ json Store::PlayerData(const std::string& accountId, const std::optional<std::ve
 void Store::UpdatePlayerData(const std::string& accountId, const json& data,
                              const std::vector<std::string>& keysToRemove, std::int64_t now) {
     for (const auto& [key, value] : data.items()) {
-        if (RemovesKey(key, value)) {
+        if (RemovesKey(key, value, settings_)) {
             db_.Prepare("DELETE FROM player_data WHERE account = ? AND key = ?").With(accountId, key).Run();
         } else {
             db_.Prepare(
                    "INSERT INTO player_data(account, key, value, updated) VALUES(?, ?, ?, ?) "
                    "ON CONFLICT(account, key) DO UPDATE SET value = excluded.value, updated = "
                    "excluded.updated")
-                .With(accountId, key, value.get_ref<const std::string&>(), now)
+                .With(accountId, key, Statement::Borrowed{value.get_ref<const std::string&>()}, now)
                 .Run();
         }
     }
@@ -293,7 +310,7 @@ json Store::PublisherData(const std::string& accountId, const std::optional<std:
 void Store::UpdatePublisherData(const std::string& accountId, const json& data,
                                 const std::vector<std::string>& keysToRemove) {
     for (const auto& [key, value] : data.items()) {
-        if (RemovesKey(key, value)) {
+        if (RemovesKey(key, value, settings_)) {
             db_.Prepare("DELETE FROM publisher_data WHERE account = ? AND key = ?")
                 .With(accountId, key)
                 .Run();
@@ -301,7 +318,7 @@ void Store::UpdatePublisherData(const std::string& accountId, const json& data,
             db_.Prepare(
                    "INSERT INTO publisher_data(account, key, value) VALUES(?, ?, ?) "
                    "ON CONFLICT(account, key) DO UPDATE SET value = excluded.value")
-                .With(accountId, key, value.get_ref<const std::string&>())
+                .With(accountId, key, Statement::Borrowed{value.get_ref<const std::string&>()})
                 .Run();
         }
     }
@@ -518,6 +535,7 @@ json Store::Statistics(const std::string& accountId, const std::optional<std::ve
 
 void Store::SetStatistic(const std::string& accountId, const std::string& name, std::int64_t value) {
     if (name.empty()) Refuse(errors::InvalidParams, "a statistic name must not be empty");
+    CheckSize("the statistic name " + Quoted(name.substr(0, 32)), name, settings_.maxKeyBytes, "maxKeyBytes");
     auto current = db_.Prepare("SELECT value, reached FROM statistics WHERE account = ? AND name = ?");
     std::optional<LeaderboardIndex::Entry> old;
     if (current.With(accountId, name).Step()) {

@@ -31,7 +31,15 @@ public:
 
     Store(Database& db, const Settings& settings, RandomId& random);
 
+    // Refuses `text` with TooLarge when it is longer than `limit` bytes; `setting` names the limit.
+    static void CheckSize(const std::string& what, const std::string& text, std::size_t limit,
+                          const char* setting);
+
+    // The layout of the tables this program writes; a file of a later layout is never opened.
+    static constexpr std::int64_t kSchemaVersion = 1;
     void CreateSchema();
+    // The layout of the open file; 0 for a new one.
+    std::int64_t SchemaVersion();
 
     // The leaderboard places follow committed changes only: the caller calls BeginRequest before each
     // request and Committed after its commit.
@@ -129,7 +137,7 @@ private:
     const Settings& settings_;
     RandomId& random_;
     LeaderboardIndex index_;
-    std::vector<Move> moves_;         // this request's statistic changes, for the index once committed
+    std::vector<Move> moves_;        // this request's statistic changes, for the index once committed
     std::int64_t dataVersion_ = -1;  // SQLite's count of other connections' commits, when last looked
 };
 

@@ -163,17 +163,18 @@ TEST_F(StatisticsTest, PlacesFollowCommittedChangesOnlyAndOtherWritersOfTheFile)
     EXPECT_EQ(Page(0, 10), (std::vector<std::string>{"a:0:5", "b:1:3"}));
 
     // Refused as a whole: b's first entry is rolled back and stays off the board.
-    EXPECT_EQ(Error("UpdatePlayerStatistics", players["b"].ticket,
-                    {{"Statistics",
-                      {{{"StatisticName", "TotalKills"}, {"Value", 9}}, {{"StatisticName", ""}, {"Value", 1}}}}}),
-              "InvalidParams");
+    EXPECT_EQ(
+        Error("UpdatePlayerStatistics", players["b"].ticket,
+              {{"Statistics",
+                {{{"StatisticName", "TotalKills"}, {"Value", 9}}, {{"StatisticName", ""}, {"Value", 1}}}}}),
+        "InvalidParams");
     EXPECT_EQ(Page(0, 10), (std::vector<std::string>{"a:0:5", "b:1:3"}));
 
     {
         auto other = backend::Service::Open(settings);
         ASSERT_TRUE(other.service) << other.error;
-        const auto answer = other.service->Call(
-            {"UpdatePlayerStatistics", "", json{{"Statistics", json::array()}}.dump()});
+        const auto answer =
+            other.service->Call({"UpdatePlayerStatistics", "", json{{"Statistics", json::array()}}.dump()});
         EXPECT_EQ(answer.error, "NotLoggedIn");
         const json login = json::parse(
             other.service->Call({"LoginWithCustomID", "", json{{"CustomId", "device-b"}}.dump()}).result);
