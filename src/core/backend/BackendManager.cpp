@@ -19,10 +19,6 @@ namespace {
 
 using Error = backend::Error;
 
-// The public player details another player may read.
-const std::vector<std::string> kPublicDetailKeys{
-    "DisplayName", "CountryCode", "Level", "AchievementRank", "Kills", "Dead", "Wins", "Losses", "Scores"};
-
 const char* const kProgressingAlertDialog = "ProgressingAlertDialog";
 
 void Run(const std::function<void()>& action) {
@@ -549,11 +545,9 @@ void BackendManager::GetUserPublisherData(const std::string& playerID,
                                           ResultAction<PublisherDataResult> onComplete, Action onFail) {
     backend::Client* c = Reach(Guards::GetUserPublisherData);
     if (!c) return;
-    const std::string id = playerID.empty() ? backendID : playerID;
-    backend::Client::Keys keys;
-    if (id != backendID) keys = kPublicDetailKeys;
+    // Of another player the service answers only the public keys.
     c->GetUserPublisherData(
-        id, keys,
+        playerID.empty() ? backendID : playerID, std::nullopt,
         [onComplete, onFail](const std::optional<PublisherDataResult>& result) {
             if (!result || !result->data) {
                 Log("No SomeKey");
