@@ -53,13 +53,13 @@ protected:
                 int budget = 300) {
         auto outcome = std::make_shared<Outcome>();
         operation([outcome] { outcome->completed = true; }, [outcome] { outcome->failed = true; });
-        RunUntil([&] { return outcome->done(); }, budget);
+        EXPECT_TRUE(RunUntil([&] { return outcome->done(); }, budget)) << "neither completion was called";
         return *outcome;
     }
 
     // What the service holds under a player-data key, straight from the service.
     std::optional<std::string> Stored(const std::string& key) {
-        const nlohmann::json data = Call("GetUserData", nlohmann::json::object())["Data"];
+        const nlohmann::json data = Ok("GetUserData", Ticket())["Data"];
         if (!data.contains(key)) return std::nullopt;
         return data[key]["Value"].get<std::string>();
     }
@@ -67,11 +67,11 @@ protected:
     void WriteStored(const std::map<std::string, std::string>& records) {
         nlohmann::json data = nlohmann::json::object();
         for (const auto& [key, text] : records) data[key] = text;
-        Call("UpdateUserData", {{"Data", data}});
+        Ok("UpdateUserData", Ticket(), {{"Data", data}});
     }
 
     int Balance(const std::string& code) {
-        return Call("GetUserInventory", nlohmann::json::object())["VirtualCurrency"][code].get<int>();
+        return Ok("GetUserInventory", Ticket()).value("VirtualCurrency", nlohmann::json::object()).value(code, -1);
     }
 
     // The service's clock as the game reads it.
@@ -84,13 +84,8 @@ protected:
 
     size_t Saves() const { return RequestCount("UpdateUserData"); }
 
-private:
-    nlohmann::json Call(const std::string& kind, const nlohmann::json& body) {
-        const backend::Answer answer =
-            service().Call({kind, backend::Client::Of(world())->sessionTicket(), body.dump()});
-        EXPECT_TRUE(answer.ok) << kind << ": " << answer.error << " " << answer.errorMessage;
-        return answer.ok ? nlohmann::json::parse(answer.result) : nlohmann::json::object();
-    }
+    // The session ticket of this device's login.
+    std::string Ticket() { return client().sessionTicket(); }
 };
 
 }  // namespace progressiontest

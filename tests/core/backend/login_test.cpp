@@ -138,7 +138,7 @@ TEST_F(LoginTest, ASocialLoginWithALoggedInSdkGoesStraightToTheBackend) {
     EXPECT_EQ(calls, std::vector<std::string>{"ok"});
     EXPECT_FALSE(log().Contains("Facebook: User login"));
     EXPECT_EQ(LastBody("LoginWithFacebook")["AccessToken"],
-              social::SocialNetwork::TokenFor(sdk().settings().userId));
+              sdk().TokenFor(sdk().settings().userId));
 }
 
 TEST_F(LoginTest, ASocialLoginShowsTheSdkLoginFirstAndARefusalCallsOnlyOnFail) {
@@ -175,7 +175,7 @@ TEST_F(LoginTest, LinkingMovesTheSocialIdentityToTheGuestAccount) {
         bool done = false;
         backend::Client::Of(other->world())
             ->LoginWithFacebook(
-                social::SocialNetwork::TokenFor(sdk().settings().userId), true,
+                sdk().TokenFor(sdk().settings().userId), true,
                 [&](const auto&) { done = true; }, nullptr);
         ASSERT_TRUE(other->RunUntil([&] { return done; }, 10));
     }
