@@ -71,7 +71,9 @@ protected:
     }
 
     int Balance(const std::string& code) {
-        return Ok("GetUserInventory", Ticket()).value("VirtualCurrency", nlohmann::json::object()).value(code, -1);
+        return Ok("GetUserInventory", Ticket())
+            .value("VirtualCurrency", nlohmann::json::object())
+            .value(code, -1);
     }
 
     // The service's clock as the game reads it.

@@ -130,8 +130,8 @@ TEST_F(AccountTest, TheDefaultTokenCheckRefusesForgedTokensAndThoseOfOtherApps) 
         {"a changed signature", tampered, "signature"},
         {"another user under a copied signature",
          "fb-token:" + settings.socialAppId + ":43" + signature(genuine), "signature"},
-        {"a self-made signature",
-         social::SocialToken::Issue(settings.socialAppId, "42", "guessed-secret"), "signature"},
+        {"a self-made signature", social::SocialToken::Issue(settings.socialAppId, "42", "guessed-secret"),
+         "signature"},
         {"another app's token", otherApps, "not issued for this app"},
         {"another app's token relabelled", "fb-token:" + settings.socialAppId + ":42" + signature(otherApps),
          "signature"},
@@ -140,7 +140,8 @@ TEST_F(AccountTest, TheDefaultTokenCheckRefusesForgedTokensAndThoseOfOtherApps) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto answer = Call("LoginWithFacebook", "", {{"AccessToken", c.token}, {"CreateAccount", true}});
+        const auto answer =
+            Call("LoginWithFacebook", "", {{"AccessToken", c.token}, {"CreateAccount", true}});
         EXPECT_FALSE(answer.ok);
         EXPECT_EQ(answer.error, "InvalidFacebookToken");
         EXPECT_NE(answer.errorMessage.find(c.why), std::string::npos) << answer.errorMessage;
@@ -156,14 +157,13 @@ TEST_F(AccountTest, TheDefaultTokenCheckRefusesForgedTokensAndThoseOfOtherApps) 
     Open();
     EXPECT_EQ(Error("LoginWithFacebook", "", {{"AccessToken", genuine}, {"CreateAccount", true}}),
               "InvalidFacebookToken");
-    EXPECT_TRUE(Ok("LoginWithFacebook", "", {{"AccessToken", Token("42")}, {"CreateAccount", true}})
-                    ["NewlyCreated"]
-                        .get<bool>());
+    EXPECT_TRUE(
+        Ok("LoginWithFacebook", "", {{"AccessToken", Token("42")}, {"CreateAccount", true}})["NewlyCreated"]
+            .get<bool>());
 }
 
 TEST_F(AccountTest, ForceLinkMovesTheIdentity) {
-    const json social =
-        Ok("LoginWithFacebook", "", {{"AccessToken", Token("42")}, {"CreateAccount", true}});
+    const json social = Ok("LoginWithFacebook", "", {{"AccessToken", Token("42")}, {"CreateAccount", true}});
     const Player guest = Login("device-1");
 
     EXPECT_EQ(Error("LinkFacebookAccount", guest.ticket, {{"AccessToken", Token("42")}}),

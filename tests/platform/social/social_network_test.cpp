@@ -155,10 +155,11 @@ TEST_F(SocialTest, TheLoginIsKeptAcrossRunsOnTheSameDevice) {
         EXPECT_TRUE(again->log().Contains("saved session is unreadable"));
     }
     // A session of this app whose token the network no longer takes (its secret changed).
-    std::ofstream(world().dataDir() / "social-session.json")
-        << nlohmann::json{{"userId", "4242"}, {"tokenString", "fb-token:4242"},
-                          {"appId", sdk().settings().appId}, {"permissions", nlohmann::json::array()}}
-               .dump();
+    std::ofstream(world().dataDir() / "social-session.json") << nlohmann::json{
+        {"userId", "4242"},
+        {"tokenString", "fb-token:4242"},
+        {"appId", sdk().settings().appId},
+        {"permissions", nlohmann::json::array()}}.dump();
     {
         auto again = nextRun();
         EXPECT_FALSE(initIn(*again)->IsLoggedIn());
