@@ -1,0 +1,60 @@
+#include "progression/GunDataController.h"
+
+#include <utility>
+
+#include "platform/engine/Console.h"
+#include "progression/DataControllerSupport.h"
+
+void GunDataController::SetFirstPlayData() {
+    dataOnServer = DataOnServer{};
+    for (const char* id : {"Gun_01", "Gun_02"}) {
+        GunDataOnServer& entry = dataOnServer.ListGun.emplace_back();
+        entry.GunID = id;
+        entry.IsUnlocked = true;
+    }
+    dataOnServer.EquippedGunID = "Gun_01";
+}
+
+std::shared_ptr<GunDataController::GunData> GunDataController::GetGunDataByID(const std::string& id,
+                                                                             bool cloneToNewObject) {
+    if (id.empty()) return nullptr;
+    return ViewByID(id, cloneToNewObject);
+}
+
+bool GunDataController::IsCanUnlockAnyGun() {
+    if (!CanUnlockAny()) return false;
+    engine::Debug::Log("IsCanUnlockAnyGun");
+    return true;
+}
+
+// Guns are bought only with their own frags.
+void GunDataController::BuyGun(const std::string& gunID, Action onComplete, Action onFail) {
+    const std::shared_ptr<GunData> view = KnownView(gunID, "buy");
+    if (!view) return;
+    if (view->Frags < view->Price) {
+        DataControllerSupport::Call(onFail);
+        return;
+    }
+    const int price = view->Price;
+    UnlockGun(gunID, true);
+    SubtractGunFrags(gunID, price, true);
+    DataControllerSupport::Call(onComplete);
+}
+
+void GunDataController::LogUpgrade(const std::string& gunID, int /*price*/) {
+    engine::Debug::Log("UpgradeGun: " + gunID);
+}
+
+void GunDataController::RefreshScreens() {
+    // The open gun screen is refreshed here (GunPanelController::Set(false), then CheckAlert), with the
+    // arsenal screens.
+    // The menu's gun dot is checked here when no menu panel is open (AlertController::CheckGun), with the
+    // menu shell.
+}
+
+void GunDataController::CheckFragsBoxAlerts() {
+    engine::Debug::Log("GunDataController: a free open of a frags box is due");
+    // The open gun screen checks its dots here (GunPanelController::CheckAlert), with the arsenal screens.
+    // The menu's gun dot is checked here when no menu panel is open (AlertController::CheckGun), with the
+    // menu shell.
+}

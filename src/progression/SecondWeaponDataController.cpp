@@ -1,0 +1,68 @@
+#include "progression/SecondWeaponDataController.h"
+
+#include <string_view>
+#include <utility>
+
+#include "core/ui/DialogController.h"
+#include "platform/engine/Console.h"
+#include "platform/localization/LocalizationManager.h"
+#include "progression/DataControllerSupport.h"
+
+void SecondWeaponDataController::SetFirstPlayData() {
+    dataOnServer = DataOnServer{};
+    for (const char* id : {"Sword_01", "Axe_01"}) {
+        SecondWeaponDataOnServer& entry = dataOnServer.ListSecondWeapon.emplace_back();
+        entry.SecondWeaponID = id;
+        entry.IsUnlocked = true;
+    }
+    dataOnServer.EquippedSecondWeaponID = "Sword_01";
+}
+
+void SecondWeaponDataController::SaveDataOnServer(Action onComplete, Action onFail) {
+    Weapon::SaveDataOnServer(std::move(onComplete), [onFail] {
+        using localization::LocalizationManager;
+        DialogController::ShowConfirmAlertDialog(LocalizationManager::GetTermTranslation("ActionFailed"),
+                                                 LocalizationManager::GetTermTranslation("ActionFailedContent"),
+                                                 true, false, nullptr, nullptr, "Yes", "No");
+        DataControllerSupport::Call(onFail);
+    });
+}
+
+void SecondWeaponDataController::FillKind(SecondWeaponData& view) {
+    const std::string_view id = view.ID;
+    view.Type = id.substr(0, id.find('_')) == "Sword" ? Types::Sword : Types::Axe;
+}
+
+// Unlocked without a save of its own; the frags are paid with one, and the record is saved once more.
+void SecondWeaponDataController::BuySecondWeapon(const std::string& id, Action onComplete, Action onFail) {
+    const std::shared_ptr<SecondWeaponData> view = KnownView(id, "buy");
+    if (!view) return;
+    if (view->Frags < view->Price) {
+        DataControllerSupport::Call(onFail);
+        return;
+    }
+    const int price = view->Price;
+    UnlockSecondWeapon(id, false);
+    SubtractSecondWeaponFrags(id, price, true);
+    SaveDataOnServer(nullptr, nullptr);
+    DataControllerSupport::Call(onComplete);
+}
+
+void SecondWeaponDataController::LogUpgrade(const std::string& /*id*/, int price) {
+    engine::Debug::Log("Price:" + std::to_string(price));
+}
+
+void SecondWeaponDataController::RefreshScreens() {
+    // The open second-weapon screen is refreshed here (SecondWeaponPanelController::Set(false), then
+    // CheckAlert), with the arsenal screens.
+    // The menu's second-weapon dot is checked here when no menu panel is open
+    // (AlertController::CheckSecondWeapon), with the menu shell.
+}
+
+void SecondWeaponDataController::CheckFragsBoxAlerts() {
+    engine::Debug::Log("SecondWeaponDataController: a free open of a frags box is due");
+    // The open second-weapon screen checks its dots here (SecondWeaponPanelController::CheckAlert), with the
+    // arsenal screens.
+    // The menu's second-weapon dot is checked here when no menu panel is open
+    // (AlertController::CheckSecondWeapon), with the menu shell.
+}
