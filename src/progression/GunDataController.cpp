@@ -16,7 +16,7 @@ void GunDataController::SetFirstPlayData() {
 }
 
 std::shared_ptr<GunDataController::GunData> GunDataController::GetGunDataByID(const std::string& id,
-                                                                             bool cloneToNewObject) {
+                                                                              bool cloneToNewObject) {
     if (id.empty()) return nullptr;
     return ViewByID(id, cloneToNewObject);
 }
@@ -46,15 +46,13 @@ void GunDataController::LogUpgrade(const std::string& gunID, int /*price*/) {
 }
 
 void GunDataController::RefreshScreens() {
-    // The open gun screen is refreshed here (GunPanelController::Set(false), then CheckAlert), with the
-    // arsenal screens.
-    // The menu's gun dot is checked here when no menu panel is open (AlertController::CheckGun), with the
-    // menu shell.
+    // The open gun screen is refreshed here (GunPanelController::Set(false), CheckAlert), with the arsenal.
+    // The menu's gun dot is checked here (AlertController::CheckGun) when no menu panel is open, with the
+    // menu.
 }
 
 void GunDataController::CheckFragsBoxAlerts() {
-    engine::Debug::Log("GunDataController: a free open of a frags box is due");
     // The open gun screen checks its dots here (GunPanelController::CheckAlert), with the arsenal screens.
-    // The menu's gun dot is checked here when no menu panel is open (AlertController::CheckGun), with the
-    // menu shell.
+    // The menu's gun dot is checked here (AlertController::CheckGun) when no menu panel is open, with the
+    // menu.
 }

@@ -40,8 +40,8 @@ class GunDataController : public WeaponDataController<GunDataController, GunReco
         FragsData fragsData;
         JSON_RECORD(BaseData, JSON_FIELD(listGun), JSON_FIELD(MaxUpgradeTimes, ToInt),
                     JSON_FIELD(MaxBreakthroughTimes, ToInt), JSON_FIELD(percentIncreasePerUpgrade),
-                    JSON_FIELD(percentIncreasePerBreakthrough), JSON_FIELD(percentPriceIncreasePerUpgrade, ToFloat),
-                    JSON_FIELD(fragsData))
+                    JSON_FIELD(percentIncreasePerBreakthrough),
+                    JSON_FIELD(percentPriceIncreasePerUpgrade, ToFloat), JSON_FIELD(fragsData))
     };
 
     struct GunDataOnServer {
@@ -51,7 +51,8 @@ class GunDataController : public WeaponDataController<GunDataController, GunReco
         int Frags = 0;
         bool IsUnlocked = false;
         JSON_RECORD(GunDataOnServer, JSON_FIELD(GunID, ToString), JSON_FIELD(UpgradedTimes, ToListInt),
-                    JSON_FIELD(BreakthroughTimes, ToInt), JSON_FIELD(Frags, ToInt), JSON_FIELD(IsUnlocked, ToBool))
+                    JSON_FIELD(BreakthroughTimes, ToInt), JSON_FIELD(Frags, ToInt),
+                    JSON_FIELD(IsUnlocked, ToBool))
     };
 
     // Player data "Guns_2.0".
@@ -97,8 +98,9 @@ class GunDataController : public WeaponDataController<GunDataController, GunReco
         int IncreasePricePerBreakthough = 1;
         bool IsUnlocked = false;
         JSON_RECORD(GunData, JSON_FIELD(ID, ToString), JSON_FIELD(Name, ToString), JSON_FIELD(Damage),
-                    JSON_FIELD(FireRate), JSON_FIELD(Accuracy), JSON_FIELD(Critical), JSON_FIELD(Ability, ToString),
-                    JSON_FIELD(OtherParameters, ToFloat), JSON_FIELD(LevelRequire, ToInt), JSON_FIELD(Price, ToInt),
+                    JSON_FIELD(FireRate), JSON_FIELD(Accuracy), JSON_FIELD(Critical),
+                    JSON_FIELD(Ability, ToString), JSON_FIELD(OtherParameters, ToFloat),
+                    JSON_FIELD(LevelRequire, ToInt), JSON_FIELD(Price, ToInt),
                     JSON_FIELD(UpgradedTimes, ToListInt), JSON_FIELD(BreakthroughTimes, ToInt),
                     JSON_FIELD(Frags, ToInt), JSON_FIELD(RequireFragsToUnlock, ToBool),
                     JSON_FIELD(FirstPriceUpgrade, ToInt), JSON_FIELD(FirstPriceBreakthrough, ToInt),
@@ -113,7 +115,8 @@ class GunDataController : public WeaponDataController<GunDataController, GunReco
         float Accuracy = 0;
         float Critical = 0;
         JSON_RECORD(RatingValuesOfGun, JSON_FIELD(GunID, ToString), JSON_FIELD(Damage, ToFloat),
-                    JSON_FIELD(FireRate, ToFloat), JSON_FIELD(Accuracy, ToFloat), JSON_FIELD(Critical, ToFloat))
+                    JSON_FIELD(FireRate, ToFloat), JSON_FIELD(Accuracy, ToFloat),
+                    JSON_FIELD(Critical, ToFloat))
     };
 
     using View = GunData;
@@ -131,16 +134,24 @@ class GunDataController : public WeaponDataController<GunDataController, GunReco
 
     // First play: "Gun_01" and "Gun_02" owned, "Gun_01" carried.
     void SetFirstPlayData();
-    void GetOldGunData(Action onComplete, Action onFail) { MoveOldData(std::move(onComplete), std::move(onFail)); }
+    void GetOldGunData(Action onComplete, Action onFail) {
+        MoveOldData(std::move(onComplete), std::move(onFail));
+    }
 
     std::shared_ptr<GunData> GetGunDataByID(const std::string& id, bool cloneToNewObject);
     std::vector<std::shared_ptr<GunData>> GetListGunDataBought() { return ViewsWhere(true); }
     std::vector<std::shared_ptr<GunData>> GetListGunDataNotBought() { return ViewsWhere(false); }
-    std::vector<std::shared_ptr<GunData>> GetListGunAvaiableAtLevel(int level) { return ViewsAvailableAtLevel(level); }
+    std::vector<std::shared_ptr<GunData>> GetListGunAvaiableAtLevel(int level) {
+        return ViewsAvailableAtLevel(level);
+    }
     int GetGunFrags(const std::string& gunID) { return FragsOf(gunID); }
     void GetRatingOfValuesOfGuns() { RebuildRatings(); }
-    std::shared_ptr<RatingValuesOfGun> GetRatingValuesOfGun(const std::string& gunID) { return RatingByID(gunID); }
-    float GetRatingValueOfGun(const std::string& gunID, ValueType valueType) { return RatingOf(gunID, valueType); }
+    std::shared_ptr<RatingValuesOfGun> GetRatingValuesOfGun(const std::string& gunID) {
+        return RatingByID(gunID);
+    }
+    float GetRatingValueOfGun(const std::string& gunID, ValueType valueType) {
+        return RatingOf(gunID, valueType);
+    }
     int GetMaxOwnGunIndex() { return MaxOwnIndex(); }
     bool IsCanUnlockAnyGun();
     bool IsCanBreakthroughAnyGun() { return IsCanBreakthroughAny(); }

@@ -21,9 +21,10 @@ void SecondWeaponDataController::SetFirstPlayData() {
 void SecondWeaponDataController::SaveDataOnServer(Action onComplete, Action onFail) {
     Weapon::SaveDataOnServer(std::move(onComplete), [onFail] {
         using localization::LocalizationManager;
-        DialogController::ShowConfirmAlertDialog(LocalizationManager::GetTermTranslation("ActionFailed"),
-                                                 LocalizationManager::GetTermTranslation("ActionFailedContent"),
-                                                 true, false, nullptr, nullptr, "Yes", "No");
+        DialogController::ShowConfirmAlertDialog(
+            LocalizationManager::GetTermTranslation("ActionFailed"),
+            LocalizationManager::GetTermTranslation("ActionFailedContent"), true, false, nullptr, nullptr,
+            "Yes", "No");
         DataControllerSupport::Call(onFail);
     });
 }
@@ -53,16 +54,13 @@ void SecondWeaponDataController::LogUpgrade(const std::string& /*id*/, int price
 }
 
 void SecondWeaponDataController::RefreshScreens() {
-    // The open second-weapon screen is refreshed here (SecondWeaponPanelController::Set(false), then
-    // CheckAlert), with the arsenal screens.
-    // The menu's second-weapon dot is checked here when no menu panel is open
-    // (AlertController::CheckSecondWeapon), with the menu shell.
+    // The open screen is refreshed here (SecondWeaponPanelController::Set(false), CheckAlert), with the
+    // arsenal. The menu's dot is checked here (AlertController::CheckSecondWeapon) when no panel is open,
+    // with the menu.
 }
 
 void SecondWeaponDataController::CheckFragsBoxAlerts() {
-    engine::Debug::Log("SecondWeaponDataController: a free open of a frags box is due");
-    // The open second-weapon screen checks its dots here (SecondWeaponPanelController::CheckAlert), with the
-    // arsenal screens.
-    // The menu's second-weapon dot is checked here when no menu panel is open
-    // (AlertController::CheckSecondWeapon), with the menu shell.
+    // The open screen checks its dots here (SecondWeaponPanelController::CheckAlert), with the arsenal
+    // screens. The menu's dot is checked here (AlertController::CheckSecondWeapon) when no panel is open,
+    // with the menu.
 }

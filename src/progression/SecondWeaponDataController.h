@@ -42,8 +42,8 @@ class SecondWeaponDataController
         FragsData fragsData;
         JSON_RECORD(BaseData, JSON_FIELD(listSecondWeapon), JSON_FIELD(MaxUpgradeTimes, ToInt),
                     JSON_FIELD(MaxBreakthroughTimes, ToInt), JSON_FIELD(percentIncreasePerUpgrade),
-                    JSON_FIELD(percentIncreasePerBreakthrough), JSON_FIELD(percentPriceIncreasePerUpgrade, ToFloat),
-                    JSON_FIELD(fragsData))
+                    JSON_FIELD(percentIncreasePerBreakthrough),
+                    JSON_FIELD(percentPriceIncreasePerUpgrade, ToFloat), JSON_FIELD(fragsData))
     };
 
     struct SecondWeaponDataOnServer {
@@ -71,7 +71,8 @@ class SecondWeaponDataController
         struct SecondWeaponData {
             std::string SecondWeaponID = "";
             int UpgradedTimes = 0;
-            JSON_RECORD(SecondWeaponData, JSON_FIELD(SecondWeaponID, ToString), JSON_FIELD(UpgradedTimes, ToInt))
+            JSON_RECORD(SecondWeaponData, JSON_FIELD(SecondWeaponID, ToString),
+                        JSON_FIELD(UpgradedTimes, ToInt))
         };
         std::string EquippedSecondWeaponID = "Sword_01";
         std::vector<SecondWeaponData> ListSecondWeapon;
@@ -104,11 +105,11 @@ class SecondWeaponDataController
         JSON_RECORD(SecondWeaponData, JSON_FIELD(ID, ToString), JSON_FIELD(Name, ToString), JSON_FIELD(Type),
                     JSON_FIELD(Damage), JSON_FIELD(AttackSpeed), JSON_FIELD(Accuracy), JSON_FIELD(Critical),
                     JSON_FIELD(Ability, ToString), JSON_FIELD(OtherParameters, ToFloat),
-                    JSON_FIELD(LevelRequire, ToInt), JSON_FIELD(Price, ToInt), JSON_FIELD(UpgradedTimes, ToListInt),
-                    JSON_FIELD(BreakthroughTimes, ToInt), JSON_FIELD(Frags, ToInt),
-                    JSON_FIELD(RequireFragsToUnlock, ToBool), JSON_FIELD(FirstPriceUpgrade, ToInt),
-                    JSON_FIELD(FirstPriceBreakthrough, ToInt), JSON_FIELD(IncreasePricePerBreakthough, ToInt),
-                    JSON_FIELD(IsUnlocked, ToBool))
+                    JSON_FIELD(LevelRequire, ToInt), JSON_FIELD(Price, ToInt),
+                    JSON_FIELD(UpgradedTimes, ToListInt), JSON_FIELD(BreakthroughTimes, ToInt),
+                    JSON_FIELD(Frags, ToInt), JSON_FIELD(RequireFragsToUnlock, ToBool),
+                    JSON_FIELD(FirstPriceUpgrade, ToInt), JSON_FIELD(FirstPriceBreakthrough, ToInt),
+                    JSON_FIELD(IncreasePricePerBreakthough, ToInt), JSON_FIELD(IsUnlocked, ToBool))
     };
 
     struct RatingValuesOfSecondWeapon {
@@ -117,8 +118,9 @@ class SecondWeaponDataController
         float AttackSpeed = 0;
         float Accuracy = 0;
         float Critical = 0;
-        JSON_RECORD(RatingValuesOfSecondWeapon, JSON_FIELD(SecondWeaponID, ToString), JSON_FIELD(Damage, ToFloat),
-                    JSON_FIELD(AttackSpeed, ToFloat), JSON_FIELD(Accuracy, ToFloat), JSON_FIELD(Critical, ToFloat))
+        JSON_RECORD(RatingValuesOfSecondWeapon, JSON_FIELD(SecondWeaponID, ToString),
+                    JSON_FIELD(Damage, ToFloat), JSON_FIELD(AttackSpeed, ToFloat),
+                    JSON_FIELD(Accuracy, ToFloat), JSON_FIELD(Critical, ToFloat))
     };
 
     using View = SecondWeaponData;
@@ -147,7 +149,9 @@ class SecondWeaponDataController
         return ViewByID(id, cloneToNewObject);
     }
     std::vector<std::shared_ptr<SecondWeaponData>> GetListSecondWeaponBought() { return ViewsWhere(true); }
-    std::vector<std::shared_ptr<SecondWeaponData>> GetListSecondWeaponNotBought() { return ViewsWhere(false); }
+    std::vector<std::shared_ptr<SecondWeaponData>> GetListSecondWeaponNotBought() {
+        return ViewsWhere(false);
+    }
     std::vector<std::shared_ptr<SecondWeaponData>> GetListSecondWeaponAvaiableAtLevel(int level) {
         return ViewsAvailableAtLevel(level);
     }
@@ -214,7 +218,9 @@ class SecondWeaponDataController
     // A sword when the id's part before the first underscore is exactly "Sword"; any other is an axe.
     static void FillKind(SecondWeaponData& view);
     std::vector<std::shared_ptr<SecondWeaponData>>& Views() { return listSecondWeaponData; }
-    std::vector<std::shared_ptr<RatingValuesOfSecondWeapon>>& Ratings() { return ratingValuesOfSecondWeapons; }
+    std::vector<std::shared_ptr<RatingValuesOfSecondWeapon>>& Ratings() {
+        return ratingValuesOfSecondWeapons;
+    }
     void LogUpgrade(const std::string& id, int price);
     void RefreshScreens();
     void CheckFragsBoxAlerts();

@@ -15,6 +15,8 @@
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/json/Json.h"
 #include "progression/CurrencyController.h"
@@ -65,8 +67,9 @@ public:
         float FireRate = 1;
         float Accuracy = 1;
         float Critical = 2;
-        JSON_RECORD(PercentIncreasePerBreakthrough, JSON_FIELD(Damage, ToFloat), JSON_FIELD(FireRate, ToFloat),
-                    JSON_FIELD(Accuracy, ToFloat), JSON_FIELD(Critical, ToFloat))
+        JSON_RECORD(PercentIncreasePerBreakthrough, JSON_FIELD(Damage, ToFloat),
+                    JSON_FIELD(FireRate, ToFloat), JSON_FIELD(Accuracy, ToFloat),
+                    JSON_FIELD(Critical, ToFloat))
     };
 
     // One weapon of the design table. For a second weapon FireRate is its attack speed.
@@ -168,7 +171,8 @@ public:
             [self, onComplete, onFail](const std::string& text) {
                 if (!self) return;
                 typename Self::OldDataOnServer old;
-                if (!DataControllerSupport::ReadRecord(self->ClassName(), Self::KEYOLDDATAONSERVER, text, old)) {
+                if (!DataControllerSupport::ReadRecord(self->ClassName(), Self::KEYOLDDATAONSERVER, text,
+                                                       old)) {
                     // Kept as it is, so nothing the player had is lost.
                     DataControllerSupport::Call(onComplete);
                     return;
@@ -345,8 +349,8 @@ public:
     template <class View>
     std::shared_ptr<View> GetDataPowerUp(const std::shared_ptr<View>& currentData, float increasePercent) {
         if (!currentData) return nullptr;
-        // The character design table's percent is read here (CharacterDataController::baseData), with the
-        // character data; its default until then.
+        // The character's IncreasePercentPowerUp is read here (CharacterDataController), with the character
+        // data.
         static constexpr float kCharacterPowerUpPercent = 40;
         const float p = increasePercent == -1 ? kCharacterPowerUpPercent : increasePercent;
         auto copy = std::make_shared<View>(Master::CloneObject(*currentData));
@@ -465,8 +469,7 @@ public:
     void Equip(const std::string& id, Action onComplete, Action onFail) {
         Self::EquippedID(Me().dataOnServer) = id;
         Me().SaveDataOnServer(std::move(onComplete), std::move(onFail));
-        // The character takes the new weapon here (CharacterDataController::SetData(true)), with the
-        // character data.
+        // The character is rebuilt here (CharacterDataController::SetData(true)), with the character data.
     }
 
     // Frags boxes.
@@ -479,6 +482,9 @@ public:
                 box->TimeRemainingToFreeOpen -= 1;
             } else if (box->TimeRemainingToFreeOpen == 0) {
                 box->TimeRemainingToFreeOpen = -1;
+                if (box->TimeToFree != -1)
+                    engine::Debug::Log(std::string(Me().ClassName()) + ": the frags box \"" + box->ID +
+                                       "\" opens free");
                 Me().CheckFragsBoxAlerts();
             }
         }
@@ -497,8 +503,9 @@ public:
             }
             const std::string deadline = DataControllerSupport::DeadlineText(box->TimeToFree);
             auto& entries = self->dataOnServer.ListDateTimeToOpenFragsBoxFree;
-            auto it = std::find_if(entries.begin(), entries.end(),
-                                   [&](const DateTimeToOpenFragsBoxFree& e) { return e.FragsBoxID == fragsBoxID; });
+            auto it = std::find_if(entries.begin(), entries.end(), [&](const DateTimeToOpenFragsBoxFree& e) {
+                return e.FragsBoxID == fragsBoxID;
+            });
             if (it != entries.end()) {
                 it->DateTimeToOpenFree = deadline;
             } else {
@@ -520,7 +527,8 @@ public:
         const auto box = GetFragsBoxDataByID(fragsBoxID);
         if (!box || !box->RandomFragsData) return ids;
         for (const auto& detail : box->RandomFragsData->ListRewardDetail) {
-            if (std::find(ids.begin(), ids.end(), detail.RewardID) == ids.end()) ids.push_back(detail.RewardID);
+            if (std::find(ids.begin(), ids.end(), detail.RewardID) == ids.end())
+                ids.push_back(detail.RewardID);
         }
         return ids;
     }
@@ -579,8 +587,7 @@ private:
 
     template <class View>
     static void AddGemstoneBonuses(View& view) {
-        // The gemstone totals are read here (GemstoneDataController::totalValuesGet), with the gemstone
-        // data; none until then.
+        // The gemstone totals are read here (GemstoneDataController::totalValuesGet), with the gemstone data.
         const float damage = 0, attackSpeed = 0, accuracy = 0, critical = 0;
         const float bonus[kStats] = {Self::Stat(view, 0)->Base * damage / 100,
                                      Self::Stat(view, 1)->Base * attackSpeed / 100,
@@ -647,8 +654,9 @@ private:
             box->TimeToFree = design->TimeToFree;
             box->RandomFragsData = std::shared_ptr<const RewardDataController::RandomRewardData>(
                 design, &design->RandomFragsData);  // the design table's own object
-            auto it = std::find_if(stored.begin(), stored.end(),
-                                   [&](const DateTimeToOpenFragsBoxFree& e) { return e.FragsBoxID == design->ID; });
+            auto it = std::find_if(stored.begin(), stored.end(), [&](const DateTimeToOpenFragsBoxFree& e) {
+                return e.FragsBoxID == design->ID;
+            });
             box->DateTimeToOpenFree = it != stored.end() ? it->DateTimeToOpenFree : "";
             box->TimeRemainingToFreeOpen = SecondsToFreeOpen(box->ID, box->DateTimeToOpenFree);
             listFragsBox.push_back(std::move(box));
@@ -660,8 +668,8 @@ private:
     int SecondsToFreeOpen(const std::string& boxID, const std::string& deadline) {
         if (deadline.empty()) return 0;
         if (const std::optional<int> seconds = DataControllerSupport::SecondsUntil(deadline)) return *seconds;
-        engine::Debug::LogWarning(std::string(Me().ClassName()) + ": unreadable free-open time \"" + deadline +
-                                  "\" of the box \"" + boxID + "\"; it opens free now");
+        engine::Debug::LogWarning(std::string(Me().ClassName()) + ": unreadable free-open time \"" +
+                                  deadline + "\" of the box \"" + boxID + "\"; it opens free now");
         return 0;
     }
 
@@ -677,11 +685,12 @@ private:
     }
 
     void LogUnknown(std::string_view what, const std::string& id) {
-        engine::Debug::LogWarning(std::string(Me().ClassName()) + ": cannot " + std::string(what) + " \"" + id +
-                                  "\": the design table has no such id");
+        engine::Debug::LogWarning(std::string(Me().ClassName()) + ": cannot " + std::string(what) + " \"" +
+                                  id + "\": the design table has no such id");
     }
     void LogMoveFailed(std::string_view step) {
-        engine::Debug::LogWarning(std::string(Me().ClassName()) + ": " + std::string(step) + " of the older \"" +
-                                  Self::KEYOLDDATAONSERVER + "\" failed; the move repeats at the next login");
+        engine::Debug::LogWarning(std::string(Me().ClassName()) + ": " + std::string(step) +
+                                  " of the older \"" + Self::KEYOLDDATAONSERVER +
+                                  "\" failed; the move repeats at the next login");
     }
 };

@@ -44,8 +44,9 @@ protected:
     }
 
     void SetGold(int gold) {
-        ASSERT_TRUE(Run([&](auto ok, auto fail) { CurrencyController::Instance()->GetAndSetData(ok, fail); })
-                        .completed);
+        ASSERT_TRUE(Run([&](auto ok, auto fail) {
+                        CurrencyController::Instance()->GetAndSetData(ok, fail);
+                    }).completed);
         CurrencyController::Instance()->set_Gold(gold);
         RunFor(0.5f);
     }
@@ -88,9 +89,10 @@ TEST_F(GunTest, TheOlderRecordReplacesTheGunsAndIsRemovedOnceTheNewOneIsSaved) {
         R"({"EquippedGunID":"Gun_01","ListGun":[{"GunID":"Gun_01","UpgradedTimes":[1,2,3,4],)"
         R"("BreakthroughTimes":2,"Frags":7,"IsUnlocked":true},{"GunID":"Gun_05","Frags":3}],)"
         R"("ListDateTimeToOpenFragsBoxFree":[{"FragsBoxID":"GunFragsBoxID_01","DateTimeToOpenFree":"x"}]})";
-    ASSERT_TRUE(Load({{"Guns_2.0", current},
-                      {"Guns", R"({"EquippedGunID":"Gun_02","ListGun":[{"GunID":"Gun_02","UpgradedTimes":4}]})"}})
-                    .completed);
+    ASSERT_TRUE(
+        Load({{"Guns_2.0", current},
+              {"Guns", R"({"EquippedGunID":"Gun_02","ListGun":[{"GunID":"Gun_02","UpgradedTimes":4}]})"}})
+            .completed);
     RunFor(0.5f);
     const std::string moved =
         R"({"EquippedGunID":"Gun_02","ListGun":[{"GunID":"Gun_02","UpgradedTimes":[4,4,4,4],)"
@@ -181,7 +183,8 @@ TEST_F(GunTest, AnUpgradePaysGoldAtTheExactPriceAndNotOneLess) {
     ASSERT_TRUE(Load().completed);
     SetGold(229);
     const size_t saves = Saves();
-    Outcome upgrade = Run([&](auto ok, auto fail) { guns()->UpgradeGun("Gun_01", ValueType::Damage, ok, fail); });
+    Outcome upgrade =
+        Run([&](auto ok, auto fail) { guns()->UpgradeGun("Gun_01", ValueType::Damage, ok, fail); });
     EXPECT_TRUE(upgrade.completed);
     EXPECT_TRUE(log().Contains("UpgradeGun: Gun_01"));
     EXPECT_EQ(CurrencyController::Instance()->Gold(), 129);
@@ -201,7 +204,8 @@ TEST_F(GunTest, AnUpgradePaysGoldAtTheExactPriceAndNotOneLess) {
     // A gun the design table lacks changes nothing and answers nothing.
     upgrade = Run([&](auto ok, auto fail) { guns()->UpgradeGun("Gun_99", ValueType::Damage, ok, fail); }, 10);
     EXPECT_FALSE(upgrade.done());
-    upgrade = Run([&](auto ok, auto fail) { guns()->UpgradeGun("Gun_01", static_cast<ValueType>(7), ok, fail); }, 10);
+    upgrade = Run(
+        [&](auto ok, auto fail) { guns()->UpgradeGun("Gun_01", static_cast<ValueType>(7), ok, fail); }, 10);
     EXPECT_FALSE(upgrade.done());
     EXPECT_EQ(CurrencyController::Instance()->Gold(), 129);
 }
@@ -299,7 +303,7 @@ TEST_F(GunTest, ThePowerUpCopyRaisesEveryFinalAndCapsTheFireRate) {
     EXPECT_EQ(boosted->FireRate.Final, 100);  // not 104
     EXPECT_FLOAT_EQ(boosted->Accuracy.Final, 97.5f);
     EXPECT_EQ(boosted->Damage.Base, 30);
-    EXPECT_EQ(gun->Damage.Final, 30);  // the view stays
+    EXPECT_EQ(gun->Damage.Final, 30);                              // the view stays
     EXPECT_EQ(guns()->GetDataPowerUp(gun, -1)->Damage.Final, 42);  // the character's 40 %
     EXPECT_EQ(guns()->GetDataPowerUp(std::shared_ptr<GunDataController::GunData>(), 30), nullptr);
 }
