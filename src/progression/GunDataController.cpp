@@ -27,18 +27,11 @@ bool GunDataController::IsCanUnlockAnyGun() {
     return true;
 }
 
-// Guns are bought only with their own frags.
 void GunDataController::BuyGun(const std::string& gunID, Action onComplete, Action onFail) {
-    const std::shared_ptr<GunData> view = KnownView(gunID, "buy");
-    if (!view) return;
-    if (view->Frags < view->Price) {
-        DataControllerSupport::Call(onFail);
-        return;
-    }
-    const int price = view->Price;
-    UnlockGun(gunID, true);
-    SubtractGunFrags(gunID, price, true);
-    DataControllerSupport::Call(onComplete);
+    Buy(gunID, std::move(onComplete), std::move(onFail), [&](int price) {
+        UnlockGun(gunID, true);
+        SubtractGunFrags(gunID, price, true);
+    });
 }
 
 void GunDataController::LogUpgrade(const std::string& gunID, int /*price*/) {

@@ -188,21 +188,8 @@ class GunDataController : public WeaponDataController<GunDataController, GunReco
     static auto& EntryID(auto& entry) { return entry.GunID; }
     static auto& EquippedID(auto& data) { return data.EquippedGunID; }
     static auto& RatingID(auto& rating) { return rating.GunID; }
-    static auto* Stat(auto& view, int valueType) {
-        decltype(&view.Damage) none = nullptr;
-        switch (static_cast<ValueType>(valueType)) {
-            case ValueType::Damage:
-                return &view.Damage;
-            case ValueType::FireRate:
-                return &view.FireRate;
-            case ValueType::Accuracy:
-                return &view.Accuracy;
-            case ValueType::Critical:
-                return &view.Critical;
-        }
-        return none;
-    }
-    static auto* RatingStat(auto& rating, int valueType) { return Stat(rating, valueType); }
+    // The second stat of a view or a rating.
+    static auto& SecondStat(auto& values) { return values.FireRate; }
     static void FillKind(GunData&) {}
     std::vector<std::shared_ptr<GunData>>& Views() { return listGunData; }
     std::vector<std::shared_ptr<RatingValuesOfGun>>& Ratings() { return ratingValuesOfGuns; }

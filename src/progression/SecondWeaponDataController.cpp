@@ -36,17 +36,11 @@ void SecondWeaponDataController::FillKind(SecondWeaponData& view) {
 
 // Unlocked without a save of its own; the frags are paid with one, and the record is saved once more.
 void SecondWeaponDataController::BuySecondWeapon(const std::string& id, Action onComplete, Action onFail) {
-    const std::shared_ptr<SecondWeaponData> view = KnownView(id, "buy");
-    if (!view) return;
-    if (view->Frags < view->Price) {
-        DataControllerSupport::Call(onFail);
-        return;
-    }
-    const int price = view->Price;
-    UnlockSecondWeapon(id, false);
-    SubtractSecondWeaponFrags(id, price, true);
-    SaveDataOnServer(nullptr, nullptr);
-    DataControllerSupport::Call(onComplete);
+    Buy(id, std::move(onComplete), std::move(onFail), [&](int price) {
+        UnlockSecondWeapon(id, false);
+        SubtractSecondWeaponFrags(id, price, true);
+        SaveDataOnServer(nullptr, nullptr);
+    });
 }
 
 void SecondWeaponDataController::LogUpgrade(const std::string& /*id*/, int price) {

@@ -200,21 +200,8 @@ class SecondWeaponDataController
     static auto& EntryID(auto& entry) { return entry.SecondWeaponID; }
     static auto& EquippedID(auto& data) { return data.EquippedSecondWeaponID; }
     static auto& RatingID(auto& rating) { return rating.SecondWeaponID; }
-    static auto* Stat(auto& view, int valueType) {
-        decltype(&view.Damage) none = nullptr;
-        switch (static_cast<ValueType>(valueType)) {
-            case ValueType::Damage:
-                return &view.Damage;
-            case ValueType::AttackSpeed:
-                return &view.AttackSpeed;
-            case ValueType::Accuracy:
-                return &view.Accuracy;
-            case ValueType::Critical:
-                return &view.Critical;
-        }
-        return none;
-    }
-    static auto* RatingStat(auto& rating, int valueType) { return Stat(rating, valueType); }
+    // The second stat of a view or a rating.
+    static auto& SecondStat(auto& values) { return values.AttackSpeed; }
     // A sword when the id's part before the first underscore is exactly "Sword"; any other is an axe.
     static void FillKind(SecondWeaponData& view);
     std::vector<std::shared_ptr<SecondWeaponData>>& Views() { return listSecondWeaponData; }

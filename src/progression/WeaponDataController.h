@@ -30,10 +30,10 @@
 // with their free-open countdown.
 //
 // Self names its own records and fields and gives the accessors the shared rules read them through:
-//   using View, Entry, Rating, OldDataOnServer;  KEYOLDDATAONSERVER;
+//   using View, Rating, OldDataOnServer; KEYOLDDATAONSERVER;
 //   static DesignList(BaseData&), Entries(DataOnServer& | OldDataOnServer&), EntryID(Entry& | old entry&),
-//   EquippedID(DataOnServer& | OldDataOnServer&), Stat(View&, int), RatingStat(Rating&, int),
-//   RatingID(Rating&), FillKind(View&);
+//   EquippedID(DataOnServer& | OldDataOnServer&), SecondStat(View& | Rating&), RatingID(Rating&),
+//   FillKind(View&);
 //   Views(), Ratings(), LogUpgrade(id, price), RefreshScreens(), CheckFragsBoxAlerts().
 // Kind gives the defaults of the design records: WeaponID, WeaponName, FragsBoxID, FragsBoxName.
 template <class Self, class Kind>
@@ -228,13 +228,13 @@ public:
             view->UpgradedTimes = upgraded;
             view->BreakthroughTimes = breakthroughs;
             for (int s = 0; s < kStats; ++s) {
-                *Self::Stat(*view, s) = GetValueDetailUpgraded(
+                *Stat(*view, s) = GetValueDetailUpgraded(
                     StatOf(*row, s), StatOf(design.percentIncreasePerUpgrade, s), upgraded[s],
                     StatOf(design.percentIncreasePerBreakthrough, s), static_cast<float>(breakthroughs));
             }
             AddGemstoneBonuses(*view);
             for (int s = 0; s < kStats; ++s) {
-                ValueDetail& detail = *Self::Stat(*view, s);
+                ValueDetail& detail = *Stat(*view, s);
                 detail.Upgrade = Round(detail.Upgrade, 2);
                 detail.Final = Round(detail.Final, 2);
                 detail.Breakthrough = Round(detail.Breakthrough, 2);
@@ -283,7 +283,7 @@ public:
     // A stat of a view; none for a value outside the four stats.
     template <class View, class ValueType>
     static ValueDetail* GetValueDetail(ValueType valueType, View& view) {
-        return Self::Stat(view, static_cast<int>(valueType));
+        return Stat(view, static_cast<int>(valueType));
     }
 
     // Gold for the next upgrade of a stat: the first price grown by the percent per upgrade done. 0 for a
@@ -313,11 +313,11 @@ public:
         float lo[kStats];
         float hi[kStats];
         for (int s = 0; s < kStats; ++s) {
-            float smallest = Self::Stat(*views.front(), s)->Final;
+            float smallest = Stat(*views.front(), s)->Final;
             float largest = smallest;
             for (const auto& view : views) {
-                smallest = std::min(smallest, Self::Stat(*view, s)->Final);
-                largest = std::max(largest, Self::Stat(*view, s)->Final);
+                smallest = std::min(smallest, Stat(*view, s)->Final);
+                largest = std::max(largest, Stat(*view, s)->Final);
             }
             lo[s] = smallest - smallest * kMargin[s];
             hi[s] = largest + largest * kMargin[s];
@@ -326,9 +326,9 @@ public:
             auto rating = std::make_shared<typename Self::Rating>();
             Self::RatingID(*rating) = view->ID;
             for (int s = 0; s < kStats; ++s) {
-                // One weapon, or all alike: nothing to rate against.
+                // A stat that is 0 on every weapon has no range: rated 0, not NaN.
                 const float range = hi[s] - lo[s];
-                *Self::RatingStat(*rating, s) = range > 0 ? (Self::Stat(*view, s)->Base - lo[s]) / range : 0;
+                *Stat(*rating, s) = range > 0 ? (Stat(*view, s)->Base - lo[s]) / range : 0;
             }
             ratings.push_back(std::move(rating));
         }
@@ -341,7 +341,7 @@ public:
     float RatingOf(const std::string& id, ValueType valueType) {
         const auto rating = RatingByID(id);
         const int s = static_cast<int>(valueType);
-        return rating && IsStat(s) ? *Self::RatingStat(*rating, s) : 0;
+        return rating && IsStat(s) ? *Stat(*rating, s) : 0;
     }
 
     // A copy with every Final raised by the percent (-1: the character's power-up percent); the second
@@ -355,10 +355,10 @@ public:
         const float p = increasePercent == -1 ? kCharacterPowerUpPercent : increasePercent;
         auto copy = std::make_shared<View>(Master::CloneObject(*currentData));
         for (int s = 0; s < kStats; ++s) {
-            ValueDetail& detail = *Self::Stat(*copy, s);
+            ValueDetail& detail = *Stat(*copy, s);
             detail.Final = detail.Final + p / 100 * detail.Final;
         }
-        ValueDetail& speed = *Self::Stat(*copy, 1);
+        ValueDetail& speed = *Stat(*copy, 1);
         if (speed.Final > 100) speed.Final = 100;
         return copy;
     }
@@ -440,11 +440,18 @@ public:
         DataControllerSupport::Call(onComplete);
     }
 
-    // The view of a weapon an operation `what` is asked for; none, logged, for an id the design table lacks.
-    auto KnownView(const std::string& id, std::string_view what) {
-        auto view = ViewByID(id, false);
-        if (!view) LogUnknown(what, id);
-        return view;
+    // Bought with the weapon's own frags: `pay`(price) unlocks it and takes its Price; short of frags,
+    // onFail and nothing changes.
+    template <class Pay>
+    void Buy(const std::string& id, Action onComplete, Action onFail, Pay&& pay) {
+        const auto view = KnownView(id, "buy");
+        if (!view) return;
+        if (view->Frags < view->Price) {
+            DataControllerSupport::Call(onFail);
+            return;
+        }
+        pay(view->Price);
+        DataControllerSupport::Call(onComplete);
     }
 
     void Unlock(const std::string& id, bool saveOnServer) {
@@ -477,7 +484,9 @@ public:
     // One countdown step: a count above 0 drops by one; one at exactly 0 becomes -1 and the dots are
     // checked again.
     void TimeRemainingToOpenFragsBox() {
-        for (const auto& box : listFragsBox) {
+        // The dot checks may rebuild the views; the step walks the boxes it started with.
+        const std::vector<std::shared_ptr<FragsBoxData>> boxes = listFragsBox;
+        for (const auto& box : boxes) {
             if (box->TimeRemainingToFreeOpen > 0) {
                 box->TimeRemainingToFreeOpen -= 1;
             } else if (box->TimeRemainingToFreeOpen == 0) {
@@ -550,6 +559,13 @@ protected:
 private:
     Self& Me() { return static_cast<Self&>(*this); }
 
+    // The view of a weapon an operation `what` is asked for; none, logged, for an id the design table lacks.
+    auto KnownView(const std::string& id, std::string_view what) {
+        auto view = ViewByID(id, false);
+        if (!view) LogUnknown(what, id);
+        return view;
+    }
+
     static bool IsStat(int s) { return s >= 0 && s < kStats; }
     static bool WithinMax(int done, int max) { return max == -1 || done < max; }
 
@@ -557,6 +573,24 @@ private:
     static float Round(float value, int decimals) {
         const double scale = std::pow(10.0, decimals);
         return static_cast<float>(std::nearbyint(static_cast<double>(value) * scale) / scale);
+    }
+
+    // A stat of a view or a rating by its ValueType number; none outside the four.
+    template <class T>
+    static auto* Stat(T& values, int s) {
+        decltype(&values.Damage) none = nullptr;
+        switch (s) {
+            case 0:
+                return &values.Damage;
+            case 1:
+                return &Self::SecondStat(values);
+            case 2:
+                return &values.Accuracy;
+            case 3:
+                return &values.Critical;
+            default:
+                return none;
+        }
     }
 
     // The four stats of a design row or a percent table, which all keep the gun names.
@@ -589,12 +623,12 @@ private:
     static void AddGemstoneBonuses(View& view) {
         // The gemstone totals are read here (GemstoneDataController::totalValuesGet), with the gemstone data.
         const float damage = 0, attackSpeed = 0, accuracy = 0, critical = 0;
-        const float bonus[kStats] = {Self::Stat(view, 0)->Base * damage / 100,
-                                     Self::Stat(view, 1)->Base * attackSpeed / 100,
-                                     Self::Stat(view, 2)->Base * accuracy / 100, critical};
+        const float bonus[kStats] = {Stat(view, 0)->Base * damage / 100,
+                                     Stat(view, 1)->Base * attackSpeed / 100,
+                                     Stat(view, 2)->Base * accuracy / 100, critical};
         for (int s = 0; s < kStats; ++s) {
-            Self::Stat(view, s)->Upgrade += bonus[s];
-            Self::Stat(view, s)->Final += bonus[s];
+            Stat(view, s)->Upgrade += bonus[s];
+            Stat(view, s)->Final += bonus[s];
         }
     }
 
