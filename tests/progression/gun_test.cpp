@@ -397,4 +397,28 @@ TEST_F(GunTest, LookupsListsAndTheHighestOwnedNumber) {
     EXPECT_EQ(*back->OtherParameters, (std::vector<float>{50, 2}));
 }
 
+TEST_F(GunTest, AnInstancePlacedInTheMenuBuildsItsViewsWhenItFirstBecomesActive) {
+    ASSERT_TRUE(Load().completed);
+    GunDataController* placed = nullptr;
+    for (const char* scene : {"Other", "Menu"}) {
+        world().resources().RegisterScene(scene, [&placed](engine::World& w) {
+            placed = w.CreateGameObject("Guns")->AddComponent<GunDataController>();
+        });
+        world().LoadScene(scene);
+        Step(2);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->isSetData, std::string(scene) == "Menu") << scene;
+        EXPECT_EQ(placed->IsInvoking("TimeRemainingToOpenFragsBox"), std::string(scene) == "Menu") << scene;
+    }
+}
+
+TEST_F(GunTest, AnOlderRecordThatCannotBeReadIsKeptAndTheLoadGoesOn) {
+    ASSERT_TRUE(
+        Load({{"Guns_2.0", kFirstPlay}, {"Guns", R"({"EquippedGunID":null,"ListGun":[]})"}}).completed);
+    EXPECT_EQ(Stored("Guns"), R"({"EquippedGunID":null,"ListGun":[]})");
+    EXPECT_TRUE(log().Contains("GunDataController: cannot read \"Guns\""));
+    EXPECT_EQ(data().EquippedGunID, "Gun_01");
+    EXPECT_EQ(guns()->listGunData.size(), 12u);
+}
+
 }  // namespace
