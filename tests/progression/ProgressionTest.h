@@ -48,12 +48,14 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return loaded; }));
     }
 
-    // Runs an operation that takes (onComplete, onFail) until one of them is called.
-    Outcome Run(const std::function<void(std::function<void()>, std::function<void()>)>& operation,
-                int budget = 300) {
+    // Runs an operation that takes (onComplete, onFail) until one of them is called. A budget that runs out
+    // first shows as an outcome that is not done() (some tests expect that), so the caller must read it.
+    [[nodiscard]] Outcome Run(
+        const std::function<void(std::function<void()>, std::function<void()>)>& operation,
+        int budget = 300) {
         auto outcome = std::make_shared<Outcome>();
         operation([outcome] { outcome->completed = true; }, [outcome] { outcome->failed = true; });
-        EXPECT_TRUE(RunUntil([&] { return outcome->done(); }, budget)) << "neither completion was called";
+        RunUntil([&] { return outcome->done(); }, budget);  // its answer is outcome->done()
         return *outcome;
     }
 
