@@ -17,7 +17,7 @@ protected:
 
     // The error of a request sent as a value (the in-process form) rather than as text.
     std::string ValueError(const std::string& kind, const std::string& ticket, json body) {
-        const auto answer = service->Call({kind, ticket, backend::Body(std::move(body))});
+        const auto answer = service().Call({kind, ticket, backend::Body(std::move(body))});
         EXPECT_FALSE(answer.ok) << kind;
         EXPECT_FALSE(answer.errorMessage.empty());
         return answer.error;
@@ -44,7 +44,7 @@ TEST_F(HostileTest, DeeplyNestedBodiesAreRefusedAsTextAndAsValues) {
     };
     for (const auto& [kind, text] : bodies) {
         SCOPED_TRACE(kind);
-        const auto answer = service->Call({kind, me.ticket, text});
+        const auto answer = service().Call({kind, me.ticket, text});
         EXPECT_EQ(answer.error, "InvalidParams");
         EXPECT_NE(answer.errorMessage.find("nested deeper than 32 levels"), std::string::npos)
             << answer.errorMessage;

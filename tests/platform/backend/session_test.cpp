@@ -76,7 +76,7 @@ TEST_F(SessionTest, SixtyFourDevicesSavingAtOnceAreAllServed) {
         threads.emplace_back([&, i] {
             for (int n = 0; n < kSaves; ++n) {
                 const json body = {{"Data", {{"Count", std::to_string(n)}}}};
-                if (!service->Call({"UpdateUserData", devices[static_cast<std::size_t>(i)].ticket, body}).ok)
+                if (!service().Call({"UpdateUserData", devices[static_cast<std::size_t>(i)].ticket, body}).ok)
                     ++failures;
             }
         });

@@ -183,7 +183,7 @@ TEST_F(StatisticsTest, PlacesFollowCommittedChangesOnlyAndOtherWritersOfTheFile)
     }
     EXPECT_EQ(Page(0, 10), (std::vector<std::string>{"b:0:8", "a:1:5"}));
     EXPECT_EQ(Around("a", 1), (std::vector<std::string>{"a:1:5"}));
-    service.reset();
+    Close();
     std::filesystem::remove_all(folder);
 }
 

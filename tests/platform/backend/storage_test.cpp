@@ -139,13 +139,13 @@ TEST_F(StorageTest, DamagedDatabaseIsKeptAsideAndNotUsed) {
     const fs::path path = folder / "backend.sqlite3";
     settings.databasePath = path.string();
     const auto damage = [&](bool garbage) {
-        OpenReport();
+        Open();
         Player player = Login("device-1");
         for (int i = 0; i < 40; ++i) {
             Ok("UpdateUserData", player.ticket,
                {{"Data", {{"Key" + std::to_string(i), std::string(3000, 'x')}}}});
         }
-        service.reset();
+        Close();
         ASSERT_FALSE(fs::exists(path.string() + "-wal") && fs::file_size(path.string() + "-wal") > 0);
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         if (garbage) {
@@ -172,7 +172,7 @@ TEST_F(StorageTest, DamagedDatabaseIsKeptAsideAndNotUsed) {
     EXPECT_TRUE(fs::exists(path.string() + ".damaged-1"));
 
     // Started again: an empty database.
-    OpenReport();
+    Open();
     const json login = Ok("LoginWithCustomID", "", {{"CustomId", "device-1"}, {"CreateAccount", true}});
     EXPECT_TRUE(login["NewlyCreated"].get<bool>());
 }
@@ -181,9 +181,9 @@ TEST_F(StorageTest, DamagedDatabaseIsKeptAsideAndNotUsed) {
 TEST_F(StorageTest, NewerLayoutIsRefusedAndLeftAlone) {
     const fs::path path = folder / "backend.sqlite3";
     settings.databasePath = path.string();
-    OpenReport();
+    Open();
     Ok("UpdateUserData", Login("device-1").ticket, {{"Data", {{"Character", "{}"}}}});
-    service.reset();
+    Close();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
