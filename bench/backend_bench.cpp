@@ -1,9 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/backend/Service.h"
 
@@ -82,5 +87,34 @@ BENCHMARK(BM_LeaderboardAroundPlayer)
     ->Args({1000, 10})
     ->Args({100000, 10})
     ->Unit(benchmark::kMicrosecond);
+
+// 64 devices saving 2 KB records at once for half a second: the fewest and the most saves one device made.
+// The service lock serves in arrival order, so the two stay close.
+void BM_SixtyFourDevicesSaving(benchmark::State& state) {
+    constexpr int kDevices = 64;
+    Bench bench(0);
+    std::vector<std::string> tickets;
+    for (int i = 0; i < kDevices; ++i) tickets.push_back(bench.Login("saver-" + std::to_string(i)));
+    const json body = {{"Data", {{"Guns_2.0", std::string(2000, 'x')}}}};
+    std::vector<int> saves(kDevices, 0);
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> devices;
+        for (int i = 0; i < kDevices; ++i) {
+            devices.emplace_back([&, i] {
+                while (!stop) {
+                    bench.service->Call({"UpdateUserData", tickets[static_cast<std::size_t>(i)], body});
+                    ++saves[static_cast<std::size_t>(i)];
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        stop = true;
+        for (auto& device : devices) device.join();
+    }
+    state.counters["fewest"] = *std::min_element(saves.begin(), saves.end());
+    state.counters["most"] = *std::max_element(saves.begin(), saves.end());
+}
+BENCHMARK(BM_SixtyFourDevicesSaving)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -4,22 +4,31 @@ namespace backend {
 
 void FairLock::lock() {
     std::unique_lock guard(mutex_);
-    const std::uint64_t number = nextNumber_++;
-    turn_.wait(guard, [&] { return serving_ == number; });
+    if (!held_ && queue_.empty()) {
+        held_ = true;
+        return;
+    }
+    Waiter waiter;
+    queue_.push_back(&waiter);
+    waiter.turn.wait(guard, [&] { return waiter.granted; });
 }
 
 void FairLock::unlock() {
-    {
-        std::lock_guard guard(mutex_);
-        ++serving_;
+    std::lock_guard guard(mutex_);
+    if (queue_.empty()) {
+        held_ = false;
+        return;
     }
-    turn_.notify_all();
+    // Handed over: the lock stays held, by the first in the queue.
+    Waiter* next = queue_.front();
+    queue_.pop_front();
+    next->granted = true;
+    next->turn.notify_one();
 }
 
 std::uint64_t FairLock::waiting() const {
     std::lock_guard guard(mutex_);
-    // The one being served holds the lock and is not waiting.
-    return nextNumber_ - serving_ - (nextNumber_ > serving_ ? 1 : 0);
+    return queue_.size();
 }
 
 }  // namespace backend
