@@ -8,6 +8,11 @@
 
 namespace realtime {
 
+namespace {
+// A server that does not answer within this is taken as unreachable.
+constexpr enet_uint32 kConnectTimeoutMs = 3000;
+}  // namespace
+
 NetworkLink::NetworkLink(const std::string& host, uint16_t port) {
     enet::EnsureInitialized();
     ENetAddress address{};
@@ -15,6 +20,7 @@ NetworkLink::NetworkLink(const std::string& host, uint16_t port) {
     host_ = enet_host_create(nullptr, 1, enet::kChannels, 0, 0);
     if (host_ && enet_address_set_host(&address, host.c_str()) == 0)
         peer_ = enet_host_connect(host_, &address, enet::kChannels, 0);
+    if (peer_) enet_peer_timeout(peer_, 0, kConnectTimeoutMs, kConnectTimeoutMs);
     if (!peer_) pending_.push_back({LinkEvent::Kind::Failed, {}, DisconnectCause::ServiceUnavailable});
 }
 
@@ -41,6 +47,7 @@ void NetworkLink::Poll(std::vector<LinkEvent>& out) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 opened_ = true;
+                enet_peer_timeout(peer_, 0, 0, 0);  // ENet's own timeouts once connected
                 out.push_back({LinkEvent::Kind::Opened, {}, DisconnectCause::None});
                 break;
             case ENET_EVENT_TYPE_RECEIVE: {
