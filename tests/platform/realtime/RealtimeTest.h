@@ -52,6 +52,13 @@ public:
         events.push_back("MasterSwitched " + std::to_string(p.actorNumber));
     }
 
+    // The events but the lobby's list updates, which come whenever any room changes.
+    std::vector<std::string> RoomEvents() const {
+        std::vector<std::string> out;
+        for (const auto& e : events)
+            if (e != "RoomListUpdate") out.push_back(e);
+        return out;
+    }
     bool Saw(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
     int Count(const std::string& e) const {
         return static_cast<int>(std::count(events.begin(), events.end(), e));
