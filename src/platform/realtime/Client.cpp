@@ -513,6 +513,17 @@ void Client::HandleMessage(ServiceMessage& message) {
                     Emit([](Callbacks& c) { c.OnJoinedLobby(); });
                 }
                 Emit([](Callbacks& c) { c.OnRoomListUpdate(); });
+            } else if constexpr (std::is_same_v<M, msg::RoomListChanged>) {
+                if (!inLobby_) return;
+                for (const std::string& name : m.removed)
+                    std::erase_if(roomList_, [&](const RoomInfo& r) { return r.name == name; });
+                for (RoomInfo& info : m.changed) {
+                    auto it = std::find_if(roomList_.begin(), roomList_.end(),
+                                           [&](const RoomInfo& r) { return r.name == info.name; });
+                    if (it != roomList_.end()) *it = std::move(info);
+                    else roomList_.push_back(std::move(info));
+                }
+                Emit([](Callbacks& c) { c.OnRoomListUpdate(); });
             } else if constexpr (std::is_same_v<M, msg::Joined>) {
                 Room r;
                 r.name = std::move(m.name);

@@ -15,11 +15,13 @@ void EnsureInitialized() {
     });
 }
 
-void SendBytes(ENetPeer* peer, const json::Bytes& bytes, bool stream) {
+void SendBytes(std::span<ENetPeer* const> peers, const json::Bytes& bytes, bool stream) {
+    if (peers.empty()) return;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
                                             stream ? ENET_PACKET_FLAG_UNSEQUENCED : ENET_PACKET_FLAG_RELIABLE);
-    if (packet && enet_peer_send(peer, stream ? kStreamChannel : kReliableChannel, packet) != 0)
-        enet_packet_destroy(packet);
+    if (!packet) return;
+    for (ENetPeer* peer : peers) enet_peer_send(peer, stream ? kStreamChannel : kReliableChannel, packet);
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);  // no peer took it
 }
 
 bool ParseAddress(const std::string& text, std::string& host, uint16_t& port) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/json/Bytes.h"
@@ -17,7 +18,8 @@ inline constexpr std::uint8_t kStreamChannel = 1;
 
 // ENet is set up once per process, before the first host.
 void EnsureInitialized();
-void SendBytes(ENetPeer* peer, const json::Bytes& bytes, bool stream);
+// One packet for all the peers.
+void SendBytes(std::span<ENetPeer* const> peers, const json::Bytes& bytes, bool stream);
 // "HOST:PORT" into its parts; false when it is not of that form.
 bool ParseAddress(const std::string& text, std::string& host, uint16_t& port);
 

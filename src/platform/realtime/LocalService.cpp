@@ -30,10 +30,12 @@ std::shared_ptr<LocalService> LocalService::Make() { return std::make_shared<Loc
 
 LocalService::LocalService()
     : service_(
-          [this](RoomService::PeerId peer, ServiceMessage m) {
-              auto it = inboxes_.find(peer);
-              if (it == inboxes_.end()) return;
-              it->second.events.push_back({LinkEvent::Kind::Message, std::move(m), DisconnectCause::None});
+          [this](std::span<const RoomService::PeerId> peers, const ServiceMessage& m) {
+              for (RoomService::PeerId peer : peers) {
+                  auto it = inboxes_.find(peer);
+                  if (it != inboxes_.end())
+                      it->second.events.push_back({LinkEvent::Kind::Message, m, DisconnectCause::None});
+              }
           },
           [this](RoomService::PeerId peer) {
               auto it = inboxes_.find(peer);
@@ -64,6 +66,7 @@ void LocalService::SetAvailable(bool available) {
         service_.Close(peer);
         box.events.push_back({LinkEvent::Kind::Closed, {}, DisconnectCause::ConnectionLost});
     }
+    service_.FlushLobbies();
 }
 
 void LocalService::Deliver(RoomService::PeerId peer, DeviceMessage message) {
@@ -71,6 +74,7 @@ void LocalService::Deliver(RoomService::PeerId peer, DeviceMessage message) {
     auto it = inboxes_.find(peer);
     if (it == inboxes_.end() || it->second.closed || !it->second.opened) return;
     service_.Receive(peer, std::move(message));
+    service_.FlushLobbies();
 }
 
 void LocalService::Take(RoomService::PeerId peer, std::vector<LinkEvent>& out) {
@@ -93,6 +97,7 @@ void LocalService::Close(RoomService::PeerId peer) {
     if (it == inboxes_.end()) return;
     if (it->second.opened && !it->second.closed) service_.Close(peer);
     inboxes_.erase(it);
+    service_.FlushLobbies();
 }
 
 void LocalService::Log(const std::string& line) {

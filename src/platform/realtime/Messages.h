@@ -144,6 +144,12 @@ struct RoomList {
     std::vector<RoomInfo> rooms;
     REALTIME_FIELDS(rooms)
 };
+// What changed in the lobby since the last list: rooms new or changed, and rooms gone.
+struct RoomListChanged {
+    std::vector<RoomInfo> changed;
+    std::vector<std::string> removed;
+    REALTIME_FIELDS(changed, removed)
+};
 struct Joined {
     std::string name;
     int32_t maxPlayers = 0;
@@ -220,7 +226,7 @@ struct StreamArrived {
     X(Hello) X(CreateRoom) X(JoinRoom) X(LeaveRoom) X(SetRoomProperties) X(SetPlayerProperties) X(SetMaster) \
         X(Call) X(Instantiate) X(Destroy) X(Stream)
 #define REALTIME_SERVICE_MESSAGES(X)                                                                       \
-    X(Welcome) X(RoomList) X(Joined) X(JoinFailed) X(CreateFailed) X(Left) X(PlayerJoined) X(PlayerLeft)   \
+    X(Welcome) X(RoomList) X(RoomListChanged) X(Joined) X(JoinFailed) X(CreateFailed) X(Left) X(PlayerJoined) X(PlayerLeft)   \
         X(MasterSwitched) X(RoomPropertiesChanged) X(PlayerPropertiesChanged) X(CallArrived) X(Instantiated) \
             X(Destroyed) X(StreamArrived)
 

@@ -35,7 +35,7 @@ void NetworkLink::Send(const DeviceMessage& message) {
                                   std::to_string(wire::kMaxMessageBytes) + " and is not sent; send less at once");
         return;
     }
-    enet::SendBytes(peer_, bytes, IsStream(message));
+    enet::SendBytes(std::span<ENetPeer* const>(&peer_, 1), bytes, IsStream(message));
 }
 
 void NetworkLink::Poll(std::vector<LinkEvent>& out) {

@@ -39,11 +39,12 @@ NetworkServer::NetworkServer(ENetHost* host, LogFn log)
     : host_(host),
       log_(std::move(log)),
       service_(
-          [this](RoomService::PeerId id, ServiceMessage m) {
-              auto it = peers_.find(id);
-              if (it == peers_.end()) return;
-              ++messagesOut_;
-              enet::SendBytes(it->second, wire::Encode(m), IsStream(m));
+          [this](std::span<const RoomService::PeerId> ids, const ServiceMessage& m) {
+              std::vector<ENetPeer*> to;
+              for (RoomService::PeerId id : ids)
+                  if (auto it = peers_.find(id); it != peers_.end()) to.push_back(it->second);
+              messagesOut_ += to.size();
+              enet::SendBytes(to, wire::Encode(m), IsStream(m));
           },
           [this](RoomService::PeerId id) { Disconnect(id); }, [this](const std::string& line) { log_(line); }) {}
 
@@ -101,6 +102,11 @@ void NetworkServer::Service(uint32_t timeoutMs) {
             case ENET_EVENT_TYPE_NONE: break;
         }
         got = enet_host_check_events(host_, &event);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastLobbyFlush_ >= std::chrono::duration<double>(kLobbyFlushSeconds)) {
+        lastLobbyFlush_ = now;
+        service_.FlushLobbies();
     }
     enet_host_flush(host_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ public:
 
     // Connections at once; ENet's own ceiling is 4095.
     static constexpr std::size_t kMaxPeers = 4000;
+    // Lobby changes go out together at most this often.
+    static constexpr double kLobbyFlushSeconds = 0.2;
 
     // Listens on host:port (port 0: a free one); none with `error` set when it cannot.
     static std::unique_ptr<NetworkServer> Open(const std::string& host, uint16_t port, LogFn log,
@@ -51,6 +54,7 @@ private:
     std::unordered_map<RoomService::PeerId, ENetPeer*> peers_;
     uint64_t messagesIn_ = 0;
     uint64_t messagesOut_ = 0;
+    std::chrono::steady_clock::time_point lastLobbyFlush_;
 };
 
 }  // namespace realtime

@@ -64,7 +64,7 @@ void RoomService::OnHello(PeerId id, Peer& p, msg::Hello& m) {
     }
     p.greeted = true;
     p.version = std::move(m.version);
-    send_(id, msg::Welcome{});
+    Send(id, msg::Welcome{});
     JoinLobby(id, p);
 }
 
@@ -80,13 +80,26 @@ std::vector<RoomInfo> RoomService::LobbyList(const std::string& version) const {
     return list;
 }
 
-void RoomService::SendLobby(PeerId id, const std::string& version) { send_(id, msg::RoomList{LobbyList(version)}); }
+void RoomService::SendLobby(PeerId id, const std::string& version) { Send(id, msg::RoomList{LobbyList(version)}); }
 
-void RoomService::LobbyChanged(const std::string& version) {
-    auto it = lobbies_.find(version);
-    if (it == lobbies_.end() || it->second.empty()) return;
-    msg::RoomList list{LobbyList(version)};
-    for (PeerId id : it->second) send_(id, list);
+void RoomService::LobbyChanged(const Room& r) {
+    if (r.options.isVisible) lobbyChanges_[r.version].insert(r.name);
+}
+
+void RoomService::FlushLobbies() {
+    for (auto& [version, names] : lobbyChanges_) {
+        auto lobby = lobbies_.find(version);
+        if (lobby == lobbies_.end() || lobby->second.empty()) continue;
+        msg::RoomListChanged change;
+        for (const std::string& name : names) {
+            auto room = rooms_.find(name);
+            if (room != rooms_.end() && room->second->version == version) change.changed.push_back(InfoOf(*room->second));
+            else change.removed.push_back(name);
+        }
+        std::vector<PeerId> peers(lobby->second.begin(), lobby->second.end());
+        send_(peers, change);
+    }
+    lobbyChanges_.clear();
 }
 
 RoomInfo RoomService::InfoOf(const Room& r) const {
@@ -109,7 +122,7 @@ void RoomService::OnCreate(PeerId id, Peer& p, msg::CreateRoom& m) {
     }
     if (m.name.empty() || rooms_.count(m.name)) {
         ErrorCode c = m.name.empty() ? ErrorCode::RoomNotFound : ErrorCode::NameTaken;
-        send_(id, msg::CreateFailed{static_cast<int32_t>(c), std::string(ErrorMessage(c))});
+        Send(id, msg::CreateFailed{static_cast<int32_t>(c), std::string(ErrorMessage(c))});
         return;
     }
     Room r;
@@ -136,7 +149,7 @@ void RoomService::OnJoin(PeerId id, Peer& p, msg::JoinRoom& m) {
         return;
     }
     auto refuse = [&](ErrorCode c) {
-        send_(id, msg::JoinFailed{static_cast<int32_t>(c), std::string(ErrorMessage(c))});
+        Send(id, msg::JoinFailed{static_cast<int32_t>(c), std::string(ErrorMessage(c))});
     };
     auto it = rooms_.find(m.name);
     if (it == rooms_.end() || it->second->version != p.version) return refuse(ErrorCode::RoomNotFound);
@@ -160,11 +173,11 @@ void RoomService::Enter(PeerId id, Peer& p, RoomIt room) {
     msg::Joined joined{r.name,       r.options.maxPlayers, r.options.isOpen, r.options.isVisible,
                        r.options.properties, r.options.lobbyKeys, {}, r.master, p.actor, r.rules.rules()};
     for (const auto& [actor, props] : r.playerProperties) joined.players.push_back({actor, props});
-    send_(id, std::move(joined));
+    Send(id, std::move(joined));
     ToOthers(r, p.actor, msg::PlayerJoined{{p.actor, {}}});
     // A late joiner gets every live networked object, in creation order, after its join.
-    for (int32_t viewId : r.objectOrder) send_(id, msg::Instantiated{r.objects.at(viewId)});
-    LobbyChanged(r.version);
+    for (int32_t viewId : r.objectOrder) Send(id, msg::Instantiated{r.objects.at(viewId)});
+    LobbyChanged(r);
 }
 
 void RoomService::RemoveFromRoom(Peer& p) {
@@ -181,11 +194,10 @@ void RoomService::RemoveFromRoom(Peer& p) {
         r.objects.erase(o);
         return true;
     });
-    const std::string version = r.version;
     if (r.members.empty()) {
+        LobbyChanged(r);
         rooms_.erase(r.name);
         roomList_.erase(room);
-        LobbyChanged(version);
         return;
     }
     ToOthers(r, 0, msg::PlayerLeft{actor});
@@ -193,13 +205,13 @@ void RoomService::RemoveFromRoom(Peer& p) {
         r.master = r.members.begin()->first;
         ToOthers(r, 0, msg::MasterSwitched{r.master});
     }
-    LobbyChanged(version);
+    LobbyChanged(r);
 }
 
 void RoomService::OnLeave(PeerId id, Peer& p) {
     if (!p.room) return;
     RemoveFromRoom(p);
-    send_(id, msg::Left{});
+    Send(id, msg::Left{});
     JoinLobby(id, p);
 }
 
@@ -213,7 +225,7 @@ void RoomService::OnRoomProperties(PeerId, Peer& p, msg::SetRoomProperties& m) {
         r.options.properties[k] = v;
     }
     ToOthers(r, p.actor, msg::RoomPropertiesChanged{std::move(m.properties)});
-    if (listed) LobbyChanged(r.version);
+    if (listed) LobbyChanged(r);
 }
 
 void RoomService::OnPlayerProperties(PeerId, Peer& p, msg::SetPlayerProperties& m) {
@@ -308,8 +320,11 @@ void RoomService::OnStream(PeerId, Peer& p, msg::Stream& m) {
 }
 
 void RoomService::ToOthers(const Room& r, int32_t exceptActor, const ServiceMessage& m) {
+    std::vector<PeerId> peers;
+    peers.reserve(r.members.size());
     for (const auto& [actor, peer] : r.members)
-        if (actor != exceptActor) send_(peer, m);
+        if (actor != exceptActor) peers.push_back(peer);
+    if (!peers.empty()) send_(peers, m);
 }
 
 }  // namespace realtime

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,8 @@ namespace realtime {
 class RoomService {
 public:
     using PeerId = uint32_t;
-    using SendFn = std::function<void(PeerId, ServiceMessage)>;
+    // One message to one or several peers (a broadcast is encoded once).
+    using SendFn = std::function<void(std::span<const PeerId>, const ServiceMessage&)>;
     using DropFn = std::function<void(PeerId)>;
     using LogFn = std::function<void(const std::string&)>;
 
@@ -37,6 +39,11 @@ public:
     void Receive(PeerId peer, DeviceMessage message);
     // The connection is gone: the peer leaves its room at once.
     void Close(PeerId peer);
+
+    // Sends the lobbies what changed since the last flush, one message per lobby. The owner calls it after
+    // each message (in-process) or a few times a second (network), so a busy server does not tell every
+    // browsing peer of every single join.
+    void FlushLobbies();
 
     std::size_t roomCount() const { return rooms_.size(); }
     std::size_t peerCount() const { return peers_.size(); }
@@ -81,7 +88,9 @@ private:
     void RemoveFromRoom(Peer& p);
     void JoinLobby(PeerId id, Peer& p);
     void SendLobby(PeerId id, const std::string& version);
-    void LobbyChanged(const std::string& version);
+    // Notes for the lobby of the room's version that its entry changed or is gone.
+    void LobbyChanged(const Room& r);
+    void Send(PeerId id, const ServiceMessage& m) { send_(std::span<const PeerId>(&id, 1), m); }
     // The owner of a view in the room: the master for scene views; none for an unknown object.
     std::optional<int32_t> OwnerOf(const Room& r, int32_t viewId) const;
     void ToOthers(const Room& r, int32_t exceptActor, const ServiceMessage& m);
@@ -96,6 +105,7 @@ private:
     std::list<Room> roomList_;  // creation order, the lobby's order
     std::unordered_map<std::string, RoomIt> rooms_;
     std::map<std::string, std::set<PeerId>> lobbies_;  // by version: peers in the lobby, not in a room
+    std::map<std::string, std::set<std::string>> lobbyChanges_;  // by version: rooms changed or gone
 };
 
 }  // namespace realtime

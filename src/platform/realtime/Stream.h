@@ -15,7 +15,11 @@ public:
     static Stream Reading(Args values) { return Stream(false, std::move(values)); }
 
     bool isWriting() const { return writing_; }
-    void SendNext(Value v) { values_.push_back(std::move(v)); }
+    // Built in place: g++ 12 at -O3 warns falsely on moving a fresh value into the list.
+    template <class T>
+    void SendNext(T&& v) {
+        values_.emplace_back(std::forward<T>(v));
+    }
     // The next value; none when the stream has no more.
     const Value* ReceiveNext() { return next_ < values_.size() ? &values_[next_++] : nullptr; }
     Args& values() { return values_; }

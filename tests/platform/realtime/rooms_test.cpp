@@ -81,6 +81,16 @@ TEST_F(RoomsTest, TheLobbyShowsALockMarkNeverThePassword) {
     EXPECT_EQ("", watcher.client->roomList()[1].properties.at("Password"));
     for (const rt::RoomInfo& r : service->LobbyList("1"))
         for (const auto& [k, v] : r.properties) EXPECT_NE("secret", v) << k;
+
+    // The list follows the rooms: a join counts, an emptied room goes.
+    watcher.Do([&] { return watcher.client->JoinRoom("locked", "secret"); });
+    ASSERT_TRUE(net.RunUntil([&] { return b.client->inRoom() && watcher.client->inRoom(); }));
+    a.Do([&] { return a.client->LeaveRoom(); });
+    ASSERT_TRUE(net.RunUntil([&] { return a.client->roomList().size() == 2; }));
+    EXPECT_EQ(1, a.client->roomList()[0].playerCount);
+    b.Do([&] { return b.client->LeaveRoom(); });
+    ASSERT_TRUE(net.RunUntil([&] { return a.client->roomList().size() == 1 && b.client->inLobby(); }));
+    EXPECT_EQ("locked", a.client->roomList()[0].name);
 }
 
 TEST_F(RoomsTest, AMasterWhoLeavesHandsTheRoleToTheNextPlayer) {

@@ -32,6 +32,7 @@ std::vector<rt::DeviceMessage> DeviceSamples() {
 std::vector<rt::ServiceMessage> ServiceSamples() {
     return {rt::msg::Welcome{},
             rt::msg::RoomList{{{"1234", 2, 10, true, {{"Password", "*"}}}}},
+            rt::msg::RoomListChanged{{{"1235", 1, 10, true, {}}}, {"1234"}},
             rt::msg::Joined{"1234", 10, true, true, {{"MapID", "Map_City"}}, {"MapID"}, {{1, {}}, {2, {{"a", "b"}}}}, 1, 2, {}},
             rt::msg::JoinFailed{32001, "full"},
             rt::msg::CreateFailed{32003, "taken"},
