@@ -58,8 +58,10 @@ protected:
     void Awake() override {
         rt::View* view = gameObject()->GetComponent<rt::View>();
         view->onSerialize = [this](rt::Stream& s) {
-            if (s.isWriting()) s.SendNext(transform()->position());
-            else ++gTally->streams;
+            if (s.isWriting())
+                s.SendNext(transform()->position());
+            else
+                ++gTally->streams;
         };
         view->OnCall("Tick", [](const rt::Args& args, const rt::CallInfo&) {
             ++gTally->calls;
@@ -138,11 +140,12 @@ struct Room {
         while (worlds[0]->time().realtimeSinceStartup < end) {
             for (int i = 0; i < kDevices; ++i) {
                 double now = worlds[i]->time().realtimeSinceStartup;
-                for (; nextCall[i] <= now; nextCall[i] += kCallPeriod) Do(i, [&] {
-                    fighters[i]->transform()->set_position({static_cast<float>(now), 0, 0});
-                    float sent = static_cast<float>(wallClock ? WallSeconds() : now);
-                    fighters[i]->RPC("Tick", rt::Target::Others, {rt::Value(sent)});
-                });
+                for (; nextCall[i] <= now; nextCall[i] += kCallPeriod)
+                    Do(i, [&] {
+                        fighters[i]->transform()->set_position({static_cast<float>(now), 0, 0});
+                        float sent = static_cast<float>(wallClock ? WallSeconds() : now);
+                        fighters[i]->RPC("Tick", rt::Target::Others, {rt::Value(sent)});
+                    });
             }
             Step(1);
         }
@@ -183,7 +186,8 @@ struct ServerThread {
 
     ServerThread() {
         std::string error;
-        server = rt::NetworkServer::Open("127.0.0.1", 0, [](const std::string&) {}, error);
+        server = rt::NetworkServer::Open(
+            "127.0.0.1", 0, [](const std::string&) {}, error);
         if (!server) throw std::runtime_error(error);
         thread = std::thread([this] {
             while (!stop.load()) {
@@ -267,17 +271,21 @@ void Server100Rooms(benchmark::State& state) {
             }
         };
         until([&] { return std::all_of(bots.begin(), bots.end(), [](const Bot& b) { return b.opened; }); });
-        for (int r = 0; r < rooms; ++r) bots[r * kDevices].link->Send(rt::msg::CreateRoom{"r" + std::to_string(r), {}, {}});
+        for (int r = 0; r < rooms; ++r)
+            bots[r * kDevices].link->Send(rt::msg::CreateRoom{"r" + std::to_string(r), {}, {}});
         until([&] {
             for (int r = 0; r < rooms; ++r)
                 if (!bots[r * kDevices].inRoom) return false;
             return true;
         });
         for (int r = 0; r < rooms; ++r)
-            for (int i = 1; i < kDevices; ++i) bots[r * kDevices + i].link->Send(rt::msg::JoinRoom{"r" + std::to_string(r), ""});
+            for (int i = 1; i < kDevices; ++i)
+                bots[r * kDevices + i].link->Send(rt::msg::JoinRoom{"r" + std::to_string(r), ""});
         until([&] { return std::all_of(bots.begin(), bots.end(), [](const Bot& b) { return b.inRoom; }); });
         if (state.error_occurred()) break;
-        for (auto& b : bots) b.link->Send(rt::msg::Instantiate{{b.actor * rt::kViewIdsPerActor + 1, 0, "Fighter", {}, {}, 0, {}}});
+        for (auto& b : bots)
+            b.link->Send(
+                rt::msg::Instantiate{{b.actor * rt::kViewIdsPerActor + 1, 0, "Fighter", {}, {}, 0, {}}});
 
         const uint64_t in0 = server.server->messagesIn(), out0 = server.server->messagesOut();
         const double cpu0 = server.cpu.load(), wall0 = WallSeconds();
@@ -299,7 +307,8 @@ void Server100Rooms(benchmark::State& state) {
         const double forwarded = static_cast<double>(server.server->messagesOut() - out0);
         state.counters["in_per_s"] = static_cast<double>(server.server->messagesIn() - in0) / seconds;
         state.counters["out_per_s"] = forwarded / seconds;
-        state.counters["server_cpu_us_per_out"] = forwarded > 0 ? (server.cpu.load() - cpu0) / forwarded * 1e6 : 0;
+        state.counters["server_cpu_us_per_out"] =
+            forwarded > 0 ? (server.cpu.load() - cpu0) / forwarded * 1e6 : 0;
         state.counters["server_cpu_share"] = (server.cpu.load() - cpu0) / seconds;
     }
 }
@@ -308,4 +317,10 @@ void Server100Rooms(benchmark::State& state) {
 
 BENCHMARK(InProcessRoomOfTen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(NetworkRoomOfTen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Server100Rooms)->Arg(1)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Server100Rooms)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -7,7 +7,9 @@
 
 namespace {
 std::atomic<bool> stopRequested{false};
-void OnSignal(int) { stopRequested = true; }
+void OnSignal(int) {
+    stopRequested = true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -5,8 +5,14 @@
 
 namespace realtime {
 
-void Callbacks::OnEnable() { engine::World::CurrentOrFail().Module<Registry>().Add(this); }
-void Callbacks::OnDisable() { engine::World::CurrentOrFail().Module<Registry>().Remove(this); }
-void Callbacks::OnDestroy() { engine::World::CurrentOrFail().Module<Registry>().Remove(this); }
+void Callbacks::OnEnable() {
+    engine::World::CurrentOrFail().Module<Registry>().Add(this);
+}
+void Callbacks::OnDisable() {
+    engine::World::CurrentOrFail().Module<Registry>().Remove(this);
+}
+void Callbacks::OnDestroy() {
+    engine::World::CurrentOrFail().Module<Registry>().Remove(this);
+}
 
 }  // namespace realtime

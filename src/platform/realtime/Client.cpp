@@ -20,38 +20,12 @@ const char kHookSlot = 0;
 // The actor of the offline room.
 constexpr int32_t kOfflineActor = 1;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 }  // namespace
 
 // Faults.
-
-Client::Fault Client::Fault::Refuse(ErrorCode code) {
-    Fault f;
-    f.kind = Kind::Refuse;
-    f.code = code;
-    return f;
-}
-Client::Fault Client::Fault::Drop() {
-    Fault f;
-    f.kind = Kind::Drop;
-    return f;
-}
-Client::Fault Client::Fault::Delay(float seconds) {
-    Fault f;
-    f.kind = Kind::Delay;
-    f.seconds = seconds;
-    return f;
-}
-Client::Fault Client::Fault::Never() {
-    Fault f;
-    f.kind = Kind::Never;
-    return f;
-}
-Client::Fault Client::Fault::Times(int n) const {
-    Fault f = *this;
-    f.times = n;
-    return f;
-}
 
 void Client::SetFault(const std::string& operation, Fault fault) {
     if (fault.times == 0) {
@@ -100,7 +74,9 @@ Client& Client::Install(engine::World& world, Connector connector, ClientSetting
     return *slot;
 }
 
-Client* Client::Of(engine::World& world) { return world.Local<std::shared_ptr<Client>>(&kClientSlot, nullptr).get(); }
+Client* Client::Of(engine::World& world) {
+    return world.Local<std::shared_ptr<Client>>(&kClientSlot, nullptr).get();
+}
 
 // Events.
 
@@ -129,7 +105,9 @@ bool Client::ConnectUsingSettings() {
     return true;
 }
 
-bool Client::Reconnect() { return ConnectUsingSettings(); }
+bool Client::Reconnect() {
+    return ConnectUsingSettings();
+}
 
 void Client::Disconnect() {
     const bool wasUp = offline_ || state_ != State::Disconnected;
@@ -158,14 +136,17 @@ void Client::ResetConnection() {
 void Client::SetOfflineMode(bool on) {
     if (on == offline_) return;
     if (on && state_ != State::Disconnected) {
-        world_.console().Warning("Realtime: offline mode can be turned on only while disconnected; disconnect first");
+        world_.console().Warning(
+            "Realtime: offline mode can be turned on only while disconnected; disconnect first");
         return;
     }
     offline_ = on;
     if (!on) LeaveRoomState();
 }
 
-bool Client::isMasterClient() const { return room_ && room_->master == localActor_; }
+bool Client::isMasterClient() const {
+    return room_ && room_->master == localActor_;
+}
 
 // Rooms.
 
@@ -176,12 +157,12 @@ bool Client::CreateRoom(const std::string& name, const RoomOptions& options) {
     }
     if (offline_) {
         Room r;
-        r.name = name;
-        r.maxPlayers = options.maxPlayers;
-        r.isOpen = options.isOpen;
-        r.isVisible = options.isVisible;
-        r.properties = options.properties;
-        r.lobbyKeys = options.lobbyKeys;
+        static_cast<RoomSettings&>(r) = {name,
+                                         options.maxPlayers,
+                                         options.isOpen,
+                                         options.isVisible,
+                                         options.properties,
+                                         options.lobbyKeys};
         r.players[kOfflineActor] = Player{kOfflineActor, {}};
         r.master = kOfflineActor;
         r.rules = senderRules_;
@@ -255,7 +236,7 @@ void Client::SetPlayerProperties(int32_t actor, const Properties& properties) {
         return;
     }
     for (const auto& [k, v] : properties) room_->players[actor].properties[k] = v;
-    if (!offline_) Queue(msg::SetPlayerProperties{actor, properties});
+    if (!offline_) Queue(msg::SetPlayerProperties{{actor, properties}});
 }
 
 bool Client::SetMasterClient(int32_t actor) {
@@ -283,8 +264,9 @@ void Client::RPC(View& view, const std::string& method, Target target, Args args
     }
     Right right = room_->rules.RightFor(view.viewID(), method);
     if (!SenderRules::Allows(right, localActor_, OwnerOf(view), room_->master)) {
-        world_.console().Warning("Realtime: call " + Quoted(method) + " on view " + std::to_string(view.viewID()) +
-                                 " is not sent: only " + SenderRules::RightName(right) + " may send it");
+        world_.console().Warning("Realtime: call " + Quoted(method) + " on view " +
+                                 std::to_string(view.viewID()) + " is not sent: only " +
+                                 SenderRules::RightName(right) + " may send it");
         return;
     }
     if (target == Target::All) view.RunCall(method, args, CallInfo{localActor_});
@@ -305,8 +287,9 @@ engine::GameObject* Client::Instantiate(const std::string& templateName, engine:
         if (!registry.Find(candidate)) viewId = candidate;
     }
     if (!viewId) {
-        world_.console().Warning("Realtime: no free view id for " + Quoted(templateName) + ": this device owns " +
-                                 std::to_string(kViewIdsPerActor - 1) + " networked objects; destroy some first");
+        world_.console().Warning("Realtime: no free view id for " + Quoted(templateName) +
+                                 ": this device owns " + std::to_string(kViewIdsPerActor - 1) +
+                                 " networked objects; destroy some first");
         return nullptr;
     }
     NetObject object{viewId, localActor_, templateName, position, rotation, group, std::move(data)};
@@ -346,7 +329,8 @@ void Client::Destroy(View& view) {
 void Client::DestroyNetworkedOf(int32_t actor, bool all) {
     std::vector<engine::GameObject*> doomed;
     for (const auto& [id, view] : world_.Module<Registry>().views())
-        if (!view->isSceneView() && (all || view->ownerActorNr() == actor)) doomed.push_back(view->gameObject());
+        if (!view->isSceneView() && (all || view->ownerActorNr() == actor))
+            doomed.push_back(view->gameObject());
     for (engine::GameObject* go : doomed) world_.Destroy(go);
 }
 
@@ -357,7 +341,9 @@ void Client::PauseForSceneLoad() {
     SetMessageQueueRunning(false);
 }
 
-void Client::SetMessageQueueRunning(bool running) { running_ = running; }
+void Client::SetMessageQueueRunning(bool running) {
+    running_ = running;
+}
 
 // Traffic.
 
@@ -366,8 +352,9 @@ void Client::Queue(DeviceMessage m) {
     out.fault = TakeFault(MessageName(m));
     out.message = std::move(m);
     out.sentFrame = world_.time().frameCount;
-    out.due = world_.time().realtimeSinceStartup + std::max(0.0f, settings_.latency) +
-              (out.fault && out.fault->kind == Fault::Kind::Delay ? std::max(0.0f, out.fault->seconds) : 0.0f);
+    out.due =
+        world_.time().realtimeSinceStartup + std::max(0.0f, settings_.latency) +
+        (out.fault && out.fault->kind == Fault::Kind::Delay ? std::max(0.0f, out.fault->seconds) : 0.0f);
     outbox_.push_back(std::move(out));
 }
 
@@ -427,7 +414,8 @@ void Client::Flush() {
         }
         const std::string name(MessageName(out.message));
         switch (out.fault->kind) {
-            case Fault::Kind::Never: break;
+            case Fault::Kind::Never:
+                break;
             case Fault::Kind::Drop:
                 LinkDown(DisconnectCause::ConnectionLost, hello);
                 return;
@@ -438,12 +426,16 @@ void Client::Flush() {
                     LinkDown(DisconnectCause::ServiceUnavailable, true);
                     return;
                 }
-                if (std::holds_alternative<msg::CreateRoom>(out.message)) Answer(msg::CreateFailed{code, text});
-                else if (std::holds_alternative<msg::JoinRoom>(out.message)) Answer(msg::JoinFailed{code, text});
-                else world_.console().Log("Realtime: " + name + " refused by the fault plan");
+                if (std::holds_alternative<msg::CreateRoom>(out.message))
+                    Answer(msg::CreateFailed{code, text});
+                else if (std::holds_alternative<msg::JoinRoom>(out.message))
+                    Answer(msg::JoinFailed{code, text});
+                else
+                    world_.console().Log("Realtime: " + name + " refused by the fault plan");
                 break;
             }
-            case Fault::Kind::Delay: break;
+            case Fault::Kind::Delay:
+                break;
         }
     }
 }
@@ -479,8 +471,11 @@ void Client::Drain() {
 void Client::Handle(Incoming& in) {
     LinkEvent& e = in.event;
     switch (e.kind) {
-        case LinkEvent::Kind::Opened: break;
-        case LinkEvent::Kind::Message: HandleMessage(e.message); break;
+        case LinkEvent::Kind::Opened:
+            break;
+        case LinkEvent::Kind::Message:
+            HandleMessage(e.message);
+            break;
         case LinkEvent::Kind::Failed:
         case LinkEvent::Kind::Closed: {
             if (in.requestedDisconnect) {
@@ -520,18 +515,15 @@ void Client::HandleMessage(ServiceMessage& message) {
                 for (RoomInfo& info : m.changed) {
                     auto it = std::find_if(roomList_.begin(), roomList_.end(),
                                            [&](const RoomInfo& r) { return r.name == info.name; });
-                    if (it != roomList_.end()) *it = std::move(info);
-                    else roomList_.push_back(std::move(info));
+                    if (it != roomList_.end())
+                        *it = std::move(info);
+                    else
+                        roomList_.push_back(std::move(info));
                 }
                 Emit([](Callbacks& c) { c.OnRoomListUpdate(); });
             } else if constexpr (std::is_same_v<M, msg::Joined>) {
                 Room r;
-                r.name = std::move(m.name);
-                r.maxPlayers = m.maxPlayers;
-                r.isOpen = m.isOpen;
-                r.isVisible = m.isVisible;
-                r.properties = std::move(m.properties);
-                r.lobbyKeys = std::move(m.lobbyKeys);
+                static_cast<RoomSettings&>(r) = std::move(m.room);
                 for (Player& p : m.players) r.players[p.actorNumber] = std::move(p);
                 r.master = m.master;
                 r.rules = SenderRules(std::move(m.rules));
@@ -557,17 +549,18 @@ void Client::HandleMessage(ServiceMessage& message) {
                 room_->players.erase(it);
                 DestroyNetworkedOf(m.actor, false);
                 Emit([&](Callbacks& c) { c.OnPlayerLeftRoom(leaver); });
-            } else if constexpr (std::is_same_v<M, msg::MasterSwitched>) {
+            } else if constexpr (std::is_same_v<M, msg::SetMaster>) {
                 if (!room_ || !room_->players.count(m.actor)) return;
                 room_->master = m.actor;
                 Player master = room_->players[m.actor];
                 Emit([&](Callbacks& c) { c.OnMasterClientSwitched(master); });
-            } else if constexpr (std::is_same_v<M, msg::RoomPropertiesChanged>) {
+            } else if constexpr (std::is_same_v<M, msg::SetRoomProperties>) {
                 if (room_)
                     for (auto& [k, v] : m.properties) room_->properties[k] = v;
-            } else if constexpr (std::is_same_v<M, msg::PlayerPropertiesChanged>) {
-                if (room_ && room_->players.count(m.actor))
-                    for (auto& [k, v] : m.properties) room_->players[m.actor].properties[k] = v;
+            } else if constexpr (std::is_same_v<M, msg::SetPlayerProperties>) {
+                const int32_t actor = m.player.actorNumber;
+                if (room_ && room_->players.count(actor))
+                    for (auto& [k, v] : m.player.properties) room_->players[actor].properties[k] = v;
             } else if constexpr (std::is_same_v<M, msg::CallArrived>) {
                 View* view = world_.Module<Registry>().Find(m.viewId);
                 if (!view) {
@@ -576,11 +569,11 @@ void Client::HandleMessage(ServiceMessage& message) {
                     return;
                 }
                 view->RunCall(m.method, m.args, CallInfo{m.sender});
-            } else if constexpr (std::is_same_v<M, msg::Instantiated>) {
+            } else if constexpr (std::is_same_v<M, msg::Instantiate>) {
                 if (room_ && !Spawn(m.object))
                     world_.console().Warning("Realtime: networked object " + Quoted(m.object.templateName) +
                                              " of view " + std::to_string(m.object.viewId) + " not built");
-            } else if constexpr (std::is_same_v<M, msg::Destroyed>) {
+            } else if constexpr (std::is_same_v<M, msg::Destroy>) {
                 if (View* view = world_.Module<Registry>().Find(m.viewId)) world_.Destroy(view->gameObject());
             } else if constexpr (std::is_same_v<M, msg::StreamArrived>) {
                 View* view = world_.Module<Registry>().Find(m.viewId);

@@ -61,20 +61,18 @@ public:
         float seconds = 0.0f;
         int times = -1;  // how many of the next messages of the operation it hits; -1: all
 
-        static Fault Refuse(ErrorCode code = ErrorCode::ServiceUnavailable);
-        static Fault Drop();
-        static Fault Delay(float seconds);
-        static Fault Never();
-        Fault Times(int n) const;
+        static Fault Refuse(ErrorCode code = ErrorCode::ServiceUnavailable) { return {Kind::Refuse, code}; }
+        static Fault Drop() { return {Kind::Drop}; }
+        static Fault Delay(float seconds) { return {Kind::Delay, ErrorCode::ServiceUnavailable, seconds}; }
+        static Fault Never() { return {Kind::Never}; }
+        Fault Times(int n) const {
+            Fault f = *this;
+            f.times = n;
+            return f;
+        }
     };
 
-    struct Room {
-        std::string name;
-        int32_t maxPlayers = 0;
-        bool isOpen = true;
-        bool isVisible = true;
-        Properties properties;
-        std::vector<std::string> lobbyKeys;
+    struct Room : RoomSettings {
         std::map<int32_t, Player> players;  // by actor number
         int32_t master = 0;
         SenderRules rules;

@@ -17,8 +17,8 @@ void EnsureInitialized() {
 
 void SendBytes(std::span<ENetPeer* const> peers, const json::Bytes& bytes, bool stream) {
     if (peers.empty()) return;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
-                                            stream ? ENET_PACKET_FLAG_UNSEQUENCED : ENET_PACKET_FLAG_RELIABLE);
+    ENetPacket* packet = enet_packet_create(
+        bytes.data(), bytes.size(), stream ? ENET_PACKET_FLAG_UNSEQUENCED : ENET_PACKET_FLAG_RELIABLE);
     if (!packet) return;
     for (ENetPeer* peer : peers) enet_peer_send(peer, stream ? kStreamChannel : kReliableChannel, packet);
     if (packet->referenceCount == 0) enet_packet_destroy(packet);  // no peer took it

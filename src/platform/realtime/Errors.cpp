@@ -5,7 +5,8 @@ namespace realtime {
 std::string_view ErrorName(ErrorCode code) {
     switch (code) {
 #define REALTIME_ERROR_NAME(name, value, text) \
-    case ErrorCode::name: return #name;
+    case ErrorCode::name:                      \
+        return #name;
         REALTIME_ERRORS(REALTIME_ERROR_NAME)
 #undef REALTIME_ERROR_NAME
     }
@@ -15,7 +16,8 @@ std::string_view ErrorName(ErrorCode code) {
 std::string_view ErrorMessage(ErrorCode code) {
     switch (code) {
 #define REALTIME_ERROR_TEXT(name, value, text) \
-    case ErrorCode::name: return text;
+    case ErrorCode::name:                      \
+        return text;
         REALTIME_ERRORS(REALTIME_ERROR_TEXT)
 #undef REALTIME_ERROR_TEXT
     }
@@ -35,7 +37,8 @@ bool IsErrorCode(int32_t code) {
 std::string_view CauseName(DisconnectCause cause) {
     switch (cause) {
 #define REALTIME_CAUSE_NAME(name) \
-    case DisconnectCause::name: return #name;
+    case DisconnectCause::name:   \
+        return #name;
         REALTIME_CAUSES(REALTIME_CAUSE_NAME)
 #undef REALTIME_CAUSE_NAME
     }

@@ -6,12 +6,12 @@
 namespace realtime {
 
 // The service's own refusal codes, with their messages: the one list.
-#define REALTIME_ERRORS(X)                                                  \
-    X(RoomFull, 32001, "the room is full")                                  \
-    X(RoomNotFound, 32002, "no room has that name")                         \
-    X(NameTaken, 32003, "a room of that name exists")                       \
-    X(WrongPassword, 32004, "the password does not match the room's")       \
-    X(RoomClosed, 32005, "the room takes no new players")                   \
+#define REALTIME_ERRORS(X)                                            \
+    X(RoomFull, 32001, "the room is full")                            \
+    X(RoomNotFound, 32002, "no room has that name")                   \
+    X(NameTaken, 32003, "a room of that name exists")                 \
+    X(WrongPassword, 32004, "the password does not match the room's") \
+    X(RoomClosed, 32005, "the room takes no new players")             \
     X(ServiceUnavailable, 32006, "the room service cannot be reached")
 
 enum class ErrorCode : int32_t {

@@ -26,7 +26,9 @@ private:
 };
 }  // namespace
 
-std::shared_ptr<LocalService> LocalService::Make() { return std::make_shared<LocalService>(); }
+std::shared_ptr<LocalService> LocalService::Make() {
+    return std::make_shared<LocalService>();
+}
 
 LocalService::LocalService()
     : service_(
@@ -41,7 +43,8 @@ LocalService::LocalService()
               auto it = inboxes_.find(peer);
               if (it == inboxes_.end() || it->second.closed) return;
               it->second.closed = true;
-              it->second.events.push_back({LinkEvent::Kind::Closed, {}, DisconnectCause::DisconnectByService});
+              it->second.events.push_back(
+                  {LinkEvent::Kind::Closed, {}, DisconnectCause::DisconnectByService});
           },
           [this](const std::string& line) { Log(line); }) {}
 

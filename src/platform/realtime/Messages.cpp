@@ -11,8 +11,12 @@ static_assert(std::size(kDeviceNames) == std::variant_size_v<DeviceMessage>);
 static_assert(std::size(kServiceNames) == std::variant_size_v<ServiceMessage>);
 }  // namespace
 
-std::string_view MessageName(const DeviceMessage& m) { return kDeviceNames[m.index()]; }
-std::string_view MessageName(const ServiceMessage& m) { return kServiceNames[m.index()]; }
+std::string_view MessageName(const DeviceMessage& m) {
+    return kDeviceNames[m.index()];
+}
+std::string_view MessageName(const ServiceMessage& m) {
+    return kServiceNames[m.index()];
+}
 std::string_view DeviceMessageName(std::size_t index) {
     return index < std::size(kDeviceNames) ? kDeviceNames[index] : "none";
 }

@@ -13,12 +13,20 @@
 
 // What travels between a device and the room service. Each record lists its fields once (REALTIME_FIELDS);
 // the wire form walks that list. The service is generic: names, properties and calls are the game's.
-#define REALTIME_FIELDS(...)                                 \
-    auto Tie() { return std::tie(__VA_ARGS__); }             \
-    auto Tie() const { return std::tie(__VA_ARGS__); }
-#define REALTIME_NO_FIELDS()                  \
-    std::tuple<> Tie() { return {}; }         \
-    std::tuple<> Tie() const { return {}; }
+#define REALTIME_FIELDS(...)          \
+    auto Tie() {                      \
+        return std::tie(__VA_ARGS__); \
+    }                                 \
+    auto Tie() const {                \
+        return std::tie(__VA_ARGS__); \
+    }
+#define REALTIME_NO_FIELDS()   \
+    std::tuple<> Tie() {       \
+        return {};             \
+    }                          \
+    std::tuple<> Tie() const { \
+        return {};             \
+    }
 
 namespace realtime {
 
@@ -51,6 +59,17 @@ struct RoomOptions {
     std::vector<std::string> lobbyKeys;  // the properties listed in the lobby
     std::string password;                // "": an open room
     REALTIME_FIELDS(maxPlayers, isVisible, isOpen, properties, lobbyKeys, password)
+};
+
+// A room as its members see it.
+struct RoomSettings {
+    std::string name;
+    int32_t maxPlayers = 0;
+    bool isOpen = true;
+    bool isVisible = true;
+    Properties properties;
+    std::vector<std::string> lobbyKeys;
+    REALTIME_FIELDS(name, maxPlayers, isOpen, isVisible, properties, lobbyKeys)
 };
 
 // A room as the lobby lists it.
@@ -106,10 +125,10 @@ struct SetRoomProperties {
     Properties properties;
     REALTIME_FIELDS(properties)
 };
+// The properties to merge into the player's.
 struct SetPlayerProperties {
-    int32_t actor = 0;
-    Properties properties;
-    REALTIME_FIELDS(actor, properties)
+    Player player;
+    REALTIME_FIELDS(player)
 };
 struct SetMaster {
     int32_t actor = 0;
@@ -136,7 +155,8 @@ struct Stream {
     REALTIME_FIELDS(viewId, values)
 };
 
-// From the service to a device.
+// From the service to a device; it also sends SetRoomProperties, SetPlayerProperties, SetMaster, Instantiate
+// and Destroy, as what is now so in the room.
 struct Welcome {
     REALTIME_NO_FIELDS()
 };
@@ -151,17 +171,12 @@ struct RoomListChanged {
     REALTIME_FIELDS(changed, removed)
 };
 struct Joined {
-    std::string name;
-    int32_t maxPlayers = 0;
-    bool isOpen = true;
-    bool isVisible = true;
-    Properties properties;
-    std::vector<std::string> lobbyKeys;
+    RoomSettings room;
     std::vector<Player> players;
     int32_t master = 0;
     int32_t actor = 0;  // the device's own
     std::vector<SenderRule> rules;
-    REALTIME_FIELDS(name, maxPlayers, isOpen, isVisible, properties, lobbyKeys, players, master, actor, rules)
+    REALTIME_FIELDS(room, players, master, actor, rules)
 };
 struct JoinFailed {
     int32_t code = 0;
@@ -184,33 +199,12 @@ struct PlayerLeft {
     int32_t actor = 0;
     REALTIME_FIELDS(actor)
 };
-struct MasterSwitched {
-    int32_t actor = 0;
-    REALTIME_FIELDS(actor)
-};
-struct RoomPropertiesChanged {
-    Properties properties;
-    REALTIME_FIELDS(properties)
-};
-struct PlayerPropertiesChanged {
-    int32_t actor = 0;
-    Properties properties;
-    REALTIME_FIELDS(actor, properties)
-};
 struct CallArrived {
     int32_t sender = 0;
     int32_t viewId = 0;
     std::string method;
     Args args;
     REALTIME_FIELDS(sender, viewId, method, args)
-};
-struct Instantiated {
-    NetObject object;
-    REALTIME_FIELDS(object)
-};
-struct Destroyed {
-    int32_t viewId = 0;
-    REALTIME_FIELDS(viewId)
 };
 struct StreamArrived {
     int32_t sender = 0;
@@ -223,12 +217,14 @@ struct StreamArrived {
 
 // The kinds each way: the one list of each. A stream goes unsequenced, everything else reliable and ordered.
 #define REALTIME_DEVICE_MESSAGES(X)                                                                         \
-    X(Hello) X(CreateRoom) X(JoinRoom) X(LeaveRoom) X(SetRoomProperties) X(SetPlayerProperties) X(SetMaster) \
-        X(Call) X(Instantiate) X(Destroy) X(Stream)
-#define REALTIME_SERVICE_MESSAGES(X)                                                                       \
-    X(Welcome) X(RoomList) X(RoomListChanged) X(Joined) X(JoinFailed) X(CreateFailed) X(Left) X(PlayerJoined) X(PlayerLeft)   \
-        X(MasterSwitched) X(RoomPropertiesChanged) X(PlayerPropertiesChanged) X(CallArrived) X(Instantiated) \
-            X(Destroyed) X(StreamArrived)
+    X(Hello)                                                                                                \
+    X(CreateRoom) X(JoinRoom) X(LeaveRoom) X(SetRoomProperties) X(SetPlayerProperties) X(SetMaster) X(Call) \
+        X(Instantiate) X(Destroy) X(Stream)
+#define REALTIME_SERVICE_MESSAGES(X)                                                                         \
+    X(Welcome)                                                                                               \
+    X(RoomList) X(RoomListChanged) X(Joined) X(JoinFailed) X(CreateFailed) X(Left) X(PlayerJoined)           \
+        X(PlayerLeft) X(SetMaster) X(SetRoomProperties) X(SetPlayerProperties) X(CallArrived) X(Instantiate) \
+            X(Destroy) X(StreamArrived)
 
 #define REALTIME_MESSAGE_TYPE(name) , msg::name
 template <class First, class... Rest>
@@ -243,7 +239,11 @@ std::string_view MessageName(const ServiceMessage& m);
 std::string_view DeviceMessageName(std::size_t index);
 
 // Whether a message goes unsequenced (streams) rather than reliable and ordered.
-inline bool IsStream(const DeviceMessage& m) { return std::holds_alternative<msg::Stream>(m); }
-inline bool IsStream(const ServiceMessage& m) { return std::holds_alternative<msg::StreamArrived>(m); }
+inline bool IsStream(const DeviceMessage& m) {
+    return std::holds_alternative<msg::Stream>(m);
+}
+inline bool IsStream(const ServiceMessage& m) {
+    return std::holds_alternative<msg::StreamArrived>(m);
+}
 
 }  // namespace realtime

@@ -24,7 +24,9 @@ NetworkLink::NetworkLink(const std::string& host, uint16_t port) {
     if (!peer_) pending_.push_back({LinkEvent::Kind::Failed, {}, DisconnectCause::ServiceUnavailable});
 }
 
-NetworkLink::~NetworkLink() { Close(); }
+NetworkLink::~NetworkLink() {
+    Close();
+}
 
 void NetworkLink::Send(const DeviceMessage& message) {
     if (!peer_ || !opened_) return;
@@ -32,7 +34,8 @@ void NetworkLink::Send(const DeviceMessage& message) {
     if (bytes.size() > wire::kMaxMessageBytes) {
         engine::Debug::LogWarning("Realtime: " + std::string(MessageName(message)) + " of " +
                                   std::to_string(bytes.size()) + " bytes is over the message limit of " +
-                                  std::to_string(wire::kMaxMessageBytes) + " and is not sent; send less at once");
+                                  std::to_string(wire::kMaxMessageBytes) +
+                                  " and is not sent; send less at once");
         return;
     }
     enet::SendBytes(std::span<ENetPeer* const>(&peer_, 1), bytes, IsStream(message));
@@ -65,11 +68,14 @@ void NetworkLink::Poll(std::vector<LinkEvent>& out) {
                 break;
             }
             case ENET_EVENT_TYPE_DISCONNECT:
-                out.push_back({opened_ ? LinkEvent::Kind::Closed : LinkEvent::Kind::Failed, {},
-                               opened_ ? DisconnectCause::ConnectionLost : DisconnectCause::ServiceUnavailable});
+                out.push_back(
+                    {opened_ ? LinkEvent::Kind::Closed : LinkEvent::Kind::Failed,
+                     {},
+                     opened_ ? DisconnectCause::ConnectionLost : DisconnectCause::ServiceUnavailable});
                 peer_ = nullptr;
                 break;
-            case ENET_EVENT_TYPE_NONE: break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
         }
     }
     enet_host_flush(host_);

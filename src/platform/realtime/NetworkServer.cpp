@@ -46,7 +46,8 @@ NetworkServer::NetworkServer(ENetHost* host, LogFn log)
               messagesOut_ += to.size();
               enet::SendBytes(to, wire::Encode(m), IsStream(m));
           },
-          [this](RoomService::PeerId id) { Disconnect(id); }, [this](const std::string& line) { log_(line); }) {}
+          [this](RoomService::PeerId id) { Disconnect(id); },
+          [this](const std::string& line) { log_(line); }) {}
 
 NetworkServer::~NetworkServer() {
     for (auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
@@ -99,7 +100,8 @@ void NetworkServer::Service(uint32_t timeoutMs) {
                     event.peer->data = nullptr;
                 }
                 break;
-            case ENET_EVENT_TYPE_NONE: break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
         }
         got = enet_host_check_events(host_, &event);
     }

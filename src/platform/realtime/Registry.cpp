@@ -29,7 +29,9 @@ void Registry::Add(Callbacks* c) {
     if (!Has(c)) callbacks_.push_back(c);
 }
 
-void Registry::Remove(Callbacks* c) { std::erase(callbacks_, c); }
+void Registry::Remove(Callbacks* c) {
+    std::erase(callbacks_, c);
+}
 
 bool Registry::Has(const Callbacks* c) const {
     return std::find(callbacks_.begin(), callbacks_.end(), c) != callbacks_.end();

@@ -10,7 +10,9 @@ namespace realtime {
 RoomService::RoomService(SendFn send, DropFn drop, LogFn log)
     : send_(std::move(send)), drop_(std::move(drop)), log_(std::move(log)) {}
 
-void RoomService::Open(PeerId peer) { peers_[peer] = Peer{}; }
+void RoomService::Open(PeerId peer) {
+    peers_[peer] = Peer{};
+}
 
 void RoomService::Close(PeerId peer) {
     auto it = peers_.find(peer);
@@ -42,17 +44,28 @@ void RoomService::Receive(PeerId id, DeviceMessage message) {
     std::visit(
         [&](auto& m) {
             using M = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<M, msg::Hello>) OnHello(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::CreateRoom>) OnCreate(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::JoinRoom>) OnJoin(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::LeaveRoom>) OnLeave(id, p);
-            else if constexpr (std::is_same_v<M, msg::SetRoomProperties>) OnRoomProperties(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::SetPlayerProperties>) OnPlayerProperties(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::SetMaster>) OnSetMaster(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::Call>) OnCall(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::Instantiate>) OnInstantiate(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::Destroy>) OnDestroy(id, p, m);
-            else if constexpr (std::is_same_v<M, msg::Stream>) OnStream(id, p, m);
+            if constexpr (std::is_same_v<M, msg::Hello>)
+                OnHello(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::CreateRoom>)
+                OnCreate(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::JoinRoom>)
+                OnJoin(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::LeaveRoom>)
+                OnLeave(id, p);
+            else if constexpr (std::is_same_v<M, msg::SetRoomProperties>)
+                OnRoomProperties(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::SetPlayerProperties>)
+                OnPlayerProperties(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::SetMaster>)
+                OnSetMaster(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::Call>)
+                OnCall(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::Instantiate>)
+                OnInstantiate(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::Destroy>)
+                OnDestroy(id, p, m);
+            else if constexpr (std::is_same_v<M, msg::Stream>)
+                OnStream(id, p, m);
         },
         message);
 }
@@ -80,7 +93,9 @@ std::vector<RoomInfo> RoomService::LobbyList(const std::string& version) const {
     return list;
 }
 
-void RoomService::SendLobby(PeerId id, const std::string& version) { Send(id, msg::RoomList{LobbyList(version)}); }
+void RoomService::SendLobby(PeerId id, const std::string& version) {
+    Send(id, msg::RoomList{LobbyList(version)});
+}
 
 void RoomService::LobbyChanged(const Room& r) {
     if (r.options.isVisible) lobbyChanges_[r.version].insert(r.name);
@@ -93,8 +108,10 @@ void RoomService::FlushLobbies() {
         msg::RoomListChanged change;
         for (const std::string& name : names) {
             auto room = rooms_.find(name);
-            if (room != rooms_.end() && room->second->version == version) change.changed.push_back(InfoOf(*room->second));
-            else change.removed.push_back(name);
+            if (room != rooms_.end() && room->second->version == version)
+                change.changed.push_back(InfoOf(*room->second));
+            else
+                change.removed.push_back(name);
         }
         std::vector<PeerId> peers(lobby->second.begin(), lobby->second.end());
         send_(peers, change);
@@ -120,9 +137,12 @@ void RoomService::OnCreate(PeerId id, Peer& p, msg::CreateRoom& m) {
         log_("Realtime service: " + Who(p) + " asked to create a room while in one; ignored");
         return;
     }
-    if (m.name.empty() || rooms_.count(m.name)) {
-        ErrorCode c = m.name.empty() ? ErrorCode::RoomNotFound : ErrorCode::NameTaken;
-        Send(id, msg::CreateFailed{static_cast<int32_t>(c), std::string(ErrorMessage(c))});
+    // A room asked for without a name gets one of the service's.
+    while (m.name.empty() || (m.name.starts_with(kGivenNamePrefix) && rooms_.count(m.name)))
+        m.name = kGivenNamePrefix + std::to_string(nextRoomSerial_++);
+    if (rooms_.count(m.name)) {
+        Send(id, msg::CreateFailed{static_cast<int32_t>(ErrorCode::NameTaken),
+                                   std::string(ErrorMessage(ErrorCode::NameTaken))});
         return;
     }
     Room r;
@@ -170,13 +190,17 @@ void RoomService::Enter(PeerId id, Peer& p, RoomIt room) {
     r.playerProperties[p.actor] = {};
     if (r.master == 0) r.master = p.actor;
 
-    msg::Joined joined{r.name,       r.options.maxPlayers, r.options.isOpen, r.options.isVisible,
-                       r.options.properties, r.options.lobbyKeys, {}, r.master, p.actor, r.rules.rules()};
+    msg::Joined joined{{r.name, r.options.maxPlayers, r.options.isOpen, r.options.isVisible,
+                        r.options.properties, r.options.lobbyKeys},
+                       {},
+                       r.master,
+                       p.actor,
+                       r.rules.rules()};
     for (const auto& [actor, props] : r.playerProperties) joined.players.push_back({actor, props});
     Send(id, std::move(joined));
     ToOthers(r, p.actor, msg::PlayerJoined{{p.actor, {}}});
     // A late joiner gets every live networked object, in creation order, after its join.
-    for (int32_t viewId : r.objectOrder) Send(id, msg::Instantiated{r.objects.at(viewId)});
+    for (int32_t viewId : r.objectOrder) Send(id, msg::Instantiate{r.objects.at(viewId)});
     LobbyChanged(r);
 }
 
@@ -203,7 +227,7 @@ void RoomService::RemoveFromRoom(Peer& p) {
     ToOthers(r, 0, msg::PlayerLeft{actor});
     if (r.master == actor) {
         r.master = r.members.begin()->first;
-        ToOthers(r, 0, msg::MasterSwitched{r.master});
+        ToOthers(r, 0, msg::SetMaster{r.master});
     }
     LobbyChanged(r);
 }
@@ -224,20 +248,20 @@ void RoomService::OnRoomProperties(PeerId, Peer& p, msg::SetRoomProperties& m) {
                                r.options.lobbyKeys.end();
         r.options.properties[k] = v;
     }
-    ToOthers(r, p.actor, msg::RoomPropertiesChanged{std::move(m.properties)});
+    ToOthers(r, p.actor, msg::SetRoomProperties{std::move(m.properties)});
     if (listed) LobbyChanged(r);
 }
 
 void RoomService::OnPlayerProperties(PeerId, Peer& p, msg::SetPlayerProperties& m) {
     if (!p.room) return;
     Room& r = **p.room;
-    if (m.actor != p.actor) {
-        log_("Realtime service: dropped a write of actor " + std::to_string(m.actor) + "'s properties from " +
-             Who(p) + ": a player writes only its own");
+    if (m.player.actorNumber != p.actor) {
+        log_("Realtime service: dropped a write of actor " + std::to_string(m.player.actorNumber) +
+             "'s properties from " + Who(p) + ": a player writes only its own");
         return;
     }
-    for (auto& [k, v] : m.properties) r.playerProperties[p.actor][k] = v;
-    ToOthers(r, p.actor, msg::PlayerPropertiesChanged{p.actor, std::move(m.properties)});
+    for (auto& [k, v] : m.player.properties) r.playerProperties[p.actor][k] = v;
+    ToOthers(r, p.actor, m);
 }
 
 void RoomService::OnSetMaster(PeerId, Peer& p, msg::SetMaster& m) {
@@ -249,7 +273,7 @@ void RoomService::OnSetMaster(PeerId, Peer& p, msg::SetMaster& m) {
     }
     if (!r.members.count(m.actor) || m.actor == r.master) return;
     r.master = m.actor;
-    ToOthers(r, 0, msg::MasterSwitched{r.master});
+    ToOthers(r, 0, msg::SetMaster{r.master});
 }
 
 std::optional<int32_t> RoomService::OwnerOf(const Room& r, int32_t viewId) const {
@@ -282,14 +306,14 @@ void RoomService::OnInstantiate(PeerId, Peer& p, msg::Instantiate& m) {
     Room& r = **p.room;
     const int32_t viewId = m.object.viewId;
     if (viewId / kViewIdsPerActor != p.actor || viewId % kViewIdsPerActor == 0 || r.objects.count(viewId)) {
-        log_("Realtime service: dropped an instantiation of \"" + m.object.templateName + "\" from " + Who(p) +
-             ": view id " + std::to_string(viewId) + " is not free in its block");
+        log_("Realtime service: dropped an instantiation of \"" + m.object.templateName + "\" from " +
+             Who(p) + ": view id " + std::to_string(viewId) + " is not free in its block");
         return;
     }
     m.object.owner = p.actor;
     r.objects[viewId] = m.object;
     r.objectOrder.push_back(viewId);
-    ToOthers(r, p.actor, msg::Instantiated{std::move(m.object)});
+    ToOthers(r, p.actor, msg::Instantiate{std::move(m.object)});
 }
 
 void RoomService::OnDestroy(PeerId, Peer& p, msg::Destroy& m) {
@@ -298,13 +322,13 @@ void RoomService::OnDestroy(PeerId, Peer& p, msg::Destroy& m) {
     auto it = r.objects.find(m.viewId);
     if (it == r.objects.end()) return;
     if (it->second.owner != p.actor && p.actor != r.master) {
-        log_("Realtime service: dropped the destruction of view " + std::to_string(m.viewId) + " from " + Who(p) +
-             ": only its owner or the master may destroy it");
+        log_("Realtime service: dropped the destruction of view " + std::to_string(m.viewId) + " from " +
+             Who(p) + ": only its owner or the master may destroy it");
         return;
     }
     r.objects.erase(it);
     std::erase(r.objectOrder, m.viewId);
-    ToOthers(r, p.actor, msg::Destroyed{m.viewId});
+    ToOthers(r, p.actor, msg::Destroy{m.viewId});
 }
 
 void RoomService::OnStream(PeerId, Peer& p, msg::Stream& m) {
@@ -312,8 +336,8 @@ void RoomService::OnStream(PeerId, Peer& p, msg::Stream& m) {
     Room& r = **p.room;
     std::optional<int32_t> owner = OwnerOf(r, m.viewId);
     if (!owner || *owner != p.actor) {
-        log_("Realtime service: dropped a stream write on view " + std::to_string(m.viewId) + " from " + Who(p) +
-             ": only the view's owner writes its stream");
+        log_("Realtime service: dropped a stream write on view " + std::to_string(m.viewId) + " from " +
+             Who(p) + ": only the view's owner writes its stream");
         return;
     }
     ToOthers(r, p.actor, msg::StreamArrived{p.actor, m.viewId, std::move(m.values)});

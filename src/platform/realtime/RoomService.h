@@ -31,7 +31,10 @@ public:
 
     // The listed property that shows only whether a room is locked ("*") or not (""), never the password.
     static constexpr const char* kPasswordProperty = "Password";
+    // Later issue: the room manager's join by match id must leave the password check to the service.
     static constexpr const char* kLockedMark = "*";
+    // The names the service gives rooms asked for without one.
+    static constexpr const char* kGivenNamePrefix = "Room";
 
     RoomService(SendFn send, DropFn drop, LogFn log);
 
@@ -105,7 +108,8 @@ private:
     std::list<Room> roomList_;  // creation order, the lobby's order
     std::unordered_map<std::string, RoomIt> rooms_;
     std::map<std::string, std::set<PeerId>> lobbies_;  // by version: peers in the lobby, not in a room
-    std::map<std::string, std::set<std::string>> lobbyChanges_;  // by version: rooms changed or gone
+    std::map<std::string, std::set<std::string>> lobbyChanges_;
+    uint64_t nextRoomSerial_ = 1;  // by version: rooms changed or gone
 };
 
 }  // namespace realtime

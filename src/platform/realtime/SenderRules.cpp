@@ -26,9 +26,12 @@ Right SenderRules::RightFor(int32_t viewId, std::string_view method) const {
 
 bool SenderRules::Allows(Right right, int32_t sender, int32_t owner, int32_t master) {
     switch (right) {
-        case Right::Owner: return sender == owner;
-        case Right::Master: return sender == master;
-        case Right::AnyMember: return true;
+        case Right::Owner:
+            return sender == owner;
+        case Right::Master:
+            return sender == master;
+        case Right::AnyMember:
+            return true;
     }
     return false;
 }
@@ -40,9 +43,12 @@ bool SenderRules::Allows(int32_t viewId, std::string_view method, int32_t sender
 
 const char* SenderRules::RightName(Right right) {
     switch (right) {
-        case Right::Owner: return "the view's owner";
-        case Right::Master: return "the master";
-        case Right::AnyMember: return "any member";
+        case Right::Owner:
+            return "the view's owner";
+        case Right::Master:
+            return "the master";
+        case Right::AnyMember:
+            return "any member";
     }
     return "?";
 }

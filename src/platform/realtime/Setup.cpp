@@ -1,9 +1,9 @@
 #include "platform/realtime/Setup.h"
 
 #include "platform/realtime/Client.h"
+#include "platform/realtime/Enet.h"
 #include "platform/realtime/LocalService.h"
 #include "platform/realtime/NetworkLink.h"
-#include "platform/realtime/Enet.h"
 
 namespace realtime {
 

@@ -38,10 +38,8 @@ public:
     Value(json::Bytes b) : v_(std::move(b)) {}
     Value(List l) : v_(std::move(l)) {}
     template <class E>
-        requires std::is_enum_v<E>
-    static Value Of(E e) {
-        return Value(Enum{static_cast<int32_t>(e)});
-    }
+    requires std::is_enum_v<E>
+    static Value Of(E e) { return Value(Enum{static_cast<int32_t>(e)}); }
     template <class Range>
     static Value ListOf(const Range& items) {
         List l;
@@ -57,7 +55,7 @@ public:
         return std::get_if<T>(&v_);
     }
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool GetEnum(E& out) const {
         const Enum* e = Get<Enum>();
         if (!e) return false;

@@ -32,7 +32,9 @@ public:
     const Args& instantiationData() const { return data_; }
 
     // The game's handler of a call by name on this view.
-    void OnCall(std::string method, CallHandler handler) { handlers_[std::move(method)] = std::move(handler); }
+    void OnCall(std::string method, CallHandler handler) {
+        handlers_[std::move(method)] = std::move(handler);
+    }
     // Runs a call that arrived (or that the sender runs at once); false when the view has no such call.
     bool RunCall(const std::string& method, const Args& args, const CallInfo& info);
 

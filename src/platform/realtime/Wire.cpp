@@ -109,11 +109,21 @@ private:
 void Put(Writer& w, const Value& v);
 void Take(Reader& r, Value& v);
 
-void Put(Writer& w, int32_t v) { w.I32(v); }
-void Put(Writer& w, uint8_t v) { w.U8(v); }
-void Put(Writer& w, bool v) { w.U8(v ? 1 : 0); }
-void Put(Writer& w, const std::string& s) { w.Raw(reinterpret_cast<const uint8_t*>(s.data()), s.size()); }
-void Put(Writer& w, const json::Bytes& b) { w.Raw(b.data(), b.size()); }
+void Put(Writer& w, int32_t v) {
+    w.I32(v);
+}
+void Put(Writer& w, uint8_t v) {
+    w.U8(v);
+}
+void Put(Writer& w, bool v) {
+    w.U8(v ? 1 : 0);
+}
+void Put(Writer& w, const std::string& s) {
+    w.Raw(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+}
+void Put(Writer& w, const json::Bytes& b) {
+    w.Raw(b.data(), b.size());
+}
 void Put(Writer& w, const engine::Vector3& v) {
     w.F32(v.x);
     w.F32(v.y);
@@ -125,8 +135,12 @@ void Put(Writer& w, const engine::Quaternion& q) {
     w.F32(q.z);
     w.F32(q.w);
 }
-void Put(Writer& w, Target t) { w.U8(static_cast<uint8_t>(t)); }
-void Put(Writer& w, Right t) { w.U8(static_cast<uint8_t>(t)); }
+void Put(Writer& w, Target t) {
+    w.U8(static_cast<uint8_t>(t));
+}
+void Put(Writer& w, Right t) {
+    w.U8(static_cast<uint8_t>(t));
+}
 void Put(Writer& w, const Properties& p) {
     w.Varint(p.size());
     for (const auto& [k, v] : p) {
@@ -140,13 +154,19 @@ void Put(Writer& w, const std::vector<T>& list) {
     for (const T& e : list) Put(w, e);
 }
 template <class T>
-    requires requires(const T& t) { t.Tie(); }
+requires requires(const T& t) {
+    t.Tie();
+}
 void Put(Writer& w, const T& record) {
     std::apply([&](const auto&... f) { (Put(w, f), ...); }, record.Tie());
 }
 
-void Take(Reader& r, int32_t& v) { v = r.I32(); }
-void Take(Reader& r, uint8_t& v) { v = r.U8(); }
+void Take(Reader& r, int32_t& v) {
+    v = r.I32();
+}
+void Take(Reader& r, uint8_t& v) {
+    v = r.U8();
+}
 void Take(Reader& r, bool& v) {
     uint8_t b = r.U8();
     if (b > 1) r.Fail("bad flag");
@@ -201,7 +221,9 @@ void Take(Reader& r, std::vector<T>& list) {
     for (std::size_t i = 0; i < n && r.ok(); ++i) Take(r, list.emplace_back());
 }
 template <class T>
-    requires requires(T& t) { t.Tie(); }
+requires requires(T& t) {
+    t.Tie();
+}
 void Take(Reader& r, T& record) {
     std::apply([&](auto&... f) { (Take(r, f), ...); }, record.Tie());
 }
@@ -209,17 +231,43 @@ void Take(Reader& r, T& record) {
 void Put(Writer& w, const Value& v) {
     w.U8(static_cast<uint8_t>(v.kind()));
     switch (v.kind()) {
-        case Value::Kind::None: break;
-        case Value::Kind::Bool: Put(w, *v.Get<bool>()); break;
-        case Value::Kind::Int: Put(w, *v.Get<int32_t>()); break;
-        case Value::Kind::Float: w.F32(*v.Get<float>()); break;
-        case Value::Kind::Text: Put(w, *v.Get<std::string>()); break;
-        case Value::Kind::Vector3: Put(w, *v.Get<engine::Vector3>()); break;
-        case Value::Kind::Quaternion: Put(w, *v.Get<engine::Quaternion>()); break;
-        case Value::Kind::Enum: Put(w, v.Get<Enum>()->value); break;
-        case Value::Kind::Bytes: Put(w, *v.Get<json::Bytes>()); break;
-        case Value::Kind::List: Put(w, *v.Get<Value::List>()); break;
+        case Value::Kind::None:
+            break;
+        case Value::Kind::Bool:
+            Put(w, *v.Get<bool>());
+            break;
+        case Value::Kind::Int:
+            Put(w, *v.Get<int32_t>());
+            break;
+        case Value::Kind::Float:
+            w.F32(*v.Get<float>());
+            break;
+        case Value::Kind::Text:
+            Put(w, *v.Get<std::string>());
+            break;
+        case Value::Kind::Vector3:
+            Put(w, *v.Get<engine::Vector3>());
+            break;
+        case Value::Kind::Quaternion:
+            Put(w, *v.Get<engine::Quaternion>());
+            break;
+        case Value::Kind::Enum:
+            Put(w, v.Get<Enum>()->value);
+            break;
+        case Value::Kind::Bytes:
+            Put(w, *v.Get<json::Bytes>());
+            break;
+        case Value::Kind::List:
+            Put(w, *v.Get<Value::List>());
+            break;
     }
+}
+
+template <class T>
+void TakeAs(Reader& r, Value& v) {
+    T x{};
+    Take(r, x);
+    v = Value(std::move(x));
 }
 
 void Take(Reader& r, Value& v) {
@@ -230,40 +278,33 @@ void Take(Reader& r, Value& v) {
         return;
     }
     switch (static_cast<Value::Kind>(kind)) {
-        case Value::Kind::None: v = Value(); break;
-        case Value::Kind::Bool: {
-            bool b = false;
-            Take(r, b);
-            v = Value(b);
+        case Value::Kind::None:
+            v = Value();
             break;
-        }
-        case Value::Kind::Int: v = Value(r.I32()); break;
-        case Value::Kind::Float: v = Value(r.F32()); break;
-        case Value::Kind::Text: {
-            std::string s;
-            Take(r, s);
-            v = Value(std::move(s));
+        case Value::Kind::Bool:
+            TakeAs<bool>(r, v);
             break;
-        }
-        case Value::Kind::Vector3: {
-            engine::Vector3 x;
-            Take(r, x);
-            v = Value(x);
+        case Value::Kind::Int:
+            TakeAs<int32_t>(r, v);
             break;
-        }
-        case Value::Kind::Quaternion: {
-            engine::Quaternion q;
-            Take(r, q);
-            v = Value(q);
+        case Value::Kind::Float:
+            v = Value(r.F32());
             break;
-        }
-        case Value::Kind::Enum: v = Value(Enum{r.I32()}); break;
-        case Value::Kind::Bytes: {
-            json::Bytes b;
-            Take(r, b);
-            v = Value(std::move(b));
+        case Value::Kind::Text:
+            TakeAs<std::string>(r, v);
             break;
-        }
+        case Value::Kind::Vector3:
+            TakeAs<engine::Vector3>(r, v);
+            break;
+        case Value::Kind::Quaternion:
+            TakeAs<engine::Quaternion>(r, v);
+            break;
+        case Value::Kind::Enum:
+            v = Value(Enum{r.I32()});
+            break;
+        case Value::Kind::Bytes:
+            TakeAs<json::Bytes>(r, v);
+            break;
         case Value::Kind::List: {
             if (++r.depth > kMaxValueDepth) {
                 r.Fail("lists nested too deep");
@@ -331,8 +372,12 @@ Decoded<Variant> DecodeVariant(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-json::Bytes Encode(const DeviceMessage& m) { return EncodeVariant(m); }
-json::Bytes Encode(const ServiceMessage& m) { return EncodeVariant(m); }
+json::Bytes Encode(const DeviceMessage& m) {
+    return EncodeVariant(m);
+}
+json::Bytes Encode(const ServiceMessage& m) {
+    return EncodeVariant(m);
+}
 
 Decoded<DeviceMessage> DecodeDeviceMessage(std::span<const std::uint8_t> bytes) {
     return DecodeVariant<DeviceMessage>(bytes);

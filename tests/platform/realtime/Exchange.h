@@ -16,13 +16,16 @@ inline void PlayTwoDeviceExchange(Devices& net, Device& a, Device& b) {
     // Connect: master server, lobby, then one room list even though it is empty.
     a.Do([&] { return a.client->ConnectUsingSettings(); });
     b.Do([&] { return b.client->ConnectUsingSettings(); });
-    ASSERT_TRUE(net.RunUntil([&] { return a.recorder->Saw("RoomListUpdate") && b.recorder->Saw("RoomListUpdate"); }));
-    EXPECT_EQ((std::vector<std::string>{"ConnectedToMaster", "JoinedLobby", "RoomListUpdate"}), a.recorder->events);
+    ASSERT_TRUE(
+        net.RunUntil([&] { return a.recorder->Saw("RoomListUpdate") && b.recorder->Saw("RoomListUpdate"); }));
+    EXPECT_EQ((std::vector<std::string>{"ConnectedToMaster", "JoinedLobby", "RoomListUpdate"}),
+              a.recorder->events);
     EXPECT_TRUE(b.client->roomList().empty());
 
     // Create: the creator is in the room at once as its master; the lobby lists the room.
     a.Do([&] { return a.client->CreateRoom("1234", GameRoomOptions(10)); });
-    ASSERT_TRUE(net.RunUntil([&] { return a.recorder->Saw("JoinedRoom") && b.client->roomList().size() == 1; }));
+    ASSERT_TRUE(
+        net.RunUntil([&] { return a.recorder->Saw("JoinedRoom") && b.client->roomList().size() == 1; }));
     EXPECT_TRUE(a.client->isMasterClient());
     const rt::RoomInfo& listed = b.client->roomList()[0];
     EXPECT_EQ("1234", listed.name);
@@ -32,7 +35,8 @@ inline void PlayTwoDeviceExchange(Devices& net, Device& a, Device& b) {
 
     // Join.
     b.Do([&] { return b.client->JoinRoom("1234", ""); });
-    ASSERT_TRUE(net.RunUntil([&] { return b.recorder->Saw("JoinedRoom") && a.client->room()->players.size() == 2; }));
+    ASSERT_TRUE(
+        net.RunUntil([&] { return b.recorder->Saw("JoinedRoom") && a.client->room()->players.size() == 2; }));
     EXPECT_FALSE(b.client->isMasterClient());
     EXPECT_EQ(2, b.client->localActor());
     EXPECT_EQ("FreeKilling", b.client->room()->properties.at("GameMode"));
@@ -84,18 +88,23 @@ inline void PlayTwoDeviceExchange(Devices& net, Device& a, Device& b) {
 
     // Stream: the owner writes its position, the copy reads it.
     a.Do([&] { fighter->transform()->set_position({6, 0, 7}); });
-    ASSERT_TRUE(net.RunUntil([&] { return !copy->received.empty() && copy->received.back() == engine::Vector3{6, 0, 7}; }));
+    ASSERT_TRUE(net.RunUntil([&] {
+        return !copy->received.empty() && copy->received.back() == engine::Vector3{6, 0, 7};
+    }));
 
     // Leave: the leaver is gone at once; the other device hears it with the leaver's properties.
     b.Do([&] { return b.client->LeaveRoom(); });
-    ASSERT_TRUE(net.RunUntil([&] { return b.recorder->Saw("LeftRoom") && a.recorder->Saw("PlayerLeft 2 PlayerID=p2 Status=Playing"); }));
+    ASSERT_TRUE(net.RunUntil([&] {
+        return b.recorder->Saw("LeftRoom") && a.recorder->Saw("PlayerLeft 2 PlayerID=p2 Status=Playing");
+    }));
     EXPECT_TRUE(b.Probes().empty()) << "copies go with the room";
     ASSERT_TRUE(net.RunUntil([&] { return b.recorder->Count("JoinedLobby") == 2; })) << "back in the lobby";
 
     // Hand over: the master names the other player; the scene views pass with the role.
     b.Do([&] { return b.client->JoinRoom("1234", ""); });
     ASSERT_TRUE(net.RunUntil([&] { return b.recorder->Count("JoinedRoom") == 2; }));
-    ASSERT_TRUE(net.RunUntil([&] { return b.Probes().size() == 1; })) << "a late joiner gets the live objects";
+    ASSERT_TRUE(net.RunUntil([&] { return b.Probes().size() == 1; }))
+        << "a late joiner gets the live objects";
     EXPECT_EQ(record, *b.Probes()[0]->dataAtCreation[0].Get<json::Bytes>());
     const int32_t bActor = b.client->localActor();
     ASSERT_TRUE(net.RunUntil([&] { return a.client->FindPlayer(bActor) != nullptr; }));

@@ -59,7 +59,9 @@ public:
             if (e != "RoomListUpdate") out.push_back(e);
         return out;
     }
-    bool Saw(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
+    bool Saw(const std::string& e) const {
+        return std::find(events.begin(), events.end(), e) != events.end();
+    }
     int Count(const std::string& e) const {
         return static_cast<int>(std::count(events.begin(), events.end(), e));
     }
@@ -179,9 +181,10 @@ public:
 inline rt::RoomOptions GameRoomOptions(int maxPlayers, const std::string& password = "") {
     rt::RoomOptions o;
     o.maxPlayers = maxPlayers;
-    o.properties = {{"RoomName", "1234"},   {"Status", "Playing"}, {"MapID", "Map_City"},
-                    {"GameMode", "FreeKilling"}, {"Password", password},
-                    {"MaxPlayers", std::to_string(maxPlayers)}, {"CurrentPlayers", "0"}};
+    o.properties = {{"RoomName", "1234"},   {"Status", "Playing"},
+                    {"MapID", "Map_City"},  {"GameMode", "FreeKilling"},
+                    {"Password", password}, {"MaxPlayers", std::to_string(maxPlayers)},
+                    {"CurrentPlayers", "0"}};
     o.lobbyKeys = {"RoomName", "MapID", "GameMode", "Status", "Password", "MaxPlayers", "CurrentPlayers"};
     o.password = password;
     return o;

@@ -30,8 +30,12 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         std::string exe = ARENA_ROOMS_EXE;
-        char* argv[] = {exe.data(), const_cast<char*>("--host"), const_cast<char*>("127.0.0.1"),
-                        const_cast<char*>("--port"), const_cast<char*>("0"), nullptr};
+        char* argv[] = {exe.data(),
+                        const_cast<char*>("--host"),
+                        const_cast<char*>("127.0.0.1"),
+                        const_cast<char*>("--port"),
+                        const_cast<char*>("0"),
+                        nullptr};
         if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -155,7 +159,8 @@ TEST(RealtimeNetwork, MalformedPacketsDisconnectTheirSenderAndTheServerGoesOn) {
         rt::wire::Encode(rt::DeviceMessage(rt::msg::CreateRoom{"9999", GameRoomOptions(10), {}}));
     std::mt19937 rng(7);
     std::vector<json::Bytes> bad;
-    for (size_t cut = 1; cut < create.size(); cut += 7) bad.emplace_back(create.begin(), create.begin() + cut);
+    for (size_t cut = 1; cut < create.size(); cut += 7)
+        bad.emplace_back(create.begin(), create.begin() + cut);
     for (int i = 0; i < 8; ++i) {
         json::Bytes noise(1 + rng() % 200);
         for (auto& byte : noise) byte = static_cast<uint8_t>(rng());
@@ -190,6 +195,7 @@ TEST(RealtimeNetwork, NoServerMeansOneFailedConnectionAndOneDisconnection) {
     Device& d = net.Add(To(port));
     d.Do([&] { return d.client->ConnectUsingSettings(); });
     ASSERT_TRUE(net.RunUntil([&] { return d.recorder->Saw("Disconnected ServiceUnavailable"); }));
-    EXPECT_EQ((std::vector<std::string>{"FailedToConnect ServiceUnavailable", "Disconnected ServiceUnavailable"}),
-              d.recorder->events);
+    EXPECT_EQ(
+        (std::vector<std::string>{"FailedToConnect ServiceUnavailable", "Disconnected ServiceUnavailable"}),
+        d.recorder->events);
 }

@@ -32,7 +32,8 @@ TEST_F(OfflineTest, AllRunsHereOthersReachesNobodyAndInstantiateWorksLocally) {
     EXPECT_EQ((std::vector<std::string>{"GetRemainingTime from 1"}), d.calls);
 
     engine::GameObject* bot = d.Do([&] {
-        return d.client->Instantiate("Fighter", {1, 2, 3}, engine::Quaternion::identity(), 0, {rt::Value("bot")});
+        return d.client->Instantiate("Fighter", {1, 2, 3}, engine::Quaternion::identity(), 0,
+                                     {rt::Value("bot")});
     });
     ASSERT_NE(nullptr, bot);
     Probe* probe = d.Probes().at(0);
@@ -58,8 +59,9 @@ TEST_F(OfflineTest, ConnectingWithNoServiceFailsOnceInALaterFrame) {
     d.Do([&] { return d.client->ConnectUsingSettings(); });
     EXPECT_TRUE(d.recorder->events.empty());
     net.Step(3);
-    EXPECT_EQ((std::vector<std::string>{"FailedToConnect ServiceUnavailable", "Disconnected ServiceUnavailable"}),
-              d.recorder->events);
+    EXPECT_EQ(
+        (std::vector<std::string>{"FailedToConnect ServiceUnavailable", "Disconnected ServiceUnavailable"}),
+        d.recorder->events);
 }
 
 TEST(OfflineModeSwitch, IsRefusedWhileConnectedOnline) {

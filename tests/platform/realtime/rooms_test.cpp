@@ -49,7 +49,8 @@ TEST_F(RoomsTest, RefusalsCarryTheServiceCodes) {
         b.recorder->events.clear();
         b.Do([&] { return b.client->JoinRoom(k.room, k.password); });
         ASSERT_TRUE(net.RunUntil([&] { return !b.recorder->RoomEvents().empty(); })) << k.room;
-        EXPECT_EQ((std::vector<std::string>{k.event}), b.recorder->RoomEvents()) << k.room << " / " << k.password;
+        EXPECT_EQ((std::vector<std::string>{k.event}), b.recorder->RoomEvents())
+            << k.room << " / " << k.password;
         EXPECT_FALSE(b.client->inRoom());
     }
 
@@ -106,7 +107,8 @@ TEST_F(RoomsTest, AMasterWhoLeavesHandsTheRoleToTheNextPlayer) {
     a.Do([&] { a.client->SetPlayerProperties(1, {{"PlayerID", "p1"}}); });
     net.Step(4);
     a.Do([&] { return a.client->LeaveRoom(); });
-    ASSERT_TRUE(net.RunUntil([&] { return b.recorder->Saw("MasterSwitched 2") && c.recorder->Saw("MasterSwitched 2"); }));
+    ASSERT_TRUE(net.RunUntil(
+        [&] { return b.recorder->Saw("MasterSwitched 2") && c.recorder->Saw("MasterSwitched 2"); }));
     EXPECT_EQ((std::vector<std::string>{"JoinedRoom", "PlayerLeft 1 PlayerID=p1", "MasterSwitched 2"}),
               c.recorder->RoomEvents());
     EXPECT_TRUE(b.client->isMasterClient());
@@ -131,7 +133,7 @@ TEST_F(RoomsTest, TheServiceDropsWhatASenderMayNotSendWithALogLine) {
     raw->Send(rt::msg::JoinRoom{"r", ""});
     raw->Send(rt::msg::Call{fighter, "doShoot", rt::Target::Others, {}});
     raw->Send(rt::msg::Stream{fighter, {rt::Value(engine::Vector3{9, 9, 9})}});
-    raw->Send(rt::msg::SetPlayerProperties{1, {{"Status", "LostFocus"}}});
+    raw->Send(rt::msg::SetPlayerProperties{{1, {{"Status", "LostFocus"}}}});
     raw->Send(rt::msg::SetMaster{3});
     raw->Send(rt::msg::Call{fighter, "Dead", rt::Target::Others, {rt::Value("x")}});
     raw->Send(rt::msg::Call{123, "GetRemainingTime", rt::Target::Others, {rt::Value(int32_t{5})}});
@@ -146,9 +148,8 @@ TEST_F(RoomsTest, TheServiceDropsWhatASenderMayNotSendWithALogLine) {
         go->GetComponent<rt::View>()->OnCall("Dead", [&a](const rt::Args&, const rt::CallInfo& i) {
             a.calls.push_back("Dead from " + std::to_string(i.sender));
         });
-        go->GetComponent<rt::View>()->OnCall("doShoot", [&a](const rt::Args&, const rt::CallInfo&) {
-            a.calls.push_back("doShoot");
-        });
+        go->GetComponent<rt::View>()->OnCall(
+            "doShoot", [&a](const rt::Args&, const rt::CallInfo&) { a.calls.push_back("doShoot"); });
     });
     ASSERT_TRUE(net.RunUntil([&] { return a.calls.size() == 2; }));
     EXPECT_EQ((std::vector<std::string>{"Dead from 3", "GetRemainingTime from 3"}), a.calls)
@@ -172,7 +173,8 @@ TEST_F(RoomsTest, ACallToAnUnknownViewIsLoggedAndDropped) {
     ASSERT_TRUE(net.RunUntil([&] { return b.client->inRoom(); }));
     rt::View* onlyOnA = a.SceneView(124, {"AddEvent"});
     a.Do([&] { onlyOnA->RPC("AddEvent", rt::Target::Others, {}); });
-    ASSERT_TRUE(net.RunUntil([&] { return b.tw.log().Contains("call \"AddEvent\" to unknown view 124 dropped"); }));
+    ASSERT_TRUE(
+        net.RunUntil([&] { return b.tw.log().Contains("call \"AddEvent\" to unknown view 124 dropped"); }));
 }
 
 TEST_F(RoomsTest, MessagesWaitDuringASceneLoadAndComeInOrderAfterIt) {
@@ -188,7 +190,8 @@ TEST_F(RoomsTest, MessagesWaitDuringASceneLoadAndComeInOrderAfterIt) {
         b.client->PauseForSceneLoad();
         b.tw->LoadSceneAsync("Map_City");
     });
-    for (int i = 1; i <= 3; ++i) a.Do([&] { viewA->RPC("Tick", rt::Target::Others, {rt::Value(int32_t{i})}); });
+    for (int i = 1; i <= 3; ++i)
+        a.Do([&] { viewA->RPC("Tick", rt::Target::Others, {rt::Value(int32_t{i})}); });
     a.Do([&] { return a.client->SetMasterClient(2); });
     net.Step(1);
     // The view only exists in the new scene: it is made in the creation steps of the scene.
@@ -237,7 +240,9 @@ TEST_F(RoomsTest, TheFaultPlanRefusesDropsDelaysOrLosesAnOperation) {
     const std::vector<Case> cases = {
         {"Hello", Fault::Refuse(), {"FailedToConnect ServiceUnavailable", "Disconnected ServiceUnavailable"}},
         {"Hello", Fault::Drop(), {"FailedToConnect ConnectionLost", "Disconnected ConnectionLost"}},
-        {"CreateRoom", Fault::Refuse(rt::ErrorCode::ServiceUnavailable), {"CreateRoomFailed " + Code(rt::ErrorCode::ServiceUnavailable)}},
+        {"CreateRoom",
+         Fault::Refuse(rt::ErrorCode::ServiceUnavailable),
+         {"CreateRoomFailed " + Code(rt::ErrorCode::ServiceUnavailable)}},
         {"CreateRoom", Fault::Drop(), {"Disconnected ConnectionLost"}},
         {"CreateRoom", Fault::Never(), {}},
     };
@@ -249,7 +254,9 @@ TEST_F(RoomsTest, TheFaultPlanRefusesDropsDelaysOrLosesAnOperation) {
         if (k.operation != "Hello") {
             ASSERT_TRUE(net.RunUntil([&] { return d.recorder->Saw("RoomListUpdate"); }));
             d.recorder->events.clear();
-            d.Do([&] { return d.client->CreateRoom("f" + std::to_string(net.all.size()), GameRoomOptions(4)); });
+            d.Do([&] {
+                return d.client->CreateRoom("f" + std::to_string(net.all.size()), GameRoomOptions(4));
+            });
         }
         net.Step(30);
         EXPECT_EQ(k.events, d.recorder->events) << k.operation;
@@ -271,4 +278,13 @@ TEST_F(RoomsTest, LatencyIsCountedInTheWorldsRealTime) {
     net.Step(14);
     EXPECT_FALSE(a.client->inRoom());
     EXPECT_TRUE(net.RunUntil([&] { return a.client->inRoom(); }, 4));
+}
+
+TEST_F(RoomsTest, ARoomAskedForWithoutANameGetsOneOfTheServices) {
+    Device& a = Connected();
+    Device& b = Connected();
+    Create(a, "", GameRoomOptions(4));
+    Create(b, "", GameRoomOptions(4));
+    EXPECT_EQ("Room1", a.client->room()->name);
+    EXPECT_EQ("Room2", b.client->room()->name);
 }

@@ -11,17 +11,24 @@ namespace {
 
 std::vector<rt::DeviceMessage> DeviceSamples() {
     rt::RoomOptions options = GameRoomOptions(10, "pw");
-    rt::Args args = {rt::Value(int32_t{-5}), rt::Value(2.5f), rt::Value("t"), rt::Value(false),
-                     rt::Value(engine::Vector3{1, 2, 3}), rt::Value(engine::Quaternion{0, 1, 0, 0}),
-                     rt::Value(rt::Enum{3}), rt::Value(json::Bytes{1, 2, 3}),
-                     rt::Value(rt::Value::List{rt::Value("a"), rt::Value(rt::Value::List{rt::Value(int32_t{1})})}),
-                     rt::Value()};
+    rt::Args args = {
+        rt::Value(int32_t{-5}),
+        rt::Value(2.5f),
+        rt::Value("t"),
+        rt::Value(false),
+        rt::Value(engine::Vector3{1, 2, 3}),
+        rt::Value(engine::Quaternion{0, 1, 0, 0}),
+        rt::Value(rt::Enum{3}),
+        rt::Value(json::Bytes{1, 2, 3}),
+        rt::Value(rt::Value::List{rt::Value("a"), rt::Value(rt::Value::List{rt::Value(int32_t{1})})}),
+        rt::Value()};
     return {rt::msg::Hello{"1"},
-            rt::msg::CreateRoom{"1234", options, {{46, "", rt::Right::AnyMember}, {0, "Dead", rt::Right::AnyMember}}},
+            rt::msg::CreateRoom{
+                "1234", options, {{46, "", rt::Right::AnyMember}, {0, "Dead", rt::Right::AnyMember}}},
             rt::msg::JoinRoom{"1234", "pw"},
             rt::msg::LeaveRoom{},
             rt::msg::SetRoomProperties{{{"Status", "Over"}}},
-            rt::msg::SetPlayerProperties{2, {{"PlayerID", "p"}, {"Status", "Playing"}}},
+            rt::msg::SetPlayerProperties{{2, {{"PlayerID", "p"}, {"Status", "Playing"}}}},
             rt::msg::SetMaster{3},
             rt::msg::Call{123, "SpawnItem", rt::Target::Others, args},
             rt::msg::Instantiate{{2001, 2, "CharacterInMatchOnline", {1, 0, 1}, {}, 0, args}},
@@ -33,18 +40,22 @@ std::vector<rt::ServiceMessage> ServiceSamples() {
     return {rt::msg::Welcome{},
             rt::msg::RoomList{{{"1234", 2, 10, true, {{"Password", "*"}}}}},
             rt::msg::RoomListChanged{{{"1235", 1, 10, true, {}}}, {"1234"}},
-            rt::msg::Joined{"1234", 10, true, true, {{"MapID", "Map_City"}}, {"MapID"}, {{1, {}}, {2, {{"a", "b"}}}}, 1, 2, {}},
+            rt::msg::Joined{{"1234", 10, true, true, {{"MapID", "Map_City"}}, {"MapID"}},
+                            {{1, {}}, {2, {{"a", "b"}}}},
+                            1,
+                            2,
+                            {}},
             rt::msg::JoinFailed{32001, "full"},
             rt::msg::CreateFailed{32003, "taken"},
             rt::msg::Left{},
             rt::msg::PlayerJoined{{3, {}}},
             rt::msg::PlayerLeft{3},
-            rt::msg::MasterSwitched{2},
-            rt::msg::RoomPropertiesChanged{{{"Status", "Over"}}},
-            rt::msg::PlayerPropertiesChanged{2, {{"Status", "LostFocus"}}},
+            rt::msg::SetMaster{2},
+            rt::msg::SetRoomProperties{{{"Status", "Over"}}},
+            rt::msg::SetPlayerProperties{{2, {{"Status", "LostFocus"}}}},
             rt::msg::CallArrived{2, 46, "PlayerJoinedRoom", {rt::Value(json::Bytes(300, 7))}},
-            rt::msg::Instantiated{{2001, 2, "CharacterAIInMatchOnline", {}, {}, 0, {}}},
-            rt::msg::Destroyed{2001},
+            rt::msg::Instantiate{{2001, 2, "CharacterAIInMatchOnline", {}, {}, 0, {}}},
+            rt::msg::Destroy{2001},
             rt::msg::StreamArrived{2, 2001, {rt::Value(engine::Quaternion{})}}};
 }
 
@@ -94,7 +105,8 @@ TEST(RealtimeWire, RandomAndMutatedPacketsNeverCrashTheReader) {
         json::Bytes bytes;
         if (i % 2) {
             bytes = w::Encode(samples[rng() % samples.size()]);
-            for (int flips = 1 + rng() % 4; flips > 0; --flips) bytes[rng() % bytes.size()] = static_cast<uint8_t>(rng());
+            for (int flips = 1 + rng() % 4; flips > 0; --flips)
+                bytes[rng() % bytes.size()] = static_cast<uint8_t>(rng());
         } else {
             bytes.resize(rng() % 64);
             for (auto& b : bytes) b = static_cast<uint8_t>(rng());
