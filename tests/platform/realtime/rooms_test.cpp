@@ -288,3 +288,19 @@ TEST_F(RoomsTest, ARoomAskedForWithoutANameGetsOneOfTheServices) {
     EXPECT_EQ("Room1", a.client->room()->name);
     EXPECT_EQ("Room2", b.client->room()->name);
 }
+
+TEST_F(RoomsTest, TheOwnerWritesItsStreamAtTheStreamRate) {
+    Device& a = Connected();
+    Device& b = Connected();
+    Create(a, "r", GameRoomOptions(4));
+    b.Do([&] { return b.client->JoinRoom("r", ""); });
+    ASSERT_TRUE(net.RunUntil([&] { return b.client->inRoom() && a.client->room()->players.size() == 2; }));
+    a.Do([&] { return a.client->Instantiate("Fighter", {}, {}, 0, {}); });
+    ASSERT_TRUE(net.RunUntil([&] { return !b.Probes().empty() && !b.Probes()[0]->received.empty(); }));
+    const size_t before = b.Probes()[0]->received.size();
+    net.Step(60);  // two seconds
+    const size_t reads = b.Probes()[0]->received.size() - before;
+    EXPECT_GE(reads, 29u);
+    EXPECT_LE(reads, 31u);
+    EXPECT_TRUE(a.Probes()[0]->received.empty()) << "the owner only writes";
+}
