@@ -16,6 +16,8 @@ namespace {
 constexpr int kStartRounds = 16;
 
 bool WorthCompacting(size_t holes, size_t size) { return holes > 32 && holes * 2 > size; }
+
+constexpr size_t kPrefetchAhead = 8;
 }  // namespace
 
 void ComponentPasses::Add(Component* c) {
@@ -121,24 +123,27 @@ void ComponentPasses::RunStartPass() {
     }
 }
 
-void ComponentPasses::CallFixedUpdate(Component* c) { c->FixedUpdate(); }
-void ComponentPasses::CallUpdate(Component* c) { c->Update(); }
-void ComponentPasses::CallLateUpdate(Component* c) { c->LateUpdate(); }
-
 // Components added during a pass wait for the next one. The on/off state delivered last is the component's
 // active-and-enabled state, read without reaching its object.
-void ComponentPasses::RunPass(Step step) {
+template <void (Component::*Step)()>
+void ComponentPasses::RunPass() {
     std::vector<std::pair<OrderList*, size_t>> lists;
     lists.reserve(byOrder_.size());
     for (auto& [order, list] : byOrder_) lists.emplace_back(&list, list.items.size());
     ++passDepth_;
     for (auto [list, count] : lists)
         for (size_t i = 0; i < count; ++i) {
+            // Components lie apart in memory: asking for the ones a few places ahead hides the wait for them.
+            if (i + kPrefetchAhead < count) __builtin_prefetch(list->items[i + kPrefetchAhead]);
             Component* c = list->items[i];
-            if (c && c->started_ && c->enabledState_ && !c->IsDestroyed()) step(c);
+            if (c && c->started_ && c->enabledState_ && !c->IsDestroyed()) (c->*Step)();
         }
     --passDepth_;
 }
+
+void ComponentPasses::RunFixedUpdates() { RunPass<&Component::FixedUpdate>(); }
+void ComponentPasses::RunUpdates() { RunPass<&Component::Update>(); }
+void ComponentPasses::RunLateUpdates() { RunPass<&Component::LateUpdate>(); }
 
 template <class Visit>
 void ComponentPasses::ForEachAwake(Visit visit) {

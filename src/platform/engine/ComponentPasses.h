@@ -28,9 +28,9 @@ public:
     void ActiveChanged(GameObject* go);
     void RunStartPass();
     // The update passes: started components that are active and enabled.
-    void RunFixedUpdates() { RunPass(&ComponentPasses::CallFixedUpdate); }
-    void RunUpdates() { RunPass(&ComponentPasses::CallUpdate); }
-    void RunLateUpdates() { RunPass(&ComponentPasses::CallLateUpdate); }
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
     // App pause and focus reach every component of an active object that had its creation step.
     void RaiseApplicationPause(bool paused);
     void RaiseApplicationFocus(bool focused);
@@ -45,11 +45,8 @@ private:
         std::vector<Component*> items;
         size_t holes = 0;
     };
-    using Step = void (*)(Component*);
-    static void CallFixedUpdate(Component* c);
-    static void CallUpdate(Component* c);
-    static void CallLateUpdate(Component* c);
-    void RunPass(Step step);
+    template <void (Component::*Step)()>
+    void RunPass();
     template <class Visit>
     void ForEachAwake(Visit visit);
     void RunCreationSteps(Component* c);
