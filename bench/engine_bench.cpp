@@ -62,38 +62,43 @@ void PerUnit(benchmark::State& state, const char* unit, int64_t perIteration) {
     state.SetComplexityN(perIteration);
 }
 
-void BM_Create(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+// Runs `measured` once per iteration in a fresh world that `prepare` set up; only `measured` is timed.
+template <class Prepare, class Measured>
+void InFreshWorlds(benchmark::State& state, Prepare prepare, Measured measured) {
     for (auto _ : state) {
         state.PauseTiming();
         auto w = NewWorld();
         engine::WorldScope scope(*w);
+        prepare(*w);
         state.ResumeTiming();
-        BuildPairs(*w, n);
+        measured(*w);
         state.PauseTiming();
         w.reset();
         state.ResumeTiming();
     }
+}
+
+void BM_Create(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    InFreshWorlds(state, [](World&) {}, [n](World& w) { BuildPairs(w, n); });
     PerUnit(state, "per_object", n);
 }
 BENCHMARK(BM_Create)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_Destroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto w = NewWorld();
-        engine::WorldScope scope(*w);
-        BuildPairs(*w, n);
-        w->Step(kDt);
-        std::vector<GameObject*> roots = w->rootObjects();
-        state.ResumeTiming();
-        for (GameObject* r : roots) w->Destroy(r);
-        w->Step(kDt);
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    std::vector<GameObject*> roots;
+    InFreshWorlds(
+        state,
+        [&](World& w) {
+            BuildPairs(w, n);
+            w.Step(kDt);
+            roots = w.rootObjects();
+        },
+        [&](World& w) {
+            for (GameObject* r : roots) w.Destroy(r);
+            w.Step(kDt);
+        });
     PerUnit(state, "per_object", n);
 }
 BENCHMARK(BM_Destroy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -101,24 +106,39 @@ BENCHMARK(BM_Destroy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMill
 // A scene load that replaces n objects with n new ones.
 void BM_SceneLoad(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto w = NewWorld();
-        engine::WorldScope scope(*w);
-        w->resources().RegisterScene("Bench", [n](World& world) { BuildPairs(world, n); });
-        w->LoadScene("Bench");
-        w->Step(kDt);
-        w->Step(kDt);
-        state.ResumeTiming();
-        w->LoadScene("Bench");
-        w->Step(kDt);
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    InFreshWorlds(
+        state,
+        [n](World& w) {
+            w.resources().RegisterScene("Bench", [n](World& world) { BuildPairs(world, n); });
+            w.LoadScene("Bench");
+            w.Step(kDt);
+            w.Step(kDt);
+        },
+        [](World& w) {
+            w.LoadScene("Bench");
+            w.Step(kDt);
+        });
     PerUnit(state, "per_object", n);
 }
 BENCHMARK(BM_SceneLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Moving one child from root to root among n roots.
+void BM_Reparent(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto w = NewWorld();
+    engine::WorldScope scope(*w);
+    for (int i = 0; i < n; ++i) w->CreateGameObject("root");
+    GameObject* a = w->CreateGameObject("a");
+    GameObject* b = w->CreateGameObject("b");
+    GameObject* child = w->CreateGameObject("child", a);
+    for (auto _ : state) {
+        child->transform()->SetParent(b->transform());
+        child->transform()->SetParent(nullptr);
+        child->transform()->SetParent(a->transform());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Reparent)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
 
 // 100 other components hold n routines and n invocations between them, so that the frame's passes over
 // components cost the same at every size.
@@ -137,19 +157,27 @@ std::vector<Host*> BuildSleepers(World& w, int n) {
 
 // Destroying one component with a routine and an invocation of its own, among n others', and the frame
 // that applies it.
+// A world of sleepers and one more object whose own work is measured.
+struct SleepersAndVictim {
+    std::unique_ptr<World> w = NewWorld();
+    engine::WorldScope scope{*w};
+    GameObject* victim;
+    explicit SleepersAndVictim(int n) {
+        BuildSleepers(*w, n);
+        victim = w->CreateGameObject("victim");
+    }
+};
+
 void BM_ComponentDestroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    auto w = NewWorld();
-    engine::WorldScope scope(*w);
-    BuildSleepers(*w, n);
-    GameObject* go = w->CreateGameObject("victim");
-    w->Step(kDt);
+    SleepersAndVictim s(n);
+    s.w->Step(kDt);
     for (auto _ : state) {
-        auto* h = go->AddComponent<Host>();
+        auto* h = s.victim->AddComponent<Host>();
         h->StartCoroutine(h->Sleep());
         h->Invoke("Tick", 100000);
-        w->Destroy(h);
-        w->Step(kDt);
+        s.w->Destroy(h);
+        s.w->Step(kDt);
     }
     state.SetComplexityN(n);
 }
@@ -158,16 +186,13 @@ BENCHMARK(BM_ComponentDestroy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 // Deactivating one object whose component hosts a routine, among n routines of others.
 void BM_Deactivate(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    auto w = NewWorld();
-    engine::WorldScope scope(*w);
-    BuildSleepers(*w, n);
-    GameObject* go = w->CreateGameObject("victim");
-    auto* h = go->AddComponent<Host>();
-    w->Step(kDt);
+    SleepersAndVictim s(n);
+    auto* h = s.victim->AddComponent<Host>();
+    s.w->Step(kDt);
     for (auto _ : state) {
         h->StartCoroutine(h->Sleep());
-        go->SetActive(false);
-        go->SetActive(true);
+        s.victim->SetActive(false);
+        s.victim->SetActive(true);
     }
     state.SetComplexityN(n);
 }
@@ -191,11 +216,9 @@ BENCHMARK(BM_DueInvocations)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecon
 // A frame with n pending invocations and routines of which none is due.
 void BM_IdleFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    auto w = NewWorld();
-    engine::WorldScope scope(*w);
-    BuildSleepers(*w, n);
-    w->Step(kDt);
-    for (auto _ : state) w->Step(kDt);
+    SleepersAndVictim s(n);
+    s.w->Step(kDt);
+    for (auto _ : state) s.w->Step(kDt);
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_IdleFrame)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();

@@ -93,7 +93,7 @@ private:
     bool enabledState_ = false;    // last OnEnable/OnDisable delivered
     bool creationPending_ = false;  // waits for the open build scope to close
     bool startQueued_ = false;
-    size_t passSlot_ = 0;           // place in its execution order's pass list
+    size_t passSlot_ = static_cast<size_t>(-1);  // place in its execution order's pass list
     // The time-based work this component hosts, so that stopping it never looks at anyone else's.
     std::vector<RoutineState*> routines_;
     std::vector<Invocation*> invocations_;

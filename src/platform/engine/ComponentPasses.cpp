@@ -15,17 +15,15 @@ namespace {
 // to this many; what is left starts in the next frame's pass.
 constexpr int kStartRounds = 16;
 
-bool WorthCompacting(size_t holes, size_t size) { return holes > 32 && holes * 2 > size; }
-
 constexpr size_t kPrefetchAhead = 8;
 }  // namespace
+
+size_t& ComponentPasses::PassSlot(Component* const& c) { return c->passSlot_; }
 
 void ComponentPasses::Add(Component* c) {
     c->seq_ = ++nextSeq_;
     added_ = true;
-    OrderList& list = byOrder_[c->ExecutionOrder()];
-    c->passSlot_ = list.items.size();
-    list.items.push_back(c);
+    byOrder_[c->ExecutionOrder()].Add(c);
     QueueStart(c);
     if (buildDepth_ > 0) {
         c->creationPending_ = true;
@@ -129,13 +127,13 @@ template <void (Component::*Step)()>
 void ComponentPasses::RunPass() {
     std::vector<std::pair<OrderList*, size_t>> lists;
     lists.reserve(byOrder_.size());
-    for (auto& [order, list] : byOrder_) lists.emplace_back(&list, list.items.size());
+    for (auto& [order, list] : byOrder_) lists.emplace_back(&list, list.items().size());
     ++passDepth_;
     for (auto [list, count] : lists)
         for (size_t i = 0; i < count; ++i) {
             // Components lie apart in memory: asking for the ones a few places ahead hides the wait for them.
-            if (i + kPrefetchAhead < count) __builtin_prefetch(list->items[i + kPrefetchAhead]);
-            Component* c = list->items[i];
+            if (i + kPrefetchAhead < count) __builtin_prefetch(list->items()[i + kPrefetchAhead]);
+            Component* c = list->items()[i];
             if (c && c->started_ && c->enabledState_ && !c->IsDestroyed()) (c->*Step)();
         }
     --passDepth_;
@@ -149,7 +147,7 @@ template <class Visit>
 void ComponentPasses::ForEachAwake(Visit visit) {
     std::vector<Component*> all;
     for (auto& [order, list] : byOrder_)
-        for (Component* c : list.items)
+        for (Component* c : list.items())
             if (c) all.push_back(c);
     for (Component* c : all)
         if (!c->IsDestroyed() && c->awoken_ && c->gameObject_->activeInHierarchy()) visit(c);
@@ -174,23 +172,8 @@ void ComponentPasses::RunDestructionSteps(Component* c) {
 
 void ComponentPasses::Remove(Component* c) {
     auto it = byOrder_.find(c->ExecutionOrder());
-    if (it == byOrder_.end() || c->passSlot_ >= it->second.items.size() || it->second.items[c->passSlot_] != c)
-        return;
-    OrderList& list = it->second;
-    list.items[c->passSlot_] = nullptr;
-    ++list.holes;
-    if (passDepth_ == 0 && WorthCompacting(list.holes, list.items.size())) Compact(list);
-}
-
-void ComponentPasses::Compact(OrderList& list) {
-    size_t n = 0;
-    for (Component* c : list.items)
-        if (c) {
-            c->passSlot_ = n;
-            list.items[n++] = c;
-        }
-    list.items.resize(n);
-    list.holes = 0;
+    if (it == byOrder_.end() || c->passSlot_ == OrderList::kNone) return;
+    it->second.Take(c->passSlot_, passDepth_ == 0);  // a running pass keeps its places
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/SlotList.h"
+
 namespace engine {
 
 class Component;
@@ -40,18 +42,15 @@ public:
     void Remove(Component* c);
 
 private:
-    // The components of one execution order, in creation order; a removal leaves a hole.
-    struct OrderList {
-        std::vector<Component*> items;
-        size_t holes = 0;
-    };
+    static size_t& PassSlot(Component* const& c);
+    // The components of one execution order, in creation order.
+    using OrderList = SlotList<Component*, &ComponentPasses::PassSlot>;
     template <void (Component::*Step)()>
     void RunPass();
     template <class Visit>
     void ForEachAwake(Visit visit);
     void RunCreationSteps(Component* c);
     void QueueStart(Component* c);
-    void Compact(OrderList& list);
 
     World& world_;
     RoutineScheduler& routines_;

@@ -80,9 +80,8 @@ private:
     // Destroy was asked for this object itself, not only for an ancestor.
     bool destroyRequested_ = false;
     int sceneId_ = 0;  // meaningful on roots
-    size_t objectSlot_ = 0;
-    static constexpr size_t kNotRoot = static_cast<size_t>(-1);
-    size_t rootSlot_ = kNotRoot;
+    size_t objectSlot_ = static_cast<size_t>(-1);  // places in the world's lists (none: -1)
+    size_t rootSlot_ = static_cast<size_t>(-1);
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
 };

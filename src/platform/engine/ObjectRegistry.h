@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/SlotList.h"
+
 namespace engine {
 
 class GameObject;
@@ -30,27 +32,25 @@ public:
     std::vector<GameObject*> Roots() const;
     int RootSiblingIndex(const GameObject* go) const;
     void SetRootSiblingIndex(GameObject* go, int index);
-    size_t count() const { return objects_.size() - objectHoles_; }
+    size_t count() const { return objects_.count(); }
 
     // Visits the objects in creation order until `visit` answers true; answers that object.
     template <class Visit>
     GameObject* FindFirst(Visit visit) const {
-        for (auto& go : objects_)
+        for (auto& go : objects_.items())
             if (go && visit(go.get())) return go.get();
         return nullptr;
     }
     void Clear();
 
 private:
-    void AddRoot(GameObject* go);
+    static size_t& ObjectSlot(const std::shared_ptr<GameObject>& go);
+    static size_t& RootSlot(GameObject* const& go);
     void RemoveRoot(GameObject* go);
-    void CompactRoots();
 
     int64_t nextInstanceId_ = 0;
-    std::vector<std::shared_ptr<GameObject>> objects_;
-    size_t objectHoles_ = 0;
-    std::vector<GameObject*> roots_;
-    size_t rootHoles_ = 0;
+    SlotList<std::shared_ptr<GameObject>, &ObjectRegistry::ObjectSlot> objects_;
+    SlotList<GameObject*, &ObjectRegistry::RootSlot> roots_;
 };
 
 }  // namespace engine
