@@ -19,6 +19,7 @@
 #include "core/ui/UiResources.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
+#include "platform/sticks/StickKit.h"
 #include "platform/realtime/Setup.h"
 #include "platform/ui/InputField.h"
 
@@ -201,7 +202,39 @@ bool ArenaApp::HandleLine(const std::string& raw, std::ostream& out) {
         DrawScreen(out);
         return true;
     }
+    if (cmd == "stick") return HandleStick(rest, out);
     out << "Unknown command: " << line << "\n";
+    return true;
+}
+
+// "stick Movement 0.5 1" holds a stick at a deflection (pressing it first when it is up); "stick Shoot up"
+// lets it go.
+bool ArenaApp::HandleStick(const std::string& args, std::ostream& out) {
+    std::istringstream in(args);
+    std::string name, first;
+    in >> name >> first;
+    sticks::Stick stick{};
+    if (!sticks::StickKit::Parse(name, stick)) {
+        out << "stick needs Movement or Shoot: stick Movement 0 1, stick Shoot up\n";
+        return true;
+    }
+    engine::WorldScope scope(*world_);
+    auto& kit = sticks::StickKit::Of(*world_);
+    if (first == "up") {
+        if (kit.IsHeld(stick)) kit.Release(stick);
+    } else {
+        char* end = nullptr;
+        float h = std::strtof(first.c_str(), &end);
+        float v = 0;
+        if (first.empty() || (end && *end) || !(in >> v) || !std::isfinite(h) || !std::isfinite(v)) {
+            out << "stick needs two numbers from -1 to 1 or up: stick Movement 0 1\n";
+            return true;
+        }
+        if (kit.IsHeld(stick)) kit.Move(stick, h, v);
+        else kit.Press(stick, h, v);
+    }
+    StepFrame();
+    DrawScreen(out);
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
 
 private:
     bool HandleLine(const std::string& line, std::ostream& out);
+    bool HandleStick(const std::string& args, std::ostream& out);
     int RunScript(std::ostream& out);
     void DrawScreen(std::ostream& out);
     float FrameTime() const;
