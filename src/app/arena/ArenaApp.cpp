@@ -17,6 +17,7 @@
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/ui/UiResources.h"
+#include "match/controller/MapScenes.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/sticks/StickKit.h"
@@ -59,6 +60,7 @@ std::string Trim(const std::string& s) {
 ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
     InstallFramework();
     RegisterUiResources();
+    MapScenes::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);

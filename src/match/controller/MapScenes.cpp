@@ -1,0 +1,38 @@
+#include "match/controller/MapScenes.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "combat/input/JoystickController.h"
+#include "platform/engine/ResourceFiles.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/navigation/MapObjects.h"
+
+namespace {
+void BuildMapScene(engine::World& world, const std::filesystem::path& file, const std::string& name) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto layout = in ? navigation::MapLayout::FromJson(text.str(), name, &error) : std::nullopt;
+    if (!layout) {
+        world.console().Error("Map scene " + name + ": " + (in ? error : "cannot read " + file.string()));
+        return;
+    }
+    navigation::BuildMapObjects(world, *layout, text.str());
+    world.CreateGameObject("JoystickController")->AddComponent<JoystickController>();
+}
+}  // namespace
+
+void MapScenes::Register(engine::Resources& into) { Register(into, engine::DefaultResourceFolder() / "maps"); }
+
+void MapScenes::Register(engine::Resources& into, const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        std::string name = entry.path().stem().string();
+        into.RegisterScene(name, [file = entry.path(), name](engine::World& world) { BuildMapScene(world, file, name); });
+    }
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/World.h"
+#include "platform/navigation/MapLayout.h"
+#include "platform/navigation/MapObjects.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/Navigation.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using engine::Vector3;
+using navigation::MapLayout;
+
+// A 20 x 20 floor with a wall across the middle that leaves lanes at both ends.
+const char* kWallLayout = R"({
+  "ground": {"size": [20, 20]},
+  "obstacles": [{"name": "Wall", "center": [0, 2, 0], "size": [2, 4, 12]}],
+  "points": {"CenterPoint": [0, 0, 0]}
+})";
+
+MapLayout Parse(const std::string& text, const std::string& name = "Map_Test") {
+    std::string error;
+    auto m = MapLayout::FromJson(text, name, &error);
+    EXPECT_TRUE(m) << error;
+    return m ? *m : MapLayout{};
+}
+
+// The mesh lies up to one voxel (0.2) above the ground it was built from; compare across the ground.
+float FlatDistance(Vector3 a, Vector3 b) {
+    a.y = b.y = 0;
+    return Vector3::Distance(a, b);
+}
+
+bool InsideWall(Vector3 p) { return std::abs(p.x) < 1.0f && std::abs(p.z) < 6.0f; }
+
+TEST(MapLayoutTest, ReadsAFileAndNamesWhatIsWrongInABadOne) {
+    MapLayout m = Parse(kWallLayout);
+    EXPECT_EQ(m.groundWidth, 20);
+    ASSERT_EQ(m.obstacles.size(), 1u);
+    EXPECT_EQ(m.obstacles[0].name, "Wall");
+    EXPECT_EQ(m.pathGraph, "Map_Test");  // defaults to the map's own name
+    ASSERT_TRUE(m.FindPoint("CenterPoint"));
+    EXPECT_FALSE(m.FindPoint("UICamera"));
+    EXPECT_EQ(m.agent.radius, 0.5f);
+
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"[1]", "not a JSON object"},
+        {"{", "not a JSON object"},
+        {"{}", "\"ground\""},
+        {R"({"ground": {"size": [0, 5]}})", "above 0"},
+        {R"({"ground": {"size": [5]}})", "ground.size"},
+        {R"({"ground": {"size": [5, 5]}, "obstacles": [{"center": [0, 0, 0], "size": [1, -1, 1]}]})", "obstacle 0"},
+        {R"({"ground": {"size": [5, 5]}, "obstacles": [{"size": [1, 1, 1]}]})", "center"},
+        {R"({"ground": {"size": [5, 5]}, "points": {"CenterPoint": [0, null, 0]}})", "CenterPoint"},
+        {R"({"ground": {"size": [5, 5]}, "pathGraph": 3})", "pathGraph"},
+        {R"({"ground": {"size": [5, 5]}, "agent": {"radius": "big"}})", "agent.radius"},
+        {R"({"ground": {"size": [5, 5]}, "sceneValues": {"isAutoNavigateToLogin": 1}})", "isAutoNavigateToLogin"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(MapLayout::FromJson(c.text, "Map_Bad", &error)) << c.text;
+        EXPECT_NE(error.find("Map_Bad"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+class NavigationTest : public testsupport::WorldTest {
+protected:
+    void SetUpMap(const std::string& text = kWallLayout) {
+        layout = Parse(text);
+        navigation::BuildMapObjects(world(), layout, text);
+        ASSERT_TRUE(navigation::Navigation::Of(world()).activeMesh());
+    }
+    navigation::NavMeshAgent* MakeAgent(Vector3 at) {
+        engine::GameObject* go = world().CreateGameObject("Agent");
+        go->transform()->set_position(at);
+        return go->AddComponent<navigation::NavMeshAgent>();
+    }
+    MapLayout layout;
+};
+
+TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAtItsSpeedAndTurnsTowardsItsWay) {
+    SetUpMap();
+    auto* agent = MakeAgent({-5, 0, 0});
+    agent->speed = 4;
+    Step();
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    EXPECT_GT(agent->corners().size(), 2u);  // the straight line crosses the wall
+    float walked = 0;
+    Vector3 last = agent->transform()->position();
+    bool reached = RunUntil([&] {
+        Vector3 p = agent->transform()->position();
+        EXPECT_FALSE(InsideWall(p)) << p.x << " " << p.z;
+        EXPECT_LE(Vector3::Distance(p, last), agent->speed * testsupport::kFrameTime + 1e-3f);
+        walked += Vector3::Distance(p, last);
+        last = p;
+        return !agent->hasPath();
+    }, 600);
+    ASSERT_TRUE(reached);
+    EXPECT_LT(FlatDistance(agent->transform()->position(), {5, 0, 0}), 0.05f);
+    EXPECT_NEAR(agent->transform()->position().y, 0.0f, 0.25f);
+    EXPECT_GT(walked, 12.0f);  // the way round is longer than the 10 units across
+    // It faced the way it went: the last leg heads towards +x.
+    EXPECT_GT(agent->transform()->forward().x, 0.0f);
+}
+
+TEST_F(NavigationTest, ADirectMoveStaysOnTheMeshAndADisabledOrStoppedAgentStandsStill) {
+    SetUpMap();
+    auto* agent = MakeAgent({-5, 0, 0});
+    Step();
+    agent->Move({-50, 0, 0});  // far past the edge of the floor
+    Vector3 p = agent->transform()->position();
+    EXPECT_GE(p.x, -10.0f);
+    EXPECT_NEAR(p.y, 0.0f, 0.3f);
+    agent->Move({30, 0, 0});  // into the wall
+    EXPECT_FALSE(InsideWall(agent->transform()->position()));
+
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 8}));
+    agent->isStopped = true;
+    Vector3 before = agent->transform()->position();
+    Step(10);
+    EXPECT_EQ(agent->transform()->position(), before);
+    agent->isStopped = false;
+    agent->set_enabled(false);
+    Step(10);
+    EXPECT_EQ(agent->transform()->position(), before);
+}
+
+TEST_F(NavigationTest, AnAgentSwitchedOnTakesItsObjectsPositionAndAStreamedCopyKeepsItsTransform) {
+    SetUpMap();
+    auto* agent = MakeAgent({-5, 0, 0});
+    Step();
+    agent->set_enabled(false);
+    agent->transform()->set_position({6, 0, 6});
+    agent->set_enabled(true);
+    EXPECT_LT(FlatDistance(agent->nextPosition(), {6, 0, 6}), 0.05f);
+    ASSERT_TRUE(agent->SetDestination({6, 0, -6}));
+    Step(5);
+    EXPECT_LT(agent->transform()->position().z, 6.0f);  // it walks from where it was put
+
+    auto* copy = MakeAgent({-6, 0, -6});
+    copy->updatePosition = false;
+    Step();
+    ASSERT_TRUE(copy->SetDestination({-6, 0, 6}));
+    copy->transform()->set_position({-7, 0, -7});  // the stream moves it
+    Step(10);
+    EXPECT_EQ(copy->transform()->position(), Vector3(-7, 0, -7));
+    EXPECT_EQ(copy->nextPosition(), Vector3(-7, 0, -7));
+}
+
+TEST_F(NavigationTest, TheMapObjectsCarryTheirTagsLayersAndColliders) {
+    SetUpMap();
+    engine::GameObject* terrain = world().Find("Terrain");
+    ASSERT_TRUE(terrain);
+    EXPECT_TRUE(terrain->CompareTag("Terrain"));
+    engine::GameObject* wall = world().Find("Wall");
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(wall->CompareTag("Environment"));
+    EXPECT_EQ(wall->layer(), engine::Layers::NameToLayer("Environment"));
+    EXPECT_TRUE(world().Find("CenterPoint"));
+}
+
+TEST(NavigationCacheTest, AMapIsBuiltOnceAndAnUnreadableCacheIsBuiltAgain) {
+    auto dir = std::filesystem::temp_directory_path() / ("navcache-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    MapLayout layout = Parse(kWallLayout);
+    std::filesystem::path cached;
+    for (int round = 0; round < 3; ++round) {
+        engine::WorldSettings s;
+        s.dataDir = dir;
+        engine::World world(s);
+        engine::WorldScope scope(world);
+        auto& nav = navigation::Navigation::Of(world);
+        cached = nav.CachePathFor(layout, kWallLayout);
+        EXPECT_EQ(cached.parent_path(), world.dataDir() / "NavMeshCache");
+        if (round == 2) std::ofstream(cached, std::ios::trunc) << "not a mesh";
+        auto mesh = nav.MeshFor(layout, kWallLayout);
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(nav.buildCount(), round == 1 ? 0 : 1) << round;
+        EXPECT_TRUE(std::filesystem::exists(cached));
+        EXPECT_TRUE(mesh->ClosestPoint({3, 0, 3}));
+        // A changed layout is another cache entry.
+        EXPECT_NE(nav.CachePathFor(layout, std::string(kWallLayout) + " "), cached);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
