@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "combat/input/CameraPlayerController.h"
 #include "combat/input/JoystickController.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/engine/Resources.h"
@@ -11,6 +12,20 @@
 #include "platform/navigation/MapObjects.h"
 
 namespace {
+// The rig at the map's centre, its shake node, and the gameplay camera at the layout's offset and angle.
+void BuildCameraRig(engine::World& world, const navigation::MapLayout& layout) {
+    engine::GameObject* rig = world.CreateGameObject("CameraPlayer");
+    if (const auto* center = layout.FindPoint("CenterPoint")) rig->transform()->set_position(center->position);
+    engine::GameObject* shake = world.CreateGameObject("Shake", rig);
+    engine::GameObject* cam = world.CreateGameObject("Main Camera", shake);
+    cam->set_tag("MainCamera");
+    cam->transform()->set_localPosition(layout.camera.offset);
+    cam->transform()->set_localEulerAngles(layout.camera.angles);
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->set_fieldOfView(layout.camera.fieldOfView);
+    rig->AddComponent<CameraPlayerController>()->camera = camera;
+}
+
 void BuildMapScene(engine::World& world, const std::filesystem::path& file, const std::string& name) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -23,6 +38,7 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
     }
     navigation::BuildMapObjects(world, *layout, text.str());
     world.CreateGameObject("JoystickController")->AddComponent<JoystickController>();
+    BuildCameraRig(world, *layout);
 }
 }  // namespace
 
