@@ -9,6 +9,7 @@
 #include "core/framework/FPSDisplay.h"
 #include "core/ui/DialogController.h"
 #include "platform/engine/World.h"
+#include "platform/sticks/StickKit.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -137,6 +138,26 @@ TEST_F(ArenaScriptTest, TapsByNumberTypingAndBadCommandsAreAnsweredOnTheScreen) 
     EXPECT_EQ(out.find("a comment"), std::string::npos);
     // 0.5 s of frames at 30 a second, plus the two first frames and the tap's two.
     EXPECT_EQ(app->world().time().frameCount, 2 + 2 + 15);
+}
+
+TEST_F(ArenaScriptTest, TheStickCommandHoldsMovesAndLetsGoOfASticksAndExplainsBadInput) {
+    arena::ArenaApp* app = nullptr;
+    std::string out = RunScript(
+        "stick Movement 0.5 1\n"
+        "stick Movement -0.25 0\n"
+        "stick Shoot 0 1\n"
+        "stick Shoot up\n"
+        "stick Jump 1 1\n"
+        "stick Movement x\n",
+        &app);
+    EXPECT_NE(out.find("stick needs Movement or Shoot"), std::string::npos) << out;
+    EXPECT_NE(out.find("stick needs two numbers"), std::string::npos) << out;
+    engine::WorldScope scope(app->world());
+    auto& kit = sticks::StickKit::Of(app->world());
+    EXPECT_TRUE(kit.IsHeld(sticks::Stick::Movement));
+    EXPECT_FLOAT_EQ(kit.GetAxis("Horizontal_Movement"), -0.25f);
+    EXPECT_FALSE(kit.IsHeld(sticks::Stick::Shoot));
+    EXPECT_EQ(kit.GetAxis("Vertical_Shoot"), 0.0f);
 }
 
 TEST(ArenaScriptFileTest, AMissingScriptIsReported) {
