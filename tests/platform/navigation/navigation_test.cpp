@@ -170,12 +170,13 @@ TEST_F(NavigationTest, TheMapObjectsCarryTheirTagsLayersAndColliders) {
     EXPECT_TRUE(world().Find("CenterPoint"));
 }
 
-TEST(NavigationCacheTest, AMapIsBuiltOnceAndAnUnreadableCacheIsBuiltAgain) {
+TEST(NavigationCacheTest, AMapIsBuiltOnceAndABrokenCachedCopyIsBuiltAgainWithAWarning) {
     auto dir = std::filesystem::temp_directory_path() / ("navcache-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     MapLayout layout = Parse(kWallLayout);
     std::filesystem::path cached;
-    for (int round = 0; round < 3; ++round) {
+    // Rounds: built; read back; a file that is no mesh; a mesh cut short; a mesh with one byte changed.
+    for (int round = 0; round < 5; ++round) {
         engine::WorldSettings s;
         s.dataDir = dir;
         engine::World world(s);
@@ -184,9 +185,22 @@ TEST(NavigationCacheTest, AMapIsBuiltOnceAndAnUnreadableCacheIsBuiltAgain) {
         cached = nav.CachePathFor(layout, kWallLayout);
         EXPECT_EQ(cached.parent_path(), world.dataDir() / "NavMeshCache");
         if (round == 2) std::ofstream(cached, std::ios::trunc) << "not a mesh";
+        if (round >= 3) {
+            auto size = std::filesystem::file_size(cached);
+            if (round == 3) std::filesystem::resize_file(cached, size - 100);
+            if (round == 4) {
+                std::fstream f(cached, std::ios::in | std::ios::out | std::ios::binary);
+                f.seekg(static_cast<std::streamoff>(size / 2));
+                char c = static_cast<char>(f.get());
+                f.seekp(static_cast<std::streamoff>(size / 2));
+                f.put(static_cast<char>(~c));
+            }
+        }
+        size_t lines = world.console().lines().size();
         auto mesh = nav.MeshFor(layout, kWallLayout);
         ASSERT_TRUE(mesh);
         EXPECT_EQ(nav.buildCount(), round == 1 ? 0 : 1) << round;
+        EXPECT_EQ(world.console().lines().size() - lines, round >= 2 ? 1u : 0u) << round;
         EXPECT_TRUE(std::filesystem::exists(cached));
         EXPECT_TRUE(mesh->ClosestPoint({3, 0, 3}));
         // A changed layout is another cache entry.
