@@ -282,6 +282,9 @@ std::vector<int> CharacterDataController::GotEXP(int exp, int currentLevel, bool
             total -= need;
             n += 1;
         }
+        if (currentLevel + n >= kLevelBound)
+            engine::Debug::LogWarning("CharacterDataController: levels stop at " + std::to_string(kLevelBound) +
+                                      "; the EXP beyond stays with the character");
     }
     const int left = static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
                                                                  std::numeric_limits<int>::max()));
