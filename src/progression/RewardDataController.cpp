@@ -16,14 +16,18 @@ namespace {
 using RewardData = RewardDataController::RewardData;
 using RandomRewardData = RewardDataController::RandomRewardData;
 
-engine::Random& Draws() { return engine::World::CurrentOrFail().random(); }
+engine::Random& Draws() {
+    return engine::World::CurrentOrFail().random();
+}
 
 template <class List>
 const auto& DrawFrom(const List& list) {
     return list[static_cast<size_t>(Draws().Range(0, static_cast<int>(list.size())))];
 }
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
 
 // The first reward that a frags box rolls; none for a box without a table or a roll without rewards.
 template <class Controller>
@@ -67,7 +71,8 @@ std::optional<RewardData> Expand(RewardData reward) {
         const std::vector<RewardData> rolled = GemstoneDataController::Instance()->GetGemstoneFromChest(id);
         if (!rolled.empty()) {
             inner = rolled.front();
-            engine::Debug::Log("Random GemstoneChest : " + inner->RewardID + "-" + std::to_string(inner->Quantity));
+            engine::Debug::Log("Random GemstoneChest : " + inner->RewardID + "-" +
+                               std::to_string(inner->Quantity));
         }
     } else {
         return reward;
@@ -79,7 +84,7 @@ std::optional<RewardData> Expand(RewardData reward) {
 }  // namespace
 
 std::vector<RewardData> RewardDataController::GetRandomRewards(const RandomRewardData& randomRewardData,
-                                                              int numberOfReward) {
+                                                               int numberOfReward) {
     std::vector<RewardData> result;
     const auto& details = randomRewardData.ListRewardDetail;
     if (numberOfReward == 0) {
@@ -100,7 +105,8 @@ std::vector<RewardData> RewardDataController::GetRandomRewards(const RandomRewar
         }
         if (!chosen || chosen->RewardID.empty()) chosen = &DrawFrom(details);
         if (chosen->Quantity.empty()) {
-            engine::Debug::LogWarning("RewardDataController: \"" + chosen->RewardID + "\" has no quantities to roll");
+            engine::Debug::LogWarning("RewardDataController: \"" + chosen->RewardID +
+                                      "\" has no quantities to roll");
             continue;
         }
         const int quantity = DrawFrom(chosen->Quantity);
