@@ -138,7 +138,7 @@ TEST_F(PhysicsTest, FiltersTriggersAndStartInside) {
     EXPECT_EQ(Names(physics().RaycastAll(ray)), (std::vector<std::string>{"disabled", "inactive", "layer9"}));
 }
 
-TEST_F(PhysicsTest, TwoDRaysTestTheirPointWhenTheDirectionIsZero) {
+TEST_F(PhysicsTest, TwoDCastsHitWhatHoldsTheirStartAndTestTheirPointWhenTheDirectionIsZero) {
     auto* box = At<BoxCollider2D>("box", {0, 0, 50});  // z plays no part
     box->set_size({4, 2});
     auto* circle = At<CircleCollider2D>("circle", {1, 0, 0});
@@ -151,8 +151,14 @@ TEST_F(PhysicsTest, TwoDRaysTestTheirPointWhenTheDirectionIsZero) {
     EXPECT_EQ(physics2D().RaycastAll({1.5f, 0.5f}, {0, 0})[0].distance, 0.0f);
     EXPECT_TRUE(physics2D().RaycastAll({5, 5}, {0, 0}).empty());
 
-    // A real ray ignores what holds its start.
-    EXPECT_TRUE(physics2D().RaycastAll({0, 0}, {1, 0}).empty());
+    // A real ray hits what holds its start at distance 0, facing back along the ray, then the rest.
+    Vector2 slanted = Vector2{1, 0.2f}.normalized();
+    auto fromInside = physics2D().RaycastAll({-1.5f, 0}, slanted);
+    ASSERT_EQ(Names(fromInside), (std::vector<std::string>{"box", "circle"}));
+    EXPECT_EQ(fromInside[0].distance, 0.0f);
+    EXPECT_EQ(fromInside[0].point, (Vector2{-1.5f, 0}));
+    EXPECT_EQ(fromInside[0].normal, -slanted);
+    EXPECT_GT(fromInside[1].distance, 1.0f);
     auto hits = physics2D().RaycastAll({-10, 0}, {2, 0});
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"box", "circle"}));
     EXPECT_NEAR(hits[0].distance, 8, 1e-4f);
