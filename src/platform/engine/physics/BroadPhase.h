@@ -1,36 +1,34 @@
 #pragma once
 
-#include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "platform/engine/physics/Shapes.h"
 
-struct btDbvtNode;
-
 namespace engine {
 
-// The broad phase of one physics module: a dynamic tree of bounding boxes (Bullet's btDbvt, used for
-// detection only). Each leaf carries an id and a fat box, the shape's bounds grown by a margin, so that a
-// shape that moves a little inside it leaves the tree as it is. Queries report the ids of the leaves whose
-// fat boxes they meet; the caller tests the shapes.
+// The broad phase of one physics module: a dynamic tree of bounding boxes, balanced as it changes (the
+// insertion picks the sibling that grows the tree's surface least; rotations keep the heights even). Each
+// leaf carries an id and a fat box, the shape's bounds grown by a margin, so that a shape that moves a
+// little inside it leaves the tree as it is. Queries report the ids of the leaves whose fat boxes they
+// meet; the caller tests the shapes. Nodes sit in one array, so that a walk stays in few cache lines.
 class BroadPhase {
 public:
-    using Leaf = btDbvtNode*;
-    // How far a fat box reaches beyond its shape's bounds: a bullet's travel in one physics step or so.
+    using Leaf = int;
+    // How far a fat box reaches beyond its shape's bounds: a fighter's travel in a few physics steps.
     static constexpr float kFatMargin = 0.25f;
-
-    BroadPhase();
-    ~BroadPhase();
-    BroadPhase(const BroadPhase&) = delete;
-    BroadPhase& operator=(const BroadPhase&) = delete;
+    // A moving shape's fat box reaches further along its last move: that many such moves ahead, but no
+    // further than kMaxReachAhead (a shape put somewhere new must not get a huge box).
+    static constexpr float kMovesAhead = 4;
+    static constexpr float kMaxReachAhead = 1;
 
     Leaf Insert(const shapes::Aabb& bounds, int id);
-    // Whether the leaf's fat box had to change (the bounds left it).
-    bool Update(Leaf leaf, const shapes::Aabb& bounds);
+    // Whether the leaf's fat box had to change (the bounds left it). moved is the shape's last move.
+    bool Update(Leaf leaf, const shapes::Aabb& bounds, Vector3 moved);
     void Remove(Leaf leaf);
-    static shapes::Aabb FatBox(Leaf leaf);
-    // A few rebalancing passes; the physics step runs it once.
-    void Optimize();
-    int leafCount() const;
+    const shapes::Aabb& FatBox(Leaf leaf) const { return nodes_[static_cast<size_t>(leaf)].box; }
+    int leafCount() const { return leaves_; }
+    int height() const { return root_ < 0 ? 0 : nodes_[static_cast<size_t>(root_)].height; }
 
     // f(id) for every leaf whose fat box overlaps the box.
     template <class F>
@@ -45,6 +43,17 @@ public:
     }
 
 private:
+    // One cache line each, so that a walk reads one line per node.
+    struct alignas(64) Node {
+        shapes::Aabb box;
+        int parent = -1;
+        int child1 = -1;  // -1: a leaf
+        int child2 = -1;
+        int height = 0;   // 0 for a leaf, -1 for a free node
+        int id = -1;
+        bool leaf() const { return child1 < 0; }
+    };
+
     using Visit = void (*)(void*, int);
     template <class F>
     static void Thunk(void* f, int id) {
@@ -53,8 +62,20 @@ private:
     void QueryBox(const shapes::Aabb& box, Visit visit, void* context) const;
     void SweepBox(const shapes::Aabb& box, Vector3 direction, float distance, Visit visit, void* context) const;
 
-    struct Tree;
-    std::unique_ptr<Tree> tree_;
+    int Allocate();
+    void Free(int i);
+    void InsertLeaf(int leaf);
+    void RemoveLeaf(int leaf);
+    // Rotates the subtree at i when its children's heights differ by more than one; answers its new root.
+    int Balance(int i);
+    void Refit(int i);
+    void ReplaceChild(int parent, int from, int to);
+    void Push(int* stack, int& depth, int a, int b) const;
+
+    std::vector<Node> nodes_;
+    std::vector<int> free_;
+    int root_ = -1;
+    int leaves_ = 0;
 };
 
 }  // namespace engine

@@ -30,9 +30,11 @@ public:
         GameObject* object = nullptr;
         Shape shape{};
         shapes::Aabb bounds;
-        BroadPhase::Leaf leaf = nullptr;
-        // The body the collider belongs to: on its object or higher up.
+        BroadPhase::Leaf leaf = -1;
+        // The body the collider belongs to: on its object or higher up; the plain pointer for tests of
+        // identity (a body that goes tells its colliders first), the handle for use.
         Ref<TBody> body;
+        const TBody* bodyId = nullptr;
         bool bodyStale = false;
         // Its fat box changed since the last physics step: it may have new neighbours.
         bool boxMoved = false;
@@ -61,6 +63,7 @@ public:
         p.shape = c->WorldShape();
         p.bounds = shapes::Bounds(p.shape);
         p.body = FindBody(c);
+        p.bodyId = p.body.get();
         p.leaf = broad_.Insert(p.bounds, i);
         p.boxMoved = true;
         Track(changed_, i, p.changedAt);
@@ -111,12 +114,14 @@ public:
             Proxy& p = proxies_[static_cast<size_t>(i)];
             p.unsyncedAt = -1;
             p.shape = p.collider->WorldShape();
+            Vector3 was = p.bounds.center();
             p.bounds = shapes::Bounds(p.shape);
             if (p.bodyStale) {
                 p.body = FindBody(p.collider);
+                p.bodyId = p.body.get();
                 p.bodyStale = false;
             }
-            if (broad_.Update(p.leaf, p.bounds)) p.boxMoved = true;
+            if (broad_.Update(p.leaf, p.bounds, p.bounds.center() - was)) p.boxMoved = true;
             if (p.changedAt < 0) Track(changed_, i, p.changedAt);
         }
         unsynced_.clear();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -40,7 +39,7 @@ public:
             Proxy& p = table_.at(i);
             if (!p.boxMoved) continue;
             p.boxMoved = false;
-            table_.broadPhase().Query(BroadPhase::FatBox(p.leaf), [&](int j) {
+            table_.broadPhase().Query(table_.broadPhase().FatBox(p.leaf), [&](int j) {
                 if (j != i) Connect(i, j);
             });
         }
@@ -58,12 +57,11 @@ public:
             return std::pair(x.a->GetInstanceID(), x.b->GetInstanceID()) <
                    std::pair(y.a->GetInstanceID(), y.b->GetInstanceID());
         });
-        table_.broadPhase().Optimize();
         // Receivers may switch colliders off and on again: the entries were settled before the first one.
         for (const Entry& e : entries) Deliver(e);
     }
 
-    size_t pairCount() const { return keys_.size(); }
+    size_t pairCount() const { return pairs_.size() - freePairs_.size(); }
 
 private:
     struct Pair {
@@ -79,11 +77,13 @@ private:
         bool trigger;
     };
 
-    static uint64_t Key(int a, int b) { return (static_cast<uint64_t>(a) << 32) | static_cast<uint32_t>(b); }
-
+    // A collider has a few neighbours: its list answers faster than a hash of all pairs.
     void Connect(int i, int j) {
         if (i > j) std::swap(i, j);
-        if (!keys_.insert(Key(i, j)).second) return;
+        for (int k : PairsOf(i)) {
+            const Pair& pr = pairs_[static_cast<size_t>(k)];
+            if (pr.a == i && pr.b == j) return;
+        }
         int k;
         if (freePairs_.empty()) {
             k = static_cast<int>(pairs_.size());
@@ -106,7 +106,6 @@ private:
     void Disconnect(int k) {
         Pair& pr = pairs_[static_cast<size_t>(k)];
         for (int slot : {pr.a, pr.b}) std::erase(PairsOf(slot), k);
-        keys_.erase(Key(pr.a, pr.b));
         pr = Pair{};
         freePairs_.push_back(k);
     }
@@ -120,12 +119,13 @@ private:
         Pair& pr = pairs_[static_cast<size_t>(k)];
         const Proxy& a = table_.at(pr.a);
         const Proxy& b = table_.at(pr.b);
-        if (!BroadPhase::FatBox(a.leaf).Overlaps(BroadPhase::FatBox(b.leaf))) {
+        const BroadPhase& broad = table_.broadPhase();
+        if (!broad.FatBox(a.leaf).Overlaps(broad.FatBox(b.leaf))) {
             Disconnect(k);
             return;
         }
-        TBody* bodyA = a.body.get();
-        TBody* bodyB = b.body.get();
+        const TBody* bodyA = a.bodyId;
+        const TBody* bodyB = b.bodyId;
         bool trigger = a.collider->isTrigger() || b.collider->isTrigger();
         bool meet = a.object != b.object && !(bodyA && bodyA == bodyB) && (trigger || bodyA || bodyB) &&
                     a.bounds.Overlaps(b.bounds) && shapes::OverlapAny(a.shape, b.shape);
@@ -162,7 +162,6 @@ private:
     std::vector<Pair> pairs_;
     std::vector<int> freePairs_;
     std::vector<std::vector<int>> bySlot_;
-    std::unordered_set<uint64_t> keys_;
     uint64_t stamp_ = 0;
 };
 

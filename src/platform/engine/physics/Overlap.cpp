@@ -92,7 +92,9 @@ float SegmentBoxSqrDistance(Vector3 p, Vector3 q, Vector3 h, float& sBest) {
             if (s > 0 && s < 1) cuts[n++] = s;
         }
     }
-    std::sort(cuts, cuts + n);
+    // At most eight: sorted in place (std::sort on so small an array trips g++'s bounds warning).
+    for (int k = 1; k < n; ++k)
+        for (int m = k; m > 0 && cuts[m] < cuts[m - 1]; --m) std::swap(cuts[m], cuts[m - 1]);
     auto at = [&](float s) { return PointBoxSqrDistance(p + (q - p) * s, h); };
     float best = at(0);
     sBest = 0;
