@@ -4,6 +4,7 @@
 // tree. A table at the end gives each cost by size and its growth from the size before.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +25,6 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 
-namespace engine { extern long g_nodes, g_queries; }
 namespace {
 
 using engine::Vector2;
@@ -33,6 +33,7 @@ using engine::Vector3;
 const std::vector<int> kSizes = {10, 100, 1000, 10000};
 constexpr float kAreaPerCollider = 9;
 constexpr float kStep = 0.02f;
+constexpr float kEdge = 10;
 
 // Walks its body back and forth around where it started, a fighter's pace.
 class Walker : public engine::Component {
@@ -86,11 +87,20 @@ struct Scene {
                 flat->AddComponent<engine::CircleCollider2D>();
         }
         // Some churn in the tree before anything is measured.
-        for (int i = 0; i < 50; ++i) world.Step(kStep);
+        for (int i = 0; i < 50; ++i) {
+            world.Step(kStep);
+            flatWorld.Step(kStep);
+        }
     }
 
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
     Vector3 RandomPoint() { return {Uniform(-side / 2, side / 2), Uniform(0, 2), Uniform(-side / 2, side / 2)}; }
+    // Queries start anywhere but near the edges, so that their reach (10 or so) stays among colliders at
+    // every size but the smallest (an arena of 100 is 30 across).
+    Vector3 QueryStart() {
+        float h = std::max(side / 2 - kEdge, kEdge / 2);
+        return {Uniform(-h, h), Uniform(0, 2), Uniform(-h, h)};
+    }
     Vector3 RandomFlatDirection() {
         float angle = Uniform(0, 6.2832f);
         return {std::cos(angle), 0, std::sin(angle)};
@@ -126,14 +136,12 @@ void RunQueries(benchmark::State& state, Query query) {
     Scene& s = SceneOf(static_cast<int>(state.range(0)));
     engine::WorldScope scope(s.world);
     std::vector<std::pair<Vector3, Vector3>> starts;
-    for (int i = 0; i < kQueries; ++i) starts.push_back({s.RandomPoint(), s.RandomFlatDirection()});
+    for (int i = 0; i < kQueries; ++i) starts.push_back({s.QueryStart(), s.RandomFlatDirection()});
     size_t i = 0, hits = 0;
     for (auto _ : state) {
         auto& [at, dir] = starts[i++ % starts.size()];
         hits += query(s, at, dir);
     }
-    state.counters["nodes"] = double(engine::g_nodes)/double(engine::g_queries+1); engine::g_nodes=engine::g_queries=0;
-    state.counters["height"] = engine::Physics::Of(s.world).treeHeight();
     state.counters["hits"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace engine {
-long g_nodes=0,g_queries=0;
+
 namespace {
 
 using shapes::Aabb;
@@ -52,26 +52,32 @@ int BroadPhase::Allocate() {
     if (free_.empty()) {
         i = static_cast<int>(nodes_.size());
         nodes_.emplace_back();
+        leafIds_.push_back(-1);
     } else {
         i = free_.back();
         free_.pop_back();
         nodes_[static_cast<size_t>(i)] = Node{};
+        leafIds_[static_cast<size_t>(i)] = -1;
     }
     return i;
 }
 
 void BroadPhase::Free(int i) {
     nodes_[static_cast<size_t>(i)].height = -1;
+    leafIds_[static_cast<size_t>(i)] = -1;
     free_.push_back(i);
 }
 
 BroadPhase::Leaf BroadPhase::Insert(const Aabb& bounds, int id) {
     int leaf = Allocate();
     Node& n = nodes_[static_cast<size_t>(leaf)];
-    n.box = bounds.Expanded(kFatMargin);
-    n.id = id;
+    // Tight until it first moves out: what never moves keeps the tree lean.
+    n.boxes[0] = bounds;
+    n.child2 = id;
+    leafIds_[static_cast<size_t>(leaf)] = id;
     InsertLeaf(leaf);
     ++leaves_;
+    ++churn_;
     return leaf;
 }
 
@@ -87,8 +93,9 @@ bool BroadPhase::Update(Leaf leaf, const Aabb& bounds, Vector3 moved) {
         float reach = std::clamp(by[i], -kMaxReachAhead, kMaxReachAhead);
         (reach < 0 ? *lo[i] : *hi[i]) += reach;
     }
-    nodes_[static_cast<size_t>(leaf)].box = fat;
+    nodes_[static_cast<size_t>(leaf)].boxes[0] = fat;
     InsertLeaf(leaf);
+    ++churn_;
     return true;
 }
 
@@ -107,12 +114,16 @@ void BroadPhase::ReplaceChild(int parent, int from, int to) {
     (p.child1 == from ? p.child1 : p.child2) = to;
 }
 
+Aabb BroadPhase::BoxOf(int i) const {
+    const Node& n = nodes_[static_cast<size_t>(i)];
+    return n.leaf() ? n.boxes[0] : Union(n.boxes[0], n.boxes[1]);
+}
+
 void BroadPhase::Refit(int i) {
     Node& n = nodes_[static_cast<size_t>(i)];
-    const Node& a = nodes_[static_cast<size_t>(n.child1)];
-    const Node& b = nodes_[static_cast<size_t>(n.child2)];
-    n.height = 1 + std::max(a.height, b.height);
-    n.box = Union(a.box, b.box);
+    n.height = 1 + std::max(nodes_[static_cast<size_t>(n.child1)].height, nodes_[static_cast<size_t>(n.child2)].height);
+    n.boxes[0] = BoxOf(n.child1);
+    n.boxes[1] = BoxOf(n.child2);
 }
 
 void BroadPhase::InsertLeaf(int leaf) {
@@ -123,20 +134,20 @@ void BroadPhase::InsertLeaf(int leaf) {
     }
     // Down to the sibling that costs least: a new parent over a node costs twice the union's area, and
     // every node above it grows by what the union adds.
-    const Aabb box = nodes_[static_cast<size_t>(leaf)].box;
+    const Aabb box = nodes_[static_cast<size_t>(leaf)].boxes[0];
     int at = root_;
     while (!nodes_[static_cast<size_t>(at)].leaf()) {
         const Node& n = nodes_[static_cast<size_t>(at)];
-        float area = Area(n.box);
-        float combined = Area(Union(n.box, box));
+        Aabb own = Union(n.boxes[0], n.boxes[1]);
+        float area = Area(own);
+        float combined = Area(Union(own, box));
         float here = 2 * combined;
         float inherited = 2 * (combined - area);
-        auto descend = [&](int c) {
-            const Node& child = nodes_[static_cast<size_t>(c)];
-            float grown = Area(Union(box, child.box));
-            return (child.leaf() ? grown : grown - Area(child.box)) + inherited;
+        auto descend = [&](int c, const Aabb& childBox) {
+            float grown = Area(Union(box, childBox));
+            return (nodes_[static_cast<size_t>(c)].leaf() ? grown : grown - Area(childBox)) + inherited;
         };
-        float cost1 = descend(n.child1), cost2 = descend(n.child2);
+        float cost1 = descend(n.child1, n.boxes[0]), cost2 = descend(n.child2, n.boxes[1]);
         if (here < cost1 && here < cost2) break;
         at = cost1 < cost2 ? n.child1 : n.child2;
     }
@@ -200,32 +211,91 @@ int BroadPhase::Balance(int iA) {
     return iUp;
 }
 
-// Both children go on the walk's stack; their lines are asked for now, to be there when they are popped.
-void BroadPhase::Push(int* stack, int& depth, int a, int b) const {
-    __builtin_prefetch(&nodes_[static_cast<size_t>(a)]);
-    __builtin_prefetch(&nodes_[static_cast<size_t>(b)]);
-    stack[depth++] = a;
-    stack[depth++] = b;
+void BroadPhase::Maintain() {
+    if (churn_ < std::max(leaves_, kLeastChurnToRebuild)) return;
+    Rebuild();
 }
 
-void BroadPhase::QueryBox(const Aabb& box, Visit visit, void* context) const {
+// Leaves keep their nodes (their handles stay good); inner nodes are made anew.
+void BroadPhase::Rebuild() {
+    churn_ = 0;
+    std::vector<int> leaves;
+    leaves.reserve(static_cast<size_t>(leaves_));
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        if (n.height < 0) continue;
+        if (n.leaf())
+            leaves.push_back(static_cast<int>(i));
+        else
+            Free(static_cast<int>(i));
+    }
+    root_ = leaves.empty() ? -1 : BuildRange(leaves, 0, leaves.size(), -1);
+}
+
+int BroadPhase::BuildRange(std::vector<int>& leaves, size_t lo, size_t hi, int parent) {
+    if (hi - lo == 1) {
+        nodes_[static_cast<size_t>(leaves[lo])].parent = parent;
+        return leaves[lo];
+    }
+    auto centre = [&](int l) { return nodes_[static_cast<size_t>(l)].boxes[0].center(); };
+    Vector3 first = centre(leaves[lo]);
+    Aabb spread{first, first};
+    for (size_t i = lo + 1; i < hi; ++i) {
+        Vector3 c = centre(leaves[i]);
+        spread = Union(spread, Aabb{c, c});
+    }
+    Vector3 e = spread.max - spread.min;
+    int axis = e.x >= e.y && e.x >= e.z ? 0 : e.y >= e.z ? 1 : 2;
+    auto key = [&](int l) {
+        Vector3 c = centre(l);
+        return axis == 0 ? c.x : axis == 1 ? c.y : c.z;
+    };
+    size_t mid = (lo + hi) / 2;
+    auto at = [&](size_t i) { return leaves.begin() + static_cast<std::ptrdiff_t>(i); };
+    std::nth_element(at(lo), at(mid), at(hi), [&](int a, int b) { return key(a) < key(b); });
+    int me = Allocate();
+    nodes_[static_cast<size_t>(me)].parent = parent;
+    int a = BuildRange(leaves, lo, mid, me);
+    int b = BuildRange(leaves, mid, hi, me);
+    nodes_[static_cast<size_t>(me)].child1 = a;
+    nodes_[static_cast<size_t>(me)].child2 = b;
+    Refit(me);
+    return me;
+}
+
+template <class Test>
+void BroadPhase::Walk(Test&& test, Visit visit, void* context) const {
     if (root_ < 0) return;
+    const Node& top = nodes_[static_cast<size_t>(root_)];
+    if (top.leaf()) {
+        if (test(top.boxes[0])) visit(context, top.child2);
+        return;
+    }
     int stack[kWalkDepth];
     int depth = 0;
     stack[depth++] = root_;
     while (depth > 0) {
         const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
-        if (!n.box.Overlaps(box)) continue;
-        if (n.leaf()) {
-            visit(context, n.id);
-        } else {
-            Push(stack, depth, n.child1, n.child2);
+        for (int k = 0; k < 2; ++k) {
+            if (!test(n.boxes[k])) continue;
+            int c = k == 0 ? n.child1 : n.child2;
+            int id = leafIds_[static_cast<size_t>(c)];
+            if (id >= 0) {
+                visit(context, id);
+            } else {
+                __builtin_prefetch(&nodes_[static_cast<size_t>(c)]);
+                stack[depth++] = c;
+            }
         }
     }
 }
 
+void BroadPhase::QueryBox(const Aabb& box, Visit visit, void* context) const {
+    Walk([&](const Aabb& b) { return b.Overlaps(box); }, visit, context);
+}
+
 void BroadPhase::SweepBox(const Aabb& box, Vector3 direction, float distance, Visit visit, void* context) const {
-    if (root_ < 0 || !(distance >= 0)) return;
+    if (!(distance >= 0)) return;
     Vector3 c = box.center();
     Vector3 half = box.halfSize();
     const float from[3] = {c.x, c.y, c.z};
@@ -236,23 +306,10 @@ void BroadPhase::SweepBox(const Aabb& box, Vector3 direction, float distance, Vi
         parallel[i] = std::fabs(d[i]) < 1e-12f;
         inv[i] = parallel[i] ? 0 : 1 / d[i];
     }
-    ++g_queries;
     float reach = std::isfinite(distance) ? distance : std::numeric_limits<float>::max();
-    int stack[kWalkDepth];
-    int depth = 0;
-    stack[depth++] = root_;
-    while (depth > 0) {
-        const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
-        // The moving box meets the node's box where its centre meets the node's box grown by its half size.
-        ++g_nodes;
-        Aabb grown{n.box.min - half, n.box.max + half};
-        if (!SegmentMeetsBox(from, inv, parallel, reach, grown)) continue;
-        if (n.leaf()) {
-            visit(context, n.id);
-        } else {
-            Push(stack, depth, n.child1, n.child2);
-        }
-    }
+    // The moving box meets a box where its centre meets that box grown by its half size.
+    Walk([&](const Aabb& b) { return SegmentMeetsBox(from, inv, parallel, reach, Aabb{b.min - half, b.max + half}); },
+         visit, context);
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ public:
         Shape shape{};
         shapes::Aabb bounds;
         BroadPhase::Leaf leaf = -1;
+        shapes::Aabb fat;  // the leaf's fat box, kept here so that pair tests need not read the tree
         // The body the collider belongs to: on its object or higher up; the plain pointer for tests of
         // identity (a body that goes tells its colliders first), the handle for use.
         Ref<TBody> body;
@@ -65,6 +66,7 @@ public:
         p.body = FindBody(c);
         p.bodyId = p.body.get();
         p.leaf = broad_.Insert(p.bounds, i);
+        p.fat = broad_.FatBox(p.leaf);
         p.boxMoved = true;
         Track(changed_, i, p.changedAt);
         c->proxy_ = i;
@@ -121,7 +123,10 @@ public:
                 p.bodyId = p.body.get();
                 p.bodyStale = false;
             }
-            if (broad_.Update(p.leaf, p.bounds, p.bounds.center() - was)) p.boxMoved = true;
+            if (broad_.Update(p.leaf, p.bounds, p.bounds.center() - was)) {
+                p.fat = broad_.FatBox(p.leaf);
+                p.boxMoved = true;
+            }
             if (p.changedAt < 0) Track(changed_, i, p.changedAt);
         }
         unsynced_.clear();

@@ -39,7 +39,7 @@ public:
             Proxy& p = table_.at(i);
             if (!p.boxMoved) continue;
             p.boxMoved = false;
-            table_.broadPhase().Query(table_.broadPhase().FatBox(p.leaf), [&](int j) {
+            table_.broadPhase().Query(p.fat, [&](int j) {
                 if (j != i) Connect(i, j);
             });
         }
@@ -57,6 +57,7 @@ public:
             return std::pair(x.a->GetInstanceID(), x.b->GetInstanceID()) <
                    std::pair(y.a->GetInstanceID(), y.b->GetInstanceID());
         });
+        table_.broadPhase().Maintain();
         // Receivers may switch colliders off and on again: the entries were settled before the first one.
         for (const Entry& e : entries) Deliver(e);
     }
@@ -119,8 +120,7 @@ private:
         Pair& pr = pairs_[static_cast<size_t>(k)];
         const Proxy& a = table_.at(pr.a);
         const Proxy& b = table_.at(pr.b);
-        const BroadPhase& broad = table_.broadPhase();
-        if (!broad.FatBox(a.leaf).Overlaps(broad.FatBox(b.leaf))) {
+        if (!a.fat.Overlaps(b.fat)) {
             Disconnect(k);
             return;
         }

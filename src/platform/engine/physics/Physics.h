@@ -70,7 +70,6 @@ public:
     std::vector<Collider*> ActiveColliders(int layerMask = kAllLayers) const;
     // Pairs of colliders whose broad-phase boxes overlap (for benchmarks).
     size_t candidatePairCount() const { return contacts_.pairCount(); }
-    int treeHeight() const { return table_->broadPhase().height(); }
 
     // Colliders join when switched on and leave when switched off; bodies queue their moves.
     void Join(Collider* c);
