@@ -1,10 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "platform/social/SocialToken.h"
 
 namespace backend {
 
@@ -39,15 +43,40 @@ struct Settings {
     std::string defaultCatalog = "Main";
     // Larger leaderboard asks are cut to this many entries.
     int maxLeaderboardResults = 100;
+    // Bounds on what one request may carry, so that no player can hold the service up for the others or
+    // swell what everyone's saves read. Beyond them a request is refused before anything is stored.
+    // Bodies are at most 3 levels deep; 32 leaves room, and no deeper tree is ever built or copied.
+    int maxRequestDepth = 32;
+    // A body sent as text is refused above this many bytes, before it is parsed.
+    std::size_t maxRequestBytes = std::size_t{8} << 20;
+    // Player-data, publisher-data and title-data keys, and statistic names.
+    std::size_t maxKeyBytes = 128;
+    // One stored text: the game's largest record is far below; a save of this size stays in milliseconds.
+    std::size_t maxValueBytes = std::size_t{2} << 20;
+    // Display names.
+    std::size_t maxNameBytes = 64;
+    // The custom id of a guest login (a device identifier).
+    std::size_t maxCustomIdBytes = 128;
+    // A session ticket ends after this many seconds without a request; the player logs in again.
+    std::int64_t sessionIdleSeconds = 24 * 60 * 60;
+    // The publisher-data keys that any player may read of another player; the rest only the player itself.
+    std::vector<std::string> publicDetailKeys{"DisplayName", "CountryCode", "Level", "AchievementRank",
+                                              "Kills",       "Dead",        "Wins",  "Losses",
+                                              "Scores"};
     // Server clock (UTC); empty: the system clock.
     Clock clock;
     // Social-network access token to social id; empty: VerifyFacebookToken.
     TokenVerifier tokenVerifier;
+    // The social-network app whose tokens log in, and the secret its tokens are signed with (the same
+    // defaults as the network's settings). Never logged.
+    std::string socialAppId = social::SocialToken::kDefaultAppId;
+    std::string socialTokenSecret = social::SocialToken::kDefaultSecret;
     // Store receipt of an item to the store's transaction id; empty: VerifyStoreReceipt.
     ReceiptVerifier receiptVerifier;
 
-    // The default token verifier: "fb-token:<id>" verifies to <id> (any non-empty id), everything else fails.
-    static Verification VerifyFacebookToken(const std::string& accessToken);
+    // The default token verifier: a token that the network issued for `socialAppId` and signed with
+    // `socialTokenSecret` verifies to its user id (social::SocialToken); everything else fails.
+    Verification VerifyFacebookToken(const std::string& accessToken) const;
     // The default receipt verifier: "receipt:<itemId>:<transactionId>" verifies to <transactionId> when
     // <itemId> is the item bought and <transactionId> is not empty.
     static Verification VerifyStoreReceipt(const std::string& receipt, const std::string& itemId);
