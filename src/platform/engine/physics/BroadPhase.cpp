@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/physics/Slots.h"
+
 namespace engine {
 
 namespace {
@@ -48,17 +50,9 @@ bool SegmentMeetsBox(const float from[3], const float inv[3], const bool paralle
 }  // namespace
 
 int BroadPhase::Allocate() {
-    int i;
-    if (free_.empty()) {
-        i = static_cast<int>(nodes_.size());
-        nodes_.emplace_back();
-        leafIds_.push_back(-1);
-    } else {
-        i = free_.back();
-        free_.pop_back();
-        nodes_[static_cast<size_t>(i)] = Node{};
-        leafIds_[static_cast<size_t>(i)] = -1;
-    }
+    int i = TakeSlot(nodes_, free_);
+    leafIds_.resize(nodes_.size(), -1);
+    leafIds_[static_cast<size_t>(i)] = -1;
     return i;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/physics/BroadPhase.h"
+#include "platform/engine/physics/Slots.h"
 
 namespace engine {
 
@@ -48,16 +49,8 @@ public:
 
     void Join(TCollider* c) {
         if (c->proxy_ >= 0) return;
-        int i;
-        if (free_.empty()) {
-            i = static_cast<int>(proxies_.size());
-            proxies_.emplace_back();
-        } else {
-            i = free_.back();
-            free_.pop_back();
-        }
+        int i = TakeSlot(proxies_, free_);
         Proxy& p = proxies_[static_cast<size_t>(i)];
-        p = Proxy{};
         p.collider = c;
         p.id = c->GetInstanceID();
         p.object = c->gameObject();

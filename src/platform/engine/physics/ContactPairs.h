@@ -85,14 +85,7 @@ private:
             const Pair& pr = pairs_[static_cast<size_t>(k)];
             if (pr.a == i && pr.b == j) return;
         }
-        int k;
-        if (freePairs_.empty()) {
-            k = static_cast<int>(pairs_.size());
-            pairs_.emplace_back();
-        } else {
-            k = freePairs_.back();
-            freePairs_.pop_back();
-        }
+        int k = TakeSlot(pairs_, freePairs_);
         pairs_[static_cast<size_t>(k)] = Pair{i, j, false, 0};
         PairsOf(i).push_back(k);
         PairsOf(j).push_back(k);
