@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Console.h"
+#include "progression/CharacterDataController.h"
 #include "progression/CurrencyController.h"
 
 namespace {
@@ -214,12 +215,12 @@ void ItemDataController::SetUsing(const std::string& itemID, bool isUsing, Actio
     }
     entry->IsUsing = isUsing;
     SetData();
-    // The character is rebuilt here (CharacterDataController::SetData(true)), with the character data.
+    CharacterDataController::Instance()->SetData(true);
     SaveDataOnServer(std::move(onComplete), std::move(onFail));
 }
 
 void ItemDataController::ResetItem() {
     dataOnServer.listItem.clear();
     SetData();
-    // The character is rebuilt here (CharacterDataController::SetData(true)), with the character data.
+    CharacterDataController::Instance()->SetData(true);
 }
