@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/Console.h"
+#include "progression/CharacterDataController.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ void AchievementDataController::GetDataOnServer(Action onComplete, Action onFail
     engine::Ref<AchievementDataController> self = this;
     auto goOn = [self, onComplete] {
         if (!self) return;
-        // The level achievement takes the character's level here (CharacterDataController::dataOnServer
-        // Level, SetLevelAchievement), with the character data; the character calls it again once loaded.
+        // The character loads later in the login road and applies its level again then.
+        self->SetLevelAchievement(CharacterDataController::Instance()->dataOnServer.Level);
         self->SetBonusData();
         Support::Call(onComplete);
     };
@@ -170,9 +171,9 @@ bool AchievementDataController::GotEXP(int exp) {
     }
     dataOnServer.CurrentAchievementRank += 1;
     SetBonusData();
-    // The character is rebuilt here (CharacterDataController::SetData(true)), with the character data.
+    CharacterDataController::Instance()->SetData(true);
     SaveDataOnServer(nullptr, nullptr);
-    // The public details are rewritten here (CharacterDataController::SetPublisherData), with the character.
+    CharacterDataController::Instance()->SetPublisherData(nullptr, nullptr);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/ui/RewardItem.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
+#include "progression/CharacterDataController.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ void CongratulationDialog::Set(Type kind, std::optional<std::vector<RewardDataCo
         }
         case Type::LevelUp:
             ShowRoot(assignObjects.levelUpPanel.root, true);
-            // The level shown is the character's current Level (CharacterDataController::currentCharacterData),
-            // with the character data.
+            if (ui::Text* t = assignObjects.levelUpPanel.level.get())
+                t->set_text(std::to_string(CharacterDataController::Instance()->currentCharacterData.Level));
             break;
         case Type::VIPLevelUp:
             ShowRoot(assignObjects.vipLevelUpPanel.root, true);
