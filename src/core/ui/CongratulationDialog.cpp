@@ -1,6 +1,7 @@
 #include "core/ui/CongratulationDialog.h"
 
 #include "arsenal/FragsIcon.h"
+#include "arsenal/GemstoneInDetailController.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/ui/RewardItem.h"
@@ -61,8 +62,8 @@ void CongratulationDialog::Set(Type kind, std::optional<std::vector<RewardDataCo
             break;
         case Type::GotGemstone:
             ShowRoot(assignObjects.gemstonePanel.root, true);
-            // The gemstone card shows the first reward here (GemstoneInDetailController::Set(id, false, null)),
-            // with the gemstone widgets.
+            if (first && assignObjects.gemstonePanel.gemstoneInDetail)
+                assignObjects.gemstonePanel.gemstoneInDetail->Set(first->RewardID, false, nullptr);
             break;
     }
     if (!first && (type == Type::GotWeaponFrags || type == Type::GotGemstone))

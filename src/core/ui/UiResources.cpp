@@ -4,7 +4,9 @@
 
 #include "core/framework/Extension.h"
 #include "arsenal/FragsIcon.h"
+#include "arsenal/GemstoneController.h"
 #include "arsenal/GemstoneIcon.h"
+#include "arsenal/GemstoneInDetailController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "core/ui/DialogRoot.h"
@@ -139,6 +141,47 @@ GameObject* BuildGemstoneIcon(World& w, const std::string& name, GameObject* par
     return go;
 }
 
+// The gemstone cell of the slots and the bag.
+GameObject* BuildGemstoneCell(World& w, const std::string& name, GameObject* parent) {
+    GameObject* go = UiBuild::Node(w, name, parent, {120, 120});
+    auto* cell = go->AddComponent<GemstoneController>();
+    auto& a = cell->assignObjects;
+    a.imageRoot = UiBuild::Node(w, "ImageRoot", go, {120, 120});
+    a.bg = Picture(UiBuild::Node(w, "BG", a.imageRoot.get(), {120, 120}), w, "");
+    a.bgSelected = Picture(UiBuild::Node(w, "BGSelected", a.imageRoot.get(), {120, 120}), w, "");
+    a.mainIcon = Picture(UiBuild::Node(w, "MainIcon", a.imageRoot.get(), {90, 90}), w, "");
+    a.levelRoot = UiBuild::Node(w, "LevelRoot", go, {120, 36}, {0, -45});
+    a.levelGemstoneMain = UiBuild::Label(w, "LevelMain", a.levelRoot.get(), {120, 36}, {}, "", 24);
+    a.levelGemstoneExtraAttack = UiBuild::Label(w, "LevelExtraAttack", a.levelRoot.get(), {120, 36}, {}, "", 24);
+    a.levelGemstoneExtraBase = UiBuild::Label(w, "LevelExtraBase", a.levelRoot.get(), {120, 36}, {}, "", 24);
+    a.quantity = UiBuild::Label(w, "Quantity", go, {80, 30}, {40, 45}, "", 22);
+    a.upgradeableAlert = UiBuild::Node(w, "UpgradeableAlert", go, {24, 24}, {50, 50});
+    auto* button = go->AddComponent<ui::Button>();
+    button->targetGraphic = a.bg.get();
+    button->onClick.Add(ui::MethodCall(cell, "OnClick"));
+    return go;
+}
+
+// The gemstone detail card with its two layouts.
+GameObject* BuildGemstoneInDetail(World& w, const std::string& name, GameObject* parent) {
+    GameObject* go = UiBuild::Node(w, name, parent, {520, 300});
+    auto* card = go->AddComponent<GemstoneInDetailController>();
+    auto& h = card->assignObjects.horizontal;
+    h.root = UiBuild::Node(w, "Horizontal", go, {520, 140});
+    h.gemstoneController = BuildGemstoneCell(w, "Gemstone", h.root.get())->GetComponent<GemstoneController>();
+    h.name = UiBuild::Label(w, "Name", h.root.get(), {360, 40}, {90, 35}, "", 28);
+    h.description = UiBuild::Label(w, "Description", h.root.get(), {360, 80}, {90, -25}, "", 22);
+    auto& v = card->assignObjects.vertical;
+    v.root = UiBuild::Node(w, "Vertical", go, {520, 300});
+    v.gemstoneController = BuildGemstoneCell(w, "Gemstone", v.root.get())->GetComponent<GemstoneController>();
+    v.name = UiBuild::Label(w, "Name", v.root.get(), {480, 40}, {0, -80}, "", 30);
+    v.level = UiBuild::Label(w, "Level", v.root.get(), {480, 36}, {0, -115}, "", 26);
+    v.description = UiBuild::Label(w, "Description", v.root.get(), {480, 60}, {0, -155}, "", 22);
+    auto* button = go->AddComponent<ui::Button>();
+    button->onClick.Add(ui::MethodCall(card, "OnClick"));
+    return go;
+}
+
 // The big reward cell: a background, the icon variants under "RewardIcon" and the quantity.
 GameObject* BuildRewardItemBig(World& w) {
     GameObject* go = w.CreateGameObject("RewardItemBig");
@@ -173,6 +216,8 @@ GameObject* BuildCongratulationDialog(World& w) {
     a.fragsPanel.root = UiBuild::Node(w, "FragsPanel", main, {760, 300});
     a.fragsPanel.fragsIcon = BuildFragsIcon(w, "FragsIcon", a.fragsPanel.root.get())->GetComponent<FragsIcon>();
     a.gemstonePanel.root = UiBuild::Node(w, "GemstonePanel", main, {760, 300});
+    a.gemstonePanel.gemstoneInDetail =
+        BuildGemstoneInDetail(w, "GemstoneInDetail", a.gemstonePanel.root.get())->GetComponent<GemstoneInDetailController>();
     a.levelUpPanel.root = UiBuild::Node(w, "LevelUpPanel", main, {760, 300});
     a.levelUpPanel.level = UiBuild::Label(w, "Level", a.levelUpPanel.root.get(), {300, 120}, {}, "", 72);
     a.vipLevelUpPanel.root = UiBuild::Node(w, "VIPLevelUpPanel", main, {760, 300});
@@ -208,5 +253,7 @@ void RegisterUiResources() {
     r.RegisterTemplate("CongratulationDialog", BuildCongratulationDialog);
     r.RegisterTemplate("OpenGiftPackDialog", BuildOpenGiftPackDialog);
     r.RegisterTemplate("FragsIcon", [](World& w) { return BuildFragsIcon(w, "FragsIcon", nullptr); });
+    r.RegisterTemplate("Gemstone", [](World& w) { return BuildGemstoneCell(w, "Gemstone", nullptr); });
+    r.RegisterTemplate("GemstoneInDetail", [](World& w) { return BuildGemstoneInDetail(w, "GemstoneInDetail", nullptr); });
     r.RegisterTemplate("GemstoneIcon", [](World& w) { return BuildGemstoneIcon(w, "GemstoneIcon", nullptr); });
 }
