@@ -52,14 +52,15 @@ void GemstoneController::SetInfo(GemstoneType type, bool interactive, ClickActio
         if (engine::GameObject* root = assignObjects.imageRoot.get())
             root->transform()->set_localScale({look->scale, look->scale, look->scale});
         if (ui::Image* bg = assignObjects.bg.get()) bg->set_sprite(ui::Sprite::Load(look->background));
-        if (ui::Image* selected = assignObjects.bgSelected.get()) selected->set_sprite(ui::Sprite::Load(look->selected));
+        if (ui::Image* selected = assignObjects.bgSelected.get())
+            selected->set_sprite(ui::Sprite::Load(look->selected));
         Show(assignObjects.levelTextUsing.get(), true);
     }
     if (auto* button = gameObject()->GetComponent<ui::Button>()) button->set_interactable(enableInteractive);
 }
 
-void GemstoneController::Set(const std::shared_ptr<GemstoneData>& gemstone, bool interactive, bool showQuantity,
-                             bool showAlertIfCanUpgrade, ClickAction click) {
+void GemstoneController::Set(const std::shared_ptr<GemstoneData>& gemstone, bool interactive,
+                             bool showQuantity, bool showAlertIfCanUpgrade, ClickAction click) {
     if (!gemstone) return;
     isSet = true;
     gemstoneData = gemstone;
@@ -69,7 +70,8 @@ void GemstoneController::Set(const std::shared_ptr<GemstoneData>& gemstone, bool
         Show(icon, true);
     }
     Show(assignObjects.bgSelected.get(), false);
-    if (ui::Text* level = assignObjects.levelTextUsing.get()) level->set_text(std::to_string(gemstone->Level));
+    if (ui::Text* level = assignObjects.levelTextUsing.get())
+        level->set_text(std::to_string(gemstone->Level));
     if (engine::GameObject* root = assignObjects.levelRoot.get()) root->SetActive(true);
     if (ui::Text* quantity = assignObjects.quantity.get()) {
         Show(quantity, showQuantity);
@@ -93,7 +95,9 @@ void GemstoneController::Selected() {
     Show(assignObjects.bgSelected.get(), true);
 }
 
-void GemstoneController::Deselected() { Show(assignObjects.bgSelected.get(), false); }
+void GemstoneController::Deselected() {
+    Show(assignObjects.bgSelected.get(), false);
+}
 
 void GemstoneController::RemoveGemstone() {
     if (!isSet) return;

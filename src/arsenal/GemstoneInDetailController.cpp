@@ -26,8 +26,8 @@ std::string GemstoneInDetailController::Description(const GemstoneData& gemstone
                "<color=" + GameContrants::Colors::Green_Hex + ">" +
                    DataControllerSupport::DeviceCulture().FormatFloat(gemstone.Value) +
                    (gemstone.IsPercentValue ? "%" : "") + "</color>");
-    for (const char* word : {"Increase", "Damage", "Fire Rate", "Attack Speed", "Accuracy", "Critical", "Health",
-                             "Armor", "Dodge", "Move Speed"})
+    for (const char* word : {"Increase", "Damage", "Fire Rate", "Attack Speed", "Accuracy", "Critical",
+                             "Health", "Armor", "Dodge", "Move Speed"})
         ReplaceAll(text, word, Localized(word));
     return text;
 }
@@ -41,7 +41,8 @@ void GemstoneInDetailController::Set(const std::shared_ptr<GemstoneData>& gemsto
     if (!gemstone) return;
     const std::string description = Description(*gemstone);
     const AssignObjects::Layout& layout = isHorizontal ? assignObjects.horizontal : assignObjects.vertical;
-    if (GemstoneController* cell = layout.gemstoneController.get()) cell->Set(gemstone, false, true, false, nullptr);
+    if (GemstoneController* cell = layout.gemstoneController.get())
+        cell->Set(gemstone, false, true, false, nullptr);
     if (ui::Text* name = layout.name.get()) {
         name->set_text(isHorizontal ? "<color=#FFED00FF>" + Localized(gemstone->Name) +
                                           "</color><color=#FFAE00FF> Lv " + std::to_string(gemstone->Level) +
@@ -56,7 +57,8 @@ void GemstoneInDetailController::Set(const std::shared_ptr<GemstoneData>& gemsto
 
 void GemstoneInDetailController::Set(const std::string& gemstoneID, bool isHorizontal, ClickAction click) {
     const auto gemstone = GemstoneDataController::Instance()->GetGemstoneData(gemstoneID);
-    if (!gemstone) engine::Debug::LogWarning("GemstoneInDetailController: no gemstone \"" + gemstoneID + "\" is owned");
+    if (!gemstone)
+        engine::Debug::LogWarning("GemstoneInDetailController: no gemstone \"" + gemstoneID + "\" is owned");
     Set(gemstone, isHorizontal, std::move(click));
 }
 

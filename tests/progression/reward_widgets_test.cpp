@@ -31,7 +31,8 @@ protected:
         std::string active;
         GameObject* icons = Extension::GetChildByName(cell->gameObject(), "RewardIcon", true);
         for (engine::Transform* t : icons->transform()->children())
-            if (t->gameObject()->activeSelf()) active += (active.empty() ? "" : ",") + t->gameObject()->name();
+            if (t->gameObject()->activeSelf())
+                active += (active.empty() ? "" : ",") + t->gameObject()->name();
         return active;
     }
     static std::string IconSprite(RewardItem* cell, const std::string& variant) {
@@ -50,15 +51,24 @@ protected:
 
 TEST_F(RewardWidgetsTest, TheCellPicksTheIconOfTheRewardKind) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Gold", "CurrencyIcon"},          {"Gem", "CurrencyIcon"},
-        {"BuffItem_Gold", "BuffItemIcon"}, {"Item_Bomb", "ItemIcon"},
-        {"GiftPack_01", "GiftPackIcon"},   {"MiniGameTicket", "TicketIcon"},
-        {"EXP", "EXPIcon"},                {"CharacterSkin_01", "CharacterSkinIcon"},
-        {"GunFragsBoxID_01", "GunFragBox"}, {"SecondWeaponFragsBoxID_01", "SecondWeaponFragsBox"},
-        {"GunFrags_Gun_01", "FragsIcon"},  {"SecondWeaponFrags_Axe_03", "FragsIcon"},
-        {"Gun_01", "GunIcon"},             {"Sword_01", "SecondWeaponIcon"},
-        {"Axe_01", "SecondWeaponIcon"},    {"GemstoneChest_01", "GemstoneChest"},
-        {"Gemstone_Main_Damage_1_-1", "GemstoneIcon"}, {"Nothing_01", ""},
+        {"Gold", "CurrencyIcon"},
+        {"Gem", "CurrencyIcon"},
+        {"BuffItem_Gold", "BuffItemIcon"},
+        {"Item_Bomb", "ItemIcon"},
+        {"GiftPack_01", "GiftPackIcon"},
+        {"MiniGameTicket", "TicketIcon"},
+        {"EXP", "EXPIcon"},
+        {"CharacterSkin_01", "CharacterSkinIcon"},
+        {"GunFragsBoxID_01", "GunFragBox"},
+        {"SecondWeaponFragsBoxID_01", "SecondWeaponFragsBox"},
+        {"GunFrags_Gun_01", "FragsIcon"},
+        {"SecondWeaponFrags_Axe_03", "FragsIcon"},
+        {"Gun_01", "GunIcon"},
+        {"Sword_01", "SecondWeaponIcon"},
+        {"Axe_01", "SecondWeaponIcon"},
+        {"GemstoneChest_01", "GemstoneChest"},
+        {"Gemstone_Main_Damage_1_-1", "GemstoneIcon"},
+        {"Nothing_01", ""},
     };
     RewardItem* cell = NewCell();
     ASSERT_TRUE(cell);
@@ -81,7 +91,8 @@ TEST_F(RewardWidgetsTest, TheCellPicksTheIconOfTheRewardKind) {
 
     // A gemstone shows its base id at its level.
     cell->Set({"Gemstone_Main_Damage_1_-1", 1});
-    auto* gem = Extension::GetChildByName(cell->gameObject(), "GemstoneIcon", true)->GetComponent<GemstoneIcon>();
+    auto* gem =
+        Extension::GetChildByName(cell->gameObject(), "GemstoneIcon", true)->GetComponent<GemstoneIcon>();
     EXPECT_EQ(gem->gemstoneID, "Gemstone_Main_Damage");
     EXPECT_EQ(gem->assignObjects.levelTextUsing.get(), gem->assignObjects.levelGemstoneMain.get());
     EXPECT_EQ(gem->assignObjects.levelTextUsing->text(), "1");
@@ -135,7 +146,8 @@ TEST_F(RewardWidgetsTest, TheGemstoneWidgetsReadTheOwnedGemstone) {
     gemstone.Value = 1.5f;
     gemstone.IsPercentValue = true;
     EXPECT_EQ(GemstoneInDetailController::Description(gemstone),
-              localization::LocalizationManager::GetTermTranslation("Increase") + " <color=#00FF2CFF>1.5%</color> damage");
+              localization::LocalizationManager::GetTermTranslation("Increase") +
+                  " <color=#00FF2CFF>1.5%</color> damage");
 
     gemstones()->AddGemstone("Gemstone_Main_Damage_1_-1", 1);
     GameObject* cardObject = world().Instantiate("GemstoneInDetail");
@@ -178,8 +190,10 @@ TEST_F(RewardWidgetsTest, TheDialogFillsItsPanelAndShowsInALaterFrameEvenWhilePa
 
 TEST_F(RewardWidgetsTest, TwoCongratulationsInARowEachKeepTheirOwnClose) {
     int first = 0, second = 0;
-    CongratulationDialog* a = DialogController::ShowCongratulationDialog(Type::LevelUp, std::nullopt, [&] { ++first; });
-    CongratulationDialog* b = DialogController::ShowCongratulationDialog(Type::LevelUp, std::nullopt, [&] { ++second; });
+    CongratulationDialog* a =
+        DialogController::ShowCongratulationDialog(Type::LevelUp, std::nullopt, [&] { ++first; });
+    CongratulationDialog* b =
+        DialogController::ShowCongratulationDialog(Type::LevelUp, std::nullopt, [&] { ++second; });
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     RunFor(0.5f);
