@@ -21,6 +21,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/geoip/GeoIp.h"
+#include "platform/realtime/Setup.h"
 #include "platform/ui/InputField.h"
 
 namespace arena {
@@ -85,6 +86,10 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
         for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
         service_ = std::move(opened.service);
         UseBackend(*world_, *service_);
+    }
+    if (std::string error; !realtime::InstallClient(*world_, options_.rooms, error)) {
+        log.Error("Realtime: " + error);
+        std::cerr << "--rooms: " << error << "\n";
     }
     if (const char* probe = std::getenv("ARENA_PROBE_URL"); probe) *Master::connectionProbeAddress = probe;
     if (const char* geoip = std::getenv("ARENA_GEOIP_URL"); geoip)
