@@ -49,29 +49,36 @@ protected:
             return true;
         }();
         (void)resources;
-        me.Do([&] {
-            engine::Resources& res = me.tw->resources();
+        Prepare(me, "me-1", "Me");
+        me.tw->console().capacity = 100000;
+        net.Step();  // the menu is in place
+    }
+
+    // A device of the game: map scenes, the match table, the texts, the own record and the two managers.
+    static void Prepare(Device& d, const std::string& id, const std::string& name) {
+        d.Do([&] {
+            engine::Resources& res = d.tw->resources();
             for (const char* map : {"Map_City", "Map_Desert", "Map_Forest"})
                 res.RegisterScene(
                     map, [map](engine::World& w) { w.CreateGameObject(std::string("Scene ") + map); });
             res.RegisterScene("Login", [](engine::World& w) { w.CreateGameObject("LoginThing"); });
             res.RegisterScene("Menu", [](engine::World& w) { w.CreateGameObject("MenuThing"); });
-            me.tw->LoadScene("Menu");
+            d.tw->LoadScene("Menu");
 
             auto& table = MatchDataController::Instance()->baseData;
             table.listMap.clear();
-            for (auto [id, name] : {std::pair{"Random", "Random"},
-                                    {"Map_City", "City"},
-                                    {"Map_Desert", "Desert"},
-                                    {"Map_Forest", "Forest"}})
+            for (auto [entryID, entryName] : {std::pair{"Random", "Random"},
+                                              {"Map_City", "City"},
+                                              {"Map_Desert", "Desert"},
+                                              {"Map_Forest", "Forest"}})
                 table.listMap.push_back(std::make_shared<MatchDataController::MapBaseData>(
-                    MatchDataController::MapBaseData{id, name}));
+                    MatchDataController::MapBaseData{entryID, entryName}));
             table.listGameMode.clear();
-            for (auto [id, name] : {std::pair{"Random", "Random"},
-                                    {"FreeKilling", "Free Killing"},
-                                    {"TeamDeathmatch", "Team Deathmatch"}})
+            for (auto [entryID, entryName] : {std::pair{"Random", "Random"},
+                                              {"FreeKilling", "Free Killing"},
+                                              {"TeamDeathmatch", "Team Deathmatch"}})
                 table.listGameMode.push_back(std::make_shared<MatchDataController::GameModeBaseData>(
-                    MatchDataController::GameModeBaseData{id, name}));
+                    MatchDataController::GameModeBaseData{entryID, entryName}));
             table.MaxPlayers = 10;
 
             auto source = std::make_shared<localization::LanguageSource>();
@@ -87,16 +94,14 @@ protected:
                 "Maps/City":"City Streets","Gamemodes/Free Killing":"Every fighter alone",
                 "Gamemodes/Team Deathmatch":"Two teams"}})",
                                     "English.json", "English");
-            localization::LocalizationManager::Of(me.tw.world()).UseSource(source);
+            localization::LocalizationManager::Of(d.tw.world()).UseSource(source);
 
             auto& own = CharacterDataController::Instance()->currentCharacterDataInMatch;
-            own->ID = "me-1";
-            own->Name = "Me";
+            own->ID = id;
+            own->Name = name;
             RealtimeNetworkManager::Instance();
             RoomManager::Instance();
         });
-        me.tw->console().capacity = 100000;
-        net.Step();  // the menu is in place
     }
 
     // A room of the lobby, held by a device of its own that stays in it.

@@ -7,6 +7,9 @@
 #include <variant>
 
 #include "core/backend/GameContrants.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/realtime/View.h"
 #include "progression/CharacterDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
@@ -28,6 +31,20 @@ public:
     static inline const std::string PlayerStatusKey = "Status";
     static inline const std::string PlayerPlaying = "Playing";
     static inline const std::string PlayerLostFocus = "LostFocus";
+
+    // The single instance of a manager with a fixed view: the cached one, else the one of the loaded scenes,
+    // else a new object carrying a view and the manager (which keeps itself across scene changes).
+    template <class T>
+    static T* FindOrMakeWithView(engine::Ref<T>& slot, const char* objectName) {
+        engine::World& world = engine::World::CurrentOrFail();
+        if (!slot) slot = world.FindObjectOfType<T>();
+        if (!slot) {
+            engine::GameObject* go = world.CreateGameObject(objectName);
+            go->AddComponent<realtime::View>();
+            slot = go->AddComponent<T>();
+        }
+        return slot.get();
+    }
 
     // Calls on the four fixed views come from any member of the room (a scene view belongs to the master).
     static void RegisterSenderRights(realtime::Client& client);

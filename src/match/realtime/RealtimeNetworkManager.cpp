@@ -38,15 +38,7 @@ std::string RoomDescription(const realtime::Client::Room& room) {
 }  // namespace
 
 RealtimeNetworkManager* RealtimeNetworkManager::Instance() {
-    engine::World& world = engine::World::CurrentOrFail();
-    engine::Ref<RealtimeNetworkManager>& slot = *instance_;
-    if (!slot) slot = world.FindObjectOfType<RealtimeNetworkManager>();
-    if (!slot) {
-        engine::GameObject* go = world.CreateGameObject("RealtimeNetworkManager");
-        go->AddComponent<realtime::View>();
-        slot = go->AddComponent<RealtimeNetworkManager>();
-    }
-    return slot.get();
+    return RealtimeConventions::FindOrMakeWithView(*instance_, "RealtimeNetworkManager");
 }
 
 realtime::Client* RealtimeNetworkManager::Client() {
@@ -120,22 +112,22 @@ void RealtimeNetworkManager::AskToCreate(const std::string& roomName,
     if (realtime::Client* client = Client()) client->CreateRoom(roomName, roomOptions);
 }
 
+void RealtimeNetworkManager::WhenConnected(Action ask, Action onFail) {
+    realtime::Client* client = Client();
+    if (client && client->connected()) {
+        ask();
+        return;
+    }
+    Connect(std::move(ask), std::move(onFail), false);
+}
+
 void RealtimeNetworkManager::JoinRoom(const std::string& roomName, Action onComplete, Action onFail,
                                       const std::string& password) {
     joinRoomFailCode = 0;
     onJoinRoomFail = onFail;
     onJoinRoomComplete = std::move(onComplete);
-    realtime::Client* client = Client();
-    if (client && client->connected()) {
-        AskToJoin(roomName, password);
-        return;
-    }
-    engine::Ref<RealtimeNetworkManager> self(this);
-    Connect(
-        [self, roomName, password] {
-            if (self) self->AskToJoin(roomName, password);
-        },
-        std::move(onFail), false);
+    // The pending actions live on this object, so they never outlive it.
+    WhenConnected([this, roomName, password] { AskToJoin(roomName, password); }, std::move(onFail));
 }
 
 void RealtimeNetworkManager::CreateRoom(const std::string& roomName, const realtime::RoomOptions& roomOptions,
@@ -143,17 +135,7 @@ void RealtimeNetworkManager::CreateRoom(const std::string& roomName, const realt
     createRoomFailCode = 0;
     onCreateRoomFail = onFail;
     onJoinRoomComplete = std::move(onComplete);
-    realtime::Client* client = Client();
-    if (client && client->connected()) {
-        AskToCreate(roomName, roomOptions);
-        return;
-    }
-    engine::Ref<RealtimeNetworkManager> self(this);
-    Connect(
-        [self, roomName, roomOptions] {
-            if (self) self->AskToCreate(roomName, roomOptions);
-        },
-        std::move(onFail), false);
+    WhenConnected([this, roomName, roomOptions] { AskToCreate(roomName, roomOptions); }, std::move(onFail));
 }
 
 void RealtimeNetworkManager::LeaveRoom(Action onComplete) {

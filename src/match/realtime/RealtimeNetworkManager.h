@@ -73,6 +73,8 @@ protected:
 
 private:
     void ConnectCompleted();
+    // Runs `ask` now when connected, else once a fresh connection completes (`onFail` when it fails).
+    void WhenConnected(Action ask, Action onFail);
     void AskToJoin(const std::string& roomName, const std::string& password);
     void AskToCreate(const std::string& roomName, const realtime::RoomOptions& roomOptions);
     // The action and its slot emptied before it runs, so that it may fill the slot again.

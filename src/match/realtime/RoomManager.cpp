@@ -64,15 +64,7 @@ std::string RoomManager::AttributeName(RoomAttributes attribute) {
 }
 
 RoomManager* RoomManager::Instance() {
-    engine::World& world = engine::World::CurrentOrFail();
-    engine::Ref<RoomManager>& slot = *instance_;
-    if (!slot) slot = world.FindObjectOfType<RoomManager>();
-    if (!slot) {
-        engine::GameObject* go = world.CreateGameObject("RoomManager");
-        go->AddComponent<realtime::View>();
-        slot = go->AddComponent<RoomManager>();
-    }
-    return slot.get();
+    return RealtimeConventions::FindOrMakeWithView(*instance_, "RoomManager");
 }
 
 void RoomManager::Awake() {
