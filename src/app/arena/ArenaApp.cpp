@@ -1,19 +1,17 @@
 #include "app/arena/ArenaApp.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
+#include "app/arena/FramePacer.h"
+#include "app/arena/LineReader.h"
 #include "app/arena/TerminalScreen.h"
 #include "core/backend/BackendSetup.h"
-#include "core/framework/Framework.h"
+#include "core/startup/Framework.h"
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/ui/UiResources.h"
@@ -25,6 +23,8 @@ namespace arena {
 
 namespace {
 constexpr int kDefaultFrameCap = 30;
+// A day: a longer wait is a typing slip, and its frames would run for hours in a script.
+constexpr double kLongestWait = 86400;
 
 engine::WorldSettings MakeSettings(const AppOptions& o) {
     engine::WorldSettings s;
@@ -46,15 +46,9 @@ const engine::ResourceFolderReport& LoadShippedResources() {
     return report;
 }
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
 }  // namespace
 
-ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
+ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_(MakeCommands()) {
     InstallFramework();
     RegisterUiResources();
     const engine::ResourceFolderReport& resources = LoadShippedResources();
@@ -125,79 +119,83 @@ void ArenaApp::DrawScreen(std::ostream& out) {
     out << TerminalScreen::Draw(*world_).text() << std::flush;
 }
 
-bool ArenaApp::HandleLine(const std::string& raw, std::ostream& out) {
-    std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#') return true;
-    std::istringstream in(line);
-    std::string cmd;
-    in >> cmd;
-    std::string rest;
-    std::getline(in, rest);
-    rest = Trim(rest);
-    engine::World& w = *world_;
+CommandTable ArenaApp::MakeCommands() {
+    using Args = const std::string&;
+    return CommandTable({
+        {"tap", "tap N|NAME", "press the widget numbered N or named NAME, and let go in the next frame",
+         [this](Args a, std::ostream& out) { return Tap(a, out); }},
+        {"type", "type N|NAME TEXT", "type TEXT into an input field",
+         [this](Args a, std::ostream& out) { return Type(a, out); }},
+        {"wait", "wait SECONDS", "let the game run for that long",
+         [this](Args a, std::ostream& out) { return Wait(a, out); }},
+        {"screen", "screen", "draw the screen now",
+         [this](Args, std::ostream& out) {
+             DrawScreen(out);
+             return CommandResult::Done();
+         }},
+        {"quit", "quit", "end the game", [](Args, std::ostream&) { return CommandResult::Quit(); }},
+    });
+}
 
-    if (cmd == "quit") return false;
-    if (cmd == "screen") {
-        DrawScreen(out);
-        return true;
+CommandResult ArenaApp::Wait(const std::string& args, std::ostream& out) {
+    char* end = nullptr;
+    double seconds = std::strtod(args.c_str(), &end);
+    if (args.empty() || (end && *end) || !(seconds >= 0) || seconds > kLongestWait)
+        return CommandResult::Fail("wait needs a number of seconds: wait 1.5");
+    int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
+    for (int i = 0; i < frames && !world_->quitRequested(); ++i) StepFrame();
+    DrawScreen(out);
+    return CommandResult::Done();
+}
+
+std::optional<TerminalScreen::Widget> ArenaApp::FindWidget(const std::string& key, std::string& error) {
+    engine::WorldScope scope(*world_);
+    TerminalScreen screen = TerminalScreen::Draw(*world_);
+    const TerminalScreen::Widget* widget = screen.Find(key);
+    if (!widget || !widget->object) {
+        error = "No widget \"" + key + "\" on the screen.";
+        return std::nullopt;
     }
-    if (cmd == "wait") {
-        char* end = nullptr;
-        double seconds = std::strtod(rest.c_str(), &end);
-        if (rest.empty() || (end && *end) || !(seconds >= 0) || seconds > 86400) {
-            out << "wait needs a number of seconds: wait 1.5\n";
-            return true;
-        }
-        int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
-        for (int i = 0; i < frames && !w.quitRequested(); ++i) StepFrame();
-        DrawScreen(out);
-        return true;
+    return *widget;
+}
+
+CommandResult ArenaApp::Tap(const std::string& key, std::ostream& out) {
+    if (key.empty()) return CommandResult::Fail("tap needs a widget: tap 2, tap YesButton");
+    std::string error;
+    std::optional<TerminalScreen::Widget> widget = FindWidget(key, error);
+    if (!widget) return CommandResult::Fail(error);
+    if (!widget->onScreen) return CommandResult::Fail("\"" + key + "\" is not where a finger can reach it.");
+    engine::Input& input = engine::Input::Of(*world_);
+    input.Press(widget->center);
+    StepFrame();
+    input.Release();
+    StepFrame();
+    DrawScreen(out);
+    return CommandResult::Done();
+}
+
+CommandResult ArenaApp::Type(const std::string& args, std::ostream& out) {
+    size_t space = args.find(' ');
+    std::string key = args.substr(0, space);
+    std::string text = space == std::string::npos ? "" : args.substr(space + 1);
+    if (key.empty()) return CommandResult::Fail("type needs a field: type 1 Tom");
+    std::string error;
+    std::optional<TerminalScreen::Widget> widget = FindWidget(key, error);
+    if (!widget) return CommandResult::Fail(error);
+    auto* field = widget->object->GetComponent<ui::InputField>();
+    if (!field) return CommandResult::Fail("\"" + key + "\" is not an input field.");
+    {
+        engine::WorldScope scope(*world_);
+        field->Type(text);
     }
-    if (cmd == "tap" || cmd == "type") {
-        std::string key = rest, text;
-        if (cmd == "type") {
-            size_t sp = rest.find(' ');
-            key = rest.substr(0, sp);
-            text = sp == std::string::npos ? "" : rest.substr(sp + 1);
-        }
-        if (key.empty()) {
-            out << (cmd == "tap" ? "tap needs a widget: tap 2, tap YesButton\n"
-                                 : "type needs a field: type 1 Tom\n");
-            return true;
-        }
-        TerminalScreen screen = [&] {
-            engine::WorldScope scope(w);
-            return TerminalScreen::Draw(w);
-        }();
-        const TerminalScreen::Widget* widget = screen.Find(key);
-        if (!widget || !widget->object) {
-            out << "No widget \"" << key << "\" on the screen.\n";
-            return true;
-        }
-        if (cmd == "tap") {
-            if (!widget->onScreen) {
-                out << "\"" << key << "\" is not where a finger can reach it.\n";
-                return true;
-            }
-            engine::Input& input = engine::Input::Of(w);
-            input.Press(widget->center);
-            StepFrame();
-            input.Release();
-            StepFrame();
-        } else {
-            auto* field = widget->object->GetComponent<ui::InputField>();
-            if (!field) {
-                out << "\"" << key << "\" is not an input field.\n";
-                return true;
-            }
-            engine::WorldScope scope(w);
-            field->Type(text);
-        }
-        DrawScreen(out);
-        return true;
-    }
-    out << "Unknown command: " << line << "\n";
-    return true;
+    DrawScreen(out);
+    return CommandResult::Done();
+}
+
+bool ArenaApp::HandleLine(const std::string& line, std::ostream& out) {
+    CommandResult result = commands_.Run(line, out);
+    if (result.failed()) out << result.error << "\n";
+    return !result.quit();
 }
 
 int ArenaApp::RunScript(std::ostream& out) {
@@ -212,10 +210,9 @@ int ArenaApp::RunScript(std::ostream& out) {
     std::string line;
     while (!world_->quitRequested() && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
-        out << "> " << trimmed << "\n";
-        if (!HandleLine(trimmed, out)) break;
+        if (!CommandTable::IsCommand(line)) continue;
+        out << "> " << CommandTable::Trim(line) << "\n";
+        if (!HandleLine(line, out)) break;
     }
     out << "Bye.\n";
     return 0;
@@ -230,43 +227,23 @@ int ArenaApp::Run(std::ostream& out) {
     }
     if (!options_.script.empty()) return RunScript(out);
 
-    std::string pending;
-    auto last = std::chrono::steady_clock::now();
+    LineReader reader(options_.inputFd);
+    FramePacer pacer;
     bool running = true;
     bool drawn = false;
     while (running && !w.quitRequested()) {
-        float dt = FrameTime();
-        if (!options_.fast) {
-            auto next = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(dt));
-            std::this_thread::sleep_until(next);
-            auto now = std::chrono::steady_clock::now();
-            dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
+        float dt = options_.fast ? FrameTime() : pacer.Wait(FrameTime());
         // Commands that arrived since the last frame.
-        pollfd pfd{options_.inputFd, POLLIN, 0};
         bool handled = false;
-        while (running && poll(&pfd, 1, 0) > 0) {
-            char buf[4096];
-            ssize_t n = read(options_.inputFd, buf, sizeof buf);
-            if (n <= 0) {
-                running = false;  // end of input
-                break;
-            }
-            pending.append(buf, static_cast<size_t>(n));
-            size_t nl;
-            while (running && (nl = pending.find('\n')) != std::string::npos) {
-                std::string line = pending.substr(0, nl);
-                pending.erase(0, nl + 1);
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                running = HandleLine(line, out);
-                handled = true;
-            }
-            if (!(pfd.revents & POLLIN)) break;
+        while (running) {
+            std::optional<std::string> line = reader.Next();
+            if (!line) break;
+            running = HandleLine(*line, out);
+            handled = true;
         }
+        if (reader.ended()) running = false;
         // Commands ran frames of their own: real time counts again from here.
-        if (handled) last = std::chrono::steady_clock::now();
+        if (handled) pacer.Restart();
         w.Step(dt);
         if (!drawn && w.time().frameCount >= 2) {  // the first screen, once the start scene has started
             DrawScreen(out);

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/arena/CommandTable.h"
+#include "app/arena/TerminalScreen.h"
 #include "platform/backend/Service.h"
 #include "platform/engine/World.h"
 
@@ -45,6 +48,13 @@ public:
     engine::World& world() { return *world_; }
 
 private:
+    CommandTable MakeCommands();
+    CommandResult Tap(const std::string& key, std::ostream& out);
+    CommandResult Type(const std::string& args, std::ostream& out);
+    CommandResult Wait(const std::string& args, std::ostream& out);
+    // The widget of that number or name on the screen now; none, with `error` saying so.
+    std::optional<TerminalScreen::Widget> FindWidget(const std::string& key, std::string& error);
+    // Runs one line; false when it ends play.
     bool HandleLine(const std::string& line, std::ostream& out);
     int RunScript(std::ostream& out);
     void DrawScreen(std::ostream& out);
@@ -53,6 +63,7 @@ private:
     void StepFrame();
 
     AppOptions options_;
+    CommandTable commands_;
     // Declared before the world: the world's client talks to it until the world is gone.
     std::unique_ptr<backend::Service> service_;
     std::unique_ptr<engine::World> world_;

@@ -9,6 +9,8 @@
 #include "core/framework/Singleton.h"
 #include "platform/backend/Client.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/WorldLocal.h"
 
 // The game's one client of the backend service: logins, the title-data and player-data caches filled at
 // login, and the account, currency, display-name, statistics and leaderboard calls. Every call answers
@@ -53,6 +55,8 @@ class BackendManager : public Singleton<BackendManager> {
     // Login and account link.
     static void AddEventWhenLoginSuccess(Action callback);
     static void AddEventWhenLoginFail(Action callback);
+    // The player answered Yes to the failed-login alert; the start-up wiring sends the game back to Login.
+    static engine::WorldLocal<engine::Event<>> reLoginAsked;
     void Login(Action onComplete, Action onFail, LoginType loginType);
     void LoginWithCustomID(Action onComplete, Action onFail);
     void LoginWithFacebook(Action onComplete, Action onFail);

@@ -103,7 +103,7 @@ std::vector<Animator::ClipInfo> Animator::clips() const {
     return out;
 }
 
-void Animator::SetEventReceiver(GameObject* receiver) {
+void Animator::set_eventReceiver(GameObject* receiver) {
     receiver_ = receiver;
     hasReceiver_ = receiver != nullptr;
 }

@@ -100,7 +100,7 @@ class Animator : public Component {
     std::vector<ClipInfo> clips() const;
 
     // Where animation events go; none means this object.
-    void SetEventReceiver(GameObject* receiver);
+    void set_eventReceiver(GameObject* receiver);
     GameObject* eventReceiver() const;
 
     // Playback.

@@ -43,7 +43,7 @@ protected:
         handler = root->AddComponent<Handler>();
         model = world().CreateGameObject("Model", root);
         anim = model->AddComponent<Animator>();
-        anim->SetEventReceiver(root);
+        anim->set_eventReceiver(root);
         handler->animator = anim;
         anim->AddState("Idle", 1.0f, true);
         anim->AddState("Attack", 0.5f).AddEvent(0.5f, "Swing");
