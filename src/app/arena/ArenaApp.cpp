@@ -1,19 +1,21 @@
 #include "app/arena/ArenaApp.h"
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <thread>
 
+#include "app/arena/DataFolder.h"
 #include "app/arena/FramePacer.h"
 #include "app/arena/LineReader.h"
+#include "app/arena/StopSignals.h"
 #include "app/arena/TerminalScreen.h"
 #include "core/backend/BackendSetup.h"
-#include "core/startup/Framework.h"
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
+#include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
@@ -25,12 +27,11 @@ namespace {
 constexpr int kDefaultFrameCap = 30;
 // A day: a longer wait is a typing slip, and its frames would run for hours in a script.
 constexpr double kLongestWait = 86400;
+const char* const kDefaultStartScene = "Login";
 
 engine::WorldSettings MakeSettings(const AppOptions& o) {
     engine::WorldSettings s;
     s.dataDir = o.dataDir;
-    if (s.dataDir.empty())
-        if (const char* env = std::getenv("ARENA_DATA_DIR"); env && *env) s.dataDir = env;
     uint32_t seed =
         o.seed ? o.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     s.seed = seed;
@@ -46,7 +47,32 @@ const engine::ResourceFolderReport& LoadShippedResources() {
     return report;
 }
 
+backend::Service::Opened OpenBackend(const std::filesystem::path& database) {
+    backend::Settings settings;
+    settings.databasePath = database.string();
+    settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
+    return backend::Service::Open(settings);
+}
+
+// Play ended by a signal: the shell's convention, 128 and the signal's number.
+int SignalExitCode(int signal) {
+    return 128 + signal;
+}
+
+const char* SignalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
 }  // namespace
+
+std::unique_ptr<ArenaApp> ArenaApp::Open(AppOptions options, std::ostream& err) {
+    options.dataDir = ResolveDataFolder(options.dataDir);
+    if (std::string why = PrepareDataFolder(options.dataDir); !why.empty()) {
+        err << DataFolderProblem(options.dataDir, why);
+        return nullptr;
+    }
+    return std::make_unique<ArenaApp>(std::move(options));
+}
 
 ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_(MakeCommands()) {
     InstallFramework();
@@ -60,17 +86,13 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     };
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
 
-    backend::Settings settings;
-    settings.databasePath =
-        (options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName : options_.database)
-            .string();
-    settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
-    backend::Service::Opened opened = backend::Service::Open(settings);
+    backend::Service::Opened opened = OpenBackend(
+        options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName : options_.database);
     engine::WorldScope scope(*world_);
     engine::Console& log = world_->console();
     if (!opened.service) {
         log.Error("Backend service: " + opened.error);
-        std::cerr << "The game backend could not be opened: " << opened.error << "\n";
+        backendError_ = opened.error;
     } else {
         for (const std::string& key : opened.seed.loaded) log.Log("Backend service: title data seeded: " + key);
         for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
@@ -82,19 +104,16 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     FacebookController::Instance();
 }
 
-int Reseed(const std::filesystem::path& database, std::ostream& out) {
-    backend::Settings settings;
-    settings.databasePath = database.string();
-    settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
-    backend::Service::Opened opened = backend::Service::Open(settings);
+int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostream& err) {
+    backend::Service::Opened opened = OpenBackend(database);
     if (!opened.service) {
-        out << "The game backend could not be opened: " << opened.error << "\n";
+        err << "arena: the game backend could not be opened: " << opened.error << "\n";
         return 1;
     }
     backend::Service::SeedReport report = opened.service->Reseed();
-    for (const std::string& e : report.errors) out << "Bad title data: " << e << "\n";
+    for (const std::string& e : report.errors) err << "Bad title data: " << e << "\n";
     if (!report.errors.empty()) {
-        out << "Nothing was changed.\n";
+        err << "Nothing was changed.\n";
         return 1;
     }
     for (const std::string& key : report.loaded) out << "Loaded " << key << "\n";
@@ -106,6 +125,10 @@ ArenaApp::~ArenaApp() = default;
 float ArenaApp::FrameTime() const {
     int cap = world_->time().targetFrameRate > 0 ? world_->time().targetFrameRate : kDefaultFrameCap;
     return 1.0f / static_cast<float>(cap);
+}
+
+bool ArenaApp::Playing() const {
+    return !world_->quitRequested() && !StopSignals::received();
 }
 
 void ArenaApp::StepFrame() {
@@ -126,11 +149,16 @@ CommandTable ArenaApp::MakeCommands() {
          [this](Args a, std::ostream& out) { return Tap(a, out); }},
         {"type", "type N|NAME TEXT", "type TEXT into an input field",
          [this](Args a, std::ostream& out) { return Type(a, out); }},
-        {"wait", "wait SECONDS", "let the game run for that long",
+        {"wait", "wait SECONDS", "let the game run for that long, then draw the screen",
          [this](Args a, std::ostream& out) { return Wait(a, out); }},
         {"screen", "screen", "draw the screen now",
          [this](Args, std::ostream& out) {
              DrawScreen(out);
+             return CommandResult::Done();
+         }},
+        {"help", "help", "list the commands",
+         [this](Args, std::ostream& out) {
+             out << commands_.Help();
              return CommandResult::Done();
          }},
         {"quit", "quit", "end the game", [](Args, std::ostream&) { return CommandResult::Quit(); }},
@@ -143,7 +171,7 @@ CommandResult ArenaApp::Wait(const std::string& args, std::ostream& out) {
     if (args.empty() || (end && *end) || !(seconds >= 0) || seconds > kLongestWait)
         return CommandResult::Fail("wait needs a number of seconds: wait 1.5");
     int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
-    for (int i = 0; i < frames && !world_->quitRequested(); ++i) StepFrame();
+    for (int i = 0; i < frames && Playing(); ++i) StepFrame();
     DrawScreen(out);
     return CommandResult::Done();
 }
@@ -192,53 +220,74 @@ CommandResult ArenaApp::Type(const std::string& args, std::ostream& out) {
     return CommandResult::Done();
 }
 
-bool ArenaApp::HandleLine(const std::string& line, std::ostream& out) {
-    CommandResult result = commands_.Run(line, out);
-    if (result.failed()) out << result.error << "\n";
-    return !result.quit();
-}
-
-int ArenaApp::RunScript(std::ostream& out) {
+int ArenaApp::RunScript(std::ostream& out, std::ostream& err) {
+    const std::string name = options_.script.string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(options_.script, ec)) {
+        err << "arena: the script " << name << " is a folder; give a file of commands\n";
+        return 2;
+    }
     std::ifstream in(options_.script);
     if (!in) {
-        out << "Cannot read the script " << options_.script.string() << "\n";
+        err << "arena: cannot read the script " << name << "\n";
         return 2;
     }
     // The start scene loads at the end of the first frame and its objects start in the second.
     StepFrame();
     StepFrame();
+    int failures = 0;
     std::string line;
-    while (!world_->quitRequested() && std::getline(in, line)) {
+    for (int number = 1; Playing() && std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!CommandTable::IsCommand(line)) continue;
         out << "> " << CommandTable::Trim(line) << "\n";
-        if (!HandleLine(line, out)) break;
+        CommandResult result = commands_.Run(line, out);
+        if (result.failed()) {
+            err << name << ":" << number << ": " << result.error << "\n";
+            ++failures;
+        }
+        if (result.quit()) break;
     }
     out << "Bye.\n";
+    if (int signal = StopSignals::received()) return SignalExitCode(signal);
+    if (failures) {
+        err << name << ": " << failures << (failures == 1 ? " step" : " steps") << " failed\n";
+        return 1;
+    }
     return 0;
 }
 
-int ArenaApp::Run(std::ostream& out) {
+int ArenaApp::Run(std::ostream& out, std::ostream& err) {
     engine::World& w = *world_;
-    if (w.resources().HasScene(options_.startScene)) {
-        w.LoadScene(options_.startScene);
-    } else {
-        out << "The start scene \"" << options_.startScene << "\" is not in this build yet.\n";
+    if (!backendError_.empty())
+        err << "arena: the game backend could not be opened: " << backendError_ << "; playing without it\n";
+    if (!options_.startScene.empty() && !w.resources().HasScene(options_.startScene)) {
+        err << "arena: there is no scene \"" << options_.startScene << "\" in this build\n";
+        return 2;
     }
-    if (!options_.script.empty()) return RunScript(out);
+    const std::string start = options_.startScene.empty() ? kDefaultStartScene : options_.startScene;
+    if (w.resources().HasScene(start)) {
+        w.LoadScene(start);
+    } else {
+        out << "The start scene \"" << start << "\" is not in this build yet.\n";
+    }
+    StopSignals signals;
+    if (!options_.script.empty()) return RunScript(out, err);
 
     LineReader reader(options_.inputFd);
     FramePacer pacer;
     bool running = true;
     bool drawn = false;
-    while (running && !w.quitRequested()) {
+    while (running && Playing()) {
         float dt = options_.fast ? FrameTime() : pacer.Wait(FrameTime());
         // Commands that arrived since the last frame.
         bool handled = false;
         while (running) {
             std::optional<std::string> line = reader.Next();
             if (!line) break;
-            running = HandleLine(*line, out);
+            CommandResult result = commands_.Run(*line, out);
+            if (result.failed()) err << result.error << "\n";
+            running = !result.quit();
             handled = true;
         }
         if (reader.ended()) running = false;
@@ -249,6 +298,11 @@ int ArenaApp::Run(std::ostream& out) {
             DrawScreen(out);
             drawn = true;
         }
+    }
+    if (int signal = StopSignals::received()) {
+        err << "arena: stopped by " << SignalName(signal) << "\n";
+        out << "Bye.\n";
+        return SignalExitCode(signal);
     }
     out << "Bye.\n";
     return 0;

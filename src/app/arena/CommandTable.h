@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace arena {
@@ -36,9 +37,13 @@ class CommandTable {
 public:
     explicit CommandTable(std::vector<Command> commands) : commands_(std::move(commands)) {}
 
-    // Runs one line; a blank line or a comment ("# ...") does nothing.
+    // Runs one line; a blank line or a comment ("# ...") does nothing. An unknown name fails and points to
+    // "help".
     CommandResult Run(const std::string& line, std::ostream& screen) const;
+    // The command of that name, in any case ("TAP" is "tap").
     const Command* Find(std::string_view name) const;
+    // Every command with its usage and what it does, one a line.
+    std::string Help() const;
     const std::vector<Command>& commands() const { return commands_; }
 
     // The line without the spaces and tabs around it.

@@ -163,12 +163,24 @@ ResourceFolderReport LoadResourceFolder(Resources& into, const std::filesystem::
 
 std::filesystem::path DefaultResourceFolder() {
     if (const char* env = std::getenv("ARENA_RESOURCES_DIR"); env && *env) return env;
-    return std::filesystem::path(ARENA_SOURCE_DATA_DIR) / "resources";
+    return InstallDataDir() / "resources";
 }
 
 std::filesystem::path InstallDataDir() {
     if (const char* env = std::getenv("ARENA_INSTALL_DIR"); env && *env) return env;
-    return ARENA_SOURCE_DATA_DIR;
+    // An installed program has its data beside it (bin/arena, share/arena); one in the build tree uses the
+    // source tree's.
+    static const std::filesystem::path found = [] {
+        std::error_code ec;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) {
+            std::filesystem::path installed =
+                (self.parent_path() / ARENA_INSTALLED_DATA_FROM_BIN).lexically_normal();
+            if (std::filesystem::is_directory(installed / "title-data", ec)) return installed;
+        }
+        return std::filesystem::path(ARENA_SOURCE_DATA_DIR);
+    }();
+    return found;
 }
 
 }  // namespace engine
