@@ -19,60 +19,58 @@ using apptest::PipeWith;
 using apptest::ScopedEnv;
 using apptest::TempFolder;
 
-// Options for a fast run on a data folder of the test's own that reads `input`; the test closes `inputFd`.
-arena::AppOptions FastRunOn(const TempFolder& folder, const std::string& input) {
-    arena::AppOptions o;
-    o.fast = true;
-    o.dataDir = folder / "player";
-    o.inputFd = PipeWith(input);
-    return o;
-}
+// A fast run on a data folder of its own that reads `input` to its end (or to "quit").
+struct Played {
+    TempFolder folder;
+    std::unique_ptr<arena::ArenaApp> app;
+    int code = -1;
+    std::string out, err;
+
+    explicit Played(const std::string& input, uint32_t seed = 0) {
+        arena::AppOptions o;
+        o.fast = true;
+        o.seed = seed;
+        o.dataDir = folder / "player";
+        o.inputFd = PipeWith(input);
+        app = std::make_unique<arena::ArenaApp>(o);
+        std::ostringstream outText, errText;
+        code = app->Run(outText, errText);
+        close(o.inputFd);
+        out = outText.str();
+        err = errText.str();
+    }
+};
 
 TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndSaysWhenTheStartSceneIsMissing) {
-    TempFolder folder;
-    arena::AppOptions o = FastRunOn(folder, "");
-    o.seed = 1;
-    std::ostringstream out, err;
-    {
-        arena::ArenaApp app(o);
-        EXPECT_EQ(app.Run(out, err), 0);
-    }
-    close(o.inputFd);
-    EXPECT_NE(out.str().find("\"Login\" is not in this build yet"), std::string::npos);
-    EXPECT_NE(out.str().find("Bye."), std::string::npos);
-    EXPECT_EQ(err.str(), "");
+    Played run("", 1);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("\"Login\" is not in this build yet"), std::string::npos);
+    EXPECT_NE(run.out.find("Bye."), std::string::npos);
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(ArenaAppTest, QuitCommandStopsAndStartSceneLoads) {
     engine::Resources::Global().RegisterScene("Login", [](engine::World& w) { w.CreateGameObject("LoginRoot"); });
-    TempFolder folder;
-    arena::AppOptions o = FastRunOn(folder, "hello\nquit\nnever read\n");
-    std::ostringstream out, err;
-    arena::ArenaApp app(o);
-    EXPECT_EQ(app.Run(out, err), 0);
-    close(o.inputFd);
+    Played run("hello\nquit\nnever read\n");
+    EXPECT_EQ(run.code, 0);
     // An unknown command is an error, pointing to help; play goes on.
-    EXPECT_NE(err.str().find("Unknown command: hello (type help for the list of commands)"), std::string::npos)
-        << err.str();
-    EXPECT_EQ(out.str().find("Unknown command"), std::string::npos);
-    EXPECT_EQ(out.str().find("never read"), std::string::npos);
-    EXPECT_EQ(app.world().activeSceneName(), "Login");
+    EXPECT_NE(run.err.find("Unknown command: hello (type help for the list of commands)"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos);
+    EXPECT_EQ(run.out.find("never read"), std::string::npos);
+    EXPECT_EQ(run.app->world().activeSceneName(), "Login");
     engine::Resources::Global().UnregisterScene("Login");
 }
 
 TEST(ArenaAppTest, HelpListsEveryCommandWithItsUsageAndNamesAreReadInAnyCase) {
-    TempFolder folder;
-    arena::AppOptions o = FastRunOn(folder, "HELP\nScreen\nQuIt\nhelp\n");
-    std::ostringstream out, err;
-    arena::ArenaApp app(o);
-    EXPECT_EQ(app.Run(out, err), 0);
-    close(o.inputFd);
-    EXPECT_EQ(err.str(), "");
+    Played run("HELP\nScreen\nQuIt\nhelp\n");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "");
     for (const char* usage : {"tap N|NAME", "type N|NAME TEXT", "wait SECONDS", "screen", "help", "quit"})
-        EXPECT_NE(out.str().find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n" << out.str();
+        EXPECT_NE(run.out.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n" << run.out;
     // "QuIt" ended play: the second help never ran.
-    EXPECT_EQ(out.str().find("Commands", out.str().find("Commands") + 1), std::string::npos);
-    EXPECT_NE(out.str().find("(nothing on the screen)"), std::string::npos);
+    EXPECT_EQ(run.out.find("Commands", run.out.find("Commands") + 1), std::string::npos);
+    EXPECT_NE(run.out.find("(nothing on the screen)"), std::string::npos);
 }
 
 // A scene that keeps a preference and then gets a stop signal, as Ctrl-C during play would send.
@@ -164,16 +162,10 @@ TEST(ArenaReseedTest, LoadsEditedFilesAndRefusesABadOneWithoutChangingAnything) 
 TEST(ArenaAppTest, OpensTheBackendDatabaseInTheDataFolder) {
     InstallDir install;
     install.Write("Version", R"({"Version":"1.0.0"})");
-    TempFolder folder;
-    arena::AppOptions o = FastRunOn(folder, "");
-    std::ostringstream out, err;
-    {
-        arena::ArenaApp app(o);
-        EXPECT_EQ(app.Run(out, err), 0);
-        EXPECT_TRUE(app.world().console().Contains("title data seeded: Version"));
-    }
-    close(o.inputFd);
-    EXPECT_TRUE(fs::exists(o.dataDir / "backend.sqlite3"));
+    Played run("");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.app->world().console().Contains("title data seeded: Version"));
+    EXPECT_TRUE(fs::exists(run.folder / "player" / "backend.sqlite3"));
 }
 
 TEST(ArenaDataFolderTest, WithNoOptionTheDataIsKeptAcrossRunsInTheDefaultFolder) {
