@@ -50,7 +50,8 @@ TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndSaysWhenTheStartSceneIsMissing) {
 }
 
 TEST(ArenaAppTest, QuitCommandStopsAndStartSceneLoads) {
-    engine::Resources::Global().RegisterScene("Login", [](engine::World& w) { w.CreateGameObject("LoginRoot"); });
+    engine::Resources::Global().RegisterScene("Login",
+                                              [](engine::World& w) { w.CreateGameObject("LoginRoot"); });
     Played run("hello\nquit\nnever read\n");
     EXPECT_EQ(run.code, 0);
     // An unknown command is an error, pointing to help; play goes on.
@@ -67,7 +68,8 @@ TEST(ArenaAppTest, HelpListsEveryCommandWithItsUsageAndNamesAreReadInAnyCase) {
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, "");
     for (const char* usage : {"tap N|NAME", "type N|NAME TEXT", "wait SECONDS", "screen", "help", "quit"})
-        EXPECT_NE(run.out.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n" << run.out;
+        EXPECT_NE(run.out.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n"
+                                                                                    << run.out;
     // "QuIt" ended play: the second help never ran.
     EXPECT_EQ(run.out.find("Commands", run.out.find("Commands") + 1), std::string::npos);
     EXPECT_NE(run.out.find("(nothing on the screen)"), std::string::npos);
@@ -205,7 +207,6 @@ void PrintTo(const BadFolder& c, std::ostream* os) {
     *os << c.name;
 }
 
-
 fs::path AFile(const TempFolder& t) {
     std::ofstream(t / "taken") << "x";
     return t / "taken";
@@ -236,11 +237,10 @@ TEST_P(ArenaBadDataFolderTest, StopsBeforePlayNamingTheFolderWhyAndWhatToDo) {
     EXPECT_NE(err.str().find("--data-dir"), std::string::npos) << err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, ArenaBadDataFolderTest,
-    ::testing::Values(BadFolder{"AFile", AFile, "it is a file, not a folder"},
-                      BadFolder{"UnderAFile", UnderAFile, "it cannot be created"},
-                      BadFolder{"ReadOnly", ReadOnly, "the game cannot write in it"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, ArenaBadDataFolderTest,
+                         ::testing::Values(BadFolder{"AFile", AFile, "it is a file, not a folder"},
+                                           BadFolder{"UnderAFile", UnderAFile, "it cannot be created"},
+                                           BadFolder{"ReadOnly", ReadOnly, "the game cannot write in it"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -164,7 +164,6 @@ void PrintTo(const ScriptProblem& c, std::ostream* os) {
     *os << c.name;
 }
 
-
 class ArenaScriptProblemTest : public ::testing::TestWithParam<ScriptProblem> {};
 
 TEST_P(ArenaScriptProblemTest, IsAnErrorWithExitTwo) {

@@ -37,15 +37,15 @@ TEST(CommandLineTest, VersionAndHelpGoToTheScreenAndHelpListsTheEnvironment) {
     Ran help = Arena({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* word : {"--data-dir", "--seed", "--fast", "--script", "--scene", "--reseed", "--version",
-                             "ARENA_DATA_DIR", "XDG_DATA_HOME", "ARENA_INSTALL_DIR", "ARENA_RESOURCES_DIR",
-                             "ARENA_PROBE_URL"})
+    for (const char* word :
+         {"--data-dir", "--seed", "--fast", "--script", "--scene", "--reseed", "--version", "ARENA_DATA_DIR",
+          "XDG_DATA_HOME", "ARENA_INSTALL_DIR", "ARENA_RESOURCES_DIR", "ARENA_PROBE_URL"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }
 
 TEST(CommandLineTest, UsageErrorsGoToErrorsWithExitTwo) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--seed", "many"}, {"--script"}, {"stray"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bogus"}, {"--seed", "many"}, {"--script"}, {"stray"}}) {
         Ran r = Arena(args);
         EXPECT_EQ(r.code, 2) << args[0];
         EXPECT_EQ(r.out, "") << args[0];

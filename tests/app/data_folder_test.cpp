@@ -20,7 +20,6 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-
 class ResolveDataFolderTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ResolveDataFolderTest, TakesTheFirstThatIsSet) {
@@ -31,16 +30,17 @@ TEST_P(ResolveDataFolderTest, TakesTheFirstThatIsSet) {
     EXPECT_EQ(arena::ResolveDataFolder(c.asked), std::filesystem::path(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResolveDataFolderTest,
-    ::testing::Values(Case{"Asked", "/asked", "/env", "/xdg", "/home/p", "/asked"},
-                      Case{"Environment", "", "/env", "/xdg", "/home/p", "/env"},
-                      Case{"EmptyEnvironment", "", "", "/xdg", "/home/p", "/xdg/arena"},
-                      Case{"Xdg", "", std::nullopt, "/xdg", "/home/p", "/xdg/arena"},
-                      Case{"RelativeXdgIsIgnored", "", std::nullopt, "xdg", "/home/p", "/home/p/.local/share/arena"},
-                      Case{"Home", "", std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/arena"},
-                      Case{"Nothing", "", std::nullopt, std::nullopt, std::nullopt, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResolveDataFolderTest,
+                         ::testing::Values(Case{"Asked", "/asked", "/env", "/xdg", "/home/p", "/asked"},
+                                           Case{"Environment", "", "/env", "/xdg", "/home/p", "/env"},
+                                           Case{"EmptyEnvironment", "", "", "/xdg", "/home/p", "/xdg/arena"},
+                                           Case{"Xdg", "", std::nullopt, "/xdg", "/home/p", "/xdg/arena"},
+                                           Case{"RelativeXdgIsIgnored", "", std::nullopt, "xdg", "/home/p",
+                                                "/home/p/.local/share/arena"},
+                                           Case{"Home", "", std::nullopt, std::nullopt, "/home/p",
+                                                "/home/p/.local/share/arena"},
+                                           Case{"Nothing", "", std::nullopt, std::nullopt, std::nullopt, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrepareDataFolderTest, MakesAMissingFolderAndLeavesNothingBehind) {
     apptest::TempFolder t;

@@ -1,8 +1,8 @@
 #include "app/arena/ArenaApp.h"
 
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -86,15 +86,17 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     };
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
 
-    backend::Service::Opened opened = OpenBackend(
-        options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName : options_.database);
+    backend::Service::Opened opened =
+        OpenBackend(options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName
+                                              : options_.database);
     engine::WorldScope scope(*world_);
     engine::Console& log = world_->console();
     if (!opened.service) {
         log.Error("Backend service: " + opened.error);
         backendError_ = opened.error;
     } else {
-        for (const std::string& key : opened.seed.loaded) log.Log("Backend service: title data seeded: " + key);
+        for (const std::string& key : opened.seed.loaded)
+            log.Log("Backend service: title data seeded: " + key);
         for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
         service_ = std::move(opened.service);
         UseBackend(*world_, *service_);

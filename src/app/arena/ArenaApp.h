@@ -18,10 +18,10 @@ struct AppOptions {
     // The player's files. ArenaApp::Open finds and checks the default; empty here makes the world's temporary
     // folder, removed at the end.
     std::filesystem::path dataDir;
-    uint32_t seed = 0;              // 0: from the clock
-    bool fast = false;              // frames as fast as possible instead of real time
-    int inputFd = 0;                // commands come from here (stdin by default)
-    std::filesystem::path script;   // commands from this file instead, the screen printed after each
+    uint32_t seed = 0;             // 0: from the clock
+    bool fast = false;             // frames as fast as possible instead of real time
+    int inputFd = 0;               // commands come from here (stdin by default)
+    std::filesystem::path script;  // commands from this file instead, the screen printed after each
     // The scene to start in, which must be in this build; empty: "Login", when it is.
     std::string startScene;
     // The game backend's database; empty: backend.sqlite3 in the data folder.

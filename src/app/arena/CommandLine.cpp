@@ -53,13 +53,15 @@ void AddOptions(CLI::App& cli, CommandLineOptions& o) {
     cli.add_flag("--fast", o.app.fast, "run frames as fast as possible instead of in real time");
     cli.add_option("--script", o.script, "read the commands from this file and print the screen after each");
     cli.add_option("--scene", o.app.startScene, "the scene to start in (default: Login)");
-    cli.add_flag("--reseed", o.reseed, "load every title-data file of the install into the backend, then exit");
+    cli.add_flag("--reseed", o.reseed,
+                 "load every title-data file of the install into the backend, then exit");
 }
 
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App cli{"arena: the arena shooter, played in the terminal (type help in the game for its commands)", "arena"};
+    CLI::App cli{"arena: the arena shooter, played in the terminal (type help in the game for its commands)",
+                 "arena"};
     cli.footer(EnvironmentHelp());
     cli.set_version_flag("--version", "arena " + engine::DeviceSettings{}.appVersion);
     CommandLineOptions o;

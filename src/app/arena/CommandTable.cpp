@@ -40,7 +40,8 @@ CommandResult CommandTable::Run(const std::string& raw, std::ostream& screen) co
     std::string name = line.substr(0, space);
     std::string args = space == std::string::npos ? "" : Trim(std::string_view(line).substr(space));
     const Command* command = Find(name);
-    if (!command) return CommandResult::Fail("Unknown command: " + line + " (type help for the list of commands)");
+    if (!command)
+        return CommandResult::Fail("Unknown command: " + line + " (type help for the list of commands)");
     return command->run(args, screen);
 }
 

@@ -22,8 +22,8 @@ struct CommandResult {
     bool quit() const { return kind == Kind::Quit; }
 };
 
-// One command of the terminal: its name, how it is written, what it does, and its handler, which gets the rest
-// of the line (trimmed) and the stream the screens go to.
+// One command of the terminal: its name, how it is written, what it does, and its handler, which gets the
+// rest of the line (trimmed) and the stream the screens go to.
 struct Command {
     std::string name;
     std::string usage;    // "tap N|NAME"

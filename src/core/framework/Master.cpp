@@ -56,7 +56,8 @@ engine::Routine Master::ConnectionProbe() {
 
 void Master::GetBaseDataOnServer(std::function<void()> onComplete, std::function<void()> onFail) {
     if (!titleDataReader) {
-        engine::Debug::LogError("Can not read " + KEYBASEDATAONSERVER + ": the game has no title data source");
+        engine::Debug::LogError("Can not read " + KEYBASEDATAONSERVER +
+                                ": the game has no title data source");
         if (onFail) onFail();
         return;
     }

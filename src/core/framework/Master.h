@@ -59,8 +59,9 @@ class Master : public Singleton<Master> {
 
     // Reads one title-data key: its text, or a failure with the reason. The start-up wiring points it at the
     // game backend, which the framework does not know; while none is set every read fails.
-    using TitleDataReader = std::function<void(const std::string& key, std::function<void(const std::string&)> onText,
-                                               std::function<void(const std::string&)> onFail)>;
+    using TitleDataReader =
+        std::function<void(const std::string& key, std::function<void(const std::string&)> onText,
+                           std::function<void(const std::string&)> onFail)>;
     static TitleDataReader titleDataReader;
 
     void GetBaseDataOnServer(std::function<void()> onComplete, std::function<void()> onFail);

@@ -74,7 +74,9 @@ World::World(WorldSettings settings)
     for (auto& hook : StartHooks()) hook(*this);
 }
 
-void World::AddStartHook(std::function<void(World&)> hook) { StartHooks().push_back(std::move(hook)); }
+void World::AddStartHook(std::function<void(World&)> hook) {
+    StartHooks().push_back(std::move(hook));
+}
 
 World::~World() {
     WorldScope scope(*this);
@@ -100,7 +102,9 @@ World::~World() {
     }
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 World& World::CurrentOrFail() {
     if (!g_current) {
@@ -110,13 +114,16 @@ World& World::CurrentOrFail() {
     return *g_current;
 }
 
-WorldScope::WorldScope(World& w) : previous_(g_current) { g_current = &w; }
-WorldScope::~WorldScope() { g_current = previous_; }
+WorldScope::WorldScope(World& w) : previous_(g_current) {
+    g_current = &w;
+}
+WorldScope::~WorldScope() {
+    g_current = previous_;
+}
 
 std::chrono::system_clock::time_point World::UtcNow() const {
-    return settings_.startUtc +
-           std::chrono::duration_cast<std::chrono::system_clock::duration>(
-               std::chrono::duration<double>(time_.realtimeSinceStartup));
+    return settings_.startUtc + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                    std::chrono::duration<double>(time_.realtimeSinceStartup));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -133,7 +140,9 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     return go.get();
 }
 
-World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& w) : world_(w) {
+    ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ > 0) return;
@@ -293,7 +302,9 @@ GameObject* World::Instantiate(const std::string& templateName, GameObject* pare
     return Instantiate(t, parent);
 }
 
-TemplatePtr World::LoadTemplate(const std::string& name) const { return resources_.LoadTemplate(name); }
+TemplatePtr World::LoadTemplate(const std::string& name) const {
+    return resources_.LoadTemplate(name);
+}
 
 std::shared_ptr<AsyncOperation> World::LoadTemplateAsync(const std::string& name, TemplatePtr* out) {
     auto op = std::make_shared<AsyncOperation>();
@@ -407,14 +418,15 @@ bool World::RoutineDue(const RoutineState& r, bool endOfFrame) const {
 void World::RunRoutines(bool endOfFrame) {
     auto snapshot = routines_;
     // A routine that ends lets the ones waiting for it resume in the same pass.
-    std::function<void(const std::shared_ptr<RoutineState>&)> resume = [&](const std::shared_ptr<RoutineState>& r) {
-        Resume(r);
-        if (!r->finished && !r->stopped) return;
-        for (auto& w : snapshot)
-            if (w->kind == WaitKind::Routine && w->other == r && !w->finished && !w->stopped &&
-                RoutineDue(*w, false))
-                resume(w);
-    };
+    std::function<void(const std::shared_ptr<RoutineState>&)> resume =
+        [&](const std::shared_ptr<RoutineState>& r) {
+            Resume(r);
+            if (!r->finished && !r->stopped) return;
+            for (auto& w : snapshot)
+                if (w->kind == WaitKind::Routine && w->other == r && !w->finished && !w->stopped &&
+                    RoutineDue(*w, false))
+                    resume(w);
+        };
     for (auto& r : snapshot)
         if (!r->finished && !r->stopped && RoutineDue(*r, endOfFrame)) resume(r);
     if (!endOfFrame)
@@ -456,8 +468,12 @@ Routine::Awaiter Routine::promise_type::await_transform(WaitForFrames w) {
     state->frame += std::max(1, w.frames);
     return a;
 }
-Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return await_transform(WaitForFrames{1}); }
-Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) { return Wait(state, WaitKind::EndOfFrame); }
+Routine::Awaiter Routine::promise_type::await_transform(NextFrame) {
+    return await_transform(WaitForFrames{1});
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return Wait(state, WaitKind::EndOfFrame);
+}
 Routine::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
     auto a = Wait(state, WaitKind::Until);
     state->condition = std::move(w.condition);
@@ -506,8 +522,8 @@ bool World::ScheduleInvoke(Component* c, std::string_view method, float delay, f
         console_.Error("InvokeRepeating: the period of " + std::string(method) + " must be above 0.");
         return false;
     }
-    invokes_.push_back({c, std::string(method), time_.time + std::max(0.0f, delay), period, repeating,
-                        ++nextInvokeSeq_});
+    invokes_.push_back(
+        {c, std::string(method), time_.time + std::max(0.0f, delay), period, repeating, ++nextInvokeSeq_});
     return true;
 }
 
@@ -561,7 +577,8 @@ void World::RunInvocations() {
 
 void World::LoadScene(const std::string& name) {
     if (!resources_.HasScene(name)) {
-        console_.Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+        console_.Error("Scene '" + name +
+                       "' couldn't be loaded because it has not been added to the build settings.");
         return;
     }
     pendingImmediateLoad_ = name;
@@ -570,7 +587,8 @@ void World::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
     if (!resources_.HasScene(name)) {
-        console_.Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+        console_.Error("Scene '" + name +
+                       "' couldn't be loaded because it has not been added to the build settings.");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -627,9 +645,13 @@ void World::Post(std::function<void()> completion) {
     posted_.push_back(std::move(completion));
 }
 
-void World::AddFrameHook(FramePhase phase, std::function<void()> hook) { hooks_[phase].push_back(std::move(hook)); }
+void World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_[phase].push_back(std::move(hook));
+}
 
-std::vector<Component*> World::ComponentsSnapshot() const { return components_; }
+std::vector<Component*> World::ComponentsSnapshot() const {
+    return components_;
+}
 
 void World::RunStartPass() {
     for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
@@ -658,9 +680,15 @@ void World::RunUpdates(int which) {
     for (Component* c : ComponentsSnapshot()) {
         if (c->IsDestroyed() || !c->started_ || !c->isActiveAndEnabled()) continue;
         switch (which) {
-            case 0: c->FixedUpdate(); break;
-            case 1: c->Update(); break;
-            default: c->LateUpdate(); break;
+            case 0:
+                c->FixedUpdate();
+                break;
+            case 1:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
     }
 }
@@ -768,9 +796,9 @@ void World::ApplyDestructions() {
 
 void World::CompactComponents() {
     componentsDirty_ = false;
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return c->IsDestroyed(); }),
-                      components_.end());
+    components_.erase(
+        std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->IsDestroyed(); }),
+        components_.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](Component* c) { return c->IsDestroyed(); }),
                         pendingStart_.end());
@@ -832,13 +860,15 @@ void World::Step(float realDeltaSeconds) {
 void World::RaiseApplicationPause(bool paused) {
     WorldScope scope(*this);
     for (Component* c : ComponentsSnapshot())
-        if (!c->IsDestroyed() && c->awoken_ && c->gameObject_->activeInHierarchy()) c->OnApplicationPause(paused);
+        if (!c->IsDestroyed() && c->awoken_ && c->gameObject_->activeInHierarchy())
+            c->OnApplicationPause(paused);
 }
 
 void World::RaiseApplicationFocus(bool focused) {
     WorldScope scope(*this);
     for (Component* c : ComponentsSnapshot())
-        if (!c->IsDestroyed() && c->awoken_ && c->gameObject_->activeInHierarchy()) c->OnApplicationFocus(focused);
+        if (!c->IsDestroyed() && c->awoken_ && c->gameObject_->activeInHierarchy())
+            c->OnApplicationFocus(focused);
 }
 
 }  // namespace engine

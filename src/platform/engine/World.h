@@ -62,16 +62,16 @@ inline bool TimeReached(double now, double due) {
 }
 
 struct Time {
-    double time = 0;                 // game time
-    double unscaledTime = 0;         // real time
+    double time = 0;          // game time
+    double unscaledTime = 0;  // real time
     double realtimeSinceStartup = 0;
-    float deltaTime = 0;             // game time of this frame (the fixed step inside physics steps)
+    float deltaTime = 0;  // game time of this frame (the fixed step inside physics steps)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0;
     int64_t frameCount = 0;
-    int targetFrameRate = -1;        // the frame cap; -1 means none
+    int targetFrameRate = -1;  // the frame cap; -1 means none
 };
 
 // The parts of a frame that platform modules hook into (physics bodies, animators).

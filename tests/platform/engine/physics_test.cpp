@@ -52,32 +52,59 @@ TEST_F(PhysicsTest, ShapesFollowTheTransform) {
         for (Collider* c : physics().ActiveColliders()) c->gameObject()->SetActive(false);
     };
     std::vector<Case> cases = {
-        {"unit box", [&] { At<BoxCollider>("x", {0, 0, 5}); }, Ray({0, 0, 0}, {0, 0, 1}), 4.5f, {0, 0, -1}},
+        {"unit box",
+         [&] {
+             At<BoxCollider>("x", {0, 0, 5});
+         },
+         Ray({0, 0, 0}, {0, 0, 1}),
+         4.5f,
+         {0, 0, -1}},
         {"scaled box with a centre",
          [&] {
              auto* b = At<BoxCollider>("x", {0, 0, 5});
              b->set_center({0, 0, 1});
              b->transform()->set_localScale({1, 1, 2});
          },
-         Ray({0, 0, 0}, {0, 0, 1}), 6.0f, {0, 0, -1}},
+         Ray({0, 0, 0}, {0, 0, 1}),
+         6.0f,
+         {0, 0, -1}},
         {"box turned 45 degrees",
          [&] {
              auto* b = At<BoxCollider>("x", {5, 0, 0});
              b->transform()->set_eulerAngles({0, 45, 0});
          },
-         Ray({0, 0, 0.2f}, {1, 0, 0}), 5 - std::sqrt(0.5f) + 0.2f, {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}},
+         Ray({0, 0, 0.2f}, {1, 0, 0}),
+         5 - std::sqrt(0.5f) + 0.2f,
+         {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}},
         {"sphere grows with the largest scale",
          [&] {
              auto* s = At<SphereCollider>("x", {0, 10, 0});
              s->transform()->set_localScale({1, 4, 2});
          },
-         Ray({0, 0, 0}, {0, 1, 0}), 8.0f, {0, -1, 0}},
-        {"capsule side", [&] { At<CapsuleCollider>("x", {3, 0, 0}); }, Ray({0, 0.5f, 0}, {1, 0, 0}), 2.5f,
-         {-1, 0, 0}},
-        {"capsule cap", [&] { At<CapsuleCollider>("x", {0, 5, 0}); }, Ray({0, 0, 0}, {0, 1, 0}), 4.0f,
+         Ray({0, 0, 0}, {0, 1, 0}),
+         8.0f,
          {0, -1, 0}},
-        {"capsule along z", [&] { At<CapsuleCollider>("x", {0, 0, 5})->set_direction(2); },
-         Ray({0, 0, 0}, {0, 0, 1}), 4.0f, {0, 0, -1}},
+        {"capsule side",
+         [&] {
+             At<CapsuleCollider>("x", {3, 0, 0});
+         },
+         Ray({0, 0.5f, 0}, {1, 0, 0}),
+         2.5f,
+         {-1, 0, 0}},
+        {"capsule cap",
+         [&] {
+             At<CapsuleCollider>("x", {0, 5, 0});
+         },
+         Ray({0, 0, 0}, {0, 1, 0}),
+         4.0f,
+         {0, -1, 0}},
+        {"capsule along z",
+         [&] {
+             At<CapsuleCollider>("x", {0, 0, 5})->set_direction(2);
+         },
+         Ray({0, 0, 0}, {0, 0, 1}),
+         4.0f,
+         {0, 0, -1}},
     };
     for (auto& c : cases) {
         reset();
@@ -100,7 +127,8 @@ TEST_F(PhysicsTest, RaycastAllOrdersByDistanceThenNewestFirst) {
     At<BoxCollider>("tieOld", {0, 0, 10});
     At<BoxCollider>("tieNew", {0, 0, 10});
     Ray ray({0, 0, 0}, {0, 0, 1});
-    EXPECT_EQ(Names(physics().RaycastAll(ray)), (std::vector<std::string>{"near", "tieNew", "tieOld", "far"}));
+    EXPECT_EQ(Names(physics().RaycastAll(ray)),
+              (std::vector<std::string>{"near", "tieNew", "tieOld", "far"}));
     RaycastHit first;
     ASSERT_TRUE(physics().Raycast(ray, first));
     EXPECT_EQ(first.gameObject->name(), "near");
@@ -125,7 +153,8 @@ TEST_F(PhysicsTest, FiltersTriggersAndStartInside) {
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"trigger", "layer9"}));
     EXPECT_TRUE(hits[0].isTrigger);
     EXPECT_FALSE(hits[1].isTrigger);
-    EXPECT_EQ(Names(physics().RaycastAll(ray, Physics::kInfinity, 1 << 9)), std::vector<std::string>{"layer9"});
+    EXPECT_EQ(Names(physics().RaycastAll(ray, Physics::kInfinity, 1 << 9)),
+              std::vector<std::string>{"layer9"});
     EXPECT_EQ(Names(physics().RaycastAll(ray, Physics::kInfinity, Physics::kAllLayers)),
               (std::vector<std::string>{"trigger", "ignoreRaycast", "layer9"}));
 
@@ -147,7 +176,8 @@ TEST_F(PhysicsTest, TwoDRaysTestTheirPointWhenTheDirectionIsZero) {
     off->set_enabled(false);
 
     // A point test: every collider holding the point, newest first.
-    EXPECT_EQ(Names(physics2D().RaycastAll({1.5f, 0.5f}, {0, 0})), (std::vector<std::string>{"circle", "box"}));
+    EXPECT_EQ(Names(physics2D().RaycastAll({1.5f, 0.5f}, {0, 0})),
+              (std::vector<std::string>{"circle", "box"}));
     EXPECT_EQ(physics2D().RaycastAll({1.5f, 0.5f}, {0, 0})[0].distance, 0.0f);
     EXPECT_TRUE(physics2D().RaycastAll({5, 5}, {0, 0}).empty());
 

@@ -18,7 +18,8 @@ class Target : public Component {
     int pings = 0;
     int restarts = 0;
     int stops = 0;
-    int damageOnArrival = -1;  // what the hit carried when it came: one object passes from receiver to receiver
+    int damageOnArrival =
+        -1;  // what the hit carried when it came: one object passes from receiver to receiver
     std::string hello;
     void Ping() { ++pings; }
     void HitByPlayerBullet(Hit& h) {

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void Collider::Awake() { Physics::Of(world()).Register(this); }
+void Collider::Awake() {
+    Physics::Of(world()).Register(this);
+}
 
 // Switched on again before the next step, it must still enter anew.
-void Collider::OnDisable() { Physics::Of(world()).Forget(this); }
+void Collider::OnDisable() {
+    Physics::Of(world()).Forget(this);
+}
 
 }  // namespace engine

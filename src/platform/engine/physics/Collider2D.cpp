@@ -8,17 +8,23 @@
 
 namespace engine {
 
-void Collider2D::Awake() { Physics2D::Of(world()).Register(this); }
+void Collider2D::Awake() {
+    Physics2D::Of(world()).Register(this);
+}
 
 // Switched on again before the next step, it must still enter anew.
-void Collider2D::OnDisable() { Physics2D::Of(world()).Forget(this); }
+void Collider2D::OnDisable() {
+    Physics2D::Of(world()).Forget(this);
+}
 
 Vector2 Collider2D::WorldCenter() const {
     Vector3 p = transform()->TransformPoint({offset_.x, offset_.y, 0});
     return {p.x, p.y};
 }
 
-float Collider2D::WorldAngle() const { return transform()->eulerAngles().z; }
+float Collider2D::WorldAngle() const {
+    return transform()->eulerAngles().z;
+}
 
 Vector2 Collider2D::WorldScale() const {
     Vector3 s = transform()->lossyScale();

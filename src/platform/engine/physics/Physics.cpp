@@ -58,13 +58,21 @@ Physics::Physics(World& world) : world_(world) {
     world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { DeliverEntries(); });
 }
 
-void Physics::DeliverEntries() { contacts_.DeliverEntries(ShapeOf, Touch); }
+void Physics::DeliverEntries() {
+    contacts_.DeliverEntries(ShapeOf, Touch);
+}
 
-Physics& Physics::Of(World& world) { return world.Module<Physics>(); }
+Physics& Physics::Of(World& world) {
+    return world.Module<Physics>();
+}
 
-void Physics::Register(Collider* c) { contacts_.Register(c); }
+void Physics::Register(Collider* c) {
+    contacts_.Register(c);
+}
 
-void Physics::Forget(const Collider* c) { contacts_.Forget(c); }
+void Physics::Forget(const Collider* c) {
+    contacts_.Forget(c);
+}
 
 std::vector<Collider*> Physics::ActiveColliders(int layerMask) const {
     return contacts_.ActiveColliders(layerMask);

@@ -40,13 +40,21 @@ Physics2D::Physics2D(World& world) : world_(world) {
     world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { DeliverEntries(); });
 }
 
-void Physics2D::DeliverEntries() { contacts_.DeliverEntries(ShapeOf, Touch); }
+void Physics2D::DeliverEntries() {
+    contacts_.DeliverEntries(ShapeOf, Touch);
+}
 
-Physics2D& Physics2D::Of(World& world) { return world.Module<Physics2D>(); }
+Physics2D& Physics2D::Of(World& world) {
+    return world.Module<Physics2D>();
+}
 
-void Physics2D::Register(Collider2D* c) { contacts_.Register(c); }
+void Physics2D::Register(Collider2D* c) {
+    contacts_.Register(c);
+}
 
-void Physics2D::Forget(const Collider2D* c) { contacts_.Forget(c); }
+void Physics2D::Forget(const Collider2D* c) {
+    contacts_.Forget(c);
+}
 
 std::vector<Collider2D*> Physics2D::ActiveColliders(int layerMask) const {
     return contacts_.ActiveColliders(layerMask);

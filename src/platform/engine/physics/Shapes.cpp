@@ -69,7 +69,9 @@ bool Contains(const Box& s, Vector3 p) {
            std::fabs(l.z) <= s.halfExtents.z + kSlack;
 }
 
-bool Contains(const Sphere& s, Vector3 p) { return (p - s.center).magnitude() <= s.radius + kSlack; }
+bool Contains(const Sphere& s, Vector3 p) {
+    return (p - s.center).magnitude() <= s.radius + kSlack;
+}
 
 bool Contains(const Capsule& s, Vector3 p) {
     return (p - ClosestPointOnSegment(s.a, s.b, p)).magnitude() <= s.radius + kSlack;
@@ -82,7 +84,9 @@ bool Contains(const Box2D& s, Vector2 p) {
     return std::fabs(l.x) <= s.halfExtents.x + kSlack && std::fabs(l.y) <= s.halfExtents.y + kSlack;
 }
 
-bool Contains(const Circle& s, Vector2 p) { return (p - s.center).magnitude() <= s.radius + kSlack; }
+bool Contains(const Circle& s, Vector2 p) {
+    return (p - s.center).magnitude() <= s.radius + kSlack;
+}
 
 bool Raycast(const Box& s, const Ray& r, RayHit& out) {
     if (Contains(s, r.origin)) return false;
