@@ -127,6 +127,33 @@ TEST_P(ArenaStopSignalTest, EndsPlayWithTheNormalShutdown) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, ArenaStopSignalTest, ::testing::Values(SIGINT, SIGTERM));
 
+TEST(ArenaStopSignalIgnoredTest, AGameStartedWithCtrlCIgnoredKeepsIgnoringIt) {
+    engine::Resources::Global().RegisterScene(
+        "Signalled", [](engine::World& w) { w.CreateGameObject("Root")->AddComponent<SignalledScene>(); });
+    SignalledScene::signal = SIGINT;
+    struct sigaction ignore {
+    }, old{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &old);
+    TempFolder folder;
+    arena::AppOptions o;
+    o.fast = true;
+    o.dataDir = folder / "player";
+    o.startScene = "Signalled";
+    o.inputFd = PipeWith("wait 0.5\nquit\n");
+    std::ostringstream out, err;
+    {
+        arena::ArenaApp app(o);
+        EXPECT_EQ(app.Run(out, err), 0) << err.str();
+        EXPECT_GT(app.world().time().frameCount, 10);
+    }
+    close(o.inputFd);
+    struct sigaction now {};
+    sigaction(SIGINT, &old, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    engine::Resources::Global().UnregisterScene("Signalled");
+}
+
 // A private install folder with its own title data, pointed at by ARENA_INSTALL_DIR for one test.
 class InstallDir {
 public:

@@ -20,6 +20,9 @@ StopSignals::StopSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &g_oldInt);
     sigaction(SIGTERM, &action, &g_oldTerm);
+    // A game started with a signal ignored (in the background, under nohup) keeps ignoring it.
+    if (g_oldInt.sa_handler == SIG_IGN) sigaction(SIGINT, &g_oldInt, nullptr);
+    if (g_oldTerm.sa_handler == SIG_IGN) sigaction(SIGTERM, &g_oldTerm, nullptr);
 }
 
 StopSignals::~StopSignals() {
