@@ -11,7 +11,7 @@ deps:
 
 build-release: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARENA_TESTS=OFF >/dev/null
-	@cmake --build build/release -j $(JOBS) --target arena
+	@cmake --build build/release -j $(JOBS) --target arena arena-rooms
 	@[ -e compile_commands.json ] || ln -sfn build/release/compile_commands.json compile_commands.json
 
 # The player's data folder defaults to $XDG_DATA_HOME/arena, else ~/.local/share/arena (--data-dir DIR picks another).

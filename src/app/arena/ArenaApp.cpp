@@ -19,6 +19,7 @@
 #include "core/ui/UiResources.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
+#include "platform/realtime/Setup.h"
 #include "platform/ui/InputField.h"
 
 namespace arena {
@@ -93,13 +94,18 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     engine::Console& log = world_->console();
     if (!opened.service) {
         log.Error("Backend service: " + opened.error);
-        backendError_ = opened.error;
+        startProblems_.push_back("the game backend could not be opened: " + opened.error +
+                                 "; playing without it");
     } else {
         for (const std::string& key : opened.seed.loaded)
             log.Log("Backend service: title data seeded: " + key);
         for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
         service_ = std::move(opened.service);
         UseBackend(*world_, *service_);
+    }
+    if (std::string error; !realtime::InstallClient(*world_, options_.rooms, error)) {
+        log.Error("Realtime: " + error);
+        startProblems_.push_back("--rooms: " + error);
     }
     if (const char* probe = std::getenv("ARENA_PROBE_URL"); probe) *Master::connectionProbeAddress = probe;
     // The social login waits for the SDK, whose start-up begins when its wrapper is made.
@@ -261,8 +267,7 @@ int ArenaApp::RunScript(std::ostream& out, std::ostream& err) {
 
 int ArenaApp::Run(std::ostream& out, std::ostream& err) {
     engine::World& w = *world_;
-    if (!backendError_.empty())
-        err << "arena: the game backend could not be opened: " << backendError_ << "; playing without it\n";
+    for (const std::string& problem : startProblems_) err << "arena: " << problem << "\n";
     if (!options_.startScene.empty() && !w.resources().HasScene(options_.startScene)) {
         err << "arena: there is no scene \"" << options_.startScene << "\" in this build\n";
         return 2;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/arena/CommandTable.h"
 #include "app/arena/TerminalScreen.h"
@@ -26,6 +27,8 @@ struct AppOptions {
     std::string startScene;
     // The game backend's database; empty: backend.sqlite3 in the data folder.
     std::filesystem::path database;
+    // The `arena-rooms` server as HOST:PORT; empty: a room service of this process.
+    std::string rooms;
 };
 
 // Loads every title-data file of the install into the backend database at `database`, replacing what is
@@ -78,7 +81,8 @@ private:
     std::unique_ptr<backend::Service> service_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<std::ofstream> logFile_;
-    std::string backendError_;  // why the backend did not open; empty when it did
+    // What went wrong while the game was put together (no backend, no room server), told when it runs.
+    std::vector<std::string> startProblems_;
 };
 
 }  // namespace arena

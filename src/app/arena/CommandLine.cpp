@@ -53,6 +53,8 @@ void AddOptions(CLI::App& cli, CommandLineOptions& o) {
     cli.add_flag("--fast", o.app.fast, "run frames as fast as possible instead of in real time");
     cli.add_option("--script", o.script, "read the commands from this file and print the screen after each");
     cli.add_option("--scene", o.app.startScene, "the scene to start in (default: Login)");
+    cli.add_option("--rooms", o.app.rooms,
+                   "the arena-rooms server as HOST:PORT (default: rooms of this process)");
     cli.add_flag("--reseed", o.reseed,
                  "load every title-data file of the install into the backend, then exit");
 }
