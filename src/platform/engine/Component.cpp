@@ -18,7 +18,7 @@ const std::string& Component::name() const {
 void Component::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    world_->DeliverEnableState(this);
+    world_->EnabledChanged(this);
 }
 
 bool Component::isActiveAndEnabled() const {
