@@ -156,7 +156,9 @@ public:
 
     // Scenes.
     void LoadScene(const std::string& name) { scenes_.Load(name); }
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) { return scenes_.LoadAsync(name); }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) {
+        return scenes_.LoadAsync(name);
+    }
     const std::string& activeSceneName() const { return scenes_.activeSceneName(); }
     int activeSceneId() const { return scenes_.activeSceneId(); }
     Event<const std::string&> sceneLoaded;
@@ -202,13 +204,17 @@ public:
     void ParentChanged(GameObject* go);
     void ActiveChanged(GameObject* go) { passes_.ActiveChanged(go); }
     void EnabledChanged(Component* c) { passes_.DeliverEnableState(c); }
-    Coroutine StartRoutine(Component* host, Routine routine) { return routines_.Start(host, std::move(routine)); }
+    Coroutine StartRoutine(Component* host, Routine routine) {
+        return routines_.Start(host, std::move(routine));
+    }
     void StopRoutine(const Coroutine& c);
     void StopRoutinesOf(Component* host) { routines_.StopAllOf(host); }
     bool ScheduleInvoke(Component* c, std::string_view method, float delay, float period, bool repeating) {
         return invocations_.Schedule(c, method, delay, period, repeating);
     }
-    void CancelInvokes(Component* c, std::string_view method, bool all) { invocations_.Cancel(c, method, all); }
+    void CancelInvokes(Component* c, std::string_view method, bool all) {
+        invocations_.Cancel(c, method, all);
+    }
     bool IsInvoking(const Component* c, std::string_view method, bool any) const {
         return invocations_.IsInvoking(c, method, any);
     }
