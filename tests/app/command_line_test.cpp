@@ -39,7 +39,7 @@ TEST(CommandLineTest, VersionAndHelpGoToTheScreenAndHelpListsTheEnvironment) {
     EXPECT_EQ(help.err, "");
     for (const char* word :
          {"--data-dir", "--seed", "--fast", "--script", "--scene", "--rooms", "--reseed", "--version",
-          "ARENA_DATA_DIR", "XDG_DATA_HOME", "ARENA_INSTALL_DIR", "ARENA_RESOURCES_DIR", "ARENA_PROBE_URL"})
+          "ARENA_DATA_DIR", "XDG_DATA_HOME", "ARENA_INSTALL_DIR", "ARENA_RESOURCES_DIR", "ARENA_PROBE_URL", "ARENA_GEOIP_URL"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }
 

@@ -17,8 +17,10 @@
 #include "core/services/FacebookController.h"
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
+#include "progression/CharacterModels.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
+#include "platform/geoip/GeoIp.h"
 #include "platform/realtime/Setup.h"
 #include "platform/ui/InputField.h"
 
@@ -78,6 +80,7 @@ std::unique_ptr<ArenaApp> ArenaApp::Open(AppOptions options, std::ostream& err) 
 ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_(MakeCommands()) {
     InstallFramework();
     RegisterUiResources();
+    CharacterModels::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);
@@ -108,6 +111,8 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
         startProblems_.push_back("--rooms: " + error);
     }
     if (const char* probe = std::getenv("ARENA_PROBE_URL"); probe) *Master::connectionProbeAddress = probe;
+    if (const char* geoip = std::getenv("ARENA_GEOIP_URL"); geoip)
+        world_->Module<geoip::GeoIp>().settings().address = geoip;
     // The social login waits for the SDK, whose start-up begins when its wrapper is made.
     FacebookController::Instance();
 }

@@ -24,6 +24,7 @@ constexpr EnvironmentVariable kEnvironment[] = {
     {"ARENA_INSTALL_DIR", "the shipped data (title data, resources, bundles); default: the install's"},
     {"ARENA_RESOURCES_DIR", "the shipped resource lists; default: ARENA_INSTALL_DIR/resources"},
     {"ARENA_PROBE_URL", "the address the connection probe asks every few seconds; unset: no probe"},
+    {"ARENA_GEOIP_URL", "the JSON geolocation address of the player's country; unset: the device's region"},
     {"http_proxy, https_proxy, no_proxy", "proxies for web requests (loopback never goes through one)"},
 };
 
