@@ -34,7 +34,8 @@ public:
 
     // A roll of a random table: `numberOfReward` picks, 0 draws their number from NumberOfRewards. Generic
     // ids ("BuffItem", "Item"), frags boxes and gemstone chests come out as what they hold.
-    static std::vector<RewardData> GetRandomRewards(const RandomRewardData& randomRewardData, int numberOfReward);
+    static std::vector<RewardData> GetRandomRewards(const RandomRewardData& randomRewardData,
+                                                    int numberOfReward);
 
     // The face-down cards offered after a match.
     struct BonusRewardsInMatchOver {

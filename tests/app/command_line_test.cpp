@@ -37,9 +37,9 @@ TEST(CommandLineTest, VersionAndHelpGoToTheScreenAndHelpListsTheEnvironment) {
     Ran help = Arena({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* word :
-         {"--data-dir", "--seed", "--fast", "--script", "--scene", "--rooms", "--reseed", "--version",
-          "ARENA_DATA_DIR", "XDG_DATA_HOME", "ARENA_INSTALL_DIR", "ARENA_RESOURCES_DIR", "ARENA_PROBE_URL", "ARENA_GEOIP_URL"})
+    for (const char* word : {"--data-dir", "--seed", "--fast", "--script", "--scene", "--rooms", "--reseed",
+                             "--version", "ARENA_DATA_DIR", "XDG_DATA_HOME", "ARENA_INSTALL_DIR",
+                             "ARENA_RESOURCES_DIR", "ARENA_PROBE_URL", "ARENA_GEOIP_URL"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }
 

@@ -17,12 +17,12 @@
 #include "core/services/FacebookController.h"
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
-#include "progression/CharacterModels.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/geoip/GeoIp.h"
 #include "platform/realtime/Setup.h"
 #include "platform/ui/InputField.h"
+#include "progression/CharacterModels.h"
 
 namespace arena {
 

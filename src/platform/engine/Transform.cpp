@@ -156,7 +156,9 @@ void Transform::AddWatcher(TransformWatcher* w) {
     MarkWatchedUp();
 }
 
-void Transform::RemoveWatcher(TransformWatcher* w) { std::erase(watchers_, w); }
+void Transform::RemoveWatcher(TransformWatcher* w) {
+    std::erase(watchers_, w);
+}
 
 // A marked transform has its whole parent chain marked; a marked subtree that moves to a new parent marks
 // the new chain.
