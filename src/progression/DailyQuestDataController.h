@@ -10,7 +10,8 @@
 // The quest ids in their order (values from 0); a quest's id text is the member's name.
 #define ARENA_DAILY_QUEST_IDS(X)                                                                       \
     X(DailyQuest_KillEnemy)                                                                            \
-    X(DailyQuest_CompleteMatch) X(DailyQuest_VictoryInMatch) X(DailyQuest_CompleteZombieLevelForest)   \
+    X(DailyQuest_CompleteMatch)                                                                        \
+    X(DailyQuest_VictoryInMatch) X(DailyQuest_CompleteZombieLevelForest)                               \
         X(DailyQuest_CompleteZombieLevelCity) X(DailyQuest_CompleteZombieLevelDesert)                  \
             X(DailyQuest_UsingItem_Bomb) X(DailyQuest_UsingItem_Rocket) X(DailyQuest_UsingItem_Health) \
                 X(DailyQuest_UsingItem_Magnet) X(DailyQuest_UsingItem_Shield)                          \

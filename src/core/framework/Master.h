@@ -96,7 +96,9 @@ class Master : public Singleton<Master> {
         return Extension::ByteArrayToObject<T>(arrBytes);
     }
     // A list of records, each in its byte-array form, in one byte array; it reads back as the same list.
-    static json::Bytes ObjectToByteArray(std::span<const json::Bytes> list) { return json::ToBytesList(list); }
+    static json::Bytes ObjectToByteArray(std::span<const json::Bytes> list) {
+        return json::ToBytesList(list);
+    }
     static std::optional<std::vector<json::Bytes>> ByteArrayToList(std::span<const std::uint8_t> arrBytes) {
         return json::FromBytesList(arrBytes);
     }
