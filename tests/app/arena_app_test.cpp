@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/arena/ArenaApp.h"
@@ -108,6 +109,24 @@ TEST(ArenaAppTest, OpensTheBackendDatabaseInTheDataFolder) {
     }
     close(o.inputFd);
     EXPECT_TRUE(fs::exists(o.dataDir / "backend.sqlite3"));
+}
+
+TEST(ArenaAppTest, AWarningOfTheWorldsStartReachesTheLogFile) {
+    InstallDir install;
+    install.Write("Version", R"({"Version":"1.0.0"})");
+    arena::AppOptions o = FastRunOn("");
+    o.dataDir = install.path() / "player";
+    fs::create_directories(o.dataDir);
+    std::ofstream(o.dataDir / "preferences.json") << "{not json";
+    std::ostringstream out;
+    {
+        arena::ArenaApp app(o);
+        EXPECT_EQ(app.Run(out), 0);
+    }
+    close(o.inputFd);
+    std::ifstream log(o.dataDir / "arena.log");
+    const std::string text(std::istreambuf_iterator<char>(log), {});
+    EXPECT_NE(text.find("preferences file unreadable"), std::string::npos) << text;
 }
 
 }  // namespace
