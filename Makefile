@@ -1,8 +1,10 @@
 # The two commands of a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(HOME)/.local/share/arena
+# How long `make fuzz` runs each fuzz target.
+FUZZ_SECONDS ?= 60
 
-.PHONY: play test build-release build-test bench deps clean
+.PHONY: play test build-release build-test build-clang fuzz bench deps clean
 
 deps:
 	@./scripts/install-deps
@@ -19,9 +21,25 @@ build-test: deps
 	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARENA_SANITIZE=ON -DARENA_TESTS=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
-test: build-test
+# The same tests built with clang, plus the fuzz targets, each run over its seeds.
+build-clang: deps
+	@cmake -S . -B build/clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DARENA_FUZZ=ON \
+	  -DARENA_TESTS=ON >/dev/null
+	@cmake --build build/clang -j $(JOBS)
+
+test: build-test build-clang
 	@cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	@cd build/clang && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, from its seeds and what earlier runs found; crashes go to build/clang/fuzz-crashes.
+fuzz: build-clang
+	@mkdir -p build/clang/fuzz-crashes
+	@for t in build/clang/fuzz/fuzz_*; do n=$${t##*/fuzz_}; echo "fuzz: $$n for $(FUZZ_SECONDS) s"; \
+	  $$t -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+	    -artifact_prefix=build/clang/fuzz-crashes/$$n- build/clang/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; \
+	done
 
 bench: deps
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DARENA_TESTS=OFF -DARENA_BENCH=ON >/dev/null
