@@ -48,18 +48,20 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return loaded; }));
     }
 
-    // Runs an operation that takes (onComplete, onFail) until one of them is called.
-    Outcome Run(const std::function<void(std::function<void()>, std::function<void()>)>& operation,
-                int budget = 300) {
+    // Runs an operation that takes (onComplete, onFail) until one of them is called. A budget that runs out
+    // first shows as an outcome that is not done() (some tests expect that), so the caller must read it.
+    [[nodiscard]] Outcome Run(
+        const std::function<void(std::function<void()>, std::function<void()>)>& operation,
+        int budget = 300) {
         auto outcome = std::make_shared<Outcome>();
         operation([outcome] { outcome->completed = true; }, [outcome] { outcome->failed = true; });
-        RunUntil([&] { return outcome->done(); }, budget);
+        RunUntil([&] { return outcome->done(); }, budget);  // its answer is outcome->done()
         return *outcome;
     }
 
     // What the service holds under a player-data key, straight from the service.
     std::optional<std::string> Stored(const std::string& key) {
-        const nlohmann::json data = Call("GetUserData", nlohmann::json::object())["Data"];
+        const nlohmann::json data = Ok("GetUserData", Ticket())["Data"];
         if (!data.contains(key)) return std::nullopt;
         return data[key]["Value"].get<std::string>();
     }
@@ -67,11 +69,13 @@ protected:
     void WriteStored(const std::map<std::string, std::string>& records) {
         nlohmann::json data = nlohmann::json::object();
         for (const auto& [key, text] : records) data[key] = text;
-        Call("UpdateUserData", {{"Data", data}});
+        Ok("UpdateUserData", Ticket(), {{"Data", data}});
     }
 
     int Balance(const std::string& code) {
-        return Call("GetUserInventory", nlohmann::json::object())["VirtualCurrency"][code].get<int>();
+        return Ok("GetUserInventory", Ticket())
+            .value("VirtualCurrency", nlohmann::json::object())
+            .value(code, -1);
     }
 
     // The service's clock as the game reads it.
@@ -84,13 +88,8 @@ protected:
 
     size_t Saves() const { return RequestCount("UpdateUserData"); }
 
-private:
-    nlohmann::json Call(const std::string& kind, const nlohmann::json& body) {
-        const backend::Answer answer =
-            service().Call({kind, backend::Client::Of(world())->sessionTicket(), body.dump()});
-        EXPECT_TRUE(answer.ok) << kind << ": " << answer.error << " " << answer.errorMessage;
-        return answer.ok ? nlohmann::json::parse(answer.result) : nlohmann::json::object();
-    }
+    // The session ticket of this device's login.
+    std::string Ticket() { return client().sessionTicket(); }
 };
 
 }  // namespace progressiontest

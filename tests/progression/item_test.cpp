@@ -181,6 +181,9 @@ TEST_F(ItemTest, ARefusedPaymentTakesTheItemBackAndReadsTheBalancesAgain) {
     Load({{"Items", R"({"listItem":[{"ID":"Item_Shield","Quantity":2}],"listBuffItem":[]})"}});
     client().SetFault("SubtractUserVirtualCurrency",
                       backend::Client::Fault::Fail("InsufficientFunds", "refused").Times(2));
+    // The backend holds 5 gems more than the device knows: only a read brings them.
+    Ok("AddUserVirtualCurrency", Ticket(), {{"VirtualCurrency", "GE"}, {"Amount", 5}});
+    ASSERT_EQ(currency()->Gem(), 20);
     const size_t saves = Saves();
 
     const Outcome bought = Run([&](auto ok, auto fail) { items()->BuyItem("Item_Health", ok, fail); });
@@ -191,15 +194,13 @@ TEST_F(ItemTest, ARefusedPaymentTakesTheItemBackAndReadsTheBalancesAgain) {
     const Outcome again = Run([&](auto ok, auto fail) { items()->BuyItem("Item_Shield", ok, fail); });
     EXPECT_TRUE(again.failed);
     EXPECT_EQ(HeldInRecord("Item_Shield"), 2);
-    RunUntil([&] { return RequestCount("GetUserInventory") >= 3; });
-    Step(2);
-    EXPECT_EQ(currency()->Gem(), 20);  // read again from the backend
+    ASSERT_TRUE(RunUntil([&] { return currency()->Gem() == 25; }, 300)) << "the balances were not read again";
     EXPECT_EQ(Saves(), saves);
 
     // Unknown ids buy nothing and never crash.
     items()->BuyItem("Item_Unknown", nullptr, nullptr);
     items()->BuyBuffItem("", nullptr, nullptr);
-    EXPECT_EQ(currency()->Gem(), 20);
+    EXPECT_EQ(currency()->Gem(), 25);
 }
 
 TEST_F(ItemTest, ConsumingKeepsAnEntryAtZeroAndRemovesItBelow) {
@@ -232,7 +233,8 @@ TEST_F(ItemTest, ConsumingKeepsAnEntryAtZeroAndRemovesItBelow) {
     EXPECT_EQ(BuffHeldInRecord("BuffItem_Dodge"), 2);
     ASSERT_EQ(items()->listBuffItemUsing->size(), 1u);
     EXPECT_EQ(items()->listBuffItemUsing->front()->ID, "BuffItem_Gold");
-    RunUntil([&] { return Saves() == saves + 4; });
+    ASSERT_TRUE(RunUntil([&] { return Saves() == saves + 4; }, 300));
+    Step(2);
     EXPECT_EQ(Saves(), saves + 4);
     EXPECT_EQ(Stored("Items"),
               R"({"listItem":[],"listBuffItem":[{"ID":"BuffItem_Gold","Quantity":1,"IsUsing":true},)"

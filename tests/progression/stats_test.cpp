@@ -20,7 +20,7 @@ protected:
     int LoadOnlineTime() {
         auto answer = std::make_shared<int>(-1);
         stats()->GetDailyOnlineTimeOnServer([answer](int seconds) { *answer = seconds; });
-        RunUntil([&] { return *answer != -1; }, 100);
+        EXPECT_TRUE(RunUntil([&] { return *answer != -1; }, 100)) << "the online time was never read";
         return *answer;
     }
 

@@ -1,6 +1,5 @@
 #include "support/BackendFixture.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/backend/BackendManager.h"
@@ -9,14 +8,6 @@
 #include "platform/engine/ResourceFiles.h"
 
 namespace testsupport {
-
-backend::Answer BackendFixture::Recorder::Call(const backend::Request& request) {
-    requests.push_back(request);
-    if (intercept) {
-        if (auto answer = intercept(request)) return *answer;
-    }
-    return fixture_.service_->Call(request);
-}
 
 backend::Settings BackendFixture::SampleSettings() {
     backend::Settings settings;
@@ -36,32 +27,24 @@ void InstallResources() {
     (void)installed;
 }
 
-std::unique_ptr<backend::Service> OpenService(backend::Settings settings) {
-    auto opened = backend::Service::Open(std::move(settings));
-    if (!opened.service) {
-        ADD_FAILURE() << "the backend service did not open: " << opened.error;
-        return nullptr;
-    }
-    for (const auto& error : opened.seed.errors) ADD_FAILURE() << "sample title data: " << error;
-    return std::move(opened.service);
-}
 }  // namespace
 
 BackendFixture::BackendFixture(engine::WorldSettings device, backend::Settings settings)
-    : service_([&] {
-          if (!settings.clock) settings.clock = [this] { return now; };
-          return OpenService(std::move(settings));
-      }()),
-      recorder_(*this),
+    : ServiceTest(std::move(settings)),
+      recorder_([this](const backend::Request& request) {
+          return isOpen() ? service().Call(request)
+                          : backend::Answer::Failure("NotOpen", "the test's backend service is not open");
+      }),
       tw_(std::move(device)),
       scope_(tw_.world()) {
     InstallResources();
-    if (service_) UseBackend(world(), recorder_);
+    const auto opened = Open();
+    for (const auto& error : opened.seed.errors) ADD_FAILURE() << "sample title data: " << error;
+    if (isOpen()) UseBackend(world(), recorder_);
 }
 
 size_t BackendFixture::RequestCount(const std::string& kind) const {
-    return static_cast<size_t>(std::count_if(requests().begin(), requests().end(),
-                                             [&](const backend::Request& r) { return r.kind == kind; }));
+    return recorder_.Count(kind);
 }
 
 nlohmann::json BackendFixture::LastBody(const std::string& kind) const {

@@ -257,8 +257,8 @@ std::string Service::CatalogOf(const Params& params) const {
 
 Settings::Verification Service::VerifyToken(const Params& params) const {
     const std::string token = params.Text("AccessToken");
-    const auto verify = settings_.tokenVerifier ? settings_.tokenVerifier : Settings::VerifyFacebookToken;
-    auto verified = verify(token);
+    auto verified =
+        settings_.tokenVerifier ? settings_.tokenVerifier(token) : settings_.VerifyFacebookToken(token);
     if (!verified.ok || verified.id.empty()) {
         Refuse(errors::InvalidFacebookToken,
                verified.error.empty() ? "the access token is not valid" : verified.error);

@@ -4,12 +4,9 @@
 
 namespace backend {
 
-Settings::Verification Settings::VerifyFacebookToken(const std::string& accessToken) {
-    constexpr std::string_view prefix = "fb-token:";
-    if (accessToken.size() > prefix.size() && accessToken.starts_with(prefix)) {
-        return {true, accessToken.substr(prefix.size()), {}};
-    }
-    return {false, {}, "the access token is not valid"};
+Settings::Verification Settings::VerifyFacebookToken(const std::string& accessToken) const {
+    auto checked = social::SocialToken::Verify(accessToken, socialAppId, socialTokenSecret);
+    return {checked.ok, std::move(checked.userId), std::move(checked.error)};
 }
 
 Settings::Verification Settings::VerifyStoreReceipt(const std::string& receipt, const std::string& itemId) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "platform/social/SocialToken.h"
+
 namespace backend {
 
 struct Settings {
@@ -43,11 +45,16 @@ struct Settings {
     Clock clock;
     // Social-network access token to social id; empty: VerifyFacebookToken.
     TokenVerifier tokenVerifier;
+    // The social-network app whose tokens log in, and the secret its tokens are signed with (the same
+    // defaults as the network's settings). Never logged.
+    std::string socialAppId = social::SocialToken::kDefaultAppId;
+    std::string socialTokenSecret = social::SocialToken::kDefaultSecret;
     // Store receipt of an item to the store's transaction id; empty: VerifyStoreReceipt.
     ReceiptVerifier receiptVerifier;
 
-    // The default token verifier: "fb-token:<id>" verifies to <id> (any non-empty id), everything else fails.
-    static Verification VerifyFacebookToken(const std::string& accessToken);
+    // The default token verifier: a token that the network issued for `socialAppId` and signed with
+    // `socialTokenSecret` verifies to its user id (social::SocialToken); everything else fails.
+    Verification VerifyFacebookToken(const std::string& accessToken) const;
     // The default receipt verifier: "receipt:<itemId>:<transactionId>" verifies to <transactionId> when
     // <itemId> is the item bought and <transactionId> is not empty.
     static Verification VerifyStoreReceipt(const std::string& receipt, const std::string& itemId);

@@ -5,8 +5,8 @@
 
 namespace social {
 
-// The logged-in user's token. `tokenString` is "fb-token:<userId>", which the game backend's default
-// token verifier turns back into the social identity <userId>.
+// The logged-in user's token. `tokenString` is a SocialToken of the app, which the game backend's default
+// token verifier turns back into the social identity `userId`.
 struct AccessToken {
     std::string tokenString;
     std::string userId;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/engine/World.h"
+#include "platform/social/SocialToken.h"
 
 namespace social {
 
@@ -120,6 +121,10 @@ void SocialNetwork::SimulateCover(bool covered) {
     Schedule(0, [this, covered] { Cover(covered); });
 }
 
+std::string SocialNetwork::TokenFor(const std::string& userId) const {
+    return SocialToken::Issue(settings_.appId, userId, settings_.tokenSecret);
+}
+
 std::string SocialNetwork::NewId() {
     return std::to_string(1000000 + ++nextId_);
 }
@@ -230,6 +235,9 @@ void SocialNetwork::API(std::string query, HttpMethod method,
 }
 
 GraphResult SocialNetwork::AnswerGraph(const std::string& query, HttpMethod method) {
+    if (method != HttpMethod::GET) {
+        if (auto declined = Declined<GraphResult>(settings_.graphWrite)) return *declined;
+    }
     std::string full = TrimSlashes(query);
     std::string path = TrimSlashes(full.substr(0, full.find('?')));
     const std::string* text = nullptr;
@@ -285,6 +293,10 @@ void SocialNetwork::LoadSession() {
         return;
     }
     if (*app != settings_.appId) return;
+    if (!SocialToken::Verify(*token, settings_.appId, settings_.tokenSecret).ok) {
+        world_.console().Warning("Social: the saved session's token is no longer valid; starting logged out");
+        return;
+    }
     AccessToken t{*token, *user, {}, *app};
     for (const auto& p : j["permissions"])
         if (p.is_string()) t.permissions.push_back(p.get<std::string>());

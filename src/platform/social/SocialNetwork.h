@@ -38,8 +38,8 @@ public:
 
     SocialSettings& settings() { return settings_; }
 
-    // The token of a user, as the network hands it out.
-    static std::string TokenFor(const std::string& userId) { return "fb-token:" + userId; }
+    // The token of a user of this app, as the network hands it out (SocialToken).
+    std::string TokenFor(const std::string& userId) const;
 
     // Starts the initialisation; `onInit` runs when it ends, successful or not (IsInitialized tells).
     // `onHideGame(false)` runs when the network covers the game, `onHideGame(true)` when it uncovers it.

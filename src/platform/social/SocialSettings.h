@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/social/SocialToken.h"
+
 namespace social {
 
 // How the stand-in social network behaves. Every delay counts the world's real time, so that the SDK
@@ -18,7 +20,9 @@ struct SocialSettings {
 
     float initDelaySeconds = 0.5f;
     bool initSucceeds = true;
-    std::string appId = "arena-social-app";
+    std::string appId = SocialToken::kDefaultAppId;
+    // Signs the access tokens; the game backend checks them with its own copy (backend::Settings).
+    std::string tokenSecret = SocialToken::kDefaultSecret;
 
     // The player's identity on the network.
     std::string userId = "100000000000001";
@@ -40,6 +44,8 @@ struct SocialSettings {
     // and, failing an exact match, the query after "?" are ignored. A read of an unlisted path fails;
     // a post to one answers a new id; "me" answers the user's id and name unless listed.
     std::map<std::string, std::string> graph;
+    // How the network answers a graph POST or DELETE, listed or not.
+    Answer graphWrite;
 
     // The network's dialogs cover the game (the hide-game event) while they are open.
     bool dialogsCoverGame = false;

@@ -2,23 +2,30 @@
 
 #include "core/backend/GameContrants.h"
 #include "platform/json/Json.h"
+#include "progression/CurrencyController.h"
 
 namespace {
 
-TEST(GameContrantsTest, ColourValuesAndHexTexts) {
-    EXPECT_EQ(GameContrants::Colors::Green, engine::Color(0.0f, 0.8666667f, 0.21960784f, 1.0f));
-    EXPECT_EQ(GameContrants::Colors::Red, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
-    EXPECT_EQ(GameContrants::Colors::Yellow, engine::Color(1.0f, 0.972549f, 0.0f, 1.0f));
-    EXPECT_EQ(GameContrants::Colors::Green_Hex, "#00FF2CFF");
-    EXPECT_EQ(GameContrants::Colors::Red_Hex, "#FF0000FF");
-    EXPECT_EQ(GameContrants::Colors::Yellow_Hex, "#FFF800FF");
-}
-
-TEST(GameContrantsTest, BackendCodes) {
-    EXPECT_EQ(GameContrants::Backend::GEM_CODE, "GE");
-    EXPECT_EQ(GameContrants::Backend::GOLD_CODE, "GO");
-    EXPECT_EQ(GameContrants::Backend::GUN_CATALOG, "GUNS");
-    EXPECT_EQ(GameContrants::Backend::SWORD_CATALOG, "SWORDS");
+// The texts that other systems know too: the backend's currency codes and catalogues, and the rich-text
+// colour tags.
+TEST(GameContrantsTest, TheTextsOthersRelyOn) {
+    struct Fixed {
+        const char* name;
+        const std::string& value;
+        const char* expected;
+    };
+    const Fixed fixed[] = {
+        {"GEM_CODE", GameContrants::Backend::GEM_CODE, "GE"},
+        {"GOLD_CODE", GameContrants::Backend::GOLD_CODE, "GO"},
+        {"CurrencyController::GEMCODE", CurrencyController::GEMCODE, "GE"},
+        {"CurrencyController::GOLDCODE", CurrencyController::GOLDCODE, "GO"},
+        {"GUN_CATALOG", GameContrants::Backend::GUN_CATALOG, "GUNS"},
+        {"SWORD_CATALOG", GameContrants::Backend::SWORD_CATALOG, "SWORDS"},
+        {"Green_Hex", GameContrants::Colors::Green_Hex, "#00FF2CFF"},
+        {"Red_Hex", GameContrants::Colors::Red_Hex, "#FF0000FF"},
+        {"Yellow_Hex", GameContrants::Colors::Yellow_Hex, "#FFF800FF"},
+    };
+    for (const Fixed& f : fixed) EXPECT_EQ(f.value, f.expected) << f.name;
 }
 
 struct Loadout {

@@ -137,8 +137,7 @@ TEST_F(LoginTest, ASocialLoginWithALoggedInSdkGoesStraightToTheBackend) {
     ASSERT_TRUE(RunUntil([&] { return !calls.empty(); }, 10));
     EXPECT_EQ(calls, std::vector<std::string>{"ok"});
     EXPECT_FALSE(log().Contains("Facebook: User login"));
-    EXPECT_EQ(LastBody("LoginWithFacebook")["AccessToken"],
-              social::SocialNetwork::TokenFor(sdk().settings().userId));
+    EXPECT_EQ(LastBody("LoginWithFacebook")["AccessToken"], sdk().TokenFor(sdk().settings().userId));
 }
 
 TEST_F(LoginTest, ASocialLoginShowsTheSdkLoginFirstAndARefusalCallsOnlyOnFail) {
@@ -175,8 +174,7 @@ TEST_F(LoginTest, LinkingMovesTheSocialIdentityToTheGuestAccount) {
         bool done = false;
         backend::Client::Of(other->world())
             ->LoginWithFacebook(
-                social::SocialNetwork::TokenFor(sdk().settings().userId), true,
-                [&](const auto&) { done = true; }, nullptr);
+                sdk().TokenFor(sdk().settings().userId), true, [&](const auto&) { done = true; }, nullptr);
         ASSERT_TRUE(other->RunUntil([&] { return done; }, 10));
     }
     ASSERT_TRUE(LoginAsGuest(false));

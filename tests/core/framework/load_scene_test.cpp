@@ -133,24 +133,27 @@ TEST_F(LoadSceneTest, TheScreenShowsTitleDescriptionAndTheRightBackground) {
     EXPECT_FALSE(s->bgZombie->gameObject()->activeSelf());
     EXPECT_EQ(s->bg->sprite().path(), "BG_Map_City");
     EXPECT_EQ(s->progressBar->fillAmount(), 0);
-    RunUntil([&] { return Screen() == nullptr; }, 200);
+    ASSERT_TRUE(RunUntil([&] { return Screen() == nullptr; }, 200));
 
     LoadScene::Load("Menu", "", "", "Zombie_Level_Forest_Feature", nullptr, 0.5f, true);
     s = Screen();
+    ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->titleRoot->activeSelf());
     EXPECT_FALSE(s->descriptionRoot->activeSelf());
     EXPECT_FALSE(s->bg->gameObject()->activeSelf());
     EXPECT_TRUE(s->bgZombie->gameObject()->activeSelf());
     EXPECT_EQ(s->bgZombie->sprite().path(), "Zombie_Level_Forest_Feature");
-    RunUntil([&] { return Screen() == nullptr; }, 200);
+    ASSERT_TRUE(RunUntil([&] { return Screen() == nullptr; }, 200));
 
     // No background asked: both pictures as the template has them; a missing picture shows none.
     LoadScene::Load("Menu", "", "", "", nullptr, 0.5f, true);
     s = Screen();
+    ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->bg->gameObject()->activeSelf());
     EXPECT_FALSE(s->bgZombie->gameObject()->activeSelf());
-    RunUntil([&] { return Screen() == nullptr; }, 200);
+    ASSERT_TRUE(RunUntil([&] { return Screen() == nullptr; }, 200));
     LoadScene::Load("Menu", "", "", "BG_Nowhere", nullptr, 0.5f, true);
+    ASSERT_NE(Screen(), nullptr);
     EXPECT_TRUE(Screen()->bg->sprite().empty());
 }
 

@@ -69,7 +69,7 @@ TEST_F(FacebookControllerTest, LoginRunsOneOfItsActionsOnce) {
     facebook().Login([&](const social::LoginResult& r) { token = r.accessToken->tokenString; }, Note("fail"));
     RunFor(2);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(token, social::SocialNetwork::TokenFor(sdk().settings().userId));
+    EXPECT_EQ(token, sdk().TokenFor(sdk().settings().userId));
     EXPECT_TRUE(facebook().IsLoggedIn());
     EXPECT_TRUE(log().Contains("Facebook: User login successfull!"));
 }
@@ -146,6 +146,26 @@ TEST_F(FacebookControllerTest, AScreenshotIsUploadedOnlyForALoggedInUser) {
     EXPECT_EQ(image.fileName, "InteractiveConsole.png");
     ASSERT_GT(image.data.size(), 8u);
     EXPECT_EQ(image.data[1], 'P');
+}
+
+TEST_F(FacebookControllerTest, ARefusedOrCancelledScreenshotUploadRunsOnlyTheFailAction) {
+    LoggedIn();
+    sdk().settings().graphWrite.error = "Photo upload refused";
+    const std::pair<Outcome, const char*> cases[] = {
+        {Outcome::Fail, "Share screenshot Error: Photo upload refused"},
+        {Outcome::Cancel, "Share screenshot Error: "},
+    };
+    for (const auto& [outcome, logged] : cases) {
+        SCOPED_TRACE(logged);
+        sdk().settings().graphWrite.outcome = outcome;
+        calls.clear();
+        log().Clear();
+        facebook().ShareScreenShot("caption", Note("ok"), Note("fail"));
+        RunFor(2);
+        EXPECT_EQ(calls, std::vector<std::string>{"fail"});
+        EXPECT_TRUE(log().Contains(logged));
+        EXPECT_FALSE(log().Contains("Share screenshot success!"));
+    }
 }
 
 TEST_F(FacebookControllerTest, TheQueriesNothingUsesAnswerAsDesigned) {

@@ -16,6 +16,7 @@
 #include "platform/bundles/BundleSystem.h"
 #include "platform/web/WebModule.h"
 #include "support/BackendFixture.h"
+#include "support/BuilderScope.h"
 
 using engine::GameObject;
 using Info = AssetBundleManager::AssetBundleInfo;
@@ -95,6 +96,8 @@ protected:
     }
     ConfirmAlertDialog* Alert() { return world().FindObjectOfType<ConfirmAlertDialog>(); }
     std::filesystem::path install_;
+    // The scene builders a test registers are gone after it.
+    testsupport::BuilderScope builders_;
 };
 
 TEST_F(AssetBundleManagerTest, AFirstRunDownloadsTheListedBundlesAndTheNextRunLoadsThemFromTheCache) {
@@ -278,6 +281,7 @@ TEST_F(AssetBundleManagerTest, ASecondCheckKeepsReplacesAndUnloadsByNameAndVersi
 
 // A re-login checks again while a bundle of the first check is still on its way or not yet kept.
 TEST_F(AssetBundleManagerTest, ACheckThatTakesOverFromARunningOneLoadsEveryBundleOnce) {
+    ASSERT_EQ(bundles::Builders::Global().FindSceneBuilder("EmptyArena"), nullptr) << "left by another test";
     bundles::Builders::Global().RegisterSceneBuilder(
         "EmptyArena", [](engine::World&, const nlohmann::ordered_json&, const bundles::AssetBundle&) {});
     WriteBundle("maps.bundle", "Maps", R"(, "scenes": [{"name": "Map_Extra", "builder": "EmptyArena"}])");
@@ -309,6 +313,7 @@ TEST_F(AssetBundleManagerTest, ACheckThatTakesOverFromARunningOneLoadsEveryBundl
 }
 
 TEST_F(AssetBundleManagerTest, ADownloadedSceneBundleWaitsASecondAndMakesItsScenesLoadable) {
+    ASSERT_EQ(bundles::Builders::Global().FindSceneBuilder("EmptyArena"), nullptr) << "left by another test";
     bundles::Builders::Global().RegisterSceneBuilder(
         "EmptyArena", [](engine::World& w, const nlohmann::ordered_json&, const bundles::AssetBundle&) {
             w.CreateGameObject("ArenaFloor");

@@ -9,6 +9,7 @@
 
 #include "platform/backend/Client.h"
 #include "platform/backend/Service.h"
+#include "support/RecordingTransport.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -16,27 +17,11 @@ namespace {
 using backend::Client;
 using nlohmann::json;
 
-// Forwards to a service and counts what reached it; or answers a canned text when one is set.
-class Counting : public backend::Transport {
-public:
-    explicit Counting(backend::Service* service) : service_(service) {}
-    backend::Answer Call(const backend::Request& request) override {
-        kinds.push_back(request.kind);
-        if (canned) return *canned;
-        return service_->Call(request);
-    }
-    size_t Count(const std::string& kind) const { return std::count(kinds.begin(), kinds.end(), kind); }
-
-    std::vector<std::string> kinds;
-    std::optional<backend::Answer> canned;
-
-private:
-    backend::Service* service_;
-};
-
 class ClientTest : public ::testing::Test {
 protected:
-    ClientTest() : service_(backend::Service::Open({}).service), transport_(service_.get()) {
+    ClientTest()
+        : service_(backend::Service::Open({}).service),
+          transport_([this](const backend::Request& request) { return service_->Call(request); }) {
         client_ = &Client::Install(tw_.world(), transport_);
     }
 
@@ -59,7 +44,7 @@ protected:
     }
 
     std::unique_ptr<backend::Service> service_;
-    Counting transport_;
+    testsupport::RecordingTransport transport_;
     testsupport::TestWorld tw_;
     Client* client_;
 };
@@ -94,7 +79,7 @@ TEST_F(ClientTest, LatencyCountsRealTimeSoAPausedGameStillHearsBack) {
     client_->GetTime(nullptr, [&](const Client::Error&) { answered = true; });
     tw_.Step(14, 1.0f / 30.0f);
     EXPECT_FALSE(answered);
-    EXPECT_EQ(transport_.kinds.size(), 0u);
+    EXPECT_EQ(transport_.requests.size(), 0u);
     tw_.Step(2, 1.0f / 30.0f);
     EXPECT_TRUE(answered);
 }
@@ -206,7 +191,7 @@ TEST_F(ClientTest, FaultsCountDownAndTheWildcardCoversEveryKind) {
 TEST_F(ClientTest, UnreadableAnswersFailWithInvalidAnswer) {
     const std::vector<std::string> texts{"not json", "[1]", R"({"Time":"yesterday"})", R"({"Time":7})", "{}"};
     for (const auto& text : texts) {
-        transport_.canned = backend::Answer::Success(text);
+        transport_.intercept = [text](const backend::Request&) { return backend::Answer::Success(text); };
         std::string error;
         bool result = false;
         client_->GetTime([&](const auto&) { result = true; },
@@ -217,7 +202,7 @@ TEST_F(ClientTest, UnreadableAnswersFailWithInvalidAnswer) {
     }
     // "null" and "" are answers without a result, not unreadable ones.
     for (const std::string text : {"null", ""}) {
-        transport_.canned = backend::Answer::Success(text);
+        transport_.intercept = [text](const backend::Request&) { return backend::Answer::Success(text); };
         std::optional<std::optional<engine::DateTime>> got;
         client_->GetTime([&](const auto& t) { got = t; }, nullptr);
         tw_.Step();

@@ -74,8 +74,8 @@ TEST_F(CurrencyTest, SharedServiceSerialisesCallsFromTwoThreads) {
     const Player other = Login("device-2");
     auto pay = [this](const Player& who) {
         for (int i = 0; i < 100; ++i) {
-            service->Call({"AddUserVirtualCurrency", who.ticket, R"({"VirtualCurrency":"GO","Amount":2})"});
-            service->Call(
+            service().Call({"AddUserVirtualCurrency", who.ticket, R"({"VirtualCurrency":"GO","Amount":2})"});
+            service().Call(
                 {"SubtractUserVirtualCurrency", player.ticket, R"({"VirtualCurrency":"GO","Amount":1})"});
         }
     };
@@ -91,9 +91,9 @@ class PurchaseTest : public BackendTest {
 protected:
     void SetUp() override {
         Open();
-        ASSERT_EQ(service->AddCatalogItem({"Main", "Sword", "Sword", {{"GE", 15}, {"GO", 400}}, {}}), "");
-        ASSERT_EQ(service->AddCatalogItem({"Main", "Gift", "Gift", {{"GO", 0}}, {}}), "");
-        ASSERT_EQ(service->AddCatalogItem({"Currency", "gems_100", "100 gems", {}, {{"GE", 100}}}), "");
+        ASSERT_EQ(service().AddCatalogItem({"Main", "Sword", "Sword", {{"GE", 15}, {"GO", 400}}, {}}), "");
+        ASSERT_EQ(service().AddCatalogItem({"Main", "Gift", "Gift", {{"GO", 0}}, {}}), "");
+        ASSERT_EQ(service().AddCatalogItem({"Currency", "gems_100", "100 gems", {}, {{"GE", 100}}}), "");
         player = Login("device-1");
     }
 

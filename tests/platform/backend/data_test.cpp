@@ -84,9 +84,9 @@ TEST_F(DataTest, PublisherDataOwnWritesAnyoneReads) {
 }
 
 TEST_F(DataTest, TitleDataIsReadOnlyForPlayers) {
-    ASSERT_EQ(service->SetTitleData("Version", R"({"Version":"1.0"})"), "");
-    ASSERT_EQ(service->SetTitleData("Notices", "[]"), "");
-    EXPECT_NE(service->SetTitleData("Broken", "{"), "");
+    ASSERT_EQ(service().SetTitleData("Version", R"({"Version":"1.0"})"), "");
+    ASSERT_EQ(service().SetTitleData("Notices", "[]"), "");
+    EXPECT_NE(service().SetTitleData("Broken", "{"), "");
 
     EXPECT_EQ(Ok("GetTitleData", me.ticket)["Data"],
               json({{"Notices", "[]"}, {"Version", R"({"Version":"1.0"})"}}));
@@ -113,12 +113,12 @@ TEST_F(DataTest, MalformedRequestsAnswerClearErrors) {
           Case{"UpdatePlayerStatistics", "{}", "InvalidParams"},
           Case{"GetLeaderboard", R"({"StatisticName":"K","StartPosition":-1})", "InvalidParams"},
           Case{"DeleteEverything", "{}", "UnknownRequest"}}) {
-        const auto answer = service->Call({c.kind, me.ticket, c.body});
+        const auto answer = service().Call({c.kind, me.ticket, c.body});
         EXPECT_FALSE(answer.ok) << c.kind << " " << c.body;
         EXPECT_EQ(answer.error, c.error) << c.kind << " " << c.body;
         EXPECT_FALSE(answer.errorMessage.empty());
     }
-    EXPECT_TRUE(service->Call({"GetUserData", me.ticket, ""}).ok);
+    EXPECT_TRUE(service().Call({"GetUserData", me.ticket, ""}).ok);
 }
 
 }  // namespace

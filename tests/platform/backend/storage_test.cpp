@@ -22,20 +22,12 @@ protected:
     }
 
     void TearDown() override {
-        service.reset();
+        Close();
         fs::remove_all(folder);
     }
 
     void WriteSeed(const std::string& file, const std::string& text) {
         std::ofstream(folder / "title-data" / file, std::ios::binary) << text;
-    }
-
-    backend::Service::Opened OpenReport() {
-        service.reset();
-        auto opened = backend::Service::Open(settings);
-        EXPECT_TRUE(opened.service) << opened.error;
-        service = std::move(opened.service);
-        return opened;
     }
 
     json TitleData() { return Ok("GetTitleData", Login("admin-view").ticket)["Data"]; }
@@ -48,21 +40,21 @@ TEST_F(StorageTest, StartSeedsOnlyMissingKeys) {
     WriteSeed("Version.json", R"({"Version":"1.0"})");
     WriteSeed("Notices.json", "[]");
     WriteSeed("readme.txt", "not title data");
-    auto opened = OpenReport();
+    auto opened = Open();
     EXPECT_EQ(opened.seed.errors, std::vector<std::string>{});
     EXPECT_EQ(opened.seed.loaded, (std::vector<std::string>{"Notices", "Version"}));
 
     // A later start adds new keys and leaves stored ones, even when their files changed.
     WriteSeed("Version.json", R"({"Version":"2.0"})");
     WriteSeed("AdsSetting.json", " {\"ShowAdsWhenOpenBox\": true}\n");
-    opened = OpenReport();
+    opened = Open();
     EXPECT_EQ(opened.seed.loaded, std::vector<std::string>{"AdsSetting"});
     EXPECT_EQ(TitleData(), json({{"AdsSetting", " {\"ShowAdsWhenOpenBox\": true}\n"},
                                  {"Notices", "[]"},
                                  {"Version", R"({"Version":"1.0"})"}}));
 
     // The re-seed loads edited files.
-    const auto reseed = service->Reseed();
+    const auto reseed = service().Reseed();
     EXPECT_EQ(reseed.errors, std::vector<std::string>{});
     EXPECT_EQ(reseed.loaded.size(), 3u);
     EXPECT_EQ(TitleData()["Version"], R"({"Version":"2.0"})");
@@ -70,13 +62,13 @@ TEST_F(StorageTest, StartSeedsOnlyMissingKeys) {
 
 TEST_F(StorageTest, BadFileIsNamedAndStoredDataStaysUnchanged) {
     WriteSeed("Version.json", R"({"Version":"1.0"})");
-    OpenReport();
-    ASSERT_EQ(service->SetTitleData("Extra", "{}"), "");
+    Open();
+    ASSERT_EQ(service().SetTitleData("Extra", "{}"), "");
 
     WriteSeed("Version.json", R"({"Version":"2.0"})");
     WriteSeed("GunBaseData_2.0.json", R"({"listGun": [)");
     WriteSeed("Empty.json", "");
-    const auto reseed = service->Reseed();
+    const auto reseed = service().Reseed();
     ASSERT_EQ(reseed.errors.size(), 2u);
     EXPECT_TRUE(reseed.errors[0].starts_with("Empty.json:")) << reseed.errors[0];
     EXPECT_TRUE(reseed.errors[1].starts_with("GunBaseData_2.0.json:")) << reseed.errors[1];
@@ -86,25 +78,25 @@ TEST_F(StorageTest, BadFileIsNamedAndStoredDataStaysUnchanged) {
     // At start the bad files keep their keys missing and nothing else is seeded with them.
     WriteSeed("Notices.json", "[]");
     settings.databasePath = ":memory:";
-    const auto opened = OpenReport();
+    const auto opened = Open();
     EXPECT_EQ(opened.seed.errors.size(), 2u);
     EXPECT_EQ(TitleData(), json::object());
 
     fs::remove(folder / "title-data" / "Empty.json");
     fs::remove(folder / "title-data" / "GunBaseData_2.0.json");
-    EXPECT_EQ(service->Reseed().loaded, (std::vector<std::string>{"Notices", "Version"}));
+    EXPECT_EQ(service().Reseed().loaded, (std::vector<std::string>{"Notices", "Version"}));
 }
 
 TEST_F(StorageTest, MissingSeedFolderIsReported) {
     settings.titleDataFolder = (folder / "nowhere").string();
-    const auto opened = OpenReport();
+    const auto opened = Open();
     ASSERT_EQ(opened.seed.errors.size(), 1u);
     EXPECT_NE(opened.seed.errors[0].find("nowhere"), std::string::npos);
 }
 
 TEST_F(StorageTest, ProgressSurvivesReopeningTheFile) {
     settings.databasePath = (folder / "data" / "nested" / "backend.sqlite3").string();
-    OpenReport();
+    Open();
     Player player = Login("device-1");
     Ok("UpdateUserData", player.ticket, {{"Data", {{"Character", R"({"Level":3})"}}}});
     Ok("UpdateUserPublisherData", player.ticket, {{"Data", {{"Level", "3"}}}});
@@ -112,13 +104,13 @@ TEST_F(StorageTest, ProgressSurvivesReopeningTheFile) {
     Ok("UpdatePlayerStatistics", player.ticket,
        {{"Statistics", {{{"StatisticName", "TotalKills"}, {"Value", 12}}}}});
     Ok("UpdateUserTitleDisplayName", player.ticket, {{"DisplayName", "Keeper"}});
-    ASSERT_EQ(service->AddCatalogItem({"Main", "Sword", "Sword", {{"GO", 100}}, {}}), "");
+    ASSERT_EQ(service().AddCatalogItem({"Main", "Sword", "Sword", {{"GO", 100}}, {}}), "");
     Ok("PurchaseItem", player.ticket, {{"ItemId", "Sword"}, {"VirtualCurrency", "GO"}, {"Price", 100}});
     EXPECT_EQ(
         Error("SubtractUserVirtualCurrency", player.ticket, {{"VirtualCurrency", "GO"}, {"Amount", 651}}),
         "InsufficientFunds");
 
-    OpenReport();
+    Open();
     const json login = Ok("LoginWithCustomID", "", {{"CustomId", "device-1"}, {"CreateAccount", true}});
     EXPECT_FALSE(login["NewlyCreated"].get<bool>());
     EXPECT_EQ(login["PlayerId"], player.id);

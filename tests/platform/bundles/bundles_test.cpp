@@ -9,6 +9,7 @@
 #include "platform/bundles/Builders.h"
 #include "platform/bundles/BundleSystem.h"
 #include "platform/web/WebModule.h"
+#include "support/BuilderScope.h"
 #include "support/WorldTest.h"
 
 using bundles::AssetBundle;
@@ -93,6 +94,8 @@ protected:
         std::ofstream(install_ / "bundles" / file) << text;
     }
     BundleSystem& system() { return BundleSystem::Of(world()); }
+    // What a test registers is gone after it.
+    testsupport::BuilderScope builders_;
     bundles::BundleRequestPtr Fetch(const std::string& address, int version) {
         auto r = system().LoadFromCacheOrDownload(address, version);
         EXPECT_TRUE(RunUntil([&] { return r->isDone; }, 100));
@@ -166,6 +169,8 @@ TEST_F(BundleSystemTest, DownloadProgressMovesAndTheAnswerComesInALaterFrame) {
 }
 
 TEST_F(BundleSystemTest, ASceneBundleMakesItsScenesLoadableWhileLoaded) {
+    ASSERT_EQ(bundles::Builders::Global().FindTemplateBuilder("TestCrate"), nullptr)
+        << "left by another test";
     bundles::Builders::Global().RegisterTemplateBuilder(
         "TestCrate", [](engine::World& w, const nlohmann::ordered_json& params) {
             return w.CreateGameObject("Crate " + params.value("label", std::string()));

@@ -129,7 +129,7 @@ TEST_F(TimedWorkTest, RoutineStopsForGoodWhenItsHostIsDeactivatedOrDestroyed) {
 TEST_F(TimedWorkTest, RoutineCanWaitForAnotherAndForAnOperation) {
     auto* t = world().CreateGameObject("t")->AddComponent<Target>();
     t->StartCoroutine(t->Outer());
-    RunUntil([&] { return !t->steps.empty() && t->steps.back() == "outer-done"; }, 20);
+    ASSERT_TRUE(RunUntil([&] { return !t->steps.empty() && t->steps.back() == "outer-done"; }, 20));
     EXPECT_EQ(t->steps, (std::vector<std::string>{"real", "outer-done"}));
 }
 

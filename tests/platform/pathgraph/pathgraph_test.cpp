@@ -212,7 +212,7 @@ TEST_F(PathfinderTest, AskedInsideAFrameItIsAnsweredInTheNextOne) {
         }
     };
     auto* asker = world().CreateGameObject("asker")->AddComponent<Asker>();
-    RunUntil([&] { return asker->answeredAt >= 0; }, 10);
+    ASSERT_TRUE(RunUntil([&] { return asker->answeredAt >= 0; }, 10));
     EXPECT_EQ(asker->answeredAt, asker->askedAt + 1);
     EXPECT_EQ(asker->path->allNodes.size(), 1u);
 }

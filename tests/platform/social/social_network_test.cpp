@@ -93,10 +93,16 @@ TEST_F(SocialTest, LoginOutcomes) {
     EXPECT_EQ(token.userId, "4242");
     EXPECT_EQ(token.tokenString, ok.accessToken->tokenString);
     EXPECT_EQ(token.permissions, (std::vector<std::string>{"public_profile", "email", "user_friends"}));
-    // The game backend takes the token as the social identity.
-    auto verified = backend::Settings::VerifyFacebookToken(token.tokenString);
-    EXPECT_TRUE(verified.ok);
+    // The game backend, with its default settings, takes the token as the social identity; a token that
+    // the network issues to another app it refuses.
+    const backend::Settings backendDefaults;
+    auto verified = backendDefaults.VerifyFacebookToken(token.tokenString);
+    EXPECT_TRUE(verified.ok) << verified.error;
     EXPECT_EQ(verified.id, "4242");
+    const std::string ourApp = sdk().settings().appId;
+    sdk().settings().appId = "another-app";
+    EXPECT_FALSE(backendDefaults.VerifyFacebookToken(sdk().TokenFor("4242")).ok);
+    sdk().settings().appId = ourApp;
 
     // A cancelled login later leaves the logged-in user as they were.
     LogIn(Outcome::Cancel);
@@ -147,6 +153,17 @@ TEST_F(SocialTest, TheLoginIsKeptAcrossRunsOnTheSameDevice) {
         auto again = nextRun();
         EXPECT_FALSE(initIn(*again)->IsLoggedIn());
         EXPECT_TRUE(again->log().Contains("saved session is unreadable"));
+    }
+    // A session of this app whose token the network no longer takes (its secret changed).
+    std::ofstream(world().dataDir() / "social-session.json") << nlohmann::json{
+        {"userId", "4242"},
+        {"tokenString", "fb-token:4242"},
+        {"appId", sdk().settings().appId},
+        {"permissions", nlohmann::json::array()}}.dump();
+    {
+        auto again = nextRun();
+        EXPECT_FALSE(initIn(*again)->IsLoggedIn());
+        EXPECT_TRUE(again->log().Contains("token is no longer valid"));
     }
 }
 
@@ -269,6 +286,35 @@ TEST_F(SocialTest, GraphQueriesAreAnsweredFromSettings) {
     EXPECT_EQ(call.query, "me/photos");
     EXPECT_EQ(call.form.binaries.at("image").data, (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(call.form.fields.at("name"), "caption");
+}
+
+// Writes (POST, DELETE) answer as their setting says, whether or not the path is listed; reads do not
+// follow it.
+TEST_F(SocialTest, GraphWritesFollowTheirSetting) {
+    InitNow();
+    LogIn(Outcome::Succeed);
+    sdk().settings().graph["me/listed"] = R"({"id":"listed-1"})";
+    sdk().settings().graphWrite.error = "Upload refused";
+    auto ask = [&](const std::string& query, SocialNetwork::HttpMethod method) {
+        std::optional<social::GraphResult> result;
+        sdk().API(query, method, [&](const social::GraphResult& r) { result = r; });
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 300));
+        return result.value_or(social::GraphResult{});
+    };
+    using Method = SocialNetwork::HttpMethod;
+    for (Outcome outcome : {Outcome::Succeed, Outcome::Cancel, Outcome::Fail}) {
+        sdk().settings().graphWrite.outcome = outcome;
+        for (Method method : {Method::POST, Method::DELETE}) {
+            for (const char* path : {"me/photos", "me/listed"}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(outcome)) + " " + path);
+                const auto r = ask(path, method);
+                EXPECT_EQ(r.cancelled, outcome == Outcome::Cancel);
+                EXPECT_EQ(r.error, outcome == Outcome::Fail ? "Upload refused" : "");
+                EXPECT_EQ(r.resultDictionary.empty(), outcome != Outcome::Succeed);
+            }
+        }
+        EXPECT_EQ(ask("me", Method::GET).resultDictionary["id"], sdk().settings().userId);
+    }
 }
 
 TEST_F(SocialTest, CoverEventsComeInALaterFrame) {

@@ -186,7 +186,8 @@ TEST_F(WebTest, DownloadProgressMovesBeforeTheEnd) {
     r->timeout = 0;
     web().Send(r);
     ASSERT_TRUE(RunUntil([&] { return r->progress > 0; }, kNetBudget));
-    EXPECT_FLOAT_EQ(r->progress, 0.4f);
+    // The kernel may hand over the first 400 bytes in pieces: some of them, never more.
+    EXPECT_LE(r->progress, 0.4f);
     EXPECT_EQ(r->expectedBytes, 1000);
     EXPECT_FALSE(r->isDone);
     server.Release();

@@ -1,0 +1,51 @@
+#include "progression/GunDataController.h"
+
+#include <utility>
+
+#include "platform/engine/Console.h"
+#include "progression/DataControllerSupport.h"
+
+void GunDataController::SetFirstPlayData() {
+    dataOnServer = DataOnServer{};
+    for (const char* id : {"Gun_01", "Gun_02"}) {
+        GunDataOnServer& entry = dataOnServer.ListGun.emplace_back();
+        entry.GunID = id;
+        entry.IsUnlocked = true;
+    }
+    dataOnServer.EquippedGunID = "Gun_01";
+}
+
+std::shared_ptr<GunDataController::GunData> GunDataController::GetGunDataByID(const std::string& id,
+                                                                              bool cloneToNewObject) {
+    if (id.empty()) return nullptr;
+    return ViewByID(id, cloneToNewObject);
+}
+
+bool GunDataController::IsCanUnlockAnyGun() {
+    if (!CanUnlockAny()) return false;
+    engine::Debug::Log("IsCanUnlockAnyGun");
+    return true;
+}
+
+void GunDataController::BuyGun(const std::string& gunID, Action onComplete, Action onFail) {
+    Buy(gunID, std::move(onComplete), std::move(onFail), [&](int price) {
+        UnlockGun(gunID, true);
+        SubtractGunFrags(gunID, price, true);
+    });
+}
+
+void GunDataController::LogUpgrade(const std::string& gunID, int /*price*/) {
+    engine::Debug::Log("UpgradeGun: " + gunID);
+}
+
+void GunDataController::RefreshScreens() {
+    // The open gun screen is refreshed here (GunPanelController::Set(false), CheckAlert), with the arsenal.
+    // The menu's gun dot is checked here (AlertController::CheckGun) when no menu panel is open, with the
+    // menu.
+}
+
+void GunDataController::CheckFragsBoxAlerts() {
+    // The open gun screen checks its dots here (GunPanelController::CheckAlert), with the arsenal screens.
+    // The menu's gun dot is checked here (AlertController::CheckGun) when no menu panel is open, with the
+    // menu.
+}

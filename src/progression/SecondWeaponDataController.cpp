@@ -1,0 +1,60 @@
+#include "progression/SecondWeaponDataController.h"
+
+#include <string_view>
+#include <utility>
+
+#include "core/ui/DialogController.h"
+#include "platform/engine/Console.h"
+#include "platform/localization/LocalizationManager.h"
+#include "progression/DataControllerSupport.h"
+
+void SecondWeaponDataController::SetFirstPlayData() {
+    dataOnServer = DataOnServer{};
+    for (const char* id : {"Sword_01", "Axe_01"}) {
+        SecondWeaponDataOnServer& entry = dataOnServer.ListSecondWeapon.emplace_back();
+        entry.SecondWeaponID = id;
+        entry.IsUnlocked = true;
+    }
+    dataOnServer.EquippedSecondWeaponID = "Sword_01";
+}
+
+void SecondWeaponDataController::SaveDataOnServer(Action onComplete, Action onFail) {
+    Weapon::SaveDataOnServer(std::move(onComplete), [onFail] {
+        using localization::LocalizationManager;
+        DialogController::ShowConfirmAlertDialog(
+            LocalizationManager::GetTermTranslation("ActionFailed"),
+            LocalizationManager::GetTermTranslation("ActionFailedContent"), true, false, nullptr, nullptr,
+            "Yes", "No");
+        DataControllerSupport::Call(onFail);
+    });
+}
+
+void SecondWeaponDataController::FillKind(SecondWeaponData& view) {
+    const std::string_view id = view.ID;
+    view.Type = id.substr(0, id.find('_')) == "Sword" ? Types::Sword : Types::Axe;
+}
+
+// Unlocked without a save of its own; the frags are paid with one, and the record is saved once more.
+void SecondWeaponDataController::BuySecondWeapon(const std::string& id, Action onComplete, Action onFail) {
+    Buy(id, std::move(onComplete), std::move(onFail), [&](int price) {
+        UnlockSecondWeapon(id, false);
+        SubtractSecondWeaponFrags(id, price, true);
+        SaveDataOnServer(nullptr, nullptr);
+    });
+}
+
+void SecondWeaponDataController::LogUpgrade(const std::string& /*id*/, int price) {
+    engine::Debug::Log("Price:" + std::to_string(price));
+}
+
+void SecondWeaponDataController::RefreshScreens() {
+    // The open screen is refreshed here (SecondWeaponPanelController::Set(false), CheckAlert), with the
+    // arsenal. The menu's dot is checked here (AlertController::CheckSecondWeapon) when no panel is open,
+    // with the menu.
+}
+
+void SecondWeaponDataController::CheckFragsBoxAlerts() {
+    // The open screen checks its dots here (SecondWeaponPanelController::CheckAlert), with the arsenal
+    // screens. The menu's dot is checked here (AlertController::CheckSecondWeapon) when no panel is open,
+    // with the menu.
+}
