@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::Resources resources;
-    using Loader = engine::ResourceFolderReport (*)(engine::Resources&, const std::string&, const std::string&);
+    using Loader =
+        engine::ResourceFolderReport (*)(engine::Resources&, const std::string&, const std::string&);
     const Loader loaders[] = {&engine::LoadClipList, &engine::LoadSpriteList, &engine::LoadTextList};
     const engine::ResourceFolderReport report = loaders[data[0] % 3](resources, text, "list.json");
     if (report.clips < 0 || report.sprites < 0 || report.texts < 0) std::abort();

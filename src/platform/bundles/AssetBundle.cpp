@@ -41,7 +41,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(std::string_view text, std::stri
     // Bundles are downloaded: the read is bounded in depth, so no later copy or dump of it goes deep.
     Json root;
     std::string problem;
-    if (!json::ParseText(text, root, problem)) return Fail(error, "the bundle file is not valid JSON: " + problem);
+    if (!json::ParseText(text, root, problem))
+        return Fail(error, "the bundle file is not valid JSON: " + problem);
     if (!root.is_object()) return Fail(error, "the bundle file is not a JSON object");
     auto format = root.find("format");
     if (format == root.end() || *format != kFormat) return Fail(error, "the file is not an asset bundle");

@@ -34,7 +34,8 @@ bool ReadEntry(const Json& entry, Preferences::Value& out, std::string& problem)
     if (it.key() == "int" && value.is_number_integer()) {
         json::detail::Whole whole;
         int number = 0;
-        if (!json::detail::TokenToWhole(value, whole, problem) || !json::detail::FitWhole(whole, number, problem))
+        if (!json::detail::TokenToWhole(value, whole, problem) ||
+            !json::detail::FitWhole(whole, number, problem))
             return false;
         out = number;
         return true;
@@ -110,10 +111,12 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)) {
 
 void Preferences::KeepAside(const Contents& read) {
     std::string why = read.problems.front();
-    for (std::size_t i = 1; i < read.problems.size() && i < kProblemsNamed; ++i) why += "; " + read.problems[i];
+    for (std::size_t i = 1; i < read.problems.size() && i < kProblemsNamed; ++i)
+        why += "; " + read.problems[i];
     if (read.problems.size() > kProblemsNamed)
         why += "; and " + std::to_string(read.problems.size() - kProblemsNamed) + " more";
-    const std::string what = read.readable ? "preferences file partly unreadable (" : "preferences file unreadable (";
+    const std::string what =
+        read.readable ? "preferences file partly unreadable (" : "preferences file unreadable (";
 
     std::error_code ec;
     const fs::path kept = FreeCopyName(file_);
@@ -126,9 +129,10 @@ void Preferences::KeepAside(const Contents& read) {
     }
     if (kept.empty() || ec) {
         holdSaves_ = true;
-        lastError_ = what + why + "); it could not be kept aside (" +
-                     (kept.empty() ? std::to_string(kMaxKeptCopies) + " copies are there already" : ec.message()) +
-                     "), so it is not saved over: move " + file_.string() + " away to save preferences again";
+        lastError_ =
+            what + why + "); it could not be kept aside (" +
+            (kept.empty() ? std::to_string(kMaxKeptCopies) + " copies are there already" : ec.message()) +
+            "), so it is not saved over: move " + file_.string() + " away to save preferences again";
         return;
     }
     lastError_ = what + why + "), kept as " + kept.string();
@@ -159,7 +163,8 @@ bool Preferences::Save() {
     if (holdSaves_) {
         std::error_code ec;
         if (fs::exists(file_, ec) || ec) {
-            lastError_ = "not saved: " + file_.string() + " could not be read and is kept as it is; move it away";
+            lastError_ =
+                "not saved: " + file_.string() + " could not be read and is kept as it is; move it away";
             return false;
         }
         holdSaves_ = false;

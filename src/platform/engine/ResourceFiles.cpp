@@ -64,7 +64,9 @@ bool ReadFile(const std::filesystem::path& p, std::string& out) {
     return true;
 }
 
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, std::string_view prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
@@ -101,9 +103,9 @@ ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, co
             ++r.sprites;
             continue;
         }
-        bool folderOk = e.is_object() && e.contains("folder") && e["folder"].is_string() && e.contains("count") &&
-                        e["count"].is_number_integer() && e["count"].get<int64_t>() >= 0 &&
-                        (!e.contains("prefix") || e["prefix"].is_string());
+        bool folderOk = e.is_object() && e.contains("folder") && e["folder"].is_string() &&
+                        e.contains("count") && e["count"].is_number_integer() &&
+                        e["count"].get<int64_t>() >= 0 && (!e.contains("prefix") || e["prefix"].is_string());
         if (!folderOk) {
             r.errors.push_back(source + ": entry " + std::to_string(i) +
                                " is neither a sprite name nor {\"folder\", \"prefix\", \"count\"}");

@@ -41,8 +41,8 @@ ResourceFolderReport LoadTextList(Resources& into, const std::string& json, cons
 // The shipped data folder: ARENA_RESOURCES_DIR when set, else the source tree's data/resources.
 std::filesystem::path DefaultResourceFolder();
 
-// The folder of the shipped data (title data, resources, bundles): ARENA_INSTALL_DIR when set, else the source
-// tree's data folder.
+// The folder of the shipped data (title data, resources, bundles): ARENA_INSTALL_DIR when set, else the
+// source tree's data folder.
 std::filesystem::path InstallDataDir();
 
 }  // namespace engine

@@ -18,7 +18,8 @@ bool ReadRecordBytes(std::span<const std::uint8_t> bytes, std::string& name, Jso
     Json value;
     std::string problem;
     if (!ParseMessagePack(bytes, value, problem, kLimits)) return false;
-    if (!value.is_array() || value.size() != 2 || !value[0].is_string() || !value[1].is_object()) return false;
+    if (!value.is_array() || value.size() != 2 || !value[0].is_string() || !value[1].is_object())
+        return false;
     name = value[0].get<std::string>();
     fields = std::move(value[1]);
     return true;

@@ -164,8 +164,7 @@ Result<T> Deserialize(std::string_view text) {
     try {
         nlohmann::ordered_json document;
         std::string problem;
-        if (!ParseText(text, document, problem))
-            return Error{detail::TypeName<T>() + ": " + problem};
+        if (!ParseText(text, document, problem)) return Error{detail::TypeName<T>() + ": " + problem};
         T value{};
         if (Status status = FromJson(document, value); !status.ok()) return Error{status.error()};
         return Result<T>(std::move(value));

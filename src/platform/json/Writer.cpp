@@ -10,7 +10,8 @@ namespace json {
 namespace detail {
 
 void AppendMember(Json& object, const std::string& key, Json value) {
-    static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>()).emplace_back(key, std::move(value));
+    static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>())
+        .emplace_back(key, std::move(value));
 }
 
 }  // namespace detail
@@ -23,8 +24,9 @@ constexpr double kWholeDigitsUpTo = 9007199254740992.0;  // 2^53
 void AppendNumber(double number, std::string& out) {
     char buffer[32];
     const bool whole = std::trunc(number) == number && std::fabs(number) <= kWholeDigitsUpTo;
-    const auto end = whole ? std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed).ptr
-                           : std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    const auto end = whole
+                         ? std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed).ptr
+                         : std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
     const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";

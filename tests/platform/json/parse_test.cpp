@@ -19,7 +19,8 @@ std::string Nested(std::size_t depth) {
 // {"k0":0,"k1":1,...} with `keys` keys, then `tail` before the closing brace.
 std::string Wide(int keys, const std::string& tail = "") {
     std::string text = "{";
-    for (int k = 0; k < keys; ++k) text += (k ? ",\"k" : "\"k") + std::to_string(k) + "\":" + std::to_string(k);
+    for (int k = 0; k < keys; ++k)
+        text += (k ? ",\"k" : "\"k") + std::to_string(k) + "\":" + std::to_string(k);
     return text + tail + "}";
 }
 

@@ -178,7 +178,8 @@ TEST(JsonReadTest, BadTextsFailWithAClearError) {
 
 TEST(JsonReadTest, DeepAndWideTextsAreReadWithinBoundedCost) {
     // Nested far below the fields: refused while parsing, before any walk of the tree.
-    const std::string deep = R"({"RewardID":"Gold","x":)" + std::string(50000, '[') + std::string(50000, ']') + "}";
+    const std::string deep =
+        R"({"RewardID":"Gold","x":)" + std::string(50000, '[') + std::string(50000, ']') + "}";
     EXPECT_EQ(json::Deserialize<RewardData>(deep).error(), "RewardData: nested deeper than 64 levels");
 
     // A map of twenty thousand keys, one of them repeated: read whole, the last value of a key winning.
