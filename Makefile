@@ -11,7 +11,7 @@ deps:
 
 build-release: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARENA_TESTS=OFF >/dev/null
-	@cmake --build build/release -j $(JOBS) --target arena
+	@cmake --build build/release -j $(JOBS) --target arena arena-rooms
 
 play: build-release
 	@mkdir -p "$(DATA_DIR)"

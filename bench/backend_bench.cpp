@@ -1,8 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/backend/Service.h"
 
@@ -21,14 +27,14 @@ struct Bench {
         for (int i = 0; i < players; ++i) {
             const auto login = Login("device-" + std::to_string(i));
             const json statistics = {{"Statistics", {{{"StatisticName", "TotalKills"}, {"Value", i % 500}}}}};
-            service->Call({"UpdatePlayerStatistics", login, statistics.dump()});
+            service->Call({"UpdatePlayerStatistics", login, statistics});
         }
-        ticket = Login("device-0");
+        ticket = Login("device-" + std::to_string(players / 2));
     }
 
     std::string Login(const std::string& customId) {
         const json body = {{"CustomId", customId}, {"CreateAccount", true}};
-        const auto answer = service->Call({"LoginWithCustomID", "", body.dump()});
+        const auto answer = service->Call({"LoginWithCustomID", "", body});
         return json::parse(answer.result)["SessionTicket"];
     }
 };
@@ -58,13 +64,57 @@ void BM_GetLeaderboardPage(benchmark::State& state) {
 }
 BENCHMARK(BM_GetLeaderboardPage)->Arg(1000)->Arg(10000);
 
+// The board of each size is built once: Google Benchmark calls a case several times.
+Bench& BoardOf(int players) {
+    static std::map<int, std::unique_ptr<Bench>> boards;
+    auto& bench = boards[players];
+    if (!bench) bench = std::make_unique<Bench>(players);
+    return *bench;
+}
+
+// A place and its window around a player of the board: one entry, as the rankings ask, and ten.
 void BM_LeaderboardAroundPlayer(benchmark::State& state) {
-    Bench bench(static_cast<int>(state.range(0)));
-    const std::string body = R"({"StatisticName":"TotalKills","MaxResultsCount":1})";
+    Bench& bench = BoardOf(static_cast<int>(state.range(0)));
+    const json body = {{"StatisticName", "TotalKills"}, {"MaxResultsCount", state.range(1)}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench.service->Call({"GetLeaderboardAroundPlayer", bench.ticket, body}));
     }
 }
-BENCHMARK(BM_LeaderboardAroundPlayer)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_LeaderboardAroundPlayer)
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Args({1000, 10})
+    ->Args({100000, 10})
+    ->Unit(benchmark::kMicrosecond);
+
+// 64 devices saving 2 KB records at once for half a second: the fewest and the most saves one device made.
+// The service lock serves in arrival order, so the two stay close.
+void BM_SixtyFourDevicesSaving(benchmark::State& state) {
+    constexpr int kDevices = 64;
+    Bench bench(0);
+    std::vector<std::string> tickets;
+    for (int i = 0; i < kDevices; ++i) tickets.push_back(bench.Login("saver-" + std::to_string(i)));
+    const json body = {{"Data", {{"Guns_2.0", std::string(2000, 'x')}}}};
+    std::vector<int> saves(kDevices, 0);
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> devices;
+        for (int i = 0; i < kDevices; ++i) {
+            devices.emplace_back([&, i] {
+                while (!stop) {
+                    bench.service->Call({"UpdateUserData", tickets[static_cast<std::size_t>(i)], body});
+                    ++saves[static_cast<std::size_t>(i)];
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        stop = true;
+        for (auto& device : devices) device.join();
+    }
+    state.counters["fewest"] = *std::min_element(saves.begin(), saves.end());
+    state.counters["most"] = *std::max_element(saves.begin(), saves.end());
+}
+BENCHMARK(BM_SixtyFourDevicesSaving)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/backend/BackendManager.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
 #include "progression/DataControllerSupport.h"
 
 namespace {
@@ -100,21 +101,21 @@ void CurrencyController::UpdateCurrencyByCode(const std::string& code, int amoun
 }
 
 void CurrencyController::GetAndSetData(Action onComplete, Action onFail) {
-    engine::Ref<CurrencyController> self = this;
     BackendManager::Instance()->GetCurrentInventory(
-        [self, onComplete, onFail](const BackendManager::InventoryResult& inventory) {
-            if (!self) return;
-            for (const std::string& code : {GEMCODE, GOLDCODE}) {
-                auto found = inventory.virtualCurrency.find(code);
-                if (found == inventory.virtualCurrency.end()) {
-                    engine::Debug::LogWarning("CurrencyController: the inventory has no balance of \"" +
-                                              code + "\"");
+        engine::WhileAlive(
+            this,
+            [onComplete, onFail](CurrencyController* self, const BackendManager::InventoryResult& inventory) {
+                for (const std::string& code : {GEMCODE, GOLDCODE}) {
+                    auto found = inventory.virtualCurrency.find(code);
+                    if (found == inventory.virtualCurrency.end()) {
+                        engine::Debug::LogWarning("CurrencyController: the inventory has no balance of \"" +
+                                                  code + "\"");
+                    }
+                    *self->BalanceOf(code) =
+                        found == inventory.virtualCurrency.end() ? 0 : ToBalance(found->second);
                 }
-                *self->BalanceOf(code) =
-                    found == inventory.virtualCurrency.end() ? 0 : ToBalance(found->second);
-            }
-            self->GetCurrencyPacksBaseDataOnServer(onComplete, onFail);
-        },
+                self->GetCurrencyPacksBaseDataOnServer(onComplete, onFail);
+            }),
         [onFail] {
             engine::Debug::LogError("CurrencyController: cannot read the balances");
             Support::Call(onFail);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
 #include "progression/StatsDataController.h"
 
 namespace {
@@ -87,12 +88,11 @@ void EnergyDataController::TimeRemainingToRechargeManager() {
         data.TimeRemainingToTheNextRecharge = -1;
         return;
     }
-    engine::Ref<EnergyDataController> self = this;
-    StatsDataController::Instance()->GetDateTimeOnServer([self](engine::DateTime) {
-        if (!self) return;
-        self->SetDateTimeToRecharge(-1, false);
-        self->SetData();
-    });
+    StatsDataController::Instance()->GetDateTimeOnServer(
+        engine::WhileAlive(this, [](EnergyDataController* self, engine::DateTime) {
+            self->SetDateTimeToRecharge(-1, false);
+            self->SetData();
+        }));
 }
 
 void EnergyDataController::UpdateEnergy(int amount, bool isSaveOnServer) {
@@ -102,13 +102,12 @@ void EnergyDataController::UpdateEnergy(int amount, bool isSaveOnServer) {
 
     if (amount < 0 && data.TimeRemainingToTheNextRecharge == -1) {
         // Paid from full: the clock starts from the moment of payment, once the server time is known.
-        engine::Ref<EnergyDataController> self = this;
-        StatsDataController::Instance()->GetDateTimeOnServer([self, isSaveOnServer](engine::DateTime) {
-            if (!self) return;
-            self->SetDateTimeToRecharge(-1, false);
-            self->SetData();
-            if (isSaveOnServer) self->SaveDataOnServer(nullptr, nullptr);
-        });
+        StatsDataController::Instance()->GetDateTimeOnServer(
+            engine::WhileAlive(this, [isSaveOnServer](EnergyDataController* self, engine::DateTime) {
+                self->SetDateTimeToRecharge(-1, false);
+                self->SetData();
+                if (isSaveOnServer) self->SaveDataOnServer(nullptr, nullptr);
+            }));
         return;
     }
     if (isSaveOnServer) SaveDataOnServer(nullptr, nullptr);

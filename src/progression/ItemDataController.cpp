@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
 #include "progression/CurrencyController.h"
 
 namespace {
@@ -130,16 +131,14 @@ void ItemDataController::Buy(const std::string& itemID, float price, std::vector
         AddBuffItem(itemID, 1, false, nullptr, nullptr);
     }
 
-    engine::Ref<ItemDataController> self = this;
     currency->SetGem(
         currency->Gem() - static_cast<int>(price),
-        [self, onComplete, onFail] {
-            if (self) self->SaveDataOnServer(onComplete, onFail);
-        },
-        [self, itemID, list, created, onFail] {
+        engine::WhileAlive(
+            this,
+            [onComplete, onFail](ItemDataController* self) { self->SaveDataOnServer(onComplete, onFail); }),
+        engine::WhileAlive(this, [itemID, list, created, onFail](ItemDataController* self) {
             // The backend kept its gems: the item bought is taken back (the balances are read again by the
             // currency controller).
-            if (!self) return;
             if (Entry* entry = FindEntry(self->dataOnServer.*list, itemID)) {
                 entry->Quantity -= 1;
                 if (created && entry->Quantity <= 0) RemoveEntry(self->dataOnServer.*list, itemID);
@@ -147,7 +146,7 @@ void ItemDataController::Buy(const std::string& itemID, float price, std::vector
             }
             engine::Debug::LogWarning("ItemDataController: the payment for \"" + itemID + "\" was refused");
             Support::Call(onFail);
-        });
+        }));
 }
 
 void ItemDataController::AddItem(const std::string& itemID, int quantity, bool saveOnServer,

@@ -6,6 +6,7 @@
 #include "core/backend/BackendManager.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Culture.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "progression/DataControllerSupport.h"
 
@@ -42,24 +43,24 @@ void StatsDataController::GetDataOnServer(Action onComplete, Action onFail) {
 }
 
 void StatsDataController::GetStatisticsOnServer(Action onComplete, Action onFail) {
-    engine::Ref<StatsDataController> self = this;
     BackendManager::Instance()->GetPlayerStatistics(
-        [self, onComplete](const std::vector<BackendManager::Statistic>& statistics) {
-            if (!self) return;
-            if (statistics.empty()) {
-                self->dataOnServer = DataOnServer{};
-            } else {
-                json::ForEachField(self->dataOnServer,
-                                   [&](std::string_view name, json::Converter, int& total) {
+        engine::WhileAlive(this,
+                           [onComplete](StatsDataController* self,
+                                        const std::vector<BackendManager::Statistic>& statistics) {
+                               if (statistics.empty()) {
+                                   self->dataOnServer = DataOnServer{};
+                               } else {
+                                   json::ForEachField(self->dataOnServer, [&](std::string_view name,
+                                                                              json::Converter, int& total) {
                                        for (const auto& statistic : statistics) {
                                            if (statistic.statisticName != name) continue;
                                            total = statistic.value;
                                            break;
                                        }
                                    });
-            }
-            Support::Call(onComplete);
-        },
+                               }
+                               Support::Call(onComplete);
+                           }),
         [onFail] {
             engine::Debug::LogError("StatsDataController: cannot read the statistics");
             Support::Call(onFail);
@@ -113,13 +114,12 @@ void StatsDataController::SetLastLoginTime(Action onComplete, Action onFail) {
 
 void StatsDataController::GetDateTimeOnServer(std::function<void(engine::DateTime)> onComplete,
                                               Action onFail) {
-    engine::Ref<StatsDataController> self = this;
     BackendManager::Instance()->GetDateTime(
-        [self, onComplete](engine::DateTime time) {
-            if (!self) return;
-            self->serverTime = time;
-            if (onComplete) onComplete(time);
-        },
+        engine::WhileAlive(this,
+                           [onComplete](StatsDataController* self, engine::DateTime time) {
+                               self->serverTime = time;
+                               if (onComplete) onComplete(time);
+                           }),
         [onFail] {
             engine::Debug::LogError("StatsDataController: cannot read the server time");
             Support::Call(onFail);
@@ -157,20 +157,20 @@ void StatsDataController::GetDailyOnlineTimeOnServer(std::function<void(int)> on
             }
             if (onComplete) onComplete(self->onlineTime.DailyOnlineTime);
         },
-        [self, onComplete, onFail](const std::string& error) {
-            if (!self) return;
-            if (error != "NoData") {
-                Support::LogReadFailure("StatsDataController", KEYONLINETIME, error);
-                Support::Call(onFail);
-                return;
-            }
-            self->SetDailyOnlineTimeOnServer(
-                0,
-                [onComplete] {
-                    if (onComplete) onComplete(0);
-                },
-                onFail);
-        },
+        engine::WhileAlive(this,
+                           [onComplete, onFail](StatsDataController* self, const std::string& error) {
+                               if (error != "NoData") {
+                                   Support::LogReadFailure("StatsDataController", KEYONLINETIME, error);
+                                   Support::Call(onFail);
+                                   return;
+                               }
+                               self->SetDailyOnlineTimeOnServer(
+                                   0,
+                                   [onComplete] {
+                                       if (onComplete) onComplete(0);
+                                   },
+                                   onFail);
+                           }),
         onFail);
 }
 
@@ -181,15 +181,16 @@ void StatsDataController::ReadOnlineTimeAtServerTime(
     RefreshServerTime(
         [self, onRead, onError, onFail](engine::DateTime now) {
             self->ReadStoredOnlineTime(
-                [self, onRead, onFail, now](const std::string& text) {
-                    if (!self) return;
-                    OnlineTime stored;
-                    if (!Support::ReadRecord("StatsDataController", KEYONLINETIME, text, stored)) {
-                        Support::Call(onFail);
-                        return;
-                    }
-                    onRead(now, stored);
-                },
+                engine::WhileAlive(self.get(),
+                                   [onRead, onFail, now](StatsDataController*, const std::string& text) {
+                                       OnlineTime stored;
+                                       if (!Support::ReadRecord("StatsDataController", KEYONLINETIME, text,
+                                                                stored)) {
+                                           Support::Call(onFail);
+                                           return;
+                                       }
+                                       onRead(now, stored);
+                                   }),
                 onError);
         },
         onFail);
@@ -223,13 +224,11 @@ void StatsDataController::StartCountDailyOnlineTime() {
 void StatsDataController::doCountDailyOnlineTime() {
     onlineTime.DailyOnlineTime += 1;
     if (onlineTime.DailyOnlineTime % kSaveEverySeconds != 0) return;
-    engine::Ref<StatsDataController> self = this;
-    CheckNewDay([self] {
-        if (!self) return;
+    CheckNewDay(engine::WhileAlive(this, [](StatsDataController* self) {
         self->SetDailyOnlineTimeOnServer(-1, nullptr, nullptr);
         // The daily-online gift rows and the gift center's server-time text redraw here, with the gift
         // center.
-    });
+    }));
 }
 
 void StatsDataController::CheckNewDay(Action onComplete, Action onFail) {

@@ -122,7 +122,8 @@ TEST_F(GunTest, AMoveThatCannotSaveOrRemoveEndsTheLoadAndRepeatsAtTheNextLogin) 
     // The save passes, the removal does not.
     int removals = 0;
     transport().intercept = [&](const backend::Request& r) -> std::optional<backend::Answer> {
-        if (r.kind == "UpdateUserData" && r.body.find("KeysToRemove") != std::string::npos && removals++ == 0)
+        if (r.kind == "UpdateUserData" && r.body.ToText().find("KeysToRemove") != std::string::npos &&
+            removals++ == 0)
             return backend::Answer::Failure("ServiceUnavailable", "down");
         return std::nullopt;
     };

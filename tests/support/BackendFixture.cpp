@@ -49,8 +49,7 @@ size_t BackendFixture::RequestCount(const std::string& kind) const {
 
 nlohmann::json BackendFixture::LastBody(const std::string& kind) const {
     for (auto it = requests().rbegin(); it != requests().rend(); ++it) {
-        if (it->kind == kind)
-            return nlohmann::json::parse(it->body.empty() ? "{}" : it->body, nullptr, false);
+        if (it->kind == kind) return it->body.ToJson();
     }
     return nullptr;
 }

@@ -19,6 +19,7 @@
 #include "core/ui/UiResources.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
+#include "platform/realtime/Setup.h"
 #include "platform/ui/InputField.h"
 
 namespace arena {
@@ -82,6 +83,10 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
         for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
         service_ = std::move(opened.service);
         UseBackend(*world_, *service_);
+    }
+    if (std::string error; !realtime::InstallClient(*world_, options_.rooms, error)) {
+        log.Error("Realtime: " + error);
+        std::cerr << "--rooms: " << error << "\n";
     }
     if (const char* probe = std::getenv("ARENA_PROBE_URL"); probe) *Master::connectionProbeAddress = probe;
     // The social login waits for the SDK, whose start-up begins when its wrapper is made.

@@ -20,6 +20,8 @@ struct AppOptions {
     std::string startScene = "Login";
     // The game backend's database; empty: backend.sqlite3 in the data folder.
     std::filesystem::path database;
+    // The `arena-rooms` server as HOST:PORT; empty: a room service of this process.
+    std::string rooms;
 };
 
 // Loads every title-data file of the install into the backend database at `database`, replacing what is

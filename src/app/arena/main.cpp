@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--fast", options.fast, "run frames as fast as possible instead of in real time");
     cli.add_option("--script", script, "read the commands from this file and print the screen after each");
     cli.add_option("--scene", options.startScene, "the scene to start in (default: Login)");
+    cli.add_option("--rooms", options.rooms, "the arena-rooms server as HOST:PORT (default: rooms of this process)");
     bool reseed = false;
     cli.add_flag("--reseed", reseed, "load every title-data file of the install into the backend, then exit");
     CLI11_PARSE(cli, argc, argv);

@@ -5,7 +5,9 @@
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/ui/DialogController.h"
+#include "platform/backend/Client.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/social/SocialNetwork.h"
@@ -15,11 +17,7 @@ using engine::Debug::LogError;
 
 namespace {
 
-using Error = backend::Client::Error;
-
-// The public player details another player may read.
-const std::vector<std::string> kPublicDetailKeys{
-    "DisplayName", "CountryCode", "Level", "AchievementRank", "Kills", "Dead", "Wins", "Losses", "Scores"};
+using Error = backend::Error;
 
 const char* const kProgressingAlertDialog = "ProgressingAlertDialog";
 
@@ -43,18 +41,18 @@ backend::Client::ResultCallback<T> ResultOrFail(BackendManager::ResultAction<T> 
 // Like ResultOrFail, for a manager that keeps the result: `keep` takes it in first. Nothing is called once
 // the manager is gone.
 template <class T, class Keep>
-backend::Client::ResultCallback<T> KeptOrFail(engine::Ref<BackendManager> self, Keep keep,
+backend::Client::ResultCallback<T> KeptOrFail(BackendManager* manager, Keep keep,
                                               BackendManager::ResultAction<T> onComplete,
                                               BackendManager::Action onFail) {
-    return [self, keep, onComplete, onFail](const std::optional<T>& result) {
-        if (!self) return;
-        if (!result) {
-            Run(onFail);
-            return;
-        }
-        keep(*self, *result);
-        if (onComplete) onComplete(*result);
-    };
+    return engine::WhileAlive(
+        manager, [keep, onComplete, onFail](BackendManager* self, const std::optional<T>& result) {
+            if (!result) {
+                Run(onFail);
+                return;
+            }
+            keep(*self, *result);
+            if (onComplete) onComplete(*result);
+        });
 }
 
 backend::Client::ErrorCallback FailOnError(BackendManager::Action onFail) {
@@ -84,10 +82,35 @@ backend::Client* BackendManager::client() const {
     return backend::Client::Of(world());
 }
 
-backend::Client* BackendManager::LoggedInClient() const {
+backend::Client* BackendManager::Reach(Guard guard) const {
     backend::Client* c = client();
-    return c && c->IsClientLoggedIn() ? c : nullptr;
+    if (guard == Guard::LoggedIn && c && !c->IsClientLoggedIn()) return nullptr;
+    return c;
 }
+
+// What speaks to the client's own types, kept out of the header.
+struct BackendManager::Calls {
+    // Both logins: the client's request by credential, whose answers end the attempt either way.
+    using LoginRequest = void (backend::Client::*)(const std::string&, bool,
+                                                   backend::Client::ResultCallback<backend::LoginResult>,
+                                                   backend::Client::ErrorCallback);
+    static void SendLogin(BackendManager& manager, const std::string& kind, LoginRequest request,
+                          const std::string& credential);
+
+    // Adding and subtracting currency differ only in the request and in their log lines.
+    using CurrencyRequest = void (backend::Client::*)(const std::string&, int,
+                                                      backend::Client::ResultCallback<ModifyCurrencyResult>,
+                                                      backend::Client::ErrorCallback);
+    struct CurrencyLog {
+        const char* starting;
+        const char* succeeded;
+        const char* failed;
+    };
+    static void ModifyCurrency(BackendManager& manager, Guard guard, CurrencyRequest request,
+                               const CurrencyLog& log, const std::string& currencyCode, int amount,
+                               ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
+                               bool isShowProgressingDialog);
+};
 
 // Login and account link.
 
@@ -116,7 +139,7 @@ void BackendManager::LoginWithCustomID(Action onComplete, Action onFail) {
     const std::string customId =
         customeIDPlus.empty() ? world().device().deviceUniqueIdentifier : customeIDPlus;
     Log("Backend: Logining with Custom ID: ");
-    SendLogin("LoginWithCustomID", &backend::Client::LoginWithCustomID, customId);
+    Calls::SendLogin(*this, "LoginWithCustomID", &backend::Client::LoginWithCustomID, customId);
 }
 
 void BackendManager::LoginWithFacebook(Action onComplete, Action onFail) {
@@ -129,50 +152,46 @@ void BackendManager::LoginWithFacebook(Action onComplete, Action onFail) {
         SendFacebookLogin(token ? token->tokenString : "");
         return;
     }
-    engine::Ref<BackendManager> self(this);
-    facebook->Login(
-        [self](const social::LoginResult& result) {
-            if (self) self->SendFacebookLogin(result.accessToken ? result.accessToken->tokenString : "");
-        },
-        [self] {
-            if (self) self->RunLoginEvents(false);
-        });
+    facebook->Login(engine::WhileAlive(this,
+                                       [](BackendManager* self, const social::LoginResult& result) {
+                                           self->SendFacebookLogin(
+                                               result.accessToken ? result.accessToken->tokenString : "");
+                                       }),
+                    engine::WhileAlive(this, [](BackendManager* self) { self->RunLoginEvents(false); }));
 }
 
 void BackendManager::SendFacebookLogin(const std::string& accessToken) {
-    SendLogin("LoginWithFacebook", &backend::Client::LoginWithFacebook, accessToken);
+    Calls::SendLogin(*this, "LoginWithFacebook", &backend::Client::LoginWithFacebook, accessToken);
 }
 
-void BackendManager::SendLogin(const std::string& kind, LoginRequest request, const std::string& credential) {
-    engine::Ref<BackendManager> self(this);
-    backend::Client* c = client();
+void BackendManager::Calls::SendLogin(BackendManager& manager, const std::string& kind, LoginRequest request,
+                                      const std::string& credential) {
+    backend::Client* c = manager.Reach(Guards::Login);
     if (!c) {
-        world().Post([self, kind] {
-            if (self)
-                self->OnLoginFailure(Error{kind, backend::Client::ErrorCode::ServiceUnavailable,
-                                           std::string(backend::Client::kServiceUnavailable),
-                                           "this device has no backend client"});
-        });
+        manager.world().Post(engine::WhileAlive(&manager, [kind](BackendManager* self) {
+            self->OnLoginFailure(Error{kind, backend::ErrorCode::ServiceUnavailable,
+                                       std::string(backend::errors::ServiceUnavailable),
+                                       "this device has no backend client"});
+        }));
         return;
     }
     (c->*request)(
         credential, true,
-        [self, kind](const std::optional<backend::Client::LoginResult>& result) {
-            if (!self) return;
-            if (result) {
-                self->OnLoginSuccess(*result);
-            } else {
-                self->OnLoginFailure(Error{kind, backend::Client::ErrorCode::InvalidAnswer,
-                                           std::string(backend::Client::kInvalidAnswer),
-                                           "the login answer carried no result"});
-            }
-        },
-        [self](const Error& error) {
-            if (self) self->OnLoginFailure(error);
-        });
+        engine::WhileAlive(&manager,
+                           [kind](BackendManager* self, const std::optional<backend::LoginResult>& result) {
+                               if (result) {
+                                   self->OnLoginSuccess(*result);
+                               } else {
+                                   self->OnLoginFailure(Error{kind, backend::ErrorCode::InvalidAnswer,
+                                                              std::string(backend::errors::InvalidAnswer),
+                                                              "the login answer carried no result"});
+                               }
+                           }),
+        engine::WhileAlive(&manager,
+                           [](BackendManager* self, const Error& error) { self->OnLoginFailure(error); }));
 }
 
-void BackendManager::OnLoginSuccess(const backend::Client::LoginResult& result) {
+void BackendManager::OnLoginSuccess(const backend::LoginResult& result) {
     Log("Backend: Login Success!");
     isLoggedIn = true;
     backendID = result.playerId;
@@ -180,7 +199,7 @@ void BackendManager::OnLoginSuccess(const backend::Client::LoginResult& result) 
     RunLoginEvents(true);
 }
 
-void BackendManager::OnLoginFailure(const backend::Client::Error& error) {
+void BackendManager::OnLoginFailure(const backend::Error& error) {
     isLoggedIn = false;
     LogError("Backend: Login fail: " + error.GenerateErrorReport());
     RunLoginEvents(false);
@@ -200,25 +219,24 @@ void BackendManager::RunLoginEvents(bool succeeded) {
 
 void BackendManager::LinkAccountToFacebook(Action onComplete, Action onFail) {
     Log("Backend: Linking account to Facebook...");
-    engine::Ref<BackendManager> self(this);
     FacebookController::Instance()->Login(
-        [self, onComplete = std::move(onComplete),
-         onFail = std::move(onFail)](const social::LoginResult& result) {
-            if (!self) return;
-            backend::Client* c = self->client();
-            if (!c) {
-                Run(onFail);
-                return;
-            }
-            c->LinkFacebookAccount(
-                result.accessToken ? result.accessToken->tokenString : "", true,
-                [self, onComplete] {
-                    if (!self) return;
-                    self->isConnectedFacebook = true;
-                    Run(onComplete);
-                },
-                [onFail](const Error&) { Run(onFail); });
-        },
+        engine::WhileAlive(this,
+                           [onComplete = std::move(onComplete), onFail = std::move(onFail)](
+                               BackendManager* self, const social::LoginResult& result) {
+                               backend::Client* c = self->Reach(Guards::LinkAccountToFacebook);
+                               if (!c) {
+                                   Run(onFail);
+                                   return;
+                               }
+                               c->LinkFacebookAccount(
+                                   result.accessToken ? result.accessToken->tokenString : "", true,
+                                   engine::WhileAlive(self,
+                                                      [onComplete](BackendManager* me) {
+                                                          me->isConnectedFacebook = true;
+                                                          Run(onComplete);
+                                                      }),
+                                   [onFail](const Error&) { Run(onFail); });
+                           }),
         nullptr);
 }
 
@@ -227,66 +245,65 @@ void BackendManager::OnActionFail() {}
 // Title data and player data.
 
 void BackendManager::GetAllData(Action onComplete, FailAction onFail) {
-    engine::Ref<BackendManager> self(this);
-    GetAllTitleData(
-        [self, onComplete, onFail](const TitleDataResult&) {
-            if (!self) return;
-            self->GetAllPlayerData([onComplete](const UserDataResult&) { Run(onComplete); }, onFail);
-        },
-        onFail);
+    GetAllTitleData(engine::WhileAlive(this,
+                                       [onComplete, onFail](BackendManager* self, const TitleDataResult&) {
+                                           self->GetAllPlayerData(
+                                               [onComplete](const UserDataResult&) { Run(onComplete); },
+                                               onFail);
+                                       }),
+                    onFail);
 }
 
 void BackendManager::GetAllTitleData(ResultAction<TitleDataResult> onComplete, FailAction onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetAllTitleData);
     if (!c) return;
     Log("Backend: Getting Data..");
-    engine::Ref<BackendManager> self(this);
-    c->GetTitleData(
-        std::nullopt,
-        [self, onComplete, onFail](const std::optional<TitleDataResult>& result) {
-            if (!self) return;
-            if (!result || !result->data) {
-                Log("Backend: No Data");
-                if (onFail) onFail("Backend: No Data");
-                return;
-            }
-            Log("Backend: Successfully get data");
-            self->titleDataResult = *result;
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error& error) {
-            Log("Backend: Got error getting titleData:");
-            Log(error.GenerateErrorReport());
-            if (onFail) onFail("Backend: Got error getting titleData:" + error.GenerateErrorReport());
-        });
+    c->GetTitleData(std::nullopt,
+                    engine::WhileAlive(this,
+                                       [onComplete, onFail](BackendManager* self,
+                                                            const std::optional<TitleDataResult>& result) {
+                                           if (!result || !result->data) {
+                                               Log("Backend: No Data");
+                                               if (onFail) onFail("Backend: No Data");
+                                               return;
+                                           }
+                                           Log("Backend: Successfully get data");
+                                           self->titleDataResult = *result;
+                                           if (onComplete) onComplete(*result);
+                                       }),
+                    [onFail](const Error& error) {
+                        Log("Backend: Got error getting titleData:");
+                        Log(error.GenerateErrorReport());
+                        if (onFail)
+                            onFail("Backend: Got error getting titleData:" + error.GenerateErrorReport());
+                    });
 }
 
 void BackendManager::GetAllPlayerData(ResultAction<UserDataResult> onComplete, FailAction onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetAllPlayerData);
     if (!c) return;
     Log("Backend: Getting Player Data..");
-    engine::Ref<BackendManager> self(this);
-    c->GetUserData(
-        backendID, std::nullopt,
-        [self, onComplete, onFail](const std::optional<UserDataResult>& result) {
-            if (!self) return;
-            if (!result || !result->data) {
-                if (onFail) onFail("NoData");
-                return;
-            }
-            self->playerDataResult = *result;
-            if (onComplete) onComplete(*result);
-        },
-        [onFail](const Error& error) {
-            Log("Backend: Got error retrieving player data:");
-            Log(error.GenerateErrorReport());
-            if (onFail) onFail(error.GenerateErrorReport());
-        });
+    c->GetUserData(backendID, std::nullopt,
+                   engine::WhileAlive(this,
+                                      [onComplete, onFail](BackendManager* self,
+                                                           const std::optional<UserDataResult>& result) {
+                                          if (!result || !result->data) {
+                                              if (onFail) onFail("NoData");
+                                              return;
+                                          }
+                                          self->playerDataResult = *result;
+                                          if (onComplete) onComplete(*result);
+                                      }),
+                   [onFail](const Error& error) {
+                       Log("Backend: Got error retrieving player data:");
+                       Log(error.GenerateErrorReport());
+                       if (onFail) onFail(error.GenerateErrorReport());
+                   });
 }
 
 void BackendManager::GetTitleData(const std::string& key, ResultAction<std::string> onComplete,
                                   FailAction onFail) {
-    if (!LoggedInClient()) return;
+    if (!Reach(Guards::GetTitleData)) return;
     if (titleDataResult && titleDataResult->data) {
         const auto found = titleDataResult->data->find(key);
         if (found != titleDataResult->data->end()) {
@@ -301,7 +318,7 @@ void BackendManager::GetTitleData(const std::string& key, ResultAction<std::stri
 
 void BackendManager::GetPlayerData(const std::string& key, ResultAction<std::string> onComplete,
                                    FailAction onFail) {
-    if (!LoggedInClient()) return;
+    if (!Reach(Guards::GetPlayerData)) return;
     if (playerDataResult && playerDataResult->data) {
         const auto found = playerDataResult->data->find(key);
         if (found != playerDataResult->data->end()) {
@@ -312,19 +329,21 @@ void BackendManager::GetPlayerData(const std::string& key, ResultAction<std::str
     if (onFail) onFail("NoData");
 }
 
-void BackendManager::SetPlayerData(const std::string& key, const std::string& json, Action onComplete,
+void BackendManager::SetPlayerData(const std::string& key, std::string json, Action onComplete,
                                    Action onFail) {
-    if (!LoggedInClient()) return;
-    SetPlayerData(std::map<std::string, std::string>{{key, json}}, std::move(onComplete), std::move(onFail));
+    if (!Reach(Guards::SetPlayerDataOfKey)) return;
+    std::map<std::string, std::string> data;
+    data.emplace(key, std::move(json));
+    SetPlayerData(std::move(data), std::move(onComplete), std::move(onFail));
 }
 
-void BackendManager::SetPlayerData(const std::map<std::string, std::string>& data, Action onComplete,
+void BackendManager::SetPlayerData(std::map<std::string, std::string> data, Action onComplete,
                                    Action onFail) {
-    backend::Client* c = client();
+    backend::Client* c = Reach(Guards::SetPlayerDataMap);
     if (!c) return;
     Log("Backend: Updating Player Data..");
     c->UpdateUserData(
-        data, {},
+        std::move(data), {},
         [onComplete] {
             Run(onComplete);
             Log("Backend: Successfully updated Player Data");
@@ -337,7 +356,7 @@ void BackendManager::SetPlayerData(const std::map<std::string, std::string>& dat
 }
 
 void BackendManager::RemovePlayerData(const std::string& key, Action onComplete, Action onFail) {
-    backend::Client* c = client();
+    backend::Client* c = Reach(Guards::RemovePlayerData);
     if (!c) return;
     c->UpdateUserData(
         {}, {key}, [onComplete] { Run(onComplete); },
@@ -350,12 +369,12 @@ void BackendManager::RemovePlayerData(const std::string& key, Action onComplete,
 // Account, currency, display name, statistics and leaderboards.
 
 void BackendManager::GetPlayerProfile(ResultAction<PlayerProfileModel> onComplete, Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetPlayerProfile);
     if (!c) return;
     Log("Backend: Getting player profile...");
     c->GetPlayerProfile(backendID,
                         KeptOrFail<PlayerProfileModel>(
-                            engine::Ref<BackendManager>(this),
+                            this,
                             [](BackendManager& self, const PlayerProfileModel& profile) {
                                 Log("Backend: Get player profile success!..");
                                 self.playerProfile = profile;
@@ -365,11 +384,11 @@ void BackendManager::GetPlayerProfile(ResultAction<PlayerProfileModel> onComplet
 }
 
 void BackendManager::GetUserAccountInfo(ResultAction<UserAccountInfo> onComplete, Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetUserAccountInfo);
     if (!c) return;
     Log("Backend: Getting User Account Info...");
     c->GetAccountInfo(KeptOrFail<UserAccountInfo>(
-                          engine::Ref<BackendManager>(this),
+                          this,
                           [](BackendManager& self, const UserAccountInfo& info) {
                               Log("Backend: Get User Account Info success!..");
                               self.userAccountInfo = info;
@@ -396,32 +415,32 @@ void BackendManager::CloseProgressingDialog() {
 void BackendManager::AddCurrency(const std::string& currencyCode, int amount,
                                  ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
                                  bool isShowProgressingDialog, const std::string& /*progressingAlert*/) {
-    ModifyCurrency(&backend::Client::AddUserVirtualCurrency,
-                   {"Backend: Adding Currency..", "Backend: Add currency success!..", "Backend: Error"},
-                   currencyCode, amount, std::move(onComplete), std::move(onFail), isShowProgressingDialog);
+    Calls::ModifyCurrency(
+        *this, Guards::AddCurrency, &backend::Client::AddUserVirtualCurrency,
+        {"Backend: Adding Currency..", "Backend: Add currency success!..", "Backend: Error"}, currencyCode,
+        amount, std::move(onComplete), std::move(onFail), isShowProgressingDialog);
 }
 
 void BackendManager::SubtractCurrency(const std::string& currencyCode, int amount,
                                       ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
                                       bool isShowProgressingDialog, const std::string& /*progressingAlert*/) {
-    ModifyCurrency(
-        &backend::Client::SubtractUserVirtualCurrency,
+    Calls::ModifyCurrency(
+        *this, Guards::SubtractCurrency, &backend::Client::SubtractUserVirtualCurrency,
         {"Backend: Subtracting currency..", "Backend: Subtract currency success!", "Backend: Error: "},
         currencyCode, amount, std::move(onComplete), std::move(onFail), isShowProgressingDialog);
 }
 
-void BackendManager::ModifyCurrency(CurrencyRequest request, const CurrencyLog& log,
-                                    const std::string& currencyCode, int amount,
-                                    ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
-                                    bool isShowProgressingDialog) {
-    backend::Client* c = LoggedInClient();
+void BackendManager::Calls::ModifyCurrency(BackendManager& manager, Guard guard, CurrencyRequest request,
+                                           const CurrencyLog& log, const std::string& currencyCode,
+                                           int amount, ResultAction<ModifyCurrencyResult> onComplete,
+                                           Action onFail, bool isShowProgressingDialog) {
+    backend::Client* c = manager.Reach(guard);
     if (!c) return;
-    if (isShowProgressingDialog) ShowProgressingDialog();
+    if (isShowProgressingDialog) manager.ShowProgressingDialog();
     Log(log.starting);
-    engine::Ref<BackendManager> self(this);
-    auto done = [self, isShowProgressingDialog] {
-        if (self && isShowProgressingDialog) self->CloseProgressingDialog();
-    };
+    auto done = engine::WhileAlive(&manager, [isShowProgressingDialog](BackendManager* self) {
+        if (isShowProgressingDialog) self->CloseProgressingDialog();
+    });
     (c->*request)(
         currencyCode, amount,
         [onComplete, onFail, done,
@@ -445,7 +464,7 @@ void BackendManager::ModifyCurrency(CurrencyRequest request, const CurrencyLog& 
 void BackendManager::PurchaseItem(const std::string& itemID, const std::string& catalog, int price,
                                   const std::string& currencyCode, ResultAction<PurchaseResult> onComplete,
                                   Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::PurchaseItem);
     if (!c) return;
     Log("Backend: Purchasing Item <" + itemID + ">..");
     c->PurchaseItem(catalog, itemID, currencyCode, price,
@@ -459,7 +478,7 @@ void BackendManager::PurchaseItem(const std::string& itemID, const std::string& 
 }
 
 void BackendManager::GetCurrentInventory(ResultAction<InventoryResult> onComplete, Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetCurrentInventory);
     if (!c) return;
     Log("Backend: Getting Current Inventory..");
     c->GetUserInventory(ResultOrFail(onComplete, onFail),
@@ -467,7 +486,7 @@ void BackendManager::GetCurrentInventory(ResultAction<InventoryResult> onComplet
 }
 
 void BackendManager::UpdateDisplayName(const std::string& name, Action onComplete, FailAction onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::UpdateDisplayName);
     if (!c) return;
     // The service tests and sets the name in one request; its error tells which step failed: a name
     // taken, the test not made (the service could not read its players), or the update itself.
@@ -478,7 +497,7 @@ void BackendManager::UpdateDisplayName(const std::string& name, Action onComplet
             Run(onComplete);
         },
         [onFail](const Error& error) {
-            using Code = backend::Client::ErrorCode;
+            using Code = backend::ErrorCode;
             if (error.code == Code::NameNotAvailable) {
                 if (onFail) onFail("TAKEN");
             } else if (error.code == Code::InternalError) {
@@ -493,33 +512,30 @@ void BackendManager::UpdateDisplayName(const std::string& name, Action onComplet
 
 void BackendManager::GetCatalogItems(ResultAction<std::vector<CatalogItem>> onComplete, Action onFail,
                                      const std::string& catalogVersion) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetCatalogItems);
     if (!c) return;
     c->GetCatalogItems(catalogVersion, ResultOrFail(onComplete, onFail), FailOnError(onFail));
 }
 
 void BackendManager::GetDateTime(ResultAction<engine::DateTime> onComplete, Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetDateTime);
     if (!c) return;
     c->GetTime(KeptOrFail<engine::DateTime>(
-                   engine::Ref<BackendManager>(this),
-                   [](BackendManager& self, const engine::DateTime& time) { self.serverTime = time; },
+                   this, [](BackendManager& self, const engine::DateTime& time) { self.serverTime = time; },
                    onComplete, onFail),
                FailOnError(onFail));
 }
 
 void BackendManager::SetLastLoginTime() {
-    engine::Ref<BackendManager> self(this);
-    GetDateTime(
-        [self](const engine::DateTime& time) {
-            if (self) self->lastLoginTime = time;
-        },
-        nullptr);
+    static_assert(Guards::SetLastLoginTime == Guards::GetDateTime);
+    GetDateTime(engine::WhileAlive(this, [](BackendManager* self,
+                                            const engine::DateTime& time) { self->lastLoginTime = time; }),
+                nullptr);
 }
 
 void BackendManager::SetUserPublisherData(const std::map<std::string, std::string>& data, Action onComplete,
                                           Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::SetUserPublisherData);
     if (!c) return;
     c->UpdateUserPublisherData(data, LogAndRun("Complete setting Regular User Publisher Data", onComplete),
                                LogAndFailOnError("Error setting Regular User Publisher Data", onFail));
@@ -527,13 +543,11 @@ void BackendManager::SetUserPublisherData(const std::map<std::string, std::strin
 
 void BackendManager::GetUserPublisherData(const std::string& playerID,
                                           ResultAction<PublisherDataResult> onComplete, Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetUserPublisherData);
     if (!c) return;
-    const std::string id = playerID.empty() ? backendID : playerID;
-    backend::Client::Keys keys;
-    if (id != backendID) keys = kPublicDetailKeys;
+    // Of another player the service answers only the public keys.
     c->GetUserPublisherData(
-        id, keys,
+        playerID.empty() ? backendID : playerID, std::nullopt,
         [onComplete, onFail](const std::optional<PublisherDataResult>& result) {
             if (!result || !result->data) {
                 Log("No SomeKey");
@@ -547,7 +561,7 @@ void BackendManager::GetUserPublisherData(const std::string& playerID,
 
 void BackendManager::UpdatePlayerStatistics(const std::vector<Statistic>& listStatistics, Action onComplete,
                                             Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::UpdatePlayerStatistics);
     if (!c) return;
     Log("UpdatePlayerStatistics");
     c->UpdatePlayerStatistics(listStatistics, LogAndRun("UpdatePlayerStatistics Done!", onComplete),
@@ -558,14 +572,14 @@ void BackendManager::UpdatePlayerStatistics(const std::vector<Statistic>& listSt
 }
 
 void BackendManager::GetPlayerStatistics(ResultAction<std::vector<Statistic>> onComplete, Action onFail) {
-    backend::Client* c = client();
+    backend::Client* c = Reach(Guards::GetPlayerStatistics);
     if (!c) return;
     c->GetPlayerStatistics(std::nullopt, ResultOrFail(onComplete, onFail), FailOnError(onFail));
 }
 
 void BackendManager::GetLeaderBoard(const std::string& statisticName, int startPosition, int maxRes,
                                     ResultAction<std::vector<LeaderboardEntry>> onComplete, Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetLeaderBoard);
     if (!c) return;
     c->GetLeaderboard(statisticName, startPosition, maxRes, ResultOrFail(onComplete, onFail),
                       FailOnError(onFail));
@@ -573,7 +587,7 @@ void BackendManager::GetLeaderBoard(const std::string& statisticName, int startP
 
 void BackendManager::GetMyPositionInLeaderBoard(const std::string& statisticName,
                                                 ResultAction<LeaderboardEntry> onComplete, Action onFail) {
-    backend::Client* c = LoggedInClient();
+    backend::Client* c = Reach(Guards::GetMyPositionInLeaderBoard);
     if (!c) return;
     c->GetLeaderboardAroundPlayer(
         statisticName, 1,

@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "core/framework/Singleton.h"
-#include "platform/backend/Client.h"
+#include "platform/backend/CatalogItem.h"
+#include "platform/backend/Errors.h"
+#include "platform/backend/Results.h"
 #include "platform/engine/DateTime.h"
+
+namespace backend {
+class Client;
+}
 
 // The game's one client of the backend service: logins, the title-data and player-data caches filled at
 // login, and the account, currency, display-name, statistics and leaderboard calls. Every call answers
 // through the callbacks it is given (skipped when left out), in a later frame; the cache reads answer at
-// once. Most calls return without calling back while the backend client is not logged in.
+// once. Most calls have the logged-in guard (Guards below lists which).
 class BackendManager : public Singleton<BackendManager> {
     ENGINE_CLASS(BackendManager, Singleton<BackendManager>)
 
@@ -24,17 +30,50 @@ class BackendManager : public Singleton<BackendManager> {
     template <class T>
     using ResultAction = std::function<void(const T&)>;
 
-    using PlayerProfileModel = backend::Client::PlayerProfileModel;
-    using UserAccountInfo = backend::Client::UserAccountInfo;
-    using TitleDataResult = backend::Client::TitleDataResult;
-    using UserDataResult = backend::Client::UserDataResult;
-    using PublisherDataResult = backend::Client::PublisherDataResult;
-    using ModifyCurrencyResult = backend::Client::ModifyCurrencyResult;
-    using InventoryResult = backend::Client::InventoryResult;
-    using PurchaseResult = backend::Client::PurchaseResult;
+    using PlayerProfileModel = backend::PlayerProfileModel;
+    using UserAccountInfo = backend::UserAccountInfo;
+    using TitleDataResult = backend::TitleDataResult;
+    using UserDataResult = backend::UserDataResult;
+    using PublisherDataResult = backend::PublisherDataResult;
+    using ModifyCurrencyResult = backend::ModifyCurrencyResult;
+    using InventoryResult = backend::InventoryResult;
+    using PurchaseResult = backend::PurchaseResult;
     using CatalogItem = backend::CatalogItem;
-    using Statistic = backend::Client::Statistic;
-    using LeaderboardEntry = backend::Client::LeaderboardEntry;
+    using Statistic = backend::Statistic;
+    using LeaderboardEntry = backend::LeaderboardEntry;
+
+    // The logged-in guard: a guarded operation first asks the backend client whether it is logged in and,
+    // when it is not, returns at once, sending nothing and calling nothing back. Operations without it
+    // send even then (and log in, for the logins).
+    enum class Guard { None, LoggedIn };
+    struct Guards {
+        static constexpr Guard Login = Guard::None;
+        static constexpr Guard LinkAccountToFacebook = Guard::None;
+        static constexpr Guard GetAllData = Guard::None;  // its first step has the guard
+        static constexpr Guard GetAllTitleData = Guard::LoggedIn;
+        static constexpr Guard GetAllPlayerData = Guard::LoggedIn;
+        static constexpr Guard GetTitleData = Guard::LoggedIn;
+        static constexpr Guard GetPlayerData = Guard::LoggedIn;
+        static constexpr Guard SetPlayerDataOfKey = Guard::LoggedIn;
+        static constexpr Guard SetPlayerDataMap = Guard::None;
+        static constexpr Guard RemovePlayerData = Guard::None;
+        static constexpr Guard GetPlayerProfile = Guard::LoggedIn;
+        static constexpr Guard GetUserAccountInfo = Guard::LoggedIn;
+        static constexpr Guard AddCurrency = Guard::LoggedIn;
+        static constexpr Guard SubtractCurrency = Guard::LoggedIn;
+        static constexpr Guard PurchaseItem = Guard::LoggedIn;
+        static constexpr Guard GetCurrentInventory = Guard::LoggedIn;
+        static constexpr Guard UpdateDisplayName = Guard::LoggedIn;
+        static constexpr Guard GetCatalogItems = Guard::LoggedIn;
+        static constexpr Guard GetDateTime = Guard::LoggedIn;
+        static constexpr Guard SetLastLoginTime = Guard::LoggedIn;  // through GetDateTime
+        static constexpr Guard SetUserPublisherData = Guard::LoggedIn;
+        static constexpr Guard GetUserPublisherData = Guard::LoggedIn;
+        static constexpr Guard UpdatePlayerStatistics = Guard::LoggedIn;
+        static constexpr Guard GetPlayerStatistics = Guard::None;
+        static constexpr Guard GetLeaderBoard = Guard::LoggedIn;
+        static constexpr Guard GetMyPositionInLeaderBoard = Guard::LoggedIn;
+    };
 
     bool isLoggedIn = false;
     std::vector<Action> eventsWhenLogInSuccess;
@@ -57,8 +96,8 @@ class BackendManager : public Singleton<BackendManager> {
     void LoginWithCustomID(Action onComplete, Action onFail);
     void LoginWithFacebook(Action onComplete, Action onFail);
     void LinkAccountToFacebook(Action onComplete, Action onFail);
-    void OnLoginSuccess(const backend::Client::LoginResult& result);
-    void OnLoginFailure(const backend::Client::Error& error);
+    void OnLoginSuccess(const backend::LoginResult& result);
+    void OnLoginFailure(const backend::Error& error);
     void OnActionFail();
 
     // Title data and player data.
@@ -67,8 +106,9 @@ class BackendManager : public Singleton<BackendManager> {
     void GetAllPlayerData(ResultAction<UserDataResult> onComplete, FailAction onFail);
     void GetTitleData(const std::string& key, ResultAction<std::string> onComplete, FailAction onFail);
     void GetPlayerData(const std::string& key, ResultAction<std::string> onComplete, FailAction onFail);
-    void SetPlayerData(const std::string& key, const std::string& json, Action onComplete, Action onFail);
-    void SetPlayerData(const std::map<std::string, std::string>& data, Action onComplete, Action onFail);
+    // The texts are moved all the way to the store: a large record is never copied on its way.
+    void SetPlayerData(const std::string& key, std::string json, Action onComplete, Action onFail);
+    void SetPlayerData(std::map<std::string, std::string> data, Action onComplete, Action onFail);
     void RemovePlayerData(const std::string& key, Action onComplete, Action onFail);
 
     // Account, currency, display name, statistics and leaderboards.
@@ -105,30 +145,16 @@ class BackendManager : public Singleton<BackendManager> {
                                     ResultAction<LeaderboardEntry> onComplete, Action onFail);
 
 private:
+    // The helpers that speak to the client itself (BackendManager.cpp).
+    struct Calls;
+
     // The world's backend client, none when the world has none.
     backend::Client* client() const;
-    // The client when it is logged in; none means: return without calling back.
-    backend::Client* LoggedInClient() const;
+    // The client an operation of this guard may use; none means: return without calling back.
+    backend::Client* Reach(Guard guard) const;
     // Runs the list of the outcome; both lists are emptied first, so that no attempt's callbacks outlive it.
     void RunLoginEvents(bool succeeded);
     void SendFacebookLogin(const std::string& accessToken);
-    // Both logins: the client's request by credential, whose answers end the attempt either way.
-    using LoginRequest = void (backend::Client::*)(
-        const std::string&, bool, backend::Client::ResultCallback<backend::Client::LoginResult>,
-        backend::Client::ErrorCallback);
-    void SendLogin(const std::string& kind, LoginRequest request, const std::string& credential);
-    // Adding and subtracting currency differ only in the request and in their log lines.
-    using CurrencyRequest = void (backend::Client::*)(const std::string&, int,
-                                                      backend::Client::ResultCallback<ModifyCurrencyResult>,
-                                                      backend::Client::ErrorCallback);
-    struct CurrencyLog {
-        const char* starting;
-        const char* succeeded;
-        const char* failed;
-    };
-    void ModifyCurrency(CurrencyRequest request, const CurrencyLog& log, const std::string& currencyCode,
-                        int amount, ResultAction<ModifyCurrencyResult> onComplete, Action onFail,
-                        bool isShowProgressingDialog);
     void ShowProgressingDialog();
     void CloseProgressingDialog();
 };

@@ -5,6 +5,7 @@
 
 #include "core/framework/Master.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/social/ScreenCapture.h"
 #include "platform/social/SocialNetwork.h"
@@ -35,18 +36,18 @@ bool Failed(const Answer& answer) {
 // The answer of a dialog whose pair of actions waits in two fields: one of them runs, once, and a success
 // logs what the dialog gave back.
 template <class Answer>
-std::function<void(const Answer&)> RunStoredPair(engine::Ref<FacebookController> self,
+std::function<void(const Answer&)> RunStoredPair(FacebookController* controller,
                                                  FacebookController::Action FacebookController::*onComplete,
                                                  FacebookController::Action FacebookController::*onFail) {
-    return [self, onComplete, onFail](const Answer& result) {
-        if (!self) return;
-        if (Failed(result)) {
-            RunOnce(self.get()->*onFail);
-            return;
-        }
-        LogEntries(result.resultDictionary);
-        RunOnce(self.get()->*onComplete);
-    };
+    return engine::WhileAlive(controller,
+                              [onComplete, onFail](FacebookController* self, const Answer& result) {
+                                  if (Failed(result)) {
+                                      RunOnce(self->*onFail);
+                                      return;
+                                  }
+                                  LogEntries(result.resultDictionary);
+                                  RunOnce(self->*onComplete);
+                              });
 }
 
 }  // namespace
@@ -120,8 +121,7 @@ void FacebookController::FeedShare(Action onComplete, Action onFail) {
     content.picture = info.bannerImageLink;
     content.mediaSource = info.bannerImageLink;
     sdk().FeedShare(std::move(content),
-                    RunStoredPair<social::ShareResult>(engine::Ref<FacebookController>(this),
-                                                       &FacebookController::onFeedShareComplete,
+                    RunStoredPair<social::ShareResult>(this, &FacebookController::onFeedShareComplete,
                                                        &FacebookController::onFeedShareFail));
 }
 
@@ -131,42 +131,38 @@ void FacebookController::AppRequest(Action onComplete, Action onFail) {
     social::AppRequestContent content;
     content.message = descriptionShareLink;
     sdk().AppRequest(std::move(content),
-                     RunStoredPair<social::AppRequestResult>(engine::Ref<FacebookController>(this),
-                                                             &FacebookController::onAppRequestComplete,
+                     RunStoredPair<social::AppRequestResult>(this, &FacebookController::onAppRequestComplete,
                                                              &FacebookController::onAppRequestFail));
 }
 
 void FacebookController::GetUserInfo(Action onComplete, Action onFail) {
-    engine::Ref<FacebookController> self(this);
-    sdk().API(
-        "/me?fields=id,name,email,location", social::SocialNetwork::HttpMethod::GET,
-        [self, onComplete = std::move(onComplete), onFail = std::move(onFail)](const social::GraphResult& r) {
-            if (!self) return;
-            const auto name = r.resultDictionary.find("name");
-            if (Failed(r) || name == r.resultDictionary.end() || !name->is_string()) {
-                if (onFail) onFail();
-                return;
-            }
-            self->userInfo.Name = name->get<std::string>();
-            if (onComplete) onComplete();
-        });
+    sdk().API("/me?fields=id,name,email,location", social::SocialNetwork::HttpMethod::GET,
+              engine::WhileAlive(this, [onComplete = std::move(onComplete), onFail = std::move(onFail)](
+                                           FacebookController* self, const social::GraphResult& r) {
+                  const auto name = r.resultDictionary.find("name");
+                  if (Failed(r) || name == r.resultDictionary.end() || !name->is_string()) {
+                      if (onFail) onFail();
+                      return;
+                  }
+                  self->userInfo.Name = name->get<std::string>();
+                  if (onComplete) onComplete();
+              }));
 }
 
 void FacebookController::CallAPI(const std::string& apiKey,
                                  std::function<void(const social::GraphResult&)> onComplete, Action onFail) {
     onCallAPIComplete = std::move(onComplete);
     onCallAPIFail = std::move(onFail);
-    engine::Ref<FacebookController> self(this);
-    sdk().API(apiKey, social::SocialNetwork::HttpMethod::GET, [self](const social::GraphResult& result) {
-        if (!self) return;
-        if (Failed(result)) {
-            RunOnce(self->onCallAPIFail);
-            return;
-        }
-        auto complete = std::move(self->onCallAPIComplete);
-        self->onCallAPIComplete = nullptr;
-        if (complete) complete(result);
-    });
+    sdk().API(apiKey, social::SocialNetwork::HttpMethod::GET,
+              engine::WhileAlive(this, [](FacebookController* self, const social::GraphResult& result) {
+                  if (Failed(result)) {
+                      RunOnce(self->onCallAPIFail);
+                      return;
+                  }
+                  auto complete = std::move(self->onCallAPIComplete);
+                  self->onCallAPIComplete = nullptr;
+                  if (complete) complete(result);
+              }));
 }
 
 void FacebookController::ShareLink(const std::string& link, const std::string& title,
@@ -183,23 +179,22 @@ void FacebookController::ShareLink(const std::string& link, const std::string& t
     engine::Debug::Log("ShareFacebook: Title: " + content.contentTitle +
                        "| Des: " + content.contentDescription + " | Link: " + content.contentURL +
                        " | AppID: " + sdk().AppId());
-    engine::Ref<FacebookController> self(this);
-    sdk().ShareLink(std::move(content), [self](const social::ShareResult& result) {
-        if (!self) return;
-        // Both actions stay stored after a share link answer.
-        if (Failed(result)) {
-            engine::Debug::Log("ShareLink Error: " + result.error);
-            if (auto fail = self->onShareLinkFail) fail();
-            return;
-        }
-        if (auto complete = self->onShareLinkComplete) complete();
-        if (result.postId.empty()) {
-            engine::Debug::Log("ShareLink success without postID!");
-        } else {
-            engine::Debug::Log("ShareLink success with postID!");
-            engine::Debug::Log(result.postId);
-        }
-    });
+    sdk().ShareLink(std::move(content),
+                    engine::WhileAlive(this, [](FacebookController* self, const social::ShareResult& result) {
+                        // Both actions stay stored after a share link answer.
+                        if (Failed(result)) {
+                            engine::Debug::Log("ShareLink Error: " + result.error);
+                            if (auto fail = self->onShareLinkFail) fail();
+                            return;
+                        }
+                        if (auto complete = self->onShareLinkComplete) complete();
+                        if (result.postId.empty()) {
+                            engine::Debug::Log("ShareLink success without postID!");
+                        } else {
+                            engine::Debug::Log("ShareLink success with postID!");
+                            engine::Debug::Log(result.postId);
+                        }
+                    }));
 }
 
 void FacebookController::ShareScreenShot(const std::string& caption, Action onComplete, Action onFail) {
@@ -216,20 +211,18 @@ engine::Routine FacebookController::TakeScreenshot(std::string caption) {
     form.AddField("name", caption);
     engine::Debug::Log("Finish Capture and upload screenshoot");
     if (!sdk().IsLoggedIn()) co_return;
-    engine::Ref<FacebookController> self(this);
-    sdk().API(
-        "me/photos", social::SocialNetwork::HttpMethod::POST,
-        [self](const social::GraphResult& result) {
-            if (!self) return;
-            if (Failed(result)) {
-                engine::Debug::Log("Share screenshot Error: " + result.error);
-                RunOnce(self->onShareScreenshotFail);
-                return;
-            }
-            if (auto complete = self->onShareScreenshotComplete) complete();
-            engine::Debug::Log("Share screenshot success!");
-        },
-        std::move(form));
+    sdk().API("me/photos", social::SocialNetwork::HttpMethod::POST,
+              engine::WhileAlive(this,
+                                 [](FacebookController* self, const social::GraphResult& result) {
+                                     if (Failed(result)) {
+                                         engine::Debug::Log("Share screenshot Error: " + result.error);
+                                         RunOnce(self->onShareScreenshotFail);
+                                         return;
+                                     }
+                                     if (auto complete = self->onShareScreenshotComplete) complete();
+                                     engine::Debug::Log("Share screenshot success!");
+                                 }),
+              std::move(form));
 }
 
 void FacebookController::AppInvite(Action onComplete, Action /*onFail*/) {
@@ -238,12 +231,10 @@ void FacebookController::AppInvite(Action onComplete, Action /*onFail*/) {
 
 void FacebookController::CheckUserLikeFanpage(std::function<void(bool)> onComplete) {
     onCheckLikeFanpageComplete = std::move(onComplete);
-    engine::Ref<FacebookController> self(this);
     sdk().API("/me/likes/" + fanpageID, social::SocialNetwork::HttpMethod::GET,
-              [self](const social::GraphResult& result) {
-                  if (!self) return;
+              engine::WhileAlive(this, [](FacebookController* self, const social::GraphResult& result) {
                   engine::Debug::Log(result.rawResult.empty() ? result.error : result.rawResult);
                   self->likedFanpage = false;
                   if (auto complete = self->onCheckLikeFanpageComplete) complete(false);
-              });
+              }));
 }

@@ -147,7 +147,7 @@ json WithText(json body, const char* field, const std::string& text) {
 Client::Error MakeError(const std::string& kind, std::string error, std::string message) {
     Client::Error e;
     e.request = kind;
-    e.code = Client::CodeOf(error);
+    e.code = CodeOf(error);
     e.error = std::move(error);
     e.errorMessage = std::move(message);
     return e;
@@ -171,86 +171,6 @@ bool ReadResult(const Answer& answer, std::optional<json>& result, std::string& 
 }
 
 }  // namespace
-
-// Errors.
-
-Client::ErrorCode Client::CodeOf(std::string_view error) {
-    static const std::map<std::string_view, ErrorCode> codes{
-        {errors::NotLoggedIn, ErrorCode::NotLoggedIn},
-        {errors::UnknownRequest, ErrorCode::UnknownRequest},
-        {errors::InvalidParams, ErrorCode::InvalidParams},
-        {errors::InvalidTitleId, ErrorCode::InvalidTitleId},
-        {errors::NotAuthorized, ErrorCode::NotAuthorized},
-        {errors::AccountNotFound, ErrorCode::AccountNotFound},
-        {errors::InvalidFacebookToken, ErrorCode::InvalidFacebookToken},
-        {errors::LinkedAccountAlreadyClaimed, ErrorCode::LinkedAccountAlreadyClaimed},
-        {errors::AccountAlreadyLinked, ErrorCode::AccountAlreadyLinked},
-        {errors::NameNotAvailable, ErrorCode::NameNotAvailable},
-        {errors::InvalidVirtualCurrency, ErrorCode::InvalidVirtualCurrency},
-        {errors::InvalidAmount, ErrorCode::InvalidAmount},
-        {errors::InsufficientFunds, ErrorCode::InsufficientFunds},
-        {errors::BalanceLimitExceeded, ErrorCode::BalanceLimitExceeded},
-        {errors::ItemNotFound, ErrorCode::ItemNotFound},
-        {errors::WrongVirtualCurrency, ErrorCode::WrongVirtualCurrency},
-        {errors::WrongPrice, ErrorCode::WrongPrice},
-        {errors::InvalidReceipt, ErrorCode::InvalidReceipt},
-        {errors::ReceiptAlreadyUsed, ErrorCode::ReceiptAlreadyUsed},
-        {errors::SegmentNotFound, ErrorCode::SegmentNotFound},
-        {errors::InternalError, ErrorCode::InternalError},
-        {kInvalidAnswer, ErrorCode::InvalidAnswer},
-        {kServiceUnavailable, ErrorCode::ServiceUnavailable},
-    };
-    const auto it = codes.find(error);
-    return it == codes.end() ? ErrorCode::Unknown : it->second;
-}
-
-std::string Client::Error::GenerateErrorReport() const {
-    return errorMessage.empty() ? error : error + ": " + errorMessage;
-}
-
-// Faults.
-
-namespace {
-Client::Fault FaultOf(Client::Fault::Kind kind, float seconds = 0.0f) {
-    Client::Fault fault;
-    fault.kind = kind;
-    fault.seconds = seconds;
-    return fault;
-}
-}  // namespace
-
-Client::Fault Client::Fault::Fail(std::string error, std::string errorMessage) {
-    Fault fault;
-    fault.kind = Kind::Fail;
-    fault.error = std::move(error);
-    if (!errorMessage.empty()) fault.errorMessage = std::move(errorMessage);
-    fault.reachesService = false;
-    return fault;
-}
-
-Client::Fault Client::Fault::NoResult() {
-    return FaultOf(Kind::NoResult);
-}
-
-Client::Fault Client::Fault::Late(float seconds) {
-    return FaultOf(Kind::Late, seconds);
-}
-
-Client::Fault Client::Fault::OutOfOrder(float maxHoldSeconds) {
-    return FaultOf(Kind::OutOfOrder, maxHoldSeconds);
-}
-
-Client::Fault Client::Fault::Never(bool reachesService) {
-    Fault fault = FaultOf(Kind::Never);
-    fault.reachesService = reachesService;
-    return fault;
-}
-
-Client::Fault Client::Fault::Times(int n) const {
-    Fault fault = *this;
-    fault.times = n;
-    return fault;
-}
 
 // The client.
 
@@ -325,10 +245,9 @@ std::optional<Client::Fault> Client::TakeFault(const std::string& kind) {
     return fault;
 }
 
-void Client::Send(const std::string& kind, const json& body, AnswerCallback onAnswer) {
+void Client::Send(const std::string& kind, json body, AnswerCallback onAnswer) {
     Pending pending;
-    pending.request =
-        Request{kind, session_->ticket, body.dump(-1, ' ', false, json::error_handler_t::replace)};
+    pending.request = Request{kind, session_->ticket, Body(std::move(body))};
     pending.fault = TakeFault(kind);
     pending.onAnswer = std::move(onAnswer);
     pending.sentFrame = world_.time().frameCount;
@@ -398,9 +317,9 @@ void Client::Deliver(Pending& pending) {
 }
 
 template <class T, class Parse>
-void Client::SendTyped(const std::string& kind, const json& body, Parse parse, ResultCallback<T> onResult,
+void Client::SendTyped(const std::string& kind, json body, Parse parse, ResultCallback<T> onResult,
                        ErrorCallback onError) {
-    Send(kind, body,
+    Send(kind, std::move(body),
          [kind, parse = std::move(parse), onResult = std::move(onResult),
           onError = std::move(onError)](const Answer& answer) {
              if (!answer.ok) {
@@ -425,20 +344,20 @@ void Client::SendTyped(const std::string& kind, const json& body, Parse parse, R
          });
 }
 
-void Client::SendDone(const std::string& kind, const json& body, DoneCallback onDone, ErrorCallback onError) {
+void Client::SendDone(const std::string& kind, json body, DoneCallback onDone, ErrorCallback onError) {
     SendTyped<bool>(
-        kind, body, [](const json&) { return true; },
+        kind, std::move(body), [](const json&) { return true; },
         [onDone = std::move(onDone)](const std::optional<bool>&) {
             if (onDone) onDone();
         },
         std::move(onError));
 }
 
-void Client::Login(const std::string& kind, const json& body, ResultCallback<LoginResult> onResult,
+void Client::Login(const std::string& kind, json body, ResultCallback<LoginResult> onResult,
                    ErrorCallback onError) {
     std::weak_ptr<Session> session = session_;
     SendTyped<LoginResult>(
-        kind, body,
+        kind, std::move(body),
         [](const json& result) {
             return LoginResult{Text(result, "SessionTicket"), Text(result, "PlayerId"),
                                Flag(result, "NewlyCreated")};
@@ -536,12 +455,14 @@ void Client::GetUserData(const std::string& playerId, const Keys& keys,
         std::move(onResult), std::move(onError));
 }
 
-void Client::UpdateUserData(const std::map<std::string, std::string>& data,
+void Client::UpdateUserData(std::map<std::string, std::string> data,
                             const std::vector<std::string>& keysToRemove, DoneCallback onDone,
                             ErrorCallback onError) {
-    json body = {{"Data", data}};
+    json texts = json::object();
+    for (auto& [key, text] : data) texts[key] = std::move(text);
+    json body = {{"Data", std::move(texts)}};
     if (!keysToRemove.empty()) body["KeysToRemove"] = keysToRemove;
-    SendDone("UpdateUserData", body, std::move(onDone), std::move(onError));
+    SendDone("UpdateUserData", std::move(body), std::move(onDone), std::move(onError));
 }
 
 void Client::GetUserPublisherData(const std::string& playerId, const Keys& keys,

@@ -14,7 +14,10 @@
 #include "platform/backend/Answer.h"
 #include "platform/backend/CatalogItem.h"
 #include "platform/backend/ClientSettings.h"
+#include "platform/backend/Errors.h"
+#include "platform/backend/Fault.h"
 #include "platform/backend/Request.h"
+#include "platform/backend/Results.h"
 #include "platform/backend/Transport.h"
 #include "platform/engine/DateTime.h"
 
@@ -36,141 +39,27 @@ namespace backend {
 // goes to the error callback with InvalidAnswer. Callbacks left empty are skipped.
 class Client {
 public:
-    // Codes the client answers itself (the service's own are in backend/Errors.h).
-    static constexpr std::string_view kInvalidAnswer = "InvalidAnswer";
-    static constexpr std::string_view kServiceUnavailable = "ServiceUnavailable";
+    using ErrorCode = backend::ErrorCode;
+    using Error = backend::Error;
+    using Fault = backend::Fault;
+    static constexpr std::string_view kAnyRequest = Fault::kAnyRequest;
+    static constexpr std::string_view kInvalidAnswer = errors::InvalidAnswer;
+    static constexpr std::string_view kServiceUnavailable = errors::ServiceUnavailable;
 
-    enum class ErrorCode {
-        Unknown,
-        NotLoggedIn,
-        UnknownRequest,
-        InvalidParams,
-        InvalidTitleId,
-        NotAuthorized,
-        AccountNotFound,
-        InvalidFacebookToken,
-        LinkedAccountAlreadyClaimed,
-        AccountAlreadyLinked,
-        NameNotAvailable,
-        InvalidVirtualCurrency,
-        InvalidAmount,
-        InsufficientFunds,
-        BalanceLimitExceeded,
-        ItemNotFound,
-        WrongVirtualCurrency,
-        WrongPrice,
-        InvalidReceipt,
-        ReceiptAlreadyUsed,
-        SegmentNotFound,
-        InternalError,
-        InvalidAnswer,
-        ServiceUnavailable,
-    };
-    static ErrorCode CodeOf(std::string_view error);
-
-    struct Error {
-        std::string request;  // the request kind
-        ErrorCode code = ErrorCode::Unknown;
-        std::string error;  // the code's text, as answered
-        std::string errorMessage;
-        // "<error>: <errorMessage>", for the log.
-        std::string GenerateErrorReport() const;
-    };
-
-    // What the fault plan does to a request of a kind.
-    struct Fault {
-        enum class Kind {
-            Fail,        // answered with `error` and `errorMessage`
-            NoResult,    // answered as a success without its result object
-            Late,        // answered `seconds` of real time late; later answers wait behind it
-            OutOfOrder,  // answered right after the next answer of this client (or after `seconds`)
-            Never,       // never answered
-        };
-        Kind kind = Kind::Fail;
-        std::string error = std::string(kServiceUnavailable);
-        std::string errorMessage = "the request failed by the fault plan";
-        float seconds = 0.0f;
-        // Whether the service still carries the request out. Only Fail and Never may skip it.
-        bool reachesService = true;
-        // How many of the next requests of the kind it hits; -1: all of them.
-        int times = -1;
-
-        static Fault Fail(std::string error = std::string(kServiceUnavailable),
-                          std::string errorMessage = {});
-        static Fault NoResult();
-        static Fault Late(float seconds);
-        static Fault OutOfOrder(float maxHoldSeconds = 5.0f);
-        // A lost answer: the service has done the work. With false the request is lost on the way there.
-        static Fault Never(bool reachesService = true);
-        Fault Times(int n) const;
-    };
-    // The kind that every request matches when its own kind has no fault.
-    static constexpr std::string_view kAnyRequest = "*";
-
-    // Answers.
-    struct LoginResult {
-        std::string sessionTicket;
-        std::string playerId;
-        bool newlyCreated = false;
-    };
-    struct PlayerProfileModel {
-        std::string playerId;
-        std::optional<std::string> displayName;  // none when never set
-        engine::DateTime created;
-        engine::DateTime lastLogin;
-    };
-    struct UserAccountInfo {
-        std::string playerId;
-        engine::DateTime created;
-        std::optional<std::string> displayName;
-        std::optional<std::string> customId;    // the custom-id identity, when the account has one
-        std::optional<std::string> facebookId;  // the social identity, when linked
-    };
-    struct UserDataRecord {
-        std::string value;
-        engine::DateTime lastUpdated;
-    };
-    struct TitleDataResult {
-        std::optional<std::map<std::string, std::string>> data;  // none: the answer had no map
-    };
-    struct UserDataResult {
-        std::optional<std::map<std::string, UserDataRecord>> data;
-    };
-    struct PublisherDataResult {
-        std::optional<std::map<std::string, std::string>> data;
-    };
-    struct ModifyCurrencyResult {
-        std::string playerId;
-        std::string virtualCurrency;
-        int balanceChange = 0;
-        int balance = 0;
-    };
-    struct ItemInstance {
-        std::string itemId;
-        std::string itemInstanceId;
-        std::string catalogVersion;
-        engine::DateTime purchaseDate;
-        std::string unitCurrency;
-        int unitPrice = 0;
-    };
-    struct InventoryResult {
-        std::vector<ItemInstance> inventory;
-        std::map<std::string, int> virtualCurrency;
-    };
-    struct PurchaseResult {
-        std::vector<ItemInstance> items;
-    };
-    // A statistic as read, and as sent in an update.
-    struct Statistic {
-        std::string statisticName;
-        int value = 0;
-    };
-    struct LeaderboardEntry {
-        int position = 0;  // from 0
-        std::string playerId;
-        std::optional<std::string> displayName;
-        int statValue = 0;
-    };
+    // Answers (backend/Results.h).
+    using LoginResult = backend::LoginResult;
+    using PlayerProfileModel = backend::PlayerProfileModel;
+    using UserAccountInfo = backend::UserAccountInfo;
+    using UserDataRecord = backend::UserDataRecord;
+    using TitleDataResult = backend::TitleDataResult;
+    using UserDataResult = backend::UserDataResult;
+    using PublisherDataResult = backend::PublisherDataResult;
+    using ModifyCurrencyResult = backend::ModifyCurrencyResult;
+    using ItemInstance = backend::ItemInstance;
+    using InventoryResult = backend::InventoryResult;
+    using PurchaseResult = backend::PurchaseResult;
+    using Statistic = backend::Statistic;
+    using LeaderboardEntry = backend::LeaderboardEntry;
 
     using ErrorCallback = std::function<void(const Error&)>;
     using DoneCallback = std::function<void()>;
@@ -223,9 +112,8 @@ public:
     // "" asks for the own data (the only data a player may read).
     void GetUserData(const std::string& playerId, const Keys& keys, ResultCallback<UserDataResult> onResult,
                      ErrorCallback onError);
-    void UpdateUserData(const std::map<std::string, std::string>& data,
-                        const std::vector<std::string>& keysToRemove, DoneCallback onDone,
-                        ErrorCallback onError);
+    void UpdateUserData(std::map<std::string, std::string> data, const std::vector<std::string>& keysToRemove,
+                        DoneCallback onDone, ErrorCallback onError);
     // "" asks for the own details.
     void GetUserPublisherData(const std::string& playerId, const Keys& keys,
                               ResultCallback<PublisherDataResult> onResult, ErrorCallback onError);
@@ -257,7 +145,8 @@ public:
     void GetTime(ResultCallback<engine::DateTime> onResult, ErrorCallback onError);
 
     // Any request kind with a JSON body; the answer as the service gave it (after the fault plan).
-    void Send(const std::string& kind, const nlohmann::json& body, AnswerCallback onAnswer);
+    // The body goes to the transport as a value.
+    void Send(const std::string& kind, nlohmann::json body, AnswerCallback onAnswer);
 
 private:
     struct Session {
@@ -276,11 +165,10 @@ private:
     };
 
     template <class T, class Parse>
-    void SendTyped(const std::string& kind, const nlohmann::json& body, Parse parse,
-                   ResultCallback<T> onResult, ErrorCallback onError);
-    void SendDone(const std::string& kind, const nlohmann::json& body, DoneCallback onDone,
-                  ErrorCallback onError);
-    void Login(const std::string& kind, const nlohmann::json& body, ResultCallback<LoginResult> onResult,
+    void SendTyped(const std::string& kind, nlohmann::json body, Parse parse, ResultCallback<T> onResult,
+                   ErrorCallback onError);
+    void SendDone(const std::string& kind, nlohmann::json body, DoneCallback onDone, ErrorCallback onError);
+    void Login(const std::string& kind, nlohmann::json body, ResultCallback<LoginResult> onResult,
                ErrorCallback onError);
     std::optional<Fault> TakeFault(const std::string& kind);
     void Pump();

@@ -13,17 +13,63 @@ namespace {
 
 }  // namespace
 
-Params Params::Parse(const std::string& body) {
-    if (body.find_first_not_of(" \t\r\n") == std::string::npos) return Params(nlohmann::json::object());
-    auto parsed = nlohmann::json::parse(body, nullptr, false);
-    if (parsed.is_discarded()) Refuse("the request body is not valid JSON");
-    if (!parsed.is_object()) Refuse("the request body must be a JSON object");
-    return Params(std::move(parsed));
+namespace {
+
+// Whether `value` holds containers more than `depth` levels deep; stops at the limit, so the walk's own
+// depth stays bounded.
+bool DeeperThan(const nlohmann::json& value, int depth) {
+    if (!value.is_structured()) return false;
+    if (depth <= 0) return true;
+    for (const auto& child : value) {
+        if (DeeperThan(child, depth - 1)) return true;
+    }
+    return false;
+}
+
+std::string DepthMessage(int maxDepth) {
+    return "the request body is nested deeper than " + std::to_string(maxDepth) + " levels";
+}
+
+}  // namespace
+
+Params::Params(const Body& body, const Limits& limits) {
+    if (const nlohmann::json* value = body.value()) {
+        if (DeeperThan(*value, limits.maxDepth)) Refuse(DepthMessage(limits.maxDepth));
+        body_ = value;
+    } else {
+        const std::string& text = body.text();
+        if (limits.maxTextBytes > 0 && text.size() > limits.maxTextBytes) {
+            throw RequestError(errors::TooLarge, "the request body is " + std::to_string(text.size()) +
+                                                     " bytes, more than the limit of " +
+                                                     std::to_string(limits.maxTextBytes));
+        }
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            parsed_ = nlohmann::json::object();
+        } else {
+            // The parser keeps its own stack on the heap; the callback drops everything below the limit, so
+            // no deep tree is ever built.
+            bool tooDeep = false;
+            parsed_ = nlohmann::json::parse(
+                text,
+                [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+                    using Event = nlohmann::json::parse_event_t;
+                    if (event != Event::object_start && event != Event::array_start) return true;
+                    if (depth < limits.maxDepth) return true;
+                    tooDeep = true;
+                    return false;
+                },
+                false);
+            if (tooDeep) Refuse(DepthMessage(limits.maxDepth));
+            if (parsed_.is_discarded()) Refuse("the request body is not valid JSON");
+        }
+        body_ = &parsed_;
+    }
+    if (!body_->is_object()) Refuse("the request body must be a JSON object");
 }
 
 const nlohmann::json* Params::Find(const char* name) const {
-    const auto found = body_.find(name);
-    if (found == body_.end() || found->is_null()) return nullptr;
+    const auto found = body_->find(name);
+    if (found == body_->end() || found->is_null()) return nullptr;
     return &*found;
 }
 
@@ -80,18 +126,16 @@ std::optional<std::vector<std::string>> Params::OptionalTextList(const char* nam
     return texts;
 }
 
-std::optional<nlohmann::json> Params::OptionalObject(const char* name) const {
+const nlohmann::json* Params::OptionalObject(const char* name) const {
     const auto* value = Find(name);
-    if (value == nullptr) return std::nullopt;
-    if (!value->is_object()) Refuse(std::string("\"") + name + "\" must be an object");
-    return *value;
+    if (value != nullptr && !value->is_object()) Refuse(std::string("\"") + name + "\" must be an object");
+    return value;
 }
 
-std::optional<nlohmann::json> Params::OptionalArray(const char* name) const {
+const nlohmann::json* Params::OptionalArray(const char* name) const {
     const auto* value = Find(name);
-    if (value == nullptr) return std::nullopt;
-    if (!value->is_array()) Refuse(std::string("\"") + name + "\" must be a list");
-    return *value;
+    if (value != nullptr && !value->is_array()) Refuse(std::string("\"") + name + "\" must be a list");
+    return value;
 }
 
 }  // namespace backend

@@ -1,7 +1,11 @@
 #include "platform/backend/Service.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/backend/Database.h"
 #include "platform/backend/DatabaseError.h"
@@ -27,6 +31,13 @@ constexpr int kTicketBytes = 32;
     throw RequestError(code, message);
 }
 
+// The "Data" map of an update; {} when missing.
+const json& DataOf(const Params& params) {
+    static const json empty = json::object();
+    const json* data = params.OptionalObject("Data");
+    return data ? *data : empty;
+}
+
 std::string Dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -49,7 +60,10 @@ struct Service::Caller {
     std::string newTicketAccount;
 };
 
-Service::Service(Settings settings) : settings_(std::move(settings)), random_(std::make_unique<RandomId>()) {}
+Service::Service(Settings settings)
+    : settings_(std::move(settings)),
+      random_(std::make_unique<RandomId>()),
+      sessions_(settings_.sessionIdleSeconds) {}
 
 Service::~Service() = default;
 
@@ -61,6 +75,13 @@ Service::Opened Service::Open(Settings settings) {
     service->store_ = std::make_unique<Store>(*service->db_, service->settings_, *service->random_);
     try {
         Transaction transaction(*service->db_, true);
+        if (const auto version = service->store_->SchemaVersion(); version > Store::kSchemaVersion) {
+            opened.error =
+                "the database " + service->settings_.databasePath + " was written by a newer version " +
+                "of the game (layout " + std::to_string(version) + ", this one knows up to " +
+                std::to_string(Store::kSchemaVersion) + "); it was left as it is. Update the game.";
+            return opened;
+        }
         service->store_->CreateSchema();
         transaction.Commit();
     } catch (const std::exception& e) {
@@ -101,27 +122,40 @@ const std::unordered_map<std::string, Service::Kind>& Service::Kinds() {
 }
 
 Answer Service::Call(const Request& request) {
-    std::lock_guard lock(mutex_);
     const auto kind = Kinds().find(request.kind);
     if (kind == Kinds().end()) {
         return Answer::Failure(std::string(errors::UnknownRequest),
                                "unknown request kind \"" + request.kind + "\"");
     }
+    // Read before the lock; a body that cannot be read is answered after the ticket check, as before.
+    std::optional<Params> params;
+    std::optional<RequestError> unreadable;
+    try {
+        params.emplace(request.body, Params::Limits{settings_.maxRequestDepth, settings_.maxRequestBytes});
+    } catch (const RequestError& e) {
+        unreadable = e;
+    }
+    std::lock_guard lock(lock_);
     try {
         Caller caller;
         if (!kind->second.login) {
-            const auto session = sessions_.find(request.sessionTicket);
-            if (session == sessions_.end()) {
+            auto account = sessions_.Take(request.sessionTicket, CurrentTime());
+            if (!account) {
                 return Answer::Failure(std::string(errors::NotLoggedIn),
-                                       "not logged in: no valid session ticket");
+                                       "not logged in: no valid session ticket (a ticket ends after " +
+                                           std::to_string(settings_.sessionIdleSeconds) +
+                                           " s without use; log in again)");
             }
-            caller.accountId = session->second;
+            caller.accountId = std::move(*account);
         }
-        const Params params = Params::Parse(request.body);
+        if (unreadable) throw *unreadable;
+        store_->BeginRequest();
         Transaction transaction(*db_, kind->second.writes);
-        const json result = (this->*(kind->second.handler))(params, caller);
+        const json result = (this->*(kind->second.handler))(*params, caller);
         transaction.Commit();
-        if (!caller.newTicket.empty()) sessions_[caller.newTicket] = caller.newTicketAccount;
+        store_->Committed();
+        if (!caller.newTicket.empty())
+            sessions_.Open(caller.newTicket, caller.newTicketAccount, CurrentTime());
         return Answer::Success(Dump(result));
     } catch (const RequestError& e) {
         return Answer::Failure(e.code(), e.what());
@@ -135,7 +169,7 @@ Answer Service::Call(const Request& request) {
 // Administration.
 
 std::string Service::SetTitleData(const std::string& key, const std::string& text) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     if (json::parse(text, nullptr, false).is_discarded()) {
         return "the title data of \"" + key + "\" is not valid JSON";
     }
@@ -150,7 +184,7 @@ std::string Service::SetTitleData(const std::string& key, const std::string& tex
 }
 
 std::string Service::AddCatalogItem(const CatalogItem& item) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     try {
         Transaction transaction(*db_, true);
         store_->PutCatalogItem(item);
@@ -162,7 +196,7 @@ std::string Service::AddCatalogItem(const CatalogItem& item) {
 }
 
 Service::Segment Service::GetPlayersInSegment(const std::string& segment) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     Segment answer;
     if (segment != kAllPlayers) {
         answer.error = "no segment \"" + segment + "\"";
@@ -180,7 +214,7 @@ Service::Segment Service::GetPlayersInSegment(const std::string& segment) {
 }
 
 Service::SeedReport Service::Reseed() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     if (settings_.titleDataFolder.empty()) return {{}, {"no title data folder is set"}};
     return Seed(true);
 }
@@ -215,12 +249,12 @@ Service::SeedReport Service::Seed(bool replace) {
 }
 
 void Service::SetClock(Settings::Clock clock) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     settings_.clock = std::move(clock);
 }
 
 std::int64_t Service::Now() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     return CurrentTime();
 }
 
@@ -278,6 +312,7 @@ json Service::LoginWithCustomID(const Params& params, Caller& caller) {
     CheckTitle(params);
     const std::string customId = params.Text("CustomId");
     if (customId.empty()) Refuse(errors::InvalidParams, "\"CustomId\" must not be empty");
+    Store::CheckSize("the custom id", customId, settings_.maxCustomIdBytes, "maxCustomIdBytes");
     const std::int64_t now = CurrentTime();
     if (const auto found = store_->FindByCustomId(customId)) {
         store_->SetLastLogin(*found, now);
@@ -330,6 +365,7 @@ json Service::UpdateUserTitleDisplayName(const Params& params, Caller& caller) {
     CheckOwn(params, caller);
     const std::string name = params.Text("DisplayName");
     if (name.empty()) Refuse(errors::InvalidParams, "\"DisplayName\" must not be empty");
+    Store::CheckSize("the display name", name, settings_.maxNameBytes, "maxNameBytes");
     store_->SetDisplayName(caller.accountId, name);
     return {{"DisplayName", name}};
 }
@@ -345,7 +381,7 @@ json Service::GetUserData(const Params& params, Caller& caller) {
 
 json Service::UpdateUserData(const Params& params, Caller& caller) {
     CheckOwn(params, caller);
-    store_->UpdatePlayerData(caller.accountId, params.OptionalObject("Data").value_or(json::object()),
+    store_->UpdatePlayerData(caller.accountId, DataOf(params),
                              params.OptionalTextList("KeysToRemove").value_or(std::vector<std::string>{}),
                              CurrentTime());
     return json::object();
@@ -353,12 +389,21 @@ json Service::UpdateUserData(const Params& params, Caller& caller) {
 
 json Service::GetUserPublisherData(const Params& params, Caller& caller) {
     const auto account = store_->RequireAccount(PlayerOf(params, caller));
-    return {{"Data", store_->PublisherData(account.id, params.OptionalTextList("Keys"))}};
+    auto keys = params.OptionalTextList("Keys");
+    if (account.id != caller.accountId) {
+        // Another player's details: only the public keys, whatever was asked.
+        const auto& open = settings_.publicDetailKeys;
+        if (!keys) keys = open;
+        std::erase_if(*keys, [&](const std::string& key) {
+            return std::find(open.begin(), open.end(), key) == open.end();
+        });
+    }
+    return {{"Data", store_->PublisherData(account.id, keys)}};
 }
 
 json Service::UpdateUserPublisherData(const Params& params, Caller& caller) {
     CheckOwn(params, caller);
-    store_->UpdatePublisherData(caller.accountId, params.OptionalObject("Data").value_or(json::object()),
+    store_->UpdatePublisherData(caller.accountId, DataOf(params),
                                 params.OptionalTextList("KeysToRemove").value_or(std::vector<std::string>{}));
     return json::object();
 }
@@ -417,8 +462,15 @@ json Service::UpdatePlayerStatistics(const Params& params, Caller& caller) {
         if (name == update.end() || value == update.end()) {
             Refuse(errors::InvalidParams, "each statistic update needs \"StatisticName\" and \"Value\"");
         }
-        store_->SetStatistic(caller.accountId, Params::TextOf(*name, "\"StatisticName\""),
-                             Params::IntegerOf(*value, "\"Value\""));
+        const std::string statistic = Params::TextOf(*name, "\"StatisticName\"");
+        const std::int64_t number = Params::IntegerOf(*value, "\"Value\"");
+        // The game and every leaderboard reader keep statistics in 32-bit ints.
+        if (number < std::numeric_limits<std::int32_t>::min() ||
+            number > std::numeric_limits<std::int32_t>::max()) {
+            Refuse(errors::InvalidParams, "the value " + std::to_string(number) + " of " + statistic +
+                                              " is out of range: statistics are 32-bit whole numbers");
+        }
+        store_->SetStatistic(caller.accountId, statistic, number);
     }
     return json::object();
 }

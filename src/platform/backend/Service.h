@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/backend/CatalogItem.h"
+#include "platform/backend/FairLock.h"
 #include "platform/backend/PlayerProfile.h"
+#include "platform/backend/Sessions.h"
 #include "platform/backend/Settings.h"
 #include "platform/backend/Transport.h"
 
@@ -21,7 +22,8 @@ class RandomId;
 class Store;
 
 // The in-process game backend over SQLite. It belongs to no world: several worlds may share one. Call is
-// synchronous; a mutex guards it, as it does the administration functions.
+// synchronous; a lock served in arrival order guards it, as it does the administration functions. A body is
+// read before the lock is taken, so a large one holds up no one else.
 //
 // Requests (body fields; "?" marks optional ones) and the objects they answer. Times are ISO-8601 UTC texts
 // ("2026-12-29T04:06:47Z"), display names "" when never set. Every kind but the two logins needs the ticket.
@@ -38,7 +40,8 @@ class Store;
 //   GetTitleData         {Keys?} -> {Data: {key: text}}
 //   GetUserData          {PlayerId? (own only), Keys?} -> {Data: {key: {Value, LastUpdated}}}
 //   UpdateUserData       {Data?: {key: text or null to remove}, KeysToRemove?: [key]} -> {}
-//   GetUserPublisherData {PlayerId? (anyone's), Keys?} -> {Data: {key: text}}
+//   GetUserPublisherData {PlayerId? (anyone's), Keys?} -> {Data: {key: text}}; of another player only the
+//                        keys of Settings::publicDetailKeys
 //   UpdateUserPublisherData {Data?, KeysToRemove?} -> {}
 //   AddUserVirtualCurrency, SubtractUserVirtualCurrency {VirtualCurrency, Amount}
 //                        -> {PlayerId, VirtualCurrency, BalanceChange, Balance}
@@ -47,7 +50,8 @@ class Store;
 //                        VirtualCurrencyPrices, Grants}]}
 //   PurchaseItem         {CatalogVersion?, ItemId, VirtualCurrency, Price} -> {Items: [item instance]}
 //   ValidateStoreReceipt {CatalogVersion?, ItemId, Receipt} -> {Items: [item instance]}
-//   UpdatePlayerStatistics {Statistics: [{StatisticName, Value}]} -> {}; a value is set, never added
+//   UpdatePlayerStatistics {Statistics: [{StatisticName, Value}]} -> {}; a value is set, never added, and
+//                        fits in 32 bits
 //   GetPlayerStatistics  {StatisticNames?} -> {Statistics: [{StatisticName, Value}]}
 //   GetLeaderboard       {StatisticName, StartPosition?=0, MaxResultsCount?=10} -> {Leaderboard: [entry]}
 //   GetLeaderboardAroundPlayer {StatisticName, MaxResultsCount?=10, PlayerId?} -> {Leaderboard: [entry]}
@@ -57,6 +61,9 @@ class Store;
 // first.
 // A catalogue version "" or missing means Settings::defaultCatalog. Writes only ever touch the ticket's own
 // account; a body naming another PlayerId in a write, or in GetUserData, is refused with NotAuthorized.
+// Keys, values, names and custom ids beyond the sizes of Settings are refused with TooLarge, bodies nested
+// deeper than Settings::maxRequestDepth with InvalidParams; a ticket unused for Settings::sessionIdleSeconds
+// answers NotLoggedIn.
 class Service : public Transport {
 public:
     struct SeedReport {
@@ -139,12 +146,12 @@ private:
     nlohmann::json GetLeaderboardAroundPlayer(const Params& params, Caller& caller);
     nlohmann::json GetTime(const Params& params, Caller& caller);
 
-    std::mutex mutex_;
+    FairLock lock_;
     Settings settings_;
     std::unique_ptr<Database> db_;
     std::unique_ptr<RandomId> random_;
     std::unique_ptr<Store> store_;
-    std::unordered_map<std::string, std::string> sessions_;  // ticket to account id
+    Sessions sessions_;
 };
 
 }  // namespace backend

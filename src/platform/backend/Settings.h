@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/social/SocialToken.h"
 
@@ -41,6 +43,26 @@ struct Settings {
     std::string defaultCatalog = "Main";
     // Larger leaderboard asks are cut to this many entries.
     int maxLeaderboardResults = 100;
+    // Bounds on what one request may carry, so that no player can hold the service up for the others or
+    // swell what everyone's saves read. Beyond them a request is refused before anything is stored.
+    // Bodies are at most 3 levels deep; 32 leaves room, and no deeper tree is ever built or copied.
+    int maxRequestDepth = 32;
+    // A body sent as text is refused above this many bytes, before it is parsed.
+    std::size_t maxRequestBytes = std::size_t{8} << 20;
+    // Player-data, publisher-data and title-data keys, and statistic names.
+    std::size_t maxKeyBytes = 128;
+    // One stored text: the game's largest record is far below; a save of this size stays in milliseconds.
+    std::size_t maxValueBytes = std::size_t{2} << 20;
+    // Display names.
+    std::size_t maxNameBytes = 64;
+    // The custom id of a guest login (a device identifier).
+    std::size_t maxCustomIdBytes = 128;
+    // A session ticket ends after this many seconds without a request; the player logs in again.
+    std::int64_t sessionIdleSeconds = 24 * 60 * 60;
+    // The publisher-data keys that any player may read of another player; the rest only the player itself.
+    std::vector<std::string> publicDetailKeys{"DisplayName", "CountryCode", "Level", "AchievementRank",
+                                              "Kills",       "Dead",        "Wins",  "Losses",
+                                              "Scores"};
     // Server clock (UTC); empty: the system clock.
     Clock clock;
     // Social-network access token to social id; empty: VerifyFacebookToken.

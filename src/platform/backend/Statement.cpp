@@ -32,6 +32,12 @@ Statement& Statement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+void Statement::BindNext(int index, Borrowed text) {
+    Check(sqlite3_bind_text64(statement_, index, text.text.data() ? text.text.data() : "", text.text.size(),
+                              SQLITE_STATIC, SQLITE_UTF8),
+          "bind");
+}
+
 Statement& Statement::Bind(int index, std::int64_t value) {
     Check(sqlite3_bind_int64(statement_, index, value), "bind");
     return *this;

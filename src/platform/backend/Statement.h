@@ -25,6 +25,11 @@ public:
     Statement& Bind(int index, std::int64_t value);
     Statement& Bind(int index, const std::optional<std::string>& text);  // nullopt binds NULL
 
+    // A text bound without a copy; it must outlive the use of the statement.
+    struct Borrowed {
+        std::string_view text;
+    };
+
     // Binds the arguments to parameters 1, 2, ...
     template <class... Args>
     Statement& With(const Args&... args) {
@@ -47,6 +52,7 @@ private:
     void BindNext(int index, std::int64_t value) { Bind(index, value); }
     void BindNext(int index, int value) { Bind(index, static_cast<std::int64_t>(value)); }
     void BindNext(int index, const std::optional<std::string>& text) { Bind(index, text); }
+    void BindNext(int index, Borrowed text);
     void Check(int code, const char* what) const;
 
     sqlite3* db_;

@@ -66,7 +66,6 @@ CREATE TABLE IF NOT EXISTS receipts(
     account TEXT NOT NULL REFERENCES accounts(id),
     item_id TEXT NOT NULL,
     redeemed INTEGER NOT NULL);
-PRAGMA user_version = 1;
 )sql";
 
 [[noreturn]] void Refuse(std::string_view code, const std::string& message) {
@@ -93,16 +92,20 @@ std::map<std::string, std::int64_t> AmountsFromText(const std::string& text) {
     return amounts;
 }
 
-void CheckKey(const std::string& key) {
+void CheckKey(const std::string& key, const Settings& settings) {
     if (key.empty()) Refuse(errors::InvalidParams, "a data key must not be empty");
+    Store::CheckSize("the key " + Quoted(key.substr(0, 32)), key, settings.maxKeyBytes, "maxKeyBytes");
 }
 
 // A data update's entry: true when its value removes the key, false when it sets a text.
-bool RemovesKey(const std::string& key, const json& value) {
-    CheckKey(key);
+bool RemovesKey(const std::string& key, const json& value, const Settings& settings) {
+    CheckKey(key, settings);
     if (value.is_null()) return true;
-    if (value.is_string()) return false;
-    Refuse(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
+    if (!value.is_string())
+        Refuse(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
+    Store::CheckSize("the value of " + Quoted(key), value.get_ref<const std::string&>(),
+                     settings.maxValueBytes, "maxValueBytes");
+    return false;
 }
 
 void CheckAmount(std::int64_t amount, std::int64_t ceiling) {
@@ -116,8 +119,22 @@ void CheckAmount(std::int64_t amount, std::int64_t ceiling) {
 Store::Store(Database& db, const Settings& settings, RandomId& random)
     : db_(db), settings_(settings), random_(random) {}
 
+void Store::CheckSize(const std::string& what, const std::string& text, std::size_t limit,
+                      const char* setting) {
+    if (text.size() <= limit) return;
+    Refuse(errors::TooLarge, what + " is " + std::to_string(text.size()) + " bytes, more than the limit of " +
+                                 std::to_string(limit) + " (the service's " + setting + ")");
+}
+
 void Store::CreateSchema() {
     db_.Execute(kSchema);
+    db_.Execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+}
+
+std::int64_t Store::SchemaVersion() {
+    auto version = db_.Prepare("PRAGMA user_version");
+    version.Step();
+    return version.Integer(0);
 }
 
 // Accounts.
@@ -228,7 +245,7 @@ bool Store::HasTitleData(const std::string& key) {
 }
 
 void Store::PutTitleData(const std::string& key, const std::string& text) {
-    CheckKey(key);
+    CheckKey(key, settings_);
     db_.Prepare(
            "INSERT INTO title_data(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = "
            "excluded.value")
@@ -259,14 +276,14 @@ json Store::PlayerData(const std::string& accountId, const std::optional<std::ve
 void Store::UpdatePlayerData(const std::string& accountId, const json& data,
                              const std::vector<std::string>& keysToRemove, std::int64_t now) {
     for (const auto& [key, value] : data.items()) {
-        if (RemovesKey(key, value)) {
+        if (RemovesKey(key, value, settings_)) {
             db_.Prepare("DELETE FROM player_data WHERE account = ? AND key = ?").With(accountId, key).Run();
         } else {
             db_.Prepare(
                    "INSERT INTO player_data(account, key, value, updated) VALUES(?, ?, ?, ?) "
                    "ON CONFLICT(account, key) DO UPDATE SET value = excluded.value, updated = "
                    "excluded.updated")
-                .With(accountId, key, value.get<std::string>(), now)
+                .With(accountId, key, Statement::Borrowed{value.get_ref<const std::string&>()}, now)
                 .Run();
         }
     }
@@ -293,7 +310,7 @@ json Store::PublisherData(const std::string& accountId, const std::optional<std:
 void Store::UpdatePublisherData(const std::string& accountId, const json& data,
                                 const std::vector<std::string>& keysToRemove) {
     for (const auto& [key, value] : data.items()) {
-        if (RemovesKey(key, value)) {
+        if (RemovesKey(key, value, settings_)) {
             db_.Prepare("DELETE FROM publisher_data WHERE account = ? AND key = ?")
                 .With(accountId, key)
                 .Run();
@@ -301,7 +318,7 @@ void Store::UpdatePublisherData(const std::string& accountId, const json& data,
             db_.Prepare(
                    "INSERT INTO publisher_data(account, key, value) VALUES(?, ?, ?) "
                    "ON CONFLICT(account, key) DO UPDATE SET value = excluded.value")
-                .With(accountId, key, value.get<std::string>())
+                .With(accountId, key, Statement::Borrowed{value.get_ref<const std::string&>()})
                 .Run();
         }
     }
@@ -518,29 +535,55 @@ json Store::Statistics(const std::string& accountId, const std::optional<std::ve
 
 void Store::SetStatistic(const std::string& accountId, const std::string& name, std::int64_t value) {
     if (name.empty()) Refuse(errors::InvalidParams, "a statistic name must not be empty");
-    auto current = db_.Prepare("SELECT value FROM statistics WHERE account = ? AND name = ?");
-    if (current.With(accountId, name).Step() && current.Integer(0) == value) return;
+    CheckSize("the statistic name " + Quoted(name.substr(0, 32)), name, settings_.maxKeyBytes, "maxKeyBytes");
+    auto current = db_.Prepare("SELECT value, reached FROM statistics WHERE account = ? AND name = ?");
+    std::optional<LeaderboardIndex::Entry> old;
+    if (current.With(accountId, name).Step()) {
+        if (current.Integer(0) == value) return;
+        old = LeaderboardIndex::Entry{current.Integer(0), current.Integer(1), accountId};
+    }
+    const std::int64_t reached = NextSequence("statistics");
     db_.Prepare(
            "INSERT INTO statistics(account, name, value, reached) VALUES(?, ?, ?, ?) "
            "ON CONFLICT(account, name) DO UPDATE SET value = excluded.value, reached = excluded.reached")
-        .With(accountId, name, value, NextSequence("statistics"))
+        .With(accountId, name, value, reached)
         .Run();
+    if (index_.Has(name)) moves_.push_back({name, std::move(old), {value, reached, accountId}});
+}
+
+void Store::Committed() {
+    for (const auto& move : moves_) index_.Move(move.name, move.old ? &*move.old : nullptr, move.now);
+    moves_.clear();
+}
+
+const LeaderboardIndex& Store::Board(const std::string& name) {
+    auto version = db_.Prepare("PRAGMA data_version");
+    version.Step();
+    if (version.Integer(0) != dataVersion_) {
+        // Another connection has committed: its statistics may have moved.
+        index_.Clear();
+        dataVersion_ = version.Integer(0);
+    }
+    if (!index_.Has(name)) {
+        std::vector<LeaderboardIndex::Entry> entries;
+        auto rows = db_.Prepare("SELECT value, reached, account FROM statistics WHERE name = ?");
+        rows.With(name);
+        while (rows.Step()) entries.push_back({rows.Integer(0), rows.Integer(1), rows.Text(2)});
+        index_.Load(name, entries);
+    }
+    return index_;
 }
 
 json Store::RankedEntries(const std::string& name, std::int64_t start, std::int64_t count) {
     json entries = json::array();
-    if (count <= 0) return entries;
-    // The page is cut before the join, so skipped places cost no account lookups.
-    auto rows = db_.Prepare(
-        "SELECT s.account, a.display_name, s.value FROM "
-        "(SELECT account, value, reached FROM statistics WHERE name = ? ORDER BY value DESC, reached "
-        "LIMIT ? OFFSET ?) s JOIN accounts a ON a.id = s.account ORDER BY s.value DESC, s.reached");
-    rows.With(name, count, start);
-    for (std::int64_t position = start; rows.Step(); ++position) {
-        entries.push_back({{"Position", position},
-                           {"PlayerId", rows.Text(0)},
-                           {"DisplayName", rows.Text(1)},
-                           {"StatValue", rows.Integer(2)}});
+    std::int64_t position = start;
+    for (const auto& entry : Board(name).Page(name, start, count)) {
+        auto account = db_.Prepare("SELECT display_name FROM accounts WHERE id = ?");
+        account.With(entry.account).Step();
+        entries.push_back({{"Position", position++},
+                           {"PlayerId", entry.account},
+                           {"DisplayName", account.Text(0)},
+                           {"StatValue", entry.value}});
     }
     return entries;
 }
@@ -552,20 +595,13 @@ json Store::Leaderboard(const std::string& name, std::int64_t start, std::int64_
 json Store::LeaderboardAround(const std::string& accountId, const std::string& name, std::int64_t count) {
     const Account account = RequireAccount(accountId);
     count = std::min<std::int64_t>(count, settings_.maxLeaderboardResults);
-    auto total = db_.Prepare("SELECT COUNT(*) FROM statistics WHERE name = ?");
-    total.With(name).Step();
-    const std::int64_t ranked = total.Integer(0);
+    const LeaderboardIndex& board = Board(name);
+    const std::int64_t ranked = board.Size(name);
 
     std::int64_t position = ranked;  // unranked: after all others
     auto own = db_.Prepare("SELECT value, reached FROM statistics WHERE account = ? AND name = ?");
     const bool isRanked = own.With(accountId, name).Step();
-    if (isRanked) {
-        auto ahead = db_.Prepare(
-            "SELECT (SELECT COUNT(*) FROM statistics WHERE name = ?1 AND value > ?2) + "
-            "(SELECT COUNT(*) FROM statistics WHERE name = ?1 AND value = ?2 AND reached < ?3)");
-        ahead.With(name, own.Integer(0), own.Integer(1)).Step();
-        position = ahead.Integer(0);
-    }
+    if (isRanked) position = board.PlaceOf(name, own.Integer(0), own.Integer(1));
     const std::int64_t size = isRanked ? ranked : ranked + 1;
     const std::int64_t start = std::max<std::int64_t>(0, std::min(position - count / 2, size - count));
 

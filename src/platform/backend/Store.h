@@ -8,6 +8,7 @@
 
 #include "platform/backend/CatalogItem.h"
 #include "platform/backend/Database.h"
+#include "platform/backend/LeaderboardIndex.h"
 #include "platform/backend/PlayerProfile.h"
 #include "platform/backend/RandomId.h"
 #include "platform/backend/Settings.h"
@@ -30,7 +31,20 @@ public:
 
     Store(Database& db, const Settings& settings, RandomId& random);
 
+    // Refuses `text` with TooLarge when it is longer than `limit` bytes; `setting` names the limit.
+    static void CheckSize(const std::string& what, const std::string& text, std::size_t limit,
+                          const char* setting);
+
+    // The layout of the tables this program writes; a file of a later layout is never opened.
+    static constexpr std::int64_t kSchemaVersion = 1;
     void CreateSchema();
+    // The layout of the open file; 0 for a new one.
+    std::int64_t SchemaVersion();
+
+    // The leaderboard places follow committed changes only: the caller calls BeginRequest before each
+    // request and Committed after its commit.
+    void BeginRequest() { moves_.clear(); }
+    void Committed();
 
     // Accounts.
     std::optional<Account> FindAccount(const std::string& accountId);
@@ -110,10 +124,21 @@ private:
                                const std::string& currency, std::int64_t price, std::int64_t now);
     std::int64_t NextSequence(const char* counter);
     nlohmann::json RankedEntries(const std::string& name, std::int64_t start, std::int64_t count);
+    // The index with the board of `name` loaded and current.
+    const LeaderboardIndex& Board(const std::string& name);
+
+    struct Move {
+        std::string name;
+        std::optional<LeaderboardIndex::Entry> old;
+        LeaderboardIndex::Entry now;
+    };
 
     Database& db_;
     const Settings& settings_;
     RandomId& random_;
+    LeaderboardIndex index_;
+    std::vector<Move> moves_;        // this request's statistic changes, for the index once committed
+    std::int64_t dataVersion_ = -1;  // SQLite's count of other connections' commits, when last looked
 };
 
 }  // namespace backend

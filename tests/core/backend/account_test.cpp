@@ -226,7 +226,7 @@ TEST_F(AccountTest, PublicDetailsAreWrittenForOneselfAndReadByAnyone) {
 
 TEST_F(AccountTest, TheServerClockIsStoredBeforeTheCallerHearsIt) {
     ASSERT_TRUE(LoginAsGuest());
-    now += std::chrono::hours(30);
+    now += std::chrono::hours(3);
     std::optional<bool> storedFirst;
     manager().GetDateTime([&](const engine::DateTime& t) { storedFirst = manager().serverTime == t; },
                           nullptr);

@@ -177,4 +177,21 @@ TEST_F(CachesTest, AdministrationWorksOnTheServiceItself) {
     EXPECT_EQ(heard, (std::vector<std::string>{"set", "refused", "1", "CANNOTGETPLAYERPROFILES"}));
 }
 
+// Answers that come after the manager is gone run nothing: neither its caches nor the callers hear them.
+TEST_F(CachesTest, AnswersAfterTheManagerIsGoneRunNothing) {
+    ASSERT_TRUE(LoginAsGuest(false));
+    // The answers come a second later; the manager goes at the end of the next frame.
+    client().SetFault(std::string(Client::kAnyRequest), Client::Fault::Late(1.0f));
+    BackendManager* gone = &manager();
+    int heard = 0;
+    gone->GetAllTitleData([&](const auto&) { ++heard; }, [&](const std::string&) { ++heard; });
+    gone->GetAllData([&] { ++heard; }, [&](const std::string&) { ++heard; });
+    gone->GetDateTime([&](const auto&) { ++heard; }, [&] { ++heard; });
+    world().Destroy(gone->gameObject());
+    RunFor(2.0f);
+    EXPECT_EQ(client().pendingCount(), 0u);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(log().Contains("Backend: Successfully get data"));
+}
+
 }  // namespace

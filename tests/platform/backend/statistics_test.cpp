@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <vector>
 
 #include "BackendTest.h"
@@ -145,6 +146,45 @@ TEST_F(StatisticsTest, UnrankedPlayerComesAfterAllOthersWithZero) {
     EXPECT_EQ(Error("GetLeaderboardAroundPlayer", players["a"].ticket,
                     {{"StatisticName", "TotalKills"}, {"PlayerId", "NOBODY"}}),
               "AccountNotFound");
+}
+
+// The places are kept in memory: they follow only what was committed, and what another service wrote to
+// the same file.
+TEST_F(StatisticsTest, PlacesFollowCommittedChangesOnlyAndOtherWritersOfTheFile) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("arena-places-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                         "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::remove_all(folder);
+    settings.databasePath = (folder / "backend.sqlite3").string();
+    Open();
+    AddPlayers({"a", "b"});
+    Set(players["a"], "TotalKills", 5);
+    Set(players["b"], "TotalKills", 3);
+    EXPECT_EQ(Page(0, 10), (std::vector<std::string>{"a:0:5", "b:1:3"}));
+
+    // Refused as a whole: b's first entry is rolled back and stays off the board.
+    EXPECT_EQ(
+        Error("UpdatePlayerStatistics", players["b"].ticket,
+              {{"Statistics",
+                {{{"StatisticName", "TotalKills"}, {"Value", 9}}, {{"StatisticName", ""}, {"Value", 1}}}}}),
+        "InvalidParams");
+    EXPECT_EQ(Page(0, 10), (std::vector<std::string>{"a:0:5", "b:1:3"}));
+
+    {
+        auto other = backend::Service::Open(settings);
+        ASSERT_TRUE(other.service) << other.error;
+        const auto answer =
+            other.service->Call({"UpdatePlayerStatistics", "", json{{"Statistics", json::array()}}.dump()});
+        EXPECT_EQ(answer.error, "NotLoggedIn");
+        const json login = json::parse(
+            other.service->Call({"LoginWithCustomID", "", json{{"CustomId", "device-b"}}.dump()}).result);
+        other.service->Call({"UpdatePlayerStatistics", login["SessionTicket"].get<std::string>(),
+                             json{{"Statistics", {{{"StatisticName", "TotalKills"}, {"Value", 8}}}}}.dump()});
+    }
+    EXPECT_EQ(Page(0, 10), (std::vector<std::string>{"b:0:8", "a:1:5"}));
+    EXPECT_EQ(Around("a", 1), (std::vector<std::string>{"a:1:5"}));
+    Close();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -130,6 +131,78 @@ TEST_F(StorageTest, UnopenableDatabaseIsAnError) {
     const auto opened = backend::Service::Open(settings);
     EXPECT_FALSE(opened.service);
     EXPECT_FALSE(opened.error.empty());
+}
+
+// A damaged file is never used: it is kept aside under a name of its own (every copy kept), the error says
+// what happened and what to do, and the next start begins with an empty database.
+TEST_F(StorageTest, DamagedDatabaseIsKeptAsideAndNotUsed) {
+    const fs::path path = folder / "backend.sqlite3";
+    settings.databasePath = path.string();
+    const auto damage = [&](bool garbage) {
+        Open();
+        Player player = Login("device-1");
+        for (int i = 0; i < 40; ++i) {
+            Ok("UpdateUserData", player.ticket,
+               {{"Data", {{"Key" + std::to_string(i), std::string(3000, 'x')}}}});
+        }
+        Close();
+        ASSERT_FALSE(fs::exists(path.string() + "-wal") && fs::file_size(path.string() + "-wal") > 0);
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        if (garbage) {
+            file.seekp(0);
+        } else {
+            file.seekp(4096 * 3);  // past the header, into the tables' pages
+        }
+        const std::string noise(4096 * 4, '\x5a');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    };
+
+    for (const bool garbage : {false, true}) {
+        SCOPED_TRACE(garbage ? "not a database" : "damaged pages");
+        damage(garbage);
+        const auto opened = backend::Service::Open(settings);
+        EXPECT_FALSE(opened.service);
+        const std::string aside = path.string() + ".damaged-" + (garbage ? "2" : "1");
+        EXPECT_NE(opened.error.find("is damaged"), std::string::npos) << opened.error;
+        EXPECT_NE(opened.error.find("kept as " + aside), std::string::npos) << opened.error;
+        EXPECT_NE(opened.error.find("restore a good copy"), std::string::npos) << opened.error;
+        EXPECT_TRUE(fs::exists(aside));
+        EXPECT_FALSE(fs::exists(path));
+    }
+    EXPECT_TRUE(fs::exists(path.string() + ".damaged-1"));
+
+    // Started again: an empty database.
+    Open();
+    const json login = Ok("LoginWithCustomID", "", {{"CustomId", "device-1"}, {"CreateAccount", true}});
+    EXPECT_TRUE(login["NewlyCreated"].get<bool>());
+}
+
+// A file of a later layout is refused and left exactly as it was.
+TEST_F(StorageTest, NewerLayoutIsRefusedAndLeftAlone) {
+    const fs::path path = folder / "backend.sqlite3";
+    settings.databasePath = path.string();
+    Open();
+    Ok("UpdateUserData", Login("device-1").ticket, {{"Data", {{"Character", "{}"}}}});
+    Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    const auto opened = backend::Service::Open(settings);
+    EXPECT_FALSE(opened.service);
+    EXPECT_NE(opened.error.find("newer version of the game (layout 7"), std::string::npos) << opened.error;
+    EXPECT_NE(opened.error.find("Update the game"), std::string::npos) << opened.error;
+
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(db, "SELECT (SELECT user_version FROM pragma_user_version), COUNT(*) FROM player_data",
+                       -1, &read, nullptr);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(read, 0), 7);
+    EXPECT_EQ(sqlite3_column_int(read, 1), 1);
+    sqlite3_finalize(read);
+    sqlite3_close(db);
 }
 
 }  // namespace
