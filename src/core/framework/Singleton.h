@@ -31,7 +31,7 @@ public:
         engine::World& world = engine::World::CurrentOrFail();
         engine::Ref<T>& slot = Slot().Get();
         if (!slot) slot = world.FindObjectOfType<T>();
-        if (!slot && world.FindObjectsOfType<T>().size() < 2) {
+        if (!slot) {
             engine::GameObject* go = world.CreateGameObject("New Game Object");
             T* created = go->AddComponent<T>();
             go->set_name("(singleton) " + singleton_detail::ClassNameOf<T>());

@@ -14,7 +14,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Component::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    world_->DeliverEnableState(this);
+    world_->EnabledChanged(this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }

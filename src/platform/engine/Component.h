@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Methods.h"
 #include "platform/engine/Object.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+struct Invocation;
 
 // A behaviour attached to a game object. The world calls the steps below in the frame order of World.h.
 //
@@ -78,15 +80,23 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
 private:
-    friend class World;
     friend class GameObject;
+    friend class ComponentPasses;
+    friend class RoutineScheduler;
+    friend class InvocationQueue;
     GameObject* gameObject_ = nullptr;
     std::weak_ptr<Component> self_;
     int64_t seq_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledState_ = false;  // last OnEnable/OnDisable delivered
+    bool enabledState_ = false;    // last OnEnable/OnDisable delivered
+    bool creationPending_ = false;  // waits for the open build scope to close
+    bool startQueued_ = false;
+    size_t passSlot_ = static_cast<size_t>(-1);  // place in its execution order's pass list
+    // The time-based work this component hosts, so that stopping it never looks at anyone else's.
+    std::vector<RoutineState*> routines_;
+    std::vector<Invocation*> invocations_;
 };
 
 }  // namespace engine

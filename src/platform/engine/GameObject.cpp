@@ -16,10 +16,10 @@ int GameObject::sceneId() const { return sceneId_; }
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
     c->world_ = world_;
-    c->instanceId_ = ++world_->nextInstanceId_;
+    c->instanceId_ = world_->NewInstanceId();
     c->self_ = c;
     components_.push_back(c);
-    world_->RegisterComponent(c.get());
+    world_->ComponentAdded(c.get());
 }
 
 void GameObject::SetActive(bool on) {
@@ -29,8 +29,7 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::OnParentChanged() {
-    world_->UpdateRootMembership(this);
-    world_->RefreshPendingMark(this);
+    world_->ParentChanged(this);
     RefreshActiveState();
 }
 
@@ -39,7 +38,7 @@ void GameObject::RefreshActiveState() {
     bool now = activeSelf_ && (!p || p->activeInHierarchy_);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        world_->OnActiveChanged(this);
+        world_->ActiveChanged(this);
     }
     for (Transform* t : std::vector<Transform*>(transform_.children())) t->gameObject()->RefreshActiveState();
 }

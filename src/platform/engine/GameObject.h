@@ -33,7 +33,7 @@ public:
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
     GameObject* parent() const;
-    // The scene this object belongs to (its root's); kWorldPersistentScene when kept across scene changes.
+    // The scene this object belongs to (its root's); kPersistentScene when kept across scene changes.
     int sceneId() const;
 
     template <class T, class... Args>
@@ -62,7 +62,9 @@ public:
     }
 
 private:
-    friend class World;
+    friend class ObjectRegistry;
+    friend class ComponentPasses;
+    friend class DestroyQueue;
     friend class Transform;
     explicit GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
 
@@ -78,6 +80,8 @@ private:
     // Destroy was asked for this object itself, not only for an ancestor.
     bool destroyRequested_ = false;
     int sceneId_ = 0;  // meaningful on roots
+    size_t objectSlot_ = static_cast<size_t>(-1);  // places in the world's lists (none: -1)
+    size_t rootSlot_ = static_cast<size_t>(-1);
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
 };

@@ -26,8 +26,9 @@ protected:
     World* world_ = nullptr;
 
 private:
-    friend class World;
     friend class GameObject;
+    friend class ObjectRegistry;
+    friend class DestroyQueue;
     int64_t instanceId_ = 0;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;

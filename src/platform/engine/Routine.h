@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/AsyncOperation.h"
 
@@ -97,9 +98,12 @@ struct RoutineState {
     AsyncOperationPtr op;
     std::shared_ptr<RoutineState> other;
     std::function<bool()> condition;
+    int64_t waitId = 0;  // counts the waits, so a queue entry of an earlier wait reads as stale
+    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one to end
     bool running = false;
     bool finished = false;
     bool stopped = false;
+    bool retired = false;  // taken out of its host's list
 };
 
 // A started routine, as StartCoroutine answers it; another routine can co_await it.

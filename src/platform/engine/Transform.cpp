@@ -87,6 +87,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     gameObject_->OnParentChanged();
 }
 
+void Transform::DetachForDestroy() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    parent_ = nullptr;
+}
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<size_t>(index)];

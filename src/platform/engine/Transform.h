@@ -64,7 +64,10 @@ public:
 
 private:
     friend class GameObject;
-    friend class World;
+    friend class DestroyQueue;
+    // Leaves a parent that lives on when this object is destroyed: no pose change, no hierarchy events.
+    void DetachForDestroy();
+
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -13,18 +13,23 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/ComponentPasses.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/DestroyQueue.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InvocationQueue.h"
+#include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/TypeIndex.h"
 
 namespace engine {
-
-// Scene id of the objects kept across scene changes.
-inline constexpr int kPersistentScene = -1;
 
 // Facts of the device that the game reads; tests set them.
 struct DeviceSettings {
@@ -146,14 +151,14 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     GameObject* Find(const std::string& name, bool includeInactive = false) const;
-    const std::vector<GameObject*>& rootObjects() const { return roots_; }
-    size_t objectCount() const { return objects_.size(); }
+    std::vector<GameObject*> rootObjects() const { return objects_.Roots(); }
+    size_t objectCount() const { return objects_.count(); }
 
     // Scenes.
-    void LoadScene(const std::string& name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-    const std::string& activeSceneName() const { return activeSceneName_; }
-    int activeSceneId() const { return activeSceneId_; }
+    void LoadScene(const std::string& name) { scenes_.Load(name); }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) { return scenes_.LoadAsync(name); }
+    const std::string& activeSceneName() const { return scenes_.activeSceneName(); }
+    int activeSceneId() const { return scenes_.activeSceneId(); }
     Event<const std::string&> sceneLoaded;
 
     // Settings, clock, streams.
@@ -165,7 +170,7 @@ public:
     Console& console() { return console_; }
     DeviceSettings& device() { return settings_.device; }
     const WorldSettings& settings() const { return settings_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return dataFolder_.path(); }
     Resources& resources() { return resources_; }
     std::chrono::system_clock::time_point UtcNow() const;
 
@@ -191,71 +196,37 @@ public:
     template <class T>
     T& Module();
 
-    // Used by components.
-    Coroutine StartRoutine(Component* host, Routine routine);
+    // Used by objects and components.
+    int64_t NewInstanceId() { return objects_.NewInstanceId(); }
+    void ComponentAdded(Component* c);
+    void ParentChanged(GameObject* go);
+    void ActiveChanged(GameObject* go) { passes_.ActiveChanged(go); }
+    void EnabledChanged(Component* c) { passes_.DeliverEnableState(c); }
+    Coroutine StartRoutine(Component* host, Routine routine) { return routines_.Start(host, std::move(routine)); }
     void StopRoutine(const Coroutine& c);
-    void StopRoutinesOf(Component* host);
-    bool ScheduleInvoke(Component* c, std::string_view method, float delay, float period, bool repeating);
-    void CancelInvokes(Component* c, std::string_view method, bool all);
-    bool IsInvoking(const Component* c, std::string_view method, bool any) const;
-    int RootSiblingIndex(const GameObject* go) const;
-    void SetRootSiblingIndex(GameObject* go, int index);
+    void StopRoutinesOf(Component* host) { routines_.StopAllOf(host); }
+    bool ScheduleInvoke(Component* c, std::string_view method, float delay, float period, bool repeating) {
+        return invocations_.Schedule(c, method, delay, period, repeating);
+    }
+    void CancelInvokes(Component* c, std::string_view method, bool all) { invocations_.Cancel(c, method, all); }
+    bool IsInvoking(const Component* c, std::string_view method, bool any) const {
+        return invocations_.IsInvoking(c, method, any);
+    }
+    int RootSiblingIndex(const GameObject* go) const { return objects_.RootSiblingIndex(go); }
+    void SetRootSiblingIndex(GameObject* go, int index) { objects_.SetRootSiblingIndex(go, index); }
 
     // Frame counters for tests and benchmarks.
-    size_t pendingRoutineCount() const;
-    size_t pendingInvokeCount() const { return invokes_.size(); }
+    size_t pendingRoutineCount() const { return routines_.pendingCount(); }
+    size_t pendingInvokeCount() const { return invocations_.pendingCount(); }
 
 private:
-    friend class GameObject;
-    friend class Component;
-    friend struct Routine::promise_type;
-
-    struct Invocation {
-        Component* target;
-        std::string method;
-        double due;
-        float period;
-        bool repeating;
-        uint64_t seq;
-        bool cancelled = false;
-    };
-    struct TimedDestroy {
-        Ref<GameObject> go;
-        double due;
-    };
-    struct PendingLoad {
-        std::string name;
-        std::shared_ptr<AsyncOperation> op;
-        int framesLoading = 0;
-    };
-
-    void RegisterComponent(Component* c);
-    void RunCreationSteps(Component* c);
-    void DeliverEnableState(Component* c);
-    void OnActiveChanged(GameObject* go);
-    void RunStartPass();
+    void AdvanceClock(float realDeltaSeconds);
     void RunFixedSteps();
-    void RunUpdates(int which);
-    void RunRoutines(bool endOfFrame);
-    bool RoutineDue(const RoutineState& r, bool endOfFrame) const;
-    void Resume(const std::shared_ptr<RoutineState>& r);
-    void RunInvocations();
+    void RunHooks(FramePhase phase);
     void RunCompletions();
-    void EndOfFrame();
-    void ApplyDestructions();
-    void DestroyNow(GameObject* go);
-    void DestroyComponentNow(Component* c, bool withSteps = true);
-    void AdvanceSceneLoads();
-    void ApplySceneLoad(const std::string& name);
-    void CompactComponents();
-    void SetSceneRecursive(GameObject* go, int sceneId);
-    void UpdateRootMembership(GameObject* go);
-    void RefreshPendingMark(GameObject* go);
-    std::vector<Component*> ComponentsSnapshot() const;
 
     WorldSettings settings_;
-    std::filesystem::path dataDir_;
-    bool ownsDataDir_ = false;
+    DataFolder dataFolder_;
     Time time_;
     Random random_;
     Random systemRandom_;
@@ -263,24 +234,14 @@ private:
     Console console_;
     Resources resources_;
 
-    int64_t nextInstanceId_ = 0;
-    int64_t nextComponentSeq_ = 0;
-    std::vector<std::shared_ptr<GameObject>> objects_;
-    std::vector<GameObject*> roots_;
-    std::vector<Component*> components_;  // by execution order, then creation
-    bool componentsDirty_ = false;
-    std::vector<Component*> pendingStart_;
-    int buildDepth_ = 0;
-    std::vector<Component*> pendingCreation_;
-
-    std::vector<Ref<GameObject>> pendingDestroy_;
-    std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
-    std::vector<TimedDestroy> timedDestroys_;
-
-    std::vector<std::shared_ptr<RoutineState>> routines_;
-    uint64_t nextRoutineSeq_ = 0;
-    std::vector<Invocation> invokes_;
-    uint64_t nextInvokeSeq_ = 0;
+    // The object lifecycle and the time-based work, each its own part.
+    ObjectRegistry objects_;
+    mutable TypeIndex types_{objects_};
+    RoutineScheduler routines_{*this};
+    InvocationQueue invocations_{*this};
+    ComponentPasses passes_{*this, routines_};
+    DestroyQueue destroys_{*this, {objects_, passes_, routines_, invocations_, types_}};
+    SceneLoader scenes_{*this, objects_, destroys_};
 
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
@@ -288,13 +249,6 @@ private:
     std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
     std::unordered_map<const void*, std::shared_ptr<void>> locals_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
-
-    std::string activeSceneName_;
-    int activeSceneId_ = 0;
-    int nextSceneId_ = 1;
-    std::vector<PendingLoad> loads_;
-    std::string pendingImmediateLoad_;
-    bool hasImmediateLoad_ = false;
 
     std::vector<std::string> openedUrls_;
     bool quitRequested_ = false;
@@ -315,21 +269,12 @@ private:
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    for (auto& go : objects_) {
-        if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
-        if (T* t = go->GetComponent<T>()) return t;
-    }
-    return nullptr;
+    return types_.First<T>(includeInactive);
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
-    for (auto& go : objects_) {
-        if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
-        for (T* t : go->GetComponents<T>()) out.push_back(t);
-    }
-    return out;
+    return types_.All<T>(includeInactive);
 }
 
 template <class T>

@@ -130,6 +130,7 @@ TEST_F(ObjectsTest, DestructionStepsThatKeepAddingToTheirTreeStillEnd) {
     world().Destroy(go);
     Step(2);
     EXPECT_FALSE(go);
+    EXPECT_TRUE(log().Contains("kept adding components for 16 passes"));
 }
 
 TEST_F(ObjectsTest, TimedDestroyCountsGameTime) {
@@ -172,6 +173,29 @@ TEST_F(ObjectsTest, FindByTypeSeesActiveObjectsInCreationOrderAndSubclasses) {
     EXPECT_EQ(world().FindObjectsOfType<Counter>(true).size(), 3u);
     EXPECT_EQ(world().Find("a"), nullptr);
     EXPECT_EQ(world().Find("a", true), a);
+}
+
+TEST_F(ObjectsTest, FindByTypeFollowsComponentsAsTheyComeAndGo) {
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), nullptr);
+    GameObject* a = world().CreateGameObject("a");
+    GameObject* b = world().CreateGameObject("b");
+    auto* bs = b->AddComponent<Special>();
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), bs);
+    auto* ac = a->AddComponent<Counter>();  // added later, to an older object: found first
+    auto* as = a->AddComponent<Special>();
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), ac);
+    EXPECT_EQ(world().FindObjectsOfType<Counter>(), (std::vector<Counter*>{ac, as, bs}));
+    EXPECT_EQ(world().FindObjectsOfType<Special>(), (std::vector<Special*>{as, bs}));
+    world().Destroy(ac);
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), ac);  // until the end of the frame
+    Step();
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), as);
+    world().Destroy(a);
+    Step();
+    EXPECT_EQ(world().FindObjectsOfType<Counter>(), (std::vector<Counter*>{bs}));
+    b->SetActive(false);
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(world().FindObjectOfType<Counter>(true), bs);
 }
 
 TEST_F(ObjectsTest, InstanceIdsAreUniqueAndNeverReused) {

@@ -151,6 +151,59 @@ TEST_F(TimedWorkTest, LongWaitsEndOnTimeWhenFrameTimesRoundDown) {
     EXPECT_FALSE(doomed);
 }
 
+TEST_F(TimedWorkTest, DueRoutinesResumeInStartOrderWhateverTheyWaitFor) {
+    struct Host : Component {
+        std::vector<std::string> order;
+        bool flag = false;
+        Routine First() {
+            co_await NextFrame{};
+            flag = true;
+            order.push_back("frame");
+        }
+        Routine Second() {
+            co_await WaitUntil{[this] { return flag; }};  // made true by the one resumed before it
+            order.push_back("until");
+        }
+        Routine Third() {
+            co_await WaitForSeconds{0};
+            order.push_back("seconds");
+        }
+    };
+    auto* h = world().CreateGameObject("h")->AddComponent<Host>();
+    h->StartCoroutine(h->Third());
+    h->StartCoroutine(h->First());
+    h->StartCoroutine(h->Second());
+    Step();
+    EXPECT_EQ(h->order, (std::vector<std::string>{"seconds", "frame", "until"}));
+}
+
+TEST_F(TimedWorkTest, DueInvocationsRunByDueTimeThenAskedOrder) {
+    class Sequence : public Component {
+        ENGINE_CLASS_METHODS(Sequence, Component, ENGINE_METHOD(A), ENGINE_METHOD(B), ENGINE_METHOD(C),
+                             ENGINE_METHOD(D))
+
+    public:
+        std::vector<std::string> calls;
+        void A() {
+            calls.push_back("A");
+            CancelInvoke("C");  // due in this pass too, after A
+            Invoke("D", 0);     // asked during the pass: the next one
+        }
+        void B() { calls.push_back("B"); }
+        void C() { calls.push_back("C"); }
+        void D() { calls.push_back("D"); }
+    };
+    auto* s = world().CreateGameObject("s")->AddComponent<Sequence>();
+    s->Invoke("B", 0.2f);
+    s->Invoke("A", 0.1f);
+    s->Invoke("C", 0.1f);
+    Step(1, 0.5f);
+    EXPECT_EQ(s->calls, (std::vector<std::string>{"A", "B"}));
+    Step();
+    EXPECT_EQ(s->calls, (std::vector<std::string>{"A", "B", "D"}));
+    EXPECT_EQ(world().pendingInvokeCount(), 0u);
+}
+
 TEST_F(TimedWorkTest, InvokeRunsOnceAfterItsDelayInGameTime) {
     auto* t = world().CreateGameObject("t")->AddComponent<Target>();
     t->Invoke("Ping", 0);

@@ -1,0 +1,260 @@
+// Costs of the engine's object lifecycle and time-based work, each over sizes. Every table reports the cost
+// per unit of work ("per_object", "per_invocation", ...) and the fitted growth, so a cost that grows with
+// the square shows as a rising per-unit column and an N^2 fit.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/World.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::World;
+
+class Host : public Component {
+    ENGINE_CLASS_METHODS(Host, Component, ENGINE_METHOD(Tick))
+
+public:
+    int ticks = 0;
+    void Tick() { ++ticks; }
+    engine::Routine Sleep() {
+        for (;;) co_await engine::WaitForSeconds{100000};
+    }
+};
+
+class Spinner : public Component {
+public:
+    float angle = 0;
+
+protected:
+    void Update() override { angle += 0.5f; }
+};
+
+class Rare : public Component {};
+
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void Update() { angle += 0.5f; }
+    float angle = 0;
+};
+
+constexpr float kDt = 1.0f / 30;
+
+// A world with no log echo; the frame that runs the start steps of what was built is stepped by the caller.
+std::unique_ptr<World> NewWorld() { return std::make_unique<World>(); }
+
+// Half the objects are roots, each with one child; every object has a component.
+void BuildPairs(World& w, int objects) {
+    for (int i = 0; i < objects / 2; ++i) {
+        GameObject* root = w.CreateGameObject("root");
+        root->AddComponent<Spinner>();
+        w.CreateGameObject("child", root)->AddComponent<Spinner>();
+    }
+}
+
+void PerUnit(benchmark::State& state, const char* unit, int64_t perIteration) {
+    state.counters[unit] = benchmark::Counter(static_cast<double>(perIteration),
+                                              benchmark::Counter::kIsIterationInvariantRate |
+                                                  benchmark::Counter::kInvert);
+    state.SetComplexityN(perIteration);
+}
+
+// Runs `measured` once per iteration in a fresh world that `prepare` set up; only `measured` is timed.
+template <class Prepare, class Measured>
+void InFreshWorlds(benchmark::State& state, Prepare prepare, Measured measured) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = NewWorld();
+        engine::WorldScope scope(*w);
+        prepare(*w);
+        state.ResumeTiming();
+        measured(*w);
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Create(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    InFreshWorlds(state, [](World&) {}, [n](World& w) { BuildPairs(w, n); });
+    PerUnit(state, "per_object", n);
+}
+BENCHMARK(BM_Create)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_Destroy(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<GameObject*> roots;
+    InFreshWorlds(
+        state,
+        [&](World& w) {
+            BuildPairs(w, n);
+            w.Step(kDt);
+            roots = w.rootObjects();
+        },
+        [&](World& w) {
+            for (GameObject* r : roots) w.Destroy(r);
+            w.Step(kDt);
+        });
+    PerUnit(state, "per_object", n);
+}
+BENCHMARK(BM_Destroy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A scene load that replaces n objects with n new ones.
+void BM_SceneLoad(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    InFreshWorlds(
+        state,
+        [n](World& w) {
+            w.resources().RegisterScene("Bench", [n](World& world) { BuildPairs(world, n); });
+            w.LoadScene("Bench");
+            w.Step(kDt);
+            w.Step(kDt);
+        },
+        [](World& w) {
+            w.LoadScene("Bench");
+            w.Step(kDt);
+        });
+    PerUnit(state, "per_object", n);
+}
+BENCHMARK(BM_SceneLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Moving one child from root to root among n roots.
+void BM_Reparent(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto w = NewWorld();
+    engine::WorldScope scope(*w);
+    for (int i = 0; i < n; ++i) w->CreateGameObject("root");
+    GameObject* a = w->CreateGameObject("a");
+    GameObject* b = w->CreateGameObject("b");
+    GameObject* child = w->CreateGameObject("child", a);
+    for (auto _ : state) {
+        child->transform()->SetParent(b->transform());
+        child->transform()->SetParent(nullptr);
+        child->transform()->SetParent(a->transform());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Reparent)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
+
+// 100 other components hold n routines and n invocations between them, so that the frame's passes over
+// components cost the same at every size.
+std::vector<Host*> BuildSleepers(World& w, int n) {
+    std::vector<Host*> hosts;
+    for (int i = 0; i < 100; ++i) {
+        auto* h = w.CreateGameObject("sleeper")->AddComponent<Host>();
+        for (int k = 0; k < n / 100; ++k) {
+            h->StartCoroutine(h->Sleep());
+            h->Invoke("Tick", 100000);
+        }
+        hosts.push_back(h);
+    }
+    return hosts;
+}
+
+// Destroying one component with a routine and an invocation of its own, among n others', and the frame
+// that applies it.
+// A world of sleepers and one more object whose own work is measured.
+struct SleepersAndVictim {
+    std::unique_ptr<World> w = NewWorld();
+    engine::WorldScope scope{*w};
+    GameObject* victim;
+    explicit SleepersAndVictim(int n) {
+        BuildSleepers(*w, n);
+        victim = w->CreateGameObject("victim");
+    }
+};
+
+void BM_ComponentDestroy(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SleepersAndVictim s(n);
+    s.w->Step(kDt);
+    for (auto _ : state) {
+        auto* h = s.victim->AddComponent<Host>();
+        h->StartCoroutine(h->Sleep());
+        h->Invoke("Tick", 100000);
+        s.w->Destroy(h);
+        s.w->Step(kDt);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ComponentDestroy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// Deactivating one object whose component hosts a routine, among n routines of others.
+void BM_Deactivate(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SleepersAndVictim s(n);
+    auto* h = s.victim->AddComponent<Host>();
+    s.w->Step(kDt);
+    for (auto _ : state) {
+        h->StartCoroutine(h->Sleep());
+        s.victim->SetActive(false);
+        s.victim->SetActive(true);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Deactivate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// A frame in which n invocations are due (repeating every frame), on 100 hosts.
+void BM_DueInvocations(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto w = NewWorld();
+    engine::WorldScope scope(*w);
+    for (int i = 0; i < 100; ++i) {
+        auto* h = w->CreateGameObject("host")->AddComponent<Host>();
+        for (int k = 0; k < n / 100; ++k) h->InvokeRepeating("Tick", 0, kDt / 2);
+    }
+    w->Step(kDt);
+    for (auto _ : state) w->Step(kDt);
+    PerUnit(state, "per_invocation", n);
+}
+BENCHMARK(BM_DueInvocations)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// A frame with n pending invocations and routines of which none is due.
+void BM_IdleFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SleepersAndVictim s(n);
+    s.w->Step(kDt);
+    for (auto _ : state) s.w->Step(kDt);
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_IdleFrame)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// Find by type with n other objects created before the one found.
+void BM_FindObjectOfType(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto w = NewWorld();
+    engine::WorldScope scope(*w);
+    BuildPairs(*w, n);
+    w->CreateGameObject("rare")->AddComponent<Rare>();
+    for (auto _ : state) benchmark::DoNotOptimize(w->FindObjectOfType<Rare>());
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_FindObjectOfType)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
+
+// The update pass per component, beside a plain virtual call over the same number of heap objects.
+void BM_UpdatePass(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto w = NewWorld();
+    engine::WorldScope scope(*w);
+    for (int i = 0; i < n; ++i) w->CreateGameObject("o")->AddComponent<Spinner>();
+    w->Step(kDt);
+    for (auto _ : state) w->Step(kDt);
+    PerUnit(state, "per_component", n);
+}
+BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_PlainVirtualCall(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<Plain>> objects;
+    for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<Plain>());
+    for (auto _ : state)
+        for (auto& o : objects) o->Update();
+    PerUnit(state, "per_component", n);
+}
+BENCHMARK(BM_PlainVirtualCall)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+}  // namespace

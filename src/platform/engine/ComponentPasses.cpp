@@ -1,0 +1,179 @@
+#include "platform/engine/ComponentPasses.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+namespace {
+// Start steps that add components whose start steps add more run in further rounds of the same pass, up
+// to this many; what is left starts in the next frame's pass.
+constexpr int kStartRounds = 16;
+
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
+size_t& ComponentPasses::PassSlot(Component* const& c) { return c->passSlot_; }
+
+void ComponentPasses::Add(Component* c) {
+    c->seq_ = ++nextSeq_;
+    added_ = true;
+    byOrder_[c->ExecutionOrder()].Add(c);
+    QueueStart(c);
+    if (buildDepth_ > 0) {
+        c->creationPending_ = true;
+        pendingCreation_.push_back(c);
+    } else {
+        RunCreationSteps(c);
+    }
+}
+
+void ComponentPasses::CloseBuildScope() {
+    if (--buildDepth_ > 0) return;
+    // Creation steps of everything built in the scope, in the order it was added.
+    while (!pendingCreation_.empty()) {
+        auto batch = std::move(pendingCreation_);
+        pendingCreation_.clear();
+        for (Component* c : batch) {
+            c->creationPending_ = false;
+            if (!c->IsDestroyed()) RunCreationSteps(c);
+        }
+    }
+}
+
+void ComponentPasses::RunCreationSteps(Component* c) {
+    if (c->IsDestroyed() || !c->gameObject_->activeInHierarchy()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    DeliverEnableState(c);
+}
+
+void ComponentPasses::DeliverEnableState(Component* c) {
+    if (c->IsDestroyed() || !c->awoken_) return;
+    bool on = c->enabled_ && c->gameObject_->activeInHierarchy();
+    if (on == c->enabledState_) return;
+    c->enabledState_ = on;
+    if (on) {
+        QueueStart(c);
+        c->OnEnable();
+    } else {
+        c->OnDisable();
+    }
+}
+
+void ComponentPasses::ActiveChanged(GameObject* go) {
+    bool active = go->activeInHierarchy();
+    for (auto& sp : std::vector<std::shared_ptr<Component>>(go->components_)) {
+        Component* c = sp.get();
+        if (c->IsDestroyed()) continue;
+        if (active) {
+            // Components built inside the open build scope get their creation steps when it closes.
+            if (buildDepth_ > 0 && !c->awoken_ && c->creationPending_) continue;
+            RunCreationSteps(c);
+        } else {
+            routines_.StopAllOf(c);
+            DeliverEnableState(c);
+        }
+    }
+}
+
+// A component waits for its start step until it is awake, active and enabled; it is queued again when its
+// on-enable comes, so the pass never looks at the ones still waiting.
+void ComponentPasses::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    pendingStart_.push_back(c->self_);
+}
+
+// A further round runs only when a round added components; those it merely enabled start next frame.
+void ComponentPasses::RunStartPass() {
+    for (int round = 0; !pendingStart_.empty(); ++round) {
+        if (round == kStartRounds) {
+            world_.console().Warning("Start steps kept adding components for " + std::to_string(kStartRounds) +
+                                     " rounds; the rest start in the next frame. Look for a start step that adds "
+                                     "a component whose start step adds another.");
+            return;
+        }
+        std::vector<std::shared_ptr<Component>> batch;
+        for (auto& w : pendingStart_)
+            if (auto c = w.lock()) batch.push_back(std::move(c));
+        pendingStart_.clear();
+        // Lower execution orders first, then creation order.
+        std::sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+            return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
+                                                              : a->seq_ < b->seq_;
+        });
+        for (auto& c : batch) c->startQueued_ = false;
+        added_ = false;
+        for (auto& c : batch) {
+            if (c->IsDestroyed() || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+        if (!added_) return;
+    }
+}
+
+// Components added during a pass wait for the next one. The on/off state delivered last is the component's
+// active-and-enabled state, read without reaching its object.
+template <void (Component::*Step)()>
+void ComponentPasses::RunPass() {
+    std::vector<std::pair<OrderList*, size_t>> lists;
+    lists.reserve(byOrder_.size());
+    for (auto& [order, list] : byOrder_) lists.emplace_back(&list, list.items().size());
+    ++passDepth_;
+    for (auto [list, count] : lists)
+        for (size_t i = 0; i < count; ++i) {
+            // Components lie apart in memory: asking for the ones a few places ahead hides the wait for them.
+            if (i + kPrefetchAhead < count) __builtin_prefetch(list->items()[i + kPrefetchAhead]);
+            Component* c = list->items()[i];
+            if (c && c->started_ && c->enabledState_ && !c->IsDestroyed()) (c->*Step)();
+        }
+    --passDepth_;
+}
+
+void ComponentPasses::RunFixedUpdates() { RunPass<&Component::FixedUpdate>(); }
+void ComponentPasses::RunUpdates() { RunPass<&Component::Update>(); }
+void ComponentPasses::RunLateUpdates() { RunPass<&Component::LateUpdate>(); }
+
+template <class Visit>
+void ComponentPasses::ForEachAwake(Visit visit) {
+    std::vector<Component*> all;
+    for (auto& [order, list] : byOrder_)
+        for (Component* c : list.items())
+            if (c) all.push_back(c);
+    for (Component* c : all)
+        if (!c->IsDestroyed() && c->awoken_ && c->gameObject_->activeInHierarchy()) visit(c);
+}
+
+void ComponentPasses::RaiseApplicationPause(bool paused) {
+    ForEachAwake([&](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void ComponentPasses::RaiseApplicationFocus(bool focused) {
+    ForEachAwake([&](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+void ComponentPasses::RunDestructionSteps(Component* c) {
+    if (!c->awoken_) return;
+    if (c->enabledState_) {
+        c->enabledState_ = false;
+        c->OnDisable();
+    }
+    c->OnDestroy();
+}
+
+void ComponentPasses::Remove(Component* c) {
+    auto it = byOrder_.find(c->ExecutionOrder());
+    if (it == byOrder_.end() || c->passSlot_ == OrderList::kNone) return;
+    it->second.Take(c->passSlot_, passDepth_ == 0);  // a running pass keeps its places
+}
+
+}  // namespace engine

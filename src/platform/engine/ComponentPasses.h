@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/SlotList.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class RoutineScheduler;
+class World;
+
+// The components' steps: creation steps (inside the call that made them, or when the open build scope
+// closes), on-enable and on-disable as their state changes, the start pass, and the update passes in
+// execution order, then creation order.
+class ComponentPasses {
+public:
+    ComponentPasses(World& world, RoutineScheduler& routines) : world_(world), routines_(routines) {}
+    ComponentPasses(const ComponentPasses&) = delete;
+    ComponentPasses& operator=(const ComponentPasses&) = delete;
+
+    void Add(Component* c);
+    void OpenBuildScope() { ++buildDepth_; }
+    void CloseBuildScope();
+    void DeliverEnableState(Component* c);
+    void ActiveChanged(GameObject* go);
+    void RunStartPass();
+    // The update passes: started components that are active and enabled.
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    // App pause and focus reach every component of an active object that had its creation step.
+    void RaiseApplicationPause(bool paused);
+    void RaiseApplicationFocus(bool focused);
+    // On-disable, then the destruction step, for a component that had its creation step.
+    static void RunDestructionSteps(Component* c);
+    // Takes a destroyed component out of the passes.
+    void Remove(Component* c);
+
+private:
+    static size_t& PassSlot(Component* const& c);
+    // The components of one execution order, in creation order.
+    using OrderList = SlotList<Component*, &ComponentPasses::PassSlot>;
+    template <void (Component::*Step)()>
+    void RunPass();
+    template <class Visit>
+    void ForEachAwake(Visit visit);
+    void RunCreationSteps(Component* c);
+    void QueueStart(Component* c);
+
+    World& world_;
+    RoutineScheduler& routines_;
+    std::map<int, OrderList> byOrder_;
+    int passDepth_ = 0;
+    int64_t nextSeq_ = 0;
+    std::vector<std::weak_ptr<Component>> pendingStart_;
+    bool added_ = false;  // a component was added during the current start round
+    int buildDepth_ = 0;
+    std::vector<Component*> pendingCreation_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A list in the order items were added, whose items know their place in it, so that taking one out costs
+// the same whatever the list holds: its place becomes a hole, and holes are closed once they outnumber the
+// items (each removal pays for one later move). `SlotOf` answers an item's place field.
+template <class Ptr, size_t& (*SlotOf)(const Ptr&)>
+class SlotList {
+public:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    void Add(Ptr p) {
+        SlotOf(p) = items_.size();
+        items_.push_back(std::move(p));
+    }
+    // Takes the item at `slot` out, leaving a hole; compacts when worth it and allowed.
+    Ptr Take(size_t slot, bool mayCompact = true) {
+        Ptr p = std::move(items_[slot]);
+        items_[slot] = nullptr;
+        SlotOf(p) = kNone;
+        ++holes_;
+        if (mayCompact && holes_ > kMinHoles && holes_ * 2 > items_.size()) Compact();
+        return p;
+    }
+    void Compact() {
+        size_t n = 0;
+        for (auto& p : items_)
+            if (p) items_[n++] = std::move(p);
+        items_.resize(n);
+        holes_ = 0;
+        Renumber();
+    }
+    // For moves within the list: compact, change the order, then renumber.
+    std::vector<Ptr>& items() { return items_; }
+    const std::vector<Ptr>& items() const { return items_; }
+    void Renumber() {
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (items_[i]) SlotOf(items_[i]) = i;
+    }
+    size_t count() const { return items_.size() - holes_; }
+    void Clear() {
+        items_.clear();
+        holes_ = 0;
+    }
+
+private:
+    static constexpr size_t kMinHoles = 32;  // small lists are not worth compacting
+    std::vector<Ptr> items_;
+    size_t holes_ = 0;
+};
+
+}  // namespace engine
