@@ -37,6 +37,9 @@ public:
     }
     static void LogReadFailure(std::string_view owner, std::string_view key, std::string_view error);
 
+    // A save's onFail that first tells the player: the confirm alert "ActionFailed" with only "Yes".
+    static Action AlertThen(Action onFail);
+
     // Reads a title-data key into a record of `owner`; on any failure the record keeps what it held.
     template <class Owner, class Record>
     static void ReadTitleData(Owner* owner, const std::string& key, Record Owner::*target, Action onComplete,

@@ -5,8 +5,8 @@
 
 #include "platform/json/Json.h"
 
-// The reward records that the design tables carry. The controller's operations come with the reward
-// grant; until then the class only holds its records.
+// The reward records that the design tables carry, and the roll of a random reward table. The grant and
+// the rest of the controller come with the reward grant.
 class RewardDataController {
 public:
     // The reward unit: the id's text tells what is granted.
@@ -31,6 +31,10 @@ public:
         std::vector<RewardDetail> ListRewardDetail;
         JSON_RECORD(RandomRewardData, JSON_FIELD(NumberOfRewards, ToListInt), JSON_FIELD(ListRewardDetail))
     };
+
+    // A roll of a random table: `numberOfReward` picks, 0 draws their number from NumberOfRewards. Generic
+    // ids ("BuffItem", "Item"), frags boxes and gemstone chests come out as what they hold.
+    static std::vector<RewardData> GetRandomRewards(const RandomRewardData& randomRewardData, int numberOfReward);
 
     // The face-down cards offered after a match.
     struct BonusRewardsInMatchOver {
