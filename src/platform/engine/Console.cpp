@@ -19,7 +19,9 @@ void Console::Attach(std::function<void(const Line&)> newSink) {
         for (const Line& line : lines_) sink(line);
 }
 
-bool Console::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool Console::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 size_t Console::Count(std::string_view fragment) const {
     size_t n = 0;

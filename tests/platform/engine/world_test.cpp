@@ -1,12 +1,12 @@
 // World-locals, random streams, preferences, device facts, the console, resources and completions.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <unistd.h>
 
 #include "platform/engine/World.h"
 #include "platform/engine/WorldLocal.h"
