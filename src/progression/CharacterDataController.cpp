@@ -13,9 +13,11 @@
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
 #include "core/startup/GeoDataController.h"
+#include "core/ui/CongratulationDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
+#include "progression/AchievementDataController.h"
 #include "progression/CharacterSkinDataController.h"
 #include "progression/DataControllerSupport.h"
 #include "progression/GemstoneDataController.h"
@@ -71,13 +73,15 @@ int DrawWeaponNumber(const std::vector<int>& range, int bestOwned, int highest) 
 }  // namespace
 
 void CharacterDataController::GetDataOnServer(Action onComplete, Action onFail) {
-    Pattern::GetDataOnServer(engine::WhileAlive(this,
-                                                [onComplete](CharacterDataController* self) {
-                                                    if (self->dataOnServer.Level == 0)
-                                                        self->dataOnServer.Level = 1;
-                                                    Support::Call(onComplete);
-                                                }),
-                             std::move(onFail));
+    Pattern::GetDataOnServer(
+        engine::WhileAlive(this,
+                           [onComplete](CharacterDataController* self) {
+                               if (self->dataOnServer.Level == 0) self->dataOnServer.Level = 1;
+                               AchievementDataController::Instance()->SetLevelAchievement(
+                                   self->dataOnServer.Level);
+                               Support::Call(onComplete);
+                           }),
+        std::move(onFail));
 }
 
 void CharacterDataController::SaveDataOnServer(Action onComplete, Action onFail) {
@@ -108,8 +112,7 @@ void CharacterDataController::SetData(bool isFromBegining) {
     c.Dodge = b.Dodge + b.IncreaseDodgePerUpgrade * static_cast<float>(r.UpgradedDodge);
     c.MoveSpeed = b.MoveSpeed + b.IncreaseMoveSpeedPerUpgrade * static_cast<float>(r.UpgradedMoveSpeed);
 
-    // The achievement rank is read here (AchievementDataController's CurrentAchievementRank), with the
-    // achievements; until then the rank stays 1.
+    c.AchievementRank = AchievementDataController::Instance()->dataOnServer.CurrentAchievementRank;
     c.CharacterSkinID = CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID;
     c.EquippedGunID = GunDataController::Instance()->dataOnServer.EquippedGunID;
     c.EquippedSecondWeaponID = SecondWeaponDataController::Instance()->dataOnServer.EquippedSecondWeaponID;
@@ -126,8 +129,11 @@ void CharacterDataController::SetData(bool isFromBegining) {
     SetBonusByGun();
     SetBonusBySecondWeapon();
     SetBonusByGemstone();
-    // The achievement rank's Health, Armor, MoveSpeed and Dodge bonuses (AchievementDataController::
-    // BonusBaseData, each FinalValue above 0 as a percent) are applied here, with the achievements.
+    const auto& rank = AchievementDataController::Instance()->baseData.BonusBaseData;
+    if (rank.Health.FinalValue > 0) RaiseByPercent(c.MaxHealth, rank.Health.FinalValue);
+    if (rank.Armor.FinalValue > 0) RaiseByPercent(c.Armor, rank.Armor.FinalValue);
+    if (rank.MoveSpeed.FinalValue > 0) RaiseByPercent(c.MoveSpeed, rank.MoveSpeed.FinalValue);
+    if (rank.Dodge.FinalValue > 0) RaiseByPercent(c.Dodge, rank.Dodge.FinalValue);
 
     // While a match runs and has the own fighter, its record becomes currentCharacterDataInMatch here
     // (MatchController::characterController->data), with the PvP match.
@@ -313,8 +319,7 @@ std::vector<int> CharacterDataController::GotEXP(int exp, int currentLevel, bool
     SetPublisherData(nullptr, nullptr);
     if (n > 0 && isShowLevelUpDialog) {
         engine::Debug::Log("CongratulationDialog: True");
-        // The level-up dialog opens here ("CongratulationDialog", set to CongratulationDialog::Type::LevelUp
-        // without rewards), with the congratulation dialog.
+        DialogController::ShowCongratulationDialog(CongratulationDialog::Type::LevelUp);
     }
     return {n, left};
 }
@@ -425,8 +430,6 @@ std::string CharacterDataController::BotSecondWeaponID() {
 
 void CharacterDataController::SetPublisherData(Action onComplete, Action onFail) {
     const StatsDataController::DataOnServer& totals = StatsDataController::Instance()->dataOnServer;
-    // "AchievementRank" is the achievement record's CurrentAchievementRank, read here with the achievements;
-    // until then the computed rank.
     const std::map<std::string, std::string> details{
         {"DisplayName", currentCharacterData.Name},
         {"CountryCode", GeoDataController::Instance()->geoData.countryCode},

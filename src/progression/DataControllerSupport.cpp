@@ -61,3 +61,13 @@ std::optional<int> DataControllerSupport::SecondsUntil(std::string_view deadline
     return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min() + 1,
                                                      std::numeric_limits<int>::max()));
 }
+
+std::string DataControllerSupport::TodayText() {
+    return StatsDataController::Instance()->serverTime.ToShortDateString(DeviceCulture());
+}
+
+std::optional<bool> DataControllerSupport::IsToday(std::string_view dayText) {
+    const std::optional<engine::DateTime> day = ParseDeadline(dayText);
+    if (!day) return std::nullopt;
+    return day->Date() == StatsDataController::Instance()->serverTime.Date();
+}

@@ -72,6 +72,10 @@ public:
     // Whole seconds from the server time as last fetched to the deadline, cut toward zero; none when the
     // text cannot be read.
     static std::optional<int> SecondsUntil(std::string_view deadline);
+    // The server date as last fetched, as the device culture's short date text.
+    static std::string TodayText();
+    // Whether a short date text names the server's current day; none when no culture reads it.
+    static std::optional<bool> IsToday(std::string_view dayText);
 
     // The first entry that `matches`, or null. With `cloneToNewObject` a deep copy the caller may change.
     template <class T, class Pred>

@@ -11,15 +11,17 @@ engine::WorldLocal<bool> JoystickController::isPressingAttack;
 engine::WorldLocal<bool> JoystickController::useGamePad;
 
 namespace {
-const sticks::StickAxes& AxesOf(sticks::Stick stick) { return sticks::kSticks[static_cast<size_t>(stick)]; }
+const sticks::StickAxes& AxesOf(sticks::Stick stick) {
+    return sticks::kSticks[static_cast<size_t>(stick)];
+}
 }  // namespace
 
 JoystickController::StickFields JoystickController::Fields(sticks::Stick stick) {
     if (stick == sticks::Stick::Movement)
-        return {stick, joystickDirection_Movement, targetRotation_Movement, isPressingMovement, isPressedMove,
-                onMovePointerDownEvents, onMovePointerUpEvents};
-    return {stick, joystickDirection_Shoot, targetRotation_Shoot, isPressingAttack, isPressedAttack,
-            onAttackPointerDownEvents, onAttackPointerUpEvents};
+        return {stick,         joystickDirection_Movement, targetRotation_Movement, isPressingMovement,
+                isPressedMove, onMovePointerDownEvents,    onMovePointerUpEvents};
+    return {stick,           joystickDirection_Shoot,   targetRotation_Shoot,   isPressingAttack,
+            isPressedAttack, onAttackPointerDownEvents, onAttackPointerUpEvents};
 }
 
 void JoystickController::Awake() {
@@ -69,10 +71,18 @@ void JoystickController::PointerUp(sticks::Stick stick) {
     if (!useGamePad) RunAll(f.upList);
 }
 
-void JoystickController::MovementPointerDown() { PointerDown(sticks::Stick::Movement); }
-void JoystickController::MovementPointerUp() { PointerUp(sticks::Stick::Movement); }
-void JoystickController::AttackPointerDown() { PointerDown(sticks::Stick::Shoot); }
-void JoystickController::AttackPointerUp() { PointerUp(sticks::Stick::Shoot); }
+void JoystickController::MovementPointerDown() {
+    PointerDown(sticks::Stick::Movement);
+}
+void JoystickController::MovementPointerUp() {
+    PointerUp(sticks::Stick::Movement);
+}
+void JoystickController::AttackPointerDown() {
+    PointerDown(sticks::Stick::Shoot);
+}
+void JoystickController::AttackPointerUp() {
+    PointerUp(sticks::Stick::Shoot);
+}
 
 void JoystickController::Poll(const StickFields& f) {
     const auto& kit = sticks::StickKit::Of(world());

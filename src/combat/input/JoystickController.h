@@ -12,9 +12,9 @@
 // the action lists run when a stick is pressed or released. On creation it binds its four handlers to the
 // stick kit's press and release events, as the scene does.
 class JoystickController : public Singleton<JoystickController> {
-    ENGINE_CLASS_METHODS(JoystickController, Singleton<JoystickController>, ENGINE_METHOD(MovementPointerDown),
-                         ENGINE_METHOD(MovementPointerUp), ENGINE_METHOD(AttackPointerDown),
-                         ENGINE_METHOD(AttackPointerUp))
+    ENGINE_CLASS_METHODS(JoystickController, Singleton<JoystickController>,
+                         ENGINE_METHOD(MovementPointerDown), ENGINE_METHOD(MovementPointerUp),
+                         ENGINE_METHOD(AttackPointerDown), ENGINE_METHOD(AttackPointerUp))
 
     using Action = std::function<void()>;
 

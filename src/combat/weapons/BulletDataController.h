@@ -42,7 +42,9 @@ class BulletDataController : public Singleton<BulletDataController> {
     // The attack's two rolls, each from 0 to 100, both ends possible.
     static void RollNumbers(BulletData& record, engine::Random& random);
 
-    static bool IsCritical(const BulletData& record) { return record.RandomNumberForCritical <= record.Critical; }
+    static bool IsCritical(const BulletData& record) {
+        return record.RandomNumberForCritical <= record.Critical;
+    }
     static bool IsDodged(const BulletData& record, float receiverDodge) {
         return record.RandomNumberForDodge <= 100.0f - record.Accuracy + receiverDodge;
     }

@@ -15,7 +15,8 @@ namespace {
 // The rig at the map's centre, its shake node, and the gameplay camera at the layout's offset and angle.
 void BuildCameraRig(engine::World& world, const navigation::MapLayout& layout) {
     engine::GameObject* rig = world.CreateGameObject("CameraPlayer");
-    if (const auto* center = layout.FindPoint("CenterPoint")) rig->transform()->set_position(center->position);
+    if (const auto* center = layout.FindPoint("CenterPoint"))
+        rig->transform()->set_position(center->position);
     engine::GameObject* shake = world.CreateGameObject("Shake", rig);
     engine::GameObject* cam = world.CreateGameObject("Main Camera", shake);
     cam->set_tag("MainCamera");
@@ -42,13 +43,16 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
 }
 }  // namespace
 
-void MapScenes::Register(engine::Resources& into) { Register(into, engine::DefaultResourceFolder() / "maps"); }
+void MapScenes::Register(engine::Resources& into) {
+    Register(into, engine::DefaultResourceFolder() / "maps");
+}
 
 void MapScenes::Register(engine::Resources& into, const std::filesystem::path& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() != ".json") continue;
         std::string name = entry.path().stem().string();
-        into.RegisterScene(name, [file = entry.path(), name](engine::World& world) { BuildMapScene(world, file, name); });
+        into.RegisterScene(
+            name, [file = entry.path(), name](engine::World& world) { BuildMapScene(world, file, name); });
     }
 }

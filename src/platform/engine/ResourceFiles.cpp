@@ -3,21 +3,28 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/json/Parse.h"
 
 namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
+
+// Sprites one list may name, the frames of its folders included. The game names a few dozen; a miscounted
+// folder would otherwise make millions of names (a count of 10^8 took 5 GB).
+constexpr int64_t kMaxSpritesPerList = 1 << 16;
 
 // Parses a list and checks that it is of its `shape`, which `expected` words for the report.
 bool Parse(const std::string& text, const std::string& source, json::value_t shape,
            const std::string& expected, json& out, ResourceFolderReport& report) {
-    out = json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        report.errors.push_back(source + ": not valid JSON");
+    std::string problem;
+    if (!::json::ParseText(text, out, problem)) {
+        report.errors.push_back(source + ": not valid JSON: " + problem);
         return false;
     }
     if (out.type() != shape) {
@@ -57,7 +64,9 @@ bool ReadFile(const std::filesystem::path& p, std::string& out) {
     return true;
 }
 
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, std::string_view prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
@@ -65,7 +74,8 @@ ResourceFolderReport LoadClipList(Resources& into, const std::string& text, cons
     return LoadEntries(
         text, source, "an object of clip names to lengths in seconds",
         [&into](const std::string& name, const json& value, ResourceFolderReport& r) -> std::string {
-            if (!value.is_number() || value.get<double>() < 0)
+            if (!value.is_number() || !(value.get<double>() >= 0) ||
+                value.get<double>() > std::numeric_limits<float>::max())
                 return "clip \"" + name + "\" needs a length of 0 or more seconds";
             into.RegisterClip(name, value.get<float>());
             ++r.clips;
@@ -79,14 +89,23 @@ ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, co
     if (!Parse(text, source, json::value_t::array, "an array of sprite names", j, r)) return r;
     for (size_t i = 0; i < j.size(); ++i) {
         const json& e = j[i];
+        // Checked before any name is made.
+        auto roomFor = [&](uint64_t sprites) {
+            if (sprites <= static_cast<uint64_t>(kMaxSpritesPerList - r.sprites)) return true;
+            r.errors.push_back(source + ": entry " + std::to_string(i) + " (" + std::to_string(sprites) +
+                               " sprites) would take the list past " + std::to_string(kMaxSpritesPerList) +
+                               " sprites and is skipped; check its count or split the list");
+            return false;
+        };
         if (e.is_string()) {
+            if (!roomFor(1)) continue;
             into.RegisterSprite(e.get<std::string>());
             ++r.sprites;
             continue;
         }
-        bool folderOk = e.is_object() && e.contains("folder") && e["folder"].is_string() && e.contains("count") &&
-                        e["count"].is_number_integer() && e["count"].get<int64_t>() >= 0 &&
-                        (!e.contains("prefix") || e["prefix"].is_string());
+        bool folderOk = e.is_object() && e.contains("folder") && e["folder"].is_string() &&
+                        e.contains("count") && e["count"].is_number_integer() &&
+                        e["count"].get<int64_t>() >= 0 && (!e.contains("prefix") || e["prefix"].is_string());
         if (!folderOk) {
             r.errors.push_back(source + ": entry " + std::to_string(i) +
                                " is neither a sprite name nor {\"folder\", \"prefix\", \"count\"}");
@@ -94,8 +113,9 @@ ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, co
         }
         std::string folder = e["folder"].get<std::string>();
         std::string prefix = e.contains("prefix") ? e["prefix"].get<std::string>() : "";
-        int64_t count = e["count"].get<int64_t>();
-        for (int64_t k = 0; k < count; ++k) {
+        const uint64_t count = e["count"].get<uint64_t>();
+        if (!roomFor(count)) continue;
+        for (uint64_t k = 0; k < count; ++k) {
             into.RegisterSprite(folder + "/" + prefix + std::to_string(k));
             ++r.sprites;
         }
@@ -163,12 +183,24 @@ ResourceFolderReport LoadResourceFolder(Resources& into, const std::filesystem::
 
 std::filesystem::path DefaultResourceFolder() {
     if (const char* env = std::getenv("ARENA_RESOURCES_DIR"); env && *env) return env;
-    return std::filesystem::path(ARENA_SOURCE_DATA_DIR) / "resources";
+    return InstallDataDir() / "resources";
 }
 
 std::filesystem::path InstallDataDir() {
     if (const char* env = std::getenv("ARENA_INSTALL_DIR"); env && *env) return env;
-    return ARENA_SOURCE_DATA_DIR;
+    // An installed program has its data beside it (bin/arena, share/arena); one in the build tree uses the
+    // source tree's.
+    static const std::filesystem::path found = [] {
+        std::error_code ec;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) {
+            std::filesystem::path installed =
+                (self.parent_path() / ARENA_INSTALLED_DATA_FROM_BIN).lexically_normal();
+            if (std::filesystem::is_directory(installed / "title-data", ec)) return installed;
+        }
+        return std::filesystem::path(ARENA_SOURCE_DATA_DIR);
+    }();
+    return found;
 }
 
 }  // namespace engine

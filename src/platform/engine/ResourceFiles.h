@@ -22,7 +22,8 @@ namespace engine {
 // Other files are left to their owners (localisation tables, map layouts).
 //
 // A file that is not valid JSON, or not of its expected shape, loads nothing and is reported; a bad entry
-// is reported and skipped, and the other entries still load.
+// is reported and skipped, and the other entries still load. A sprite list names at most 65536 sprites,
+// frames included: an entry that would go past is skipped before any name is made.
 struct ResourceFolderReport {
     int clips = 0;
     int sprites = 0;
@@ -38,11 +39,11 @@ ResourceFolderReport LoadClipList(Resources& into, const std::string& json, cons
 ResourceFolderReport LoadSpriteList(Resources& into, const std::string& json, const std::string& source);
 ResourceFolderReport LoadTextList(Resources& into, const std::string& json, const std::string& source);
 
-// The shipped data folder: ARENA_RESOURCES_DIR when set, else the source tree's data/resources.
+// The shipped resource lists: ARENA_RESOURCES_DIR when set, else InstallDataDir()/resources.
 std::filesystem::path DefaultResourceFolder();
 
-// The folder of the shipped data (title data, resources, bundles): ARENA_INSTALL_DIR when set, else the source
-// tree's data folder.
+// The folder of the shipped data (title data, resources, bundles): ARENA_INSTALL_DIR when set, else the
+// installed data beside the program (share/arena), else the source tree's data folder.
 std::filesystem::path InstallDataDir();
 
 }  // namespace engine

@@ -46,7 +46,8 @@ bool ReadObstacles(const json& root, MapLayout& m, std::string* error) {
         if (!o.is_object()) return Fail(error, where + " is not an object");
         auto c = o.find("center");
         auto s = o.find("size");
-        if (c == o.end() || !ReadVector(*c, box.center)) return Fail(error, where + ": \"center\" is not [x, y, z]");
+        if (c == o.end() || !ReadVector(*c, box.center))
+            return Fail(error, where + ": \"center\" is not [x, y, z]");
         if (s == o.end() || !ReadVector(*s, box.size) || !(box.size.x > 0) || !(box.size.y > 0) ||
             !(box.size.z > 0))
             return Fail(error, where + ": \"size\" is not three sizes above 0");
@@ -63,7 +64,8 @@ bool ReadPoints(const json& root, MapLayout& m, std::string* error) {
     if (!points->is_object()) return Fail(error, "\"points\" is not an object");
     for (auto it = points->begin(); it != points->end(); ++it) {
         MapLayout::Point p{it.key(), {}};
-        if (!ReadVector(it.value(), p.position)) return Fail(error, "point \"" + it.key() + "\" is not [x, y, z]");
+        if (!ReadVector(it.value(), p.position))
+            return Fail(error, "point \"" + it.key() + "\" is not [x, y, z]");
         m.points.push_back(std::move(p));
     }
     return true;
@@ -72,7 +74,8 @@ bool ReadPoints(const json& root, MapLayout& m, std::string* error) {
 bool ReadNumber(const json& obj, const char* key, float& out, std::string* error) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_number() || !(it->get<float>() > 0)) return Fail(error, std::string("\"agent.") + key + "\" must be a number above 0");
+    if (!it->is_number() || !(it->get<float>() > 0))
+        return Fail(error, std::string("\"agent.") + key + "\" must be a number above 0");
     out = it->get<float>();
     return true;
 }
@@ -80,7 +83,8 @@ bool ReadNumber(const json& obj, const char* key, float& out, std::string* error
 bool ReadAgentAndValues(const json& root, MapLayout& m, std::string* error) {
     if (auto a = root.find("agent"); a != root.end()) {
         if (!a->is_object()) return Fail(error, "\"agent\" is not an object");
-        if (!ReadNumber(*a, "radius", m.agent.radius, error) || !ReadNumber(*a, "height", m.agent.height, error) ||
+        if (!ReadNumber(*a, "radius", m.agent.radius, error) ||
+            !ReadNumber(*a, "height", m.agent.height, error) ||
             !ReadNumber(*a, "climb", m.agent.climb, error))
             return false;
     }
@@ -99,7 +103,8 @@ bool ReadAgentAndValues(const json& root, MapLayout& m, std::string* error) {
     if (auto v = root.find("sceneValues"); v != root.end()) {
         if (!v->is_object()) return Fail(error, "\"sceneValues\" is not an object");
         if (auto b = v->find("isAutoNavigateToLogin"); b != v->end()) {
-            if (!b->is_boolean()) return Fail(error, "\"sceneValues.isAutoNavigateToLogin\" is not true or false");
+            if (!b->is_boolean())
+                return Fail(error, "\"sceneValues.isAutoNavigateToLogin\" is not true or false");
             m.sceneValues.isAutoNavigateToLogin = b->get<bool>();
         }
         if (auto p = v->find("pathOffset"); p != v->end() && !ReadVector(*p, m.sceneValues.pathOffset))
@@ -115,7 +120,8 @@ const MapLayout::Point* MapLayout::FindPoint(std::string_view pointName) const {
     return nullptr;
 }
 
-std::optional<MapLayout> MapLayout::FromJson(std::string_view text, const std::string& name, std::string* error) {
+std::optional<MapLayout> MapLayout::FromJson(std::string_view text, const std::string& name,
+                                             std::string* error) {
     json root = json::parse(text.begin(), text.end(), nullptr, false);
     std::string reason;
     if (root.is_discarded() || !root.is_object()) {

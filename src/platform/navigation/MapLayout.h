@@ -59,7 +59,8 @@ struct MapLayout {
     const Point* FindPoint(std::string_view pointName) const;
 
     // A layout file's text; none with the reason in `error`.
-    static std::optional<MapLayout> FromJson(std::string_view text, const std::string& name, std::string* error);
+    static std::optional<MapLayout> FromJson(std::string_view text, const std::string& name,
+                                             std::string* error);
 };
 
 }  // namespace navigation

@@ -9,8 +9,10 @@
 
 namespace navigation {
 
-engine::GameObject* BuildMapObjects(engine::World& world, const MapLayout& layout, const std::string& layoutText) {
-    if (engine::Layers::LayerToName(kEnvironmentLayer).empty()) engine::Layers::SetName(kEnvironmentLayer, "Environment");
+engine::GameObject* BuildMapObjects(engine::World& world, const MapLayout& layout,
+                                    const std::string& layoutText) {
+    if (engine::Layers::LayerToName(kEnvironmentLayer).empty())
+        engine::Layers::SetName(kEnvironmentLayer, "Environment");
     engine::World::BuildScope scope(world);
     engine::GameObject* root = world.CreateGameObject("Environment");
 
@@ -33,7 +35,7 @@ engine::GameObject* BuildMapObjects(engine::World& world, const MapLayout& layou
     Navigation::Of(world).SetActiveMesh(Navigation::Of(world).MeshFor(layout, layoutText));
     if (layout.pathGraph != world.activeSceneName()) {
         auto& finder = pathgraph::Pathfinder::Of(world);
-        finder.SetActiveGraph(finder.FindGraph(layout.pathGraph));
+        finder.set_activeGraph(finder.FindGraph(layout.pathGraph));
     }
     return root;
 }

@@ -19,6 +19,7 @@ inline constexpr int kEnvironmentLayer = 8;
 // the tag "Environment") and one empty object per named point ("CenterPoint", "OverHeadPosition",
 // "UICamera", ...). It makes the layout's navigation mesh the active one and its path graph the one searched.
 // `layoutText` is the file's text (the key of the cached mesh). Returns the root.
-engine::GameObject* BuildMapObjects(engine::World& world, const MapLayout& layout, const std::string& layoutText);
+engine::GameObject* BuildMapObjects(engine::World& world, const MapLayout& layout,
+                                    const std::string& layoutText);
 
 }  // namespace navigation

@@ -41,7 +41,8 @@ struct Geometry {
             verts.push_back(c.z + ((i & 4) ? s.z : -s.z) * 0.5f);
         }
         // Corner i has +x for bit 0, +y for bit 1, +z for bit 2; the first face is the top.
-        static const int faces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 4, 6, 2}, {1, 3, 7, 5}, {0, 2, 3, 1}, {4, 5, 7, 6}};
+        static const int faces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 4, 6, 2},
+                                        {1, 3, 7, 5}, {0, 2, 3, 1}, {4, 5, 7, 6}};
         for (const auto& f : faces) {
             int q[6] = {f[0], f[1], f[2], f[0], f[2], f[3]};
             for (int v : q) tris.push_back(base + v);
@@ -63,7 +64,9 @@ struct Owned {
     T& operator*() const { return *p; }
 };
 
-const float* V(const engine::Vector3& v) { return &v.x; }
+const float* V(const engine::Vector3& v) {
+    return &v.x;
+}
 
 }  // namespace
 
@@ -107,8 +110,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const MapLayout& layout, std::string* er
     Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
     if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return fail("no room for the height field");
-    if (!rcRasterizeTriangles(&ctx, geo.verts.data(), nverts, geo.tris.data(), geo.areas.data(), ntris, *solid,
-                              cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, geo.verts.data(), nverts, geo.tris.data(), geo.areas.data(), ntris,
+                              *solid, cfg.walkableClimb))
         return fail("the layout could not be rasterized");
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -128,7 +131,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const MapLayout& layout, std::string* er
     if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         return fail("no detail mesh");
     if (pmesh->npolys == 0) return fail("nothing is walkable");
-    for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    for (int i = 0; i < pmesh->npolys; ++i)
+        pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = pmesh->verts;
@@ -184,7 +188,8 @@ bool NavMesh::Init(std::vector<uint8_t> bytes, std::string* error) {
     std::memcpy(data, bytes_.data(), bytes_.size());
     mesh_ = dtAllocNavMesh();
     query_ = dtAllocNavMeshQuery();
-    if (!mesh_ || !query_ || dtStatusFailed(mesh_->init(data, static_cast<int>(bytes_.size()), DT_TILE_FREE_DATA))) {
+    if (!mesh_ || !query_ ||
+        dtStatusFailed(mesh_->init(data, static_cast<int>(bytes_.size()), DT_TILE_FREE_DATA))) {
         if (mesh_ && !mesh_->getMaxTiles()) dtFree(data);
         if (error) *error = "navigation mesh: Detour could not read it";
         return false;
@@ -209,27 +214,32 @@ std::vector<engine::Vector3> NavMesh::FindPath(engine::Vector3 from, engine::Vec
     dtQueryFilter filter;
     dtPolyRef startRef = 0, endRef = 0;
     engine::Vector3 start, end;
-    if (dtStatusFailed(query_->findNearestPoly(V(from), kSearchExtents, &filter, &startRef, &start.x)) || !startRef)
+    if (dtStatusFailed(query_->findNearestPoly(V(from), kSearchExtents, &filter, &startRef, &start.x)) ||
+        !startRef)
         return {};
     if (dtStatusFailed(query_->findNearestPoly(V(to), kSearchExtents, &filter, &endRef, &end.x)) || !endRef)
         return {start};
     dtPolyRef polys[kMaxPathPolys];
     int npolys = 0;
-    dtStatus st = query_->findPath(startRef, endRef, V(start), V(end), &filter, polys, &npolys, kMaxPathPolys);
+    dtStatus st =
+        query_->findPath(startRef, endRef, V(start), V(end), &filter, polys, &npolys, kMaxPathPolys);
     if (dtStatusFailed(st) || npolys == 0) return {start};
     if (st & DT_BUFFER_TOO_SMALL) {
         if (auto* w = engine::World::Current())
-            w->console().Warning("Navigation: a path crosses more than " + std::to_string(kMaxPathPolys) +
-                                 " polygons; the agent walks to the last one reached and searches again from there");
+            w->console().Warning(
+                "Navigation: a path crosses more than " + std::to_string(kMaxPathPolys) +
+                " polygons; the agent walks to the last one reached and searches again from there");
     }
     // A partial path ends at the point of its last polygon nearest the goal.
     if (polys[npolys - 1] != endRef) query_->closestPointOnPoly(polys[npolys - 1], V(end), &end.x, nullptr);
     float corners[kMaxCorners * 3];
     int ncorners = 0;
-    query_->findStraightPath(V(start), V(end), polys, npolys, corners, nullptr, nullptr, &ncorners, kMaxCorners);
+    query_->findStraightPath(V(start), V(end), polys, npolys, corners, nullptr, nullptr, &ncorners,
+                             kMaxCorners);
     std::vector<engine::Vector3> out;
     out.reserve(static_cast<size_t>(ncorners));
-    for (int i = 0; i < ncorners; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
+    for (int i = 0; i < ncorners; ++i)
+        out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
     return out;
 }
 
@@ -237,7 +247,8 @@ engine::Vector3 NavMesh::MoveAlongSurface(engine::Vector3 from, engine::Vector3 
     dtQueryFilter filter;
     dtPolyRef startRef = 0;
     engine::Vector3 start;
-    if (dtStatusFailed(query_->findNearestPoly(V(from), kSearchExtents, &filter, &startRef, &start.x)) || !startRef)
+    if (dtStatusFailed(query_->findNearestPoly(V(from), kSearchExtents, &filter, &startRef, &start.x)) ||
+        !startRef)
         return from;
     constexpr int kMaxVisited = 16;
     dtPolyRef visited[kMaxVisited];

@@ -6,7 +6,9 @@
 
 namespace navigation {
 
-std::shared_ptr<const NavMesh> NavMeshAgent::Mesh() const { return Navigation::Of(world()).activeMesh(); }
+std::shared_ptr<const NavMesh> NavMeshAgent::Mesh() const {
+    return Navigation::Of(world()).activeMesh();
+}
 
 void NavMeshAgent::Place(engine::Vector3 p) {
     position_ = p;
@@ -54,7 +56,8 @@ void NavMeshAgent::ResetPath() {
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) return 0.0f;
     float d = engine::Vector3::Distance(position_, corners_[next_]);
-    for (size_t i = next_ + 1; i < corners_.size(); ++i) d += engine::Vector3::Distance(corners_[i - 1], corners_[i]);
+    for (size_t i = next_ + 1; i < corners_.size(); ++i)
+        d += engine::Vector3::Distance(corners_[i - 1], corners_[i]);
     return d;
 }
 
@@ -69,7 +72,8 @@ void NavMeshAgent::TurnTowards(engine::Vector3 direction, float dt) {
     direction.y = 0;
     if (!updateRotation || direction.sqrMagnitude() < 1e-8f) return;
     auto target = engine::Quaternion::LookRotation(direction.normalized());
-    transform()->set_rotation(engine::Quaternion::RotateTowards(transform()->rotation(), target, angularSpeed * dt));
+    transform()->set_rotation(
+        engine::Quaternion::RotateTowards(transform()->rotation(), target, angularSpeed * dt));
 }
 
 void NavMeshAgent::Update() {
@@ -87,7 +91,8 @@ void NavMeshAgent::Update() {
         float stopAt = last ? stoppingDistance : 0.0f;
         if (d - stopAt <= budget) {
             budget -= std::max(0.0f, d - stopAt);
-            p = last && stopAt > 0 ? engine::Vector3::MoveTowards(p, corner, std::max(0.0f, d - stopAt)) : corner;
+            p = last && stopAt > 0 ? engine::Vector3::MoveTowards(p, corner, std::max(0.0f, d - stopAt))
+                                   : corner;
             ++next_;
         } else {
             p = engine::Vector3::MoveTowards(p, corner, budget);
@@ -98,8 +103,10 @@ void NavMeshAgent::Update() {
         Place(p);
         TurnTowards(p - start, dt);
     }
-    if (!hasPath()) ResetPath();
-    else if (dt > 0) velocity_ = (p - start) / dt;
+    if (!hasPath())
+        ResetPath();
+    else if (dt > 0)
+        velocity_ = (p - start) / dt;
 }
 
 }  // namespace navigation

@@ -22,8 +22,8 @@ uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
     return Fnv1a(std::string(bytes.begin(), bytes.end()));
 }
 
-// A cache file: this tag, the mesh's size and its hash (8 bytes each, little end first), then the mesh. Detour
-// trusts the counts inside a mesh, so a file cut short or changed on disk must never reach it.
+// A cache file: this tag, the mesh's size and its hash (8 bytes each, little end first), then the mesh.
+// Detour trusts the counts inside a mesh, so a file cut short or changed on disk must never reach it.
 constexpr char kCacheTag[8] = {'N', 'A', 'V', 'M', 'E', 'S', 'H', '1'};
 constexpr size_t kCacheHeader = sizeof kCacheTag + 16;
 
@@ -38,7 +38,8 @@ uint64_t GetU64(const std::string& in, size_t at) {
 
 // The mesh bytes of a cache file's contents; false when the file is not a whole, unchanged one.
 bool ReadCacheFile(const std::string& contents, std::vector<uint8_t>& bytes) {
-    if (contents.size() < kCacheHeader || contents.compare(0, sizeof kCacheTag, kCacheTag, sizeof kCacheTag) != 0)
+    if (contents.size() < kCacheHeader ||
+        contents.compare(0, sizeof kCacheTag, kCacheTag, sizeof kCacheTag) != 0)
         return false;
     uint64_t size = GetU64(contents, sizeof kCacheTag);
     if (size != contents.size() - kCacheHeader) return false;
@@ -47,14 +48,18 @@ bool ReadCacheFile(const std::string& contents, std::vector<uint8_t>& bytes) {
 }
 }  // namespace
 
-Navigation::Navigation(engine::World& world) : world_(world), cacheFolder_(world.dataDir() / "NavMeshCache") {}
+Navigation::Navigation(engine::World& world)
+    : world_(world), cacheFolder_(world.dataDir() / "NavMeshCache") {}
 
-Navigation& Navigation::Of(engine::World& world) { return world.Module<Navigation>(); }
+Navigation& Navigation::Of(engine::World& world) {
+    return world.Module<Navigation>();
+}
 
 std::filesystem::path Navigation::CachePathFor(const MapLayout& layout, const std::string& layoutText) const {
     char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx",
-                  static_cast<unsigned long long>(Fnv1a(layoutText + "#" + std::to_string(NavMesh::kBuildVersion))));
+    std::snprintf(
+        hex, sizeof hex, "%016llx",
+        static_cast<unsigned long long>(Fnv1a(layoutText + "#" + std::to_string(NavMesh::kBuildVersion))));
     return cacheFolder_ / (layout.name + "-" + hex + ".navmesh");
 }
 
@@ -64,8 +69,10 @@ std::shared_ptr<const NavMesh> Navigation::MeshFor(const MapLayout& layout, cons
     if (std::ifstream in{path, std::ios::binary}) {
         std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<uint8_t> bytes;
-        if (!ReadCacheFile(contents, bytes)) error = "cut short or changed";
-        else if (auto mesh = NavMesh::Load(bytes, &error)) return mesh;
+        if (!ReadCacheFile(contents, bytes))
+            error = "cut short or changed";
+        else if (auto mesh = NavMesh::Load(bytes, &error))
+            return mesh;
         world_.console().Warning("Navigation: the cached mesh " + path.string() + " is unreadable (" + error +
                                  "); building it again");
     }

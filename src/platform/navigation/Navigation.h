@@ -14,8 +14,9 @@ class World;
 namespace navigation {
 
 // The navigation meshes of one world: `navigation::Navigation::Of(world)`. A map scene sets the mesh of its
-// layout as the active one while it stays loaded. Built meshes are cached in the data folder beside the bundle
-// cache ("NavMeshCache/<map>-<hash of layout and build settings>.navmesh"), so a map is built once per change.
+// layout as the active one while it stays loaded. Built meshes are cached in the data folder beside the
+// bundle cache ("NavMeshCache/<map>-<hash of layout and build settings>.navmesh"), so a map is built once per
+// change.
 class Navigation {
 public:
     explicit Navigation(engine::World& world);

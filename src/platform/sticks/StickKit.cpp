@@ -8,7 +8,9 @@ namespace sticks {
 
 StickKit::StickKit(engine::World& /*world*/) {}
 
-StickKit& StickKit::Of(engine::World& world) { return world.Module<StickKit>(); }
+StickKit& StickKit::Of(engine::World& world) {
+    return world.Module<StickKit>();
+}
 
 float StickKit::GetAxis(std::string_view axisName) const {
     for (const auto& s : kSticks) {
@@ -31,7 +33,9 @@ void StickKit::Press(Stick stick, float horizontal, float vertical) {
     state(stick).pressed.Invoke();
 }
 
-void StickKit::Move(Stick stick, float horizontal, float vertical) { SetAxes(stick, horizontal, vertical); }
+void StickKit::Move(Stick stick, float horizontal, float vertical) {
+    SetAxes(stick, horizontal, vertical);
+}
 
 void StickKit::Release(Stick stick) {
     SetAxes(stick, 0, 0);
@@ -39,7 +43,9 @@ void StickKit::Release(Stick stick) {
     state(stick).released.Invoke();
 }
 
-void StickKit::SetGamepad(Stick stick, float horizontal, float vertical) { SetAxes(stick, horizontal, vertical); }
+void StickKit::SetGamepad(Stick stick, float horizontal, float vertical) {
+    SetAxes(stick, horizontal, vertical);
+}
 
 bool StickKit::Parse(std::string_view name, Stick& out) {
     for (const auto& s : kSticks)

@@ -40,7 +40,8 @@ TEST_F(CameraPlayerControllerTest, TheMapRigCarriesAShakeNodeAndTheMainCameraAnd
     EXPECT_EQ(rig->transform()->position(), start);
 }
 
-TEST_F(CameraPlayerControllerTest, FollowsExactlyAfterTheFightersOwnLateStepJumpsOnRespawnAndStopsWhenItIsGone) {
+TEST_F(CameraPlayerControllerTest,
+       FollowsExactlyAfterTheFightersOwnLateStepJumpsOnRespawnAndStopsWhenItIsGone) {
     ASSERT_TRUE(rig);
     engine::GameObject* fighter = world().CreateGameObject("Fighter");
     fighter->transform()->set_position({3, 0, 4});

@@ -31,9 +31,9 @@ TEST_F(HitRecordTest, TheSendersOwnRecordReachesEveryReceiverAndObjectsWithoutOn
     BulletData record;
     record.Damage = 40;
     record.Critical = 50;
-    record.RandomNumberForCritical = 10;   // critical
+    record.RandomNumberForCritical = 10;  // critical
     record.Accuracy = 100;
-    record.RandomNumberForDodge = 50;      // not dodged
+    record.RandomNumberForDodge = 50;  // not dodged
     size_t lines = log().lines().size();
     BulletDataController::SendHit(hit, record);
     BulletDataController::SendHit(wall, record);
@@ -51,14 +51,14 @@ TEST_F(HitRecordTest, CriticalDoublesAndDodgeHalvesWithTheBoundsIncluded) {
     struct Case {
         float critical, critRoll, accuracy, dodgeRoll, receiverDodge, damage;
     } cases[] = {
-        {10, 10, 100, 50, 0, 200},    // a roll equal to Critical is critical
+        {10, 10, 100, 50, 0, 200},  // a roll equal to Critical is critical
         {10, 10.01f, 100, 50, 0, 100},
-        {0, 0, 100, 50, 0, 200},      // Critical 0 with a roll of 0 is still critical
-        {0, 50, 70, 30, 0, 50},       // a roll equal to 100 - Accuracy + dodge is dodged
+        {0, 0, 100, 50, 0, 200},  // Critical 0 with a roll of 0 is still critical
+        {0, 50, 70, 30, 0, 50},   // a roll equal to 100 - Accuracy + dodge is dodged
         {0, 50, 70, 30.01f, 0, 100},
-        {0, 50, 70, 40, 10, 50},      // the receiver's own dodge widens it
-        {20, 5, 60, 20, 0, 100},      // both: doubled then halved
-        {0, 50, 100, 0, 0, 50},       // full accuracy still leaves a roll of 0 dodged
+        {0, 50, 70, 40, 10, 50},  // the receiver's own dodge widens it
+        {20, 5, 60, 20, 0, 100},  // both: doubled then halved
+        {0, 50, 100, 0, 0, 50},   // full accuracy still leaves a roll of 0 dodged
     };
     for (const auto& c : cases) {
         BulletData r;

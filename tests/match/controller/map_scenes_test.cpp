@@ -36,7 +36,8 @@ TEST_F(MapScenesTest, EveryMapLoadsItsLayoutWithGroundObstaclesPointsMeshAndGrap
                 EXPECT_EQ(c->gameObject()->layer(), engine::Layers::NameToLayer("Environment"));
             }
         EXPECT_GT(obstacles, 0);
-        for (const char* point : {"CenterPoint", "OverHeadPosition", "UICamera"}) EXPECT_TRUE(world().Find(point)) << point;
+        for (const char* point : {"CenterPoint", "OverHeadPosition", "UICamera"})
+            EXPECT_TRUE(world().Find(point)) << point;
         EXPECT_TRUE(world().FindObjectOfType<JoystickController>());
 
         auto mesh = navigation::Navigation::Of(world()).activeMesh();
@@ -78,7 +79,8 @@ TEST_F(MapScenesTest, ABrokenLayoutLogsAndLeavesTheSceneEmpty) {
     EXPECT_FALSE(world().Find("Terrain"));
     bool logged = false;
     for (const auto& l : log().lines())
-        if (l.text.find("Map scene Map_Broken") != std::string::npos && l.text.find("ground.size") != std::string::npos)
+        if (l.text.find("Map scene Map_Broken") != std::string::npos &&
+            l.text.find("ground.size") != std::string::npos)
             logged = true;
     EXPECT_TRUE(logged);
 }

@@ -36,8 +36,8 @@ TEST_F(ResourceFilesTest, ReadsClipsSpritesAndTexts) {
     EXPECT_EQ(report.texts, 2);
     EXPECT_FLOAT_EQ(*r.ClipLength("Audio/Sounds/snd_c"), 2.5f);
     EXPECT_TRUE(r.HasSprite("Icons/Gun_01_Icon"));
-    EXPECT_EQ(r.ListFolder("Anim/Coin"), (std::vector<std::string>{"Anim/Coin/Coin_0", "Anim/Coin/Coin_1",
-                                                                    "Anim/Coin/Coin_2"}));
+    EXPECT_EQ(r.ListFolder("Anim/Coin"),
+              (std::vector<std::string>{"Anim/Coin/Coin_0", "Anim/Coin/Coin_1", "Anim/Coin/Coin_2"}));
     EXPECT_EQ(*r.LoadText("Countries"), "VN\nUS\n");
     EXPECT_EQ(*r.LoadText("Greeting"), "hello");
 }
@@ -58,8 +58,8 @@ TEST_F(ResourceFilesTest, BadFilesAndEntriesAreReportedAndTheRestLoads) {
     for (auto& c : cases) {
         Resources r;
         auto report = (std::string(c.file) == "clips.json")     ? LoadClipList(r, c.text, c.file)
-                       : (std::string(c.file) == "sprites.json") ? LoadSpriteList(r, c.text, c.file)
-                                                                 : LoadTextList(r, c.text, c.file);
+                      : (std::string(c.file) == "sprites.json") ? LoadSpriteList(r, c.text, c.file)
+                                                                : LoadTextList(r, c.text, c.file);
         ASSERT_FALSE(report.ok()) << c.text;
         EXPECT_NE(report.errors[0].find(c.error), std::string::npos) << report.errors[0];
     }
@@ -70,13 +70,38 @@ TEST_F(ResourceFilesTest, BadFilesAndEntriesAreReportedAndTheRestLoads) {
     EXPECT_FALSE(LoadResourceFolder(r, folder() / "missing").ok());
 }
 
+TEST_F(ResourceFilesTest, SizesBeyondTheLimitsAreRefusedBeforeAnythingIsMade) {
+    Resources r;
+    // A folder of a hundred million frames would make that many names: it is skipped, the rest loads.
+    auto sprites = LoadSpriteList(
+        r, R"(["a", {"folder": "F", "count": 100000000}, {"folder": "G", "prefix": "g", "count": 2}])",
+        "sprites.json");
+    ASSERT_EQ(sprites.errors.size(), 1u);
+    EXPECT_NE(sprites.errors[0].find("entry 1 (100000000 sprites) would take the list past 65536 sprites"),
+              std::string::npos)
+        << sprites.errors[0];
+    EXPECT_EQ(sprites.sprites, 3);
+    EXPECT_TRUE(r.HasSprite("G/g1"));
+
+    auto clips = LoadClipList(r, R"({"far": 1e39, "ok": 2})", "clips.json");
+    ASSERT_EQ(clips.errors.size(), 1u);
+    EXPECT_NE(clips.errors[0].find("clip \"far\" needs a length"), std::string::npos);
+    EXPECT_EQ(clips.clips, 1);
+
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    auto nested = LoadSpriteList(r, deep, "sprites.json");
+    ASSERT_EQ(nested.errors.size(), 1u);
+    EXPECT_EQ(nested.errors[0], "sprites.json: not valid JSON: nested deeper than 64 levels");
+}
+
 TEST_F(ResourceFilesTest, TheShippedClipListLoads) {
     Resources r;
     auto report = LoadResourceFolder(r, DefaultResourceFolder());
     EXPECT_TRUE(report.ok()) << (report.errors.empty() ? "" : report.errors[0]);
-    for (const char* name : {"Audio/Sounds/snd_click", "Audio/Sounds/snd_showHideDialog", "Audio/Musics/msc_menu",
-                             "Audio/Musics/bg_gameplay_1", "Audio/Musics/bg_gameplay_halloween",
-                             "Audio/Sounds/GunShoot/snd_Gun_01", "Audio/Sounds/SecondWeaponAttack/snd_axeAttack_3"})
+    for (const char* name :
+         {"Audio/Sounds/snd_click", "Audio/Sounds/snd_showHideDialog", "Audio/Musics/msc_menu",
+          "Audio/Musics/bg_gameplay_1", "Audio/Musics/bg_gameplay_halloween",
+          "Audio/Sounds/GunShoot/snd_Gun_01", "Audio/Sounds/SecondWeaponAttack/snd_axeAttack_3"})
         EXPECT_TRUE(r.ClipLength(name)) << name;
 }
 

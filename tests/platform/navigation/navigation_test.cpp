@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -38,7 +38,9 @@ float FlatDistance(Vector3 a, Vector3 b) {
     return Vector3::Distance(a, b);
 }
 
-bool InsideWall(Vector3 p) { return std::abs(p.x) < 1.0f && std::abs(p.z) < 6.0f; }
+bool InsideWall(Vector3 p) {
+    return std::abs(p.x) < 1.0f && std::abs(p.z) < 6.0f;
+}
 
 TEST(MapLayoutTest, ReadsAFileAndNamesWhatIsWrongInABadOne) {
     MapLayout m = Parse(kWallLayout);
@@ -59,12 +61,14 @@ TEST(MapLayoutTest, ReadsAFileAndNamesWhatIsWrongInABadOne) {
         {"{}", "\"ground\""},
         {R"({"ground": {"size": [0, 5]}})", "above 0"},
         {R"({"ground": {"size": [5]}})", "ground.size"},
-        {R"({"ground": {"size": [5, 5]}, "obstacles": [{"center": [0, 0, 0], "size": [1, -1, 1]}]})", "obstacle 0"},
+        {R"({"ground": {"size": [5, 5]}, "obstacles": [{"center": [0, 0, 0], "size": [1, -1, 1]}]})",
+         "obstacle 0"},
         {R"({"ground": {"size": [5, 5]}, "obstacles": [{"size": [1, 1, 1]}]})", "center"},
         {R"({"ground": {"size": [5, 5]}, "points": {"CenterPoint": [0, null, 0]}})", "CenterPoint"},
         {R"({"ground": {"size": [5, 5]}, "pathGraph": 3})", "pathGraph"},
         {R"({"ground": {"size": [5, 5]}, "agent": {"radius": "big"}})", "agent.radius"},
-        {R"({"ground": {"size": [5, 5]}, "sceneValues": {"isAutoNavigateToLogin": 1}})", "isAutoNavigateToLogin"},
+        {R"({"ground": {"size": [5, 5]}, "sceneValues": {"isAutoNavigateToLogin": 1}})",
+         "isAutoNavigateToLogin"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -98,14 +102,16 @@ TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAtItsSpeedAndTurnsTowardsItsW
     EXPECT_GT(agent->corners().size(), 2u);  // the straight line crosses the wall
     float walked = 0;
     Vector3 last = agent->transform()->position();
-    bool reached = RunUntil([&] {
-        Vector3 p = agent->transform()->position();
-        EXPECT_FALSE(InsideWall(p)) << p.x << " " << p.z;
-        EXPECT_LE(Vector3::Distance(p, last), agent->speed * testsupport::kFrameTime + 1e-3f);
-        walked += Vector3::Distance(p, last);
-        last = p;
-        return !agent->hasPath();
-    }, 600);
+    bool reached = RunUntil(
+        [&] {
+            Vector3 p = agent->transform()->position();
+            EXPECT_FALSE(InsideWall(p)) << p.x << " " << p.z;
+            EXPECT_LE(Vector3::Distance(p, last), agent->speed * testsupport::kFrameTime + 1e-3f);
+            walked += Vector3::Distance(p, last);
+            last = p;
+            return !agent->hasPath();
+        },
+        600);
     ASSERT_TRUE(reached);
     EXPECT_LT(FlatDistance(agent->transform()->position(), {5, 0, 0}), 0.05f);
     EXPECT_NEAR(agent->transform()->position().y, 0.0f, 0.25f);
