@@ -1,8 +1,13 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 
+#include "combat/input/JoystickController.h"
 #include "core/backend/GameContrants.h"
+#include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
+#include "match/controller/MatchController.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 
 const char* CharacterControllerInMatch::ActionName(Actions a) {
     switch (a) {
@@ -103,4 +108,71 @@ void CharacterControllerInMatch::DoneAnimation() {
 
 bool CharacterControllerInMatch::CheckAnimationIsRunning(const std::string& stateName, int layerIndex) const {
     return ValidLayer(layerIndex) && currentAnimationName[layerIndex] == stateName;
+}
+
+void CharacterControllerInMatch::Move(engine::Vector3 direction, bool turnWithStick) {
+    if (lockedMove) Idle(true);
+    if (action == Actions::Dead || *MatchController::status != MatchController::Status::Started ||
+        status.SecondWeaponAttacking || status.Respawning || status.ThrowingItem || status.GettingHit ||
+        lockedMove)
+        return;
+    if (turnWithStick && !isPressingAttack && !status.HoldingItem)
+        transform()->set_rotation(*JoystickController::targetRotation_Movement);
+    if (direction != engine::Vector3{} && navMeshAgent) {
+        if (!navMeshAgent->enabled()) navMeshAgent->set_enabled(true);
+        navMeshAgent->Move(direction * (data.MoveSpeed * offerMoveSpeed *
+                                        engine::World::CurrentOrFail().time().deltaTime * kMoveStepScale));
+    }
+    SetAction(ActionName(Actions::Run), true);
+    PlayAnimation(Actions::Run, 0, true, false, 0, nullptr);
+    PlayUpperIdle();
+}
+
+void CharacterControllerInMatch::Rotate(engine::Quaternion rotation) {
+    if (action == Actions::Dead || *MatchController::status == MatchController::Status::Over ||
+        status.Respawning)
+        return;
+    transform()->set_rotation(rotation);
+}
+
+void CharacterControllerInMatch::Idle(bool force) {
+    if (action == Actions::Dead || status.SecondWeaponAttacking || status.Respawning || status.GettingHit)
+        return;
+    if (!force && action == Actions::Idle) return;
+    SetAction(ActionName(Actions::Idle), true);
+    PlayAnimation(Actions::Idle, 0, true, false, 0, nullptr);
+    PlayUpperIdle();
+}
+
+void CharacterControllerInMatch::PlayUpperIdle() {
+    if (status.ThrowingItem) return;
+    if (status.HoldingItem) {
+        PlayAnimation("Upper-Idle-ThrowItem", 1, true, false, 0, nullptr);
+        return;
+    }
+    if (status.GunShooting) return;
+    if (data.DefaultWeapon != GameContrants::WeaponTypes::Gun)
+        PlayAnimation(kNoAnimation, 1, true, false, 0, nullptr);
+    else
+        PlayAnimation(Actions::Idle, 1, true, false, 0, nullptr);
+}
+
+void CharacterControllerInMatch::LockMove() {
+    if (navMeshAgent) navMeshAgent->set_enabled(false);
+    lockedMove = true;
+    Idle(true);
+}
+
+void CharacterControllerInMatch::FootStep() {
+    if (action == Actions::Run) PlaySound("snd_footStep_1", kFootStepVolume);
+}
+
+void CharacterControllerInMatch::PlaySound(const std::string& soundName, float volume) {
+    PlaySound(engine::AudioClip::Load(engine::World::CurrentOrFail(), "Audio/Sounds/" + soundName), volume);
+}
+
+void CharacterControllerInMatch::PlaySound(const engine::AudioClipPtr& clip, float volume) {
+    AudioController* audio = AudioController::Instance();
+    if (!audio || !audio->isSoundOn || !audioSource || !clip) return;
+    audioSource->PlayOneShot(clip, volume);
 }

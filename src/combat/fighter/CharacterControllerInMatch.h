@@ -6,14 +6,17 @@
 #include <string>
 
 #include "platform/engine/Animator.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Methods.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "progression/CharacterDataController.h"
 
 // The fighter: the player's own, the other players' copies and the bots. This much holds its record, its
 // state flags and action, and its layered animation scheme with one pending completion.
 class CharacterControllerInMatch : public engine::Component {
-    ENGINE_CLASS_METHODS(CharacterControllerInMatch, engine::Component, ENGINE_METHOD(DoneAnimation))
+    ENGINE_CLASS_METHODS(CharacterControllerInMatch, engine::Component, ENGINE_METHOD(DoneAnimation),
+                         ENGINE_METHOD(FootStep))
 
 public:
 #define CHARACTER_ACTIONS(X) X(NoAction) X(Idle) X(Run) X(Attack) X(GetHit) X(Dead)
@@ -51,6 +54,8 @@ public:
     static constexpr const char* kNoAnimation = "No-Animation";
 
     engine::Ref<engine::Animator> animator;
+    engine::Ref<navigation::NavMeshAgent> navMeshAgent;
+    engine::Ref<engine::AudioSource> audioSource;
     CharacterDataController::CharacterDataInMatch data;
     Actions action = Actions::NoAction;
     Status status;
@@ -58,6 +63,23 @@ public:
     std::array<std::string, kAnimatorLayers> currentAnimationName{};
     int currentAnimatorLayerIndex = 0;
     std::function<void()> onAnimationComplete;
+    bool lockedMove = false;
+    bool isPressingAttack = false;
+    float offerMoveSpeed = 1;
+
+    // Stick scale of the agent's direct move: direction x speed x frame time x this.
+    static constexpr float kMoveStepScale = 0.1f;
+    static constexpr float kFootStepVolume = 15;
+
+    virtual void Move(engine::Vector3 direction, bool turnWithStick);
+    virtual void Rotate(engine::Quaternion rotation);
+    virtual void Idle(bool force);
+    void LockMove();
+    // An animation event of the run clips.
+    void FootStep();
+    // "Audio/Sounds/<name>" once on the fighter's own source, while the sound switch is on.
+    virtual void PlaySound(const std::string& soundName, float volume);
+    virtual void PlaySound(const engine::AudioClipPtr& clip, float volume);
 
     // The animator's clips by name.
     virtual void GetAnimationClipInfo();
@@ -77,6 +99,8 @@ public:
     bool CheckAnimationIsRunning(const std::string& stateName, int layerIndex) const;
 
 private:
+    // The upper layer that goes with idling and running.
+    void PlayUpperIdle();
     bool ValidLayer(int layerIndex) const {
         return layerIndex >= 0 && layerIndex < kAnimatorLayers;
     }
