@@ -6,6 +6,7 @@
 #include "core/framework/Extension.h"
 #include "match/controller/MatchController.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -175,4 +176,41 @@ void CharacterControllerInMatch::PlaySound(const engine::AudioClipPtr& clip, flo
     AudioController* audio = AudioController::Instance();
     if (!audio || !audio->isSoundOn || !audioSource || !clip) return;
     audioSource->PlayOneShot(clip, volume);
+}
+
+void CharacterControllerInMatch::Update() {
+    MovementController();
+    AttackRotateController();
+}
+
+void CharacterControllerInMatch::MovementController() {
+    if (!isMine || *MatchController::status == MatchController::Status::Over || action == Actions::Dead)
+        return;
+    if (!*JoystickController::isPressingMovement) {
+        if (navMeshAgent && navMeshAgent->enabled()) navMeshAgent->set_enabled(false);
+        Idle(false);
+        return;
+    }
+    if (navMeshAgent && !navMeshAgent->enabled()) navMeshAgent->set_enabled(true);
+    Move(*JoystickController::joystickDirection_Movement, true);
+}
+
+void CharacterControllerInMatch::AttackRotateController() {
+    if (!isMine || *MatchController::status == MatchController::Status::Over) return;
+    // A stick pushed at least halfway along either axis aims; a light touch does not.
+    const engine::Vector3 aim = *JoystickController::joystickDirection_Shoot;
+    const bool far = aim.x > 0.5f || aim.x <= -0.5f || aim.z > 0.5f || aim.z <= -0.5f;
+    isPressingAttack = *JoystickController::isPressingAttack && aim != engine::Vector3{} && far;
+    if (isPressingAttack) Rotate(*JoystickController::targetRotation_Shoot);
+}
+
+void CharacterControllerInMatch::SetAllAlerts() {
+    alerts.clear();
+    if (!alertRoot) return;
+    engine::Transform* root = alertRoot->transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* alert = root->GetChild(i)->gameObject();
+        alerts[alert->name()] = alert;
+        alert->SetActive(false);
+    }
 }

@@ -54,15 +54,18 @@ public:
     static constexpr const char* kNoAnimation = "No-Animation";
 
     engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::GameObject> alertRoot;
     engine::Ref<navigation::NavMeshAgent> navMeshAgent;
     engine::Ref<engine::AudioSource> audioSource;
     CharacterDataController::CharacterDataInMatch data;
     Actions action = Actions::NoAction;
     Status status;
+    std::map<std::string, engine::Ref<engine::GameObject>> alerts;
     std::map<std::string, AnimationClipInfo> listAnimationClipInfo;
     std::array<std::string, kAnimatorLayers> currentAnimationName{};
     int currentAnimatorLayerIndex = 0;
     std::function<void()> onAnimationComplete;
+    bool isMine = false;
     bool lockedMove = false;
     bool isPressingAttack = false;
     float offerMoveSpeed = 1;
@@ -71,10 +74,15 @@ public:
     static constexpr float kMoveStepScale = 0.1f;
     static constexpr float kFootStepVolume = 15;
 
+    // The own fighter each frame: run or idle from the movement stick, face the attack stick while aimed.
+    virtual void MovementController();
+    virtual void AttackRotateController();
     virtual void Move(engine::Vector3 direction, bool turnWithStick);
     virtual void Rotate(engine::Quaternion rotation);
     virtual void Idle(bool force);
     void LockMove();
+    // The alerts over the fighter, the direct children of `alertRoot`, by name and hidden.
+    void SetAllAlerts();
     // An animation event of the run clips.
     void FootStep();
     // "Audio/Sounds/<name>" once on the fighter's own source, while the sound switch is on.
@@ -97,6 +105,9 @@ public:
                                  bool playEvenWhenPlaying, float normalizedTime);
     void DoneAnimation();
     bool CheckAnimationIsRunning(const std::string& stateName, int layerIndex) const;
+
+protected:
+    void Update() override;
 
 private:
     // The upper layer that goes with idling and running.

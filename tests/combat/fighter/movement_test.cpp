@@ -115,4 +115,59 @@ TEST_F(FighterMovementTest, FootStepsSoundOnlyWhileRunningAndWithTheSoundOn) {
     EXPECT_EQ(fighter->audioSource->oneShotsPlaying(), 1);
 }
 
+TEST_F(FighterMovementTest, TheOwnFighterRunsWhileTheMovementStickIsHeldAndIdlesWithItsAgentOffWhenLetGo) {
+    *JoystickController::isPressingMovement = true;
+    *JoystickController::joystickDirection_Movement = {0, 0, 10};
+    Vector3 before = Position();
+    Step(3);
+    EXPECT_EQ(Position(), before);  // not the own fighter: driven from elsewhere
+    fighter->isMine = true;
+    Step(3);
+    EXPECT_GT(Position().z, before.z);
+    EXPECT_EQ(fighter->action, Actions::Run);
+    *JoystickController::isPressingMovement = false;
+    Step();
+    EXPECT_FALSE(fighter->navMeshAgent->enabled());
+    EXPECT_EQ(fighter->action, Actions::Idle);
+}
+
+TEST_F(FighterMovementTest, TheOwnFighterAimsOnlyWithTheAttackStickPushedHalfwayAlongAnAxis) {
+    struct Case {
+        Vector3 stick;
+        bool aims;
+    };
+    const Case cases[] = {
+        {{0.6f, 0, 0}, true},  {{-0.5f, 0, 0}, true},     {{0, 0, 0.51f}, true}, {{0, 0, -0.5f}, true},
+        {{0.5f, 0, 0}, false}, {{0.3f, 0, -0.4f}, false}, {{0, 0, 0}, false},
+    };
+    fighter->isMine = true;
+    Quaternion aim = Quaternion::Euler({0, -45, 0});
+    *JoystickController::targetRotation_Shoot = aim;
+    *JoystickController::isPressingAttack = true;
+    for (const Case& c : cases) {
+        fighter->transform()->set_rotation(Quaternion::identity());
+        *JoystickController::joystickDirection_Shoot = c.stick;
+        Step();
+        EXPECT_EQ(fighter->isPressingAttack, c.aims) << c.stick.x << ", " << c.stick.z;
+        EXPECT_EQ(Quaternion::Angle(fighter->transform()->rotation(), aim) < 1e-3f, c.aims);
+    }
+    *JoystickController::joystickDirection_Shoot = {1, 0, 0};
+    *JoystickController::isPressingAttack = false;
+    Step();
+    EXPECT_FALSE(fighter->isPressingAttack);
+}
+
+TEST_F(FighterMovementTest, AlertsAreTheAlertRootsChildrenByNameAndHidden) {
+    engine::GameObject* root = world().CreateGameObject("Alert");
+    for (const char* name : {"UsingMagnetAlert", "SlowMovementAlert", "LockedTargetByRocket"})
+        world().CreateGameObject(name)->transform()->SetParent(root->transform());
+    fighter->alertRoot = root;
+    fighter->SetAllAlerts();
+    ASSERT_EQ(fighter->alerts.size(), 3u);
+    for (auto& [name, alert] : fighter->alerts) {
+        EXPECT_EQ(alert->name(), name);
+        EXPECT_FALSE(alert->activeSelf()) << name;
+    }
+}
+
 }  // namespace
