@@ -6,6 +6,7 @@
 #include "core/framework/Extension.h"
 #include "core/framework/LoadScene.h"
 #include "core/framework/Master.h"
+#include "core/startup/LoadSceneTemplate.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "core/ui/LoadingAlertDialog.h"
 #include "core/ui/UiResources.h"
@@ -45,7 +46,7 @@ protected:
         static const bool resources = [] {
             RegisterUiResources();
             engine::LoadResourceFolder(engine::Resources::Global(), engine::DefaultResourceFolder());
-            LoadScene::RegisterResources();
+            RegisterLoadSceneTemplate();
             return true;
         }();
         (void)resources;

@@ -12,39 +12,26 @@ Bytes WriteRecordBytes(std::string_view name, const Json& fields) {
     return Json::to_msgpack(Json::array({std::string(name), fields}));
 }
 
-bool ReadRecordBytes(std::span<const std::uint8_t> bytes, std::string& name, Json& fields) {
+// A whole MessagePack value within the record limits.
+static bool ReadLimited(std::span<const std::uint8_t> bytes, Json& value) {
     if (bytes.empty() || bytes.size() > kMaxRecordBytes) return false;
     constexpr ParseLimits kLimits{kMaxRecordDepth, kMaxRecordValues, kMaxRecordText, false};
-    Json value;
     std::string problem;
-    if (!ParseMessagePack(bytes, value, problem, kLimits)) return false;
-    if (!value.is_array() || value.size() != 2 || !value[0].is_string() || !value[1].is_object())
-        return false;
+    return ParseMessagePack(bytes, value, problem, kLimits);
+}
+
+static bool IsRecordForm(const Json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_string() && value[1].is_object();
+}
+
+bool ReadRecordBytes(std::span<const std::uint8_t> bytes, std::string& name, Json& fields) {
+    Json value;
+    if (!ReadLimited(bytes, value)) return false;
+    if (!IsRecordForm(value)) return false;
     name = value[0].get<std::string>();
     fields = std::move(value[1]);
     return true;
 }
-
-namespace {
-
-// A whole MessagePack value within the limits.
-bool ReadLimited(std::span<const std::uint8_t> bytes, Json& value) {
-    if (bytes.empty() || bytes.size() > kMaxRecordBytes) return false;
-    try {
-        LimitedBuilder builder(value);
-        return Json::sax_parse(bytes.begin(), bytes.end(), &builder, nlohmann::json::input_format_t::msgpack,
-                               true) &&
-               builder.done();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool IsRecordForm(const Json& value) {
-    return value.is_array() && value.size() == 2 && value[0].is_string() && value[1].is_object();
-}
-
-}  // namespace
 
 }  // namespace detail
 
