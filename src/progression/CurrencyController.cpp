@@ -7,6 +7,7 @@
 #include "core/backend/BackendManager.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
+#include "progression/AchievementDataController.h"
 #include "progression/DataControllerSupport.h"
 
 namespace {
@@ -64,9 +65,14 @@ void CurrencyController::SetCurrency(const std::string& currencyCode, int newVal
     if (difference > 0) {
         BackendManager::Instance()->AddCurrency(
             currencyCode, ToAmount(difference),
-            [onComplete](const BackendManager::ModifyCurrencyResult&) {
-                // The achievement progress of earning gold or gems (IncreaseProgressAchievement with
-                // "Achievement_EarnGold" or "Achievement_EarnGem", 1) rises here, with the achievements.
+            [currencyCode, onComplete](const BackendManager::ModifyCurrencyResult&) {
+                // Earning counts once per confirmed increase, whatever the amount.
+                using ID = AchievementDataController::AchievementID;
+                if (currencyCode == GOLDCODE || currencyCode == GEMCODE)
+                    AchievementDataController::Instance()->IncreaseProgressAchievement(
+                        AchievementDataController::IDName(currencyCode == GOLDCODE ? ID::Achievement_EarnGold
+                                                                                   : ID::Achievement_EarnGem),
+                        1);
                 Support::Call(onComplete);
             },
             refused, false, "");

@@ -4,16 +4,30 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
+#include "core/ui/DialogController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/TimeSpan.h"
 #include "platform/engine/World.h"
+#include "platform/localization/LocalizationManager.h"
 #include "progression/StatsDataController.h"
 
 void DataControllerSupport::LogReadFailure(std::string_view owner, std::string_view key,
                                            std::string_view error) {
     engine::Debug::LogError(std::string(owner) + ": cannot read \"" + std::string(key) +
                             "\": " + std::string(error));
+}
+
+DataControllerSupport::Action DataControllerSupport::AlertThen(Action onFail) {
+    return [onFail = std::move(onFail)] {
+        using localization::LocalizationManager;
+        DialogController::ShowConfirmAlertDialog(
+            LocalizationManager::GetTermTranslation("ActionFailed"),
+            LocalizationManager::GetTermTranslation("ActionFailedContent"), true, false, nullptr, nullptr,
+            "Yes", "No");
+        Call(onFail);
+    };
 }
 
 const engine::Culture& DataControllerSupport::DeviceCulture() {
@@ -46,4 +60,14 @@ std::optional<int> DataControllerSupport::SecondsUntil(std::string_view deadline
     const std::int64_t seconds = left.Ticks() / engine::TimeSpan::TicksPerSecond;
     return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min() + 1,
                                                      std::numeric_limits<int>::max()));
+}
+
+std::string DataControllerSupport::TodayText() {
+    return StatsDataController::Instance()->serverTime.ToShortDateString(DeviceCulture());
+}
+
+std::optional<bool> DataControllerSupport::IsToday(std::string_view dayText) {
+    const std::optional<engine::DateTime> day = ParseDeadline(dayText);
+    if (!day) return std::nullopt;
+    return day->Date() == StatsDataController::Instance()->serverTime.Date();
 }

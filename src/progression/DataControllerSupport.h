@@ -37,6 +37,9 @@ public:
     }
     static void LogReadFailure(std::string_view owner, std::string_view key, std::string_view error);
 
+    // A save's onFail that first tells the player: the confirm alert "ActionFailed" with only "Yes".
+    static Action AlertThen(Action onFail);
+
     // Reads a title-data key into a record of `owner`; on any failure the record keeps what it held.
     template <class Owner, class Record>
     static void ReadTitleData(Owner* owner, const std::string& key, Record Owner::*target, Action onComplete,
@@ -69,6 +72,10 @@ public:
     // Whole seconds from the server time as last fetched to the deadline, cut toward zero; none when the
     // text cannot be read.
     static std::optional<int> SecondsUntil(std::string_view deadline);
+    // The server date as last fetched, as the device culture's short date text.
+    static std::string TodayText();
+    // Whether a short date text names the server's current day; none when no culture reads it.
+    static std::optional<bool> IsToday(std::string_view dayText);
 
     // The first entry that `matches`, or null. With `cloneToNewObject` a deep copy the caller may change.
     template <class T, class Pred>

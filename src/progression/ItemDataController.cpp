@@ -6,6 +6,7 @@
 
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
+#include "progression/CharacterDataController.h"
 #include "progression/CurrencyController.h"
 
 namespace {
@@ -213,12 +214,12 @@ void ItemDataController::SetUsing(const std::string& itemID, bool isUsing, Actio
     }
     entry->IsUsing = isUsing;
     SetData();
-    // The character is rebuilt here (CharacterDataController::SetData(true)), with the character data.
+    CharacterDataController::Instance()->SetData(true);
     SaveDataOnServer(std::move(onComplete), std::move(onFail));
 }
 
 void ItemDataController::ResetItem() {
     dataOnServer.listItem.clear();
     SetData();
-    // The character is rebuilt here (CharacterDataController::SetData(true)), with the character data.
+    CharacterDataController::Instance()->SetData(true);
 }

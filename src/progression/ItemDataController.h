@@ -76,10 +76,11 @@ class ItemDataController : public DataControllerPattern<ItemDataController> {
     DataOnServer dataOnServer;
     BaseData baseData;
     // The views. The lists are shared with the fighter's in-match record, so SetData refills them in place;
-    // the buff items in use are the very entries of listBuffItem.
+    // the buff items in use are the very entries of listBuffItem. The own fighter points listItem at its
+    // record's copy, so that pickups and item buttons work on one list.
     const std::shared_ptr<ListBuffItemData> listBuffItem = std::make_shared<ListBuffItemData>();
     const std::shared_ptr<ListBuffItemData> listBuffItemUsing = std::make_shared<ListBuffItemData>();
-    const std::shared_ptr<ListItemData> listItem = std::make_shared<ListItemData>();
+    std::shared_ptr<ListItemData> listItem = std::make_shared<ListItemData>();
 
     void SetData();
 

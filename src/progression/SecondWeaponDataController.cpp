@@ -3,9 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/ui/DialogController.h"
 #include "platform/engine/Console.h"
-#include "platform/localization/LocalizationManager.h"
 #include "progression/DataControllerSupport.h"
 
 void SecondWeaponDataController::SetFirstPlayData() {
@@ -19,14 +17,7 @@ void SecondWeaponDataController::SetFirstPlayData() {
 }
 
 void SecondWeaponDataController::SaveDataOnServer(Action onComplete, Action onFail) {
-    Weapon::SaveDataOnServer(std::move(onComplete), [onFail] {
-        using localization::LocalizationManager;
-        DialogController::ShowConfirmAlertDialog(
-            LocalizationManager::GetTermTranslation("ActionFailed"),
-            LocalizationManager::GetTermTranslation("ActionFailedContent"), true, false, nullptr, nullptr,
-            "Yes", "No");
-        DataControllerSupport::Call(onFail);
-    });
+    Weapon::SaveDataOnServer(std::move(onComplete), DataControllerSupport::AlertThen(std::move(onFail)));
 }
 
 void SecondWeaponDataController::FillKind(SecondWeaponData& view) {

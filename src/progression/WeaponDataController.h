@@ -19,9 +19,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/json/Json.h"
+#include "progression/CharacterDataController.h"
 #include "progression/CurrencyController.h"
 #include "progression/DataControllerPattern.h"
 #include "progression/DataControllerSupport.h"
+#include "progression/GemstoneDataController.h"
 #include "progression/RewardDataController.h"
 #include "progression/StatsDataController.h"
 
@@ -349,10 +351,8 @@ public:
     template <class View>
     std::shared_ptr<View> GetDataPowerUp(const std::shared_ptr<View>& currentData, float increasePercent) {
         if (!currentData) return nullptr;
-        // The character's IncreasePercentPowerUp is read here (CharacterDataController), with the character
-        // data.
-        static constexpr float kCharacterPowerUpPercent = 40;
-        const float p = increasePercent == -1 ? kCharacterPowerUpPercent : increasePercent;
+        const float p =
+            increasePercent == -1 ? CharacterDataController::Instance()->baseData.IncreasePercentPowerUp : increasePercent;
         auto copy = std::make_shared<View>(Master::CloneObject(*currentData));
         for (int s = 0; s < kStats; ++s) {
             ValueDetail& detail = *Stat(*copy, s);
@@ -476,7 +476,7 @@ public:
     void Equip(const std::string& id, Action onComplete, Action onFail) {
         Self::EquippedID(Me().dataOnServer) = id;
         Me().SaveDataOnServer(std::move(onComplete), std::move(onFail));
-        // The character is rebuilt here (CharacterDataController::SetData(true)), with the character data.
+        CharacterDataController::Instance()->SetData(true);
     }
 
     // Frags boxes.
@@ -621,11 +621,14 @@ private:
 
     template <class View>
     static void AddGemstoneBonuses(View& view) {
-        // The gemstone totals are read here (GemstoneDataController::totalValuesGet), with the gemstone data.
-        const float damage = 0, attackSpeed = 0, accuracy = 0, critical = 0;
-        const float bonus[kStats] = {Stat(view, 0)->Base * damage / 100,
-                                     Stat(view, 1)->Base * attackSpeed / 100,
-                                     Stat(view, 2)->Base * accuracy / 100, critical};
+        // Without a gemstone controller nothing is slotted; asking for one here would build it in the middle
+        // of these views.
+        const GemstoneDataController* gemstones = GemstoneDataController::Find();
+        if (!gemstones) return;
+        const auto& totals = gemstones->totalValuesGet;
+        const float bonus[kStats] = {Stat(view, 0)->Base * totals.Damage / 100,
+                                     Stat(view, 1)->Base * totals.AttackSpeed / 100,
+                                     Stat(view, 2)->Base * totals.Accuracy / 100, totals.Critical};
         for (int s = 0; s < kStats; ++s) {
             Stat(view, s)->Upgrade += bonus[s];
             Stat(view, s)->Final += bonus[s];

@@ -17,9 +17,11 @@
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/ui/UiResources.h"
+#include "progression/CharacterModels.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/realtime/Setup.h"
+#include "platform/geoip/GeoIp.h"
 #include "platform/ui/InputField.h"
 
 namespace arena {
@@ -58,6 +60,7 @@ std::string Trim(const std::string& s) {
 ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
     InstallFramework();
     RegisterUiResources();
+    CharacterModels::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);
@@ -89,6 +92,8 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
         std::cerr << "--rooms: " << error << "\n";
     }
     if (const char* probe = std::getenv("ARENA_PROBE_URL"); probe) *Master::connectionProbeAddress = probe;
+    if (const char* geoip = std::getenv("ARENA_GEOIP_URL"); geoip)
+        world_->Module<geoip::GeoIp>().settings().address = geoip;
     // The social login waits for the SDK, whose start-up begins when its wrapper is made.
     FacebookController::Instance();
 }

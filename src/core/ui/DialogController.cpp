@@ -4,6 +4,7 @@
 
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
+#include "core/ui/CongratulationDialog.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "core/ui/DialogRoot.h"
 #include "core/ui/LoadingAlertDialog.h"
@@ -225,4 +226,17 @@ void DialogController::CloseAllDialogs() {
         all.emplace_back(d);
     for (auto& d : all)
         if (d) d->Close();
+}
+
+CongratulationDialog* DialogController::ShowCongratulationDialog(
+    CongratulationDialogType type, std::optional<std::vector<RewardDataController::RewardData>> rewards,
+    std::function<void()> onClose) {
+    GameObject* go = Show("CongratulationDialog", std::nullopt, nullptr, true, 1, true);
+    CongratulationDialog* dialog = go ? go->GetComponent<CongratulationDialog>() : nullptr;
+    if (!dialog) return nullptr;
+    dialog->Set(type, std::move(rewards));
+    const engine::Vector3 at = go->transform()->position();
+    go->transform()->set_position({at.x, at.y, -10});
+    if (onClose) dialog->onCloseComplete = std::move(onClose);
+    return dialog;
 }

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/CongratulationDialogType.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "progression/RewardDataController.h"
 
+class CongratulationDialog;
 class ConfirmAlertDialog;
 class LoadingAlertDialog;
 
@@ -70,6 +73,12 @@ class DialogController : public engine::Component {
     // with InActive stays on an active object and is passed over.
     static void CloseLastDialog(std::function<void()> onCloseComplete = nullptr);
     static void CloseAllDialogs();
+    // A new congratulation dialog every time, drawn in front (depth -10); `onClose` becomes its
+    // onCloseComplete when given.
+    static CongratulationDialog* ShowCongratulationDialog(
+        CongratulationDialogType type,
+        std::optional<std::vector<RewardDataController::RewardData>> rewards = std::nullopt,
+        std::function<void()> onClose = nullptr);
 
     // Animated close; a given onComplete runs at its end in place of OnCloseComplete.
     void Close(std::function<void()> onComplete = nullptr);

@@ -3,13 +3,18 @@
 #include <string>
 
 #include "core/framework/Extension.h"
+#include "arsenal/FragsIcon.h"
+#include "arsenal/GemstoneIcon.h"
+#include "core/ui/CongratulationDialog.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "core/ui/DialogRoot.h"
 #include "core/ui/LoadingAlertDialog.h"
 #include "core/ui/ProgressingAlertDialog.h"
+#include "core/ui/RewardItem.h"
 #include "core/ui/UiBuild.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
+#include "live/OpenGiftPackDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MethodCall.h"
@@ -109,6 +114,88 @@ GameObject* BuildProgressingAlert(World& w) {
     return root;
 }
 
+// The frags icon widget, on its own or inside another template.
+GameObject* BuildFragsIcon(World& w, const std::string& name, GameObject* parent) {
+    GameObject* go = UiBuild::Node(w, name, parent, {120, 120});
+    auto* icon = go->AddComponent<FragsIcon>();
+    icon->assignObjects.bg = Picture(go, w, "bg_square_icon_1");
+    icon->assignObjects.itemIcon = Picture(UiBuild::Node(w, "Icon", go, {100, 100}), w, "");
+    icon->assignObjects.fragsName = UiBuild::Label(w, "FragsName", go, {300, 40}, {0, 90}, "", 28);
+    icon->assignObjects.quantity = UiBuild::Label(w, "Quantity", go, {120, 40}, {0, -80}, "", 26);
+    icon->assignObjects.total = UiBuild::Label(w, "Total", go, {300, 40}, {0, -120}, "", 24);
+    return go;
+}
+
+GameObject* BuildGemstoneIcon(World& w, const std::string& name, GameObject* parent) {
+    GameObject* go = UiBuild::Node(w, name, parent, {120, 120});
+    auto* icon = go->AddComponent<GemstoneIcon>();
+    icon->assignObjects.gemstoneIcon = Picture(go, w, "");
+    GameObject* levels = UiBuild::Node(w, "LevelRoot", go, {120, 40}, {0, -45});
+    icon->assignObjects.levelRoot = levels;
+    icon->assignObjects.levelGemstoneMain = UiBuild::Label(w, "LevelMain", levels, {120, 40}, {}, "", 24);
+    icon->assignObjects.levelGemstoneExtraAttack = UiBuild::Label(w, "LevelExtraAttack", levels, {120, 40}, {}, "", 24);
+    icon->assignObjects.levelGemstoneExtraBase = UiBuild::Label(w, "LevelExtraBase", levels, {120, 40}, {}, "", 24);
+    icon->assignObjects.levelNotIdentity = UiBuild::Label(w, "LevelNotIdentity", go, {120, 40}, {0, -45}, "", 24);
+    return go;
+}
+
+// The big reward cell: a background, the icon variants under "RewardIcon" and the quantity.
+GameObject* BuildRewardItemBig(World& w) {
+    GameObject* go = w.CreateGameObject("RewardItemBig");
+    go->AddComponent<ui::RectTransform>()->set_sizeDelta({140, 160});
+    auto* item = go->AddComponent<RewardItem>();
+    item->bg = Picture(UiBuild::Node(w, "BG", go, {140, 160}), w, "bg_reward_item");
+    GameObject* icons = UiBuild::Node(w, "RewardIcon", go, {120, 120}, {0, 10});
+    for (const char* variant : {"CurrencyIcon", "BuffItemIcon", "ItemIcon", "GiftPackIcon", "TicketIcon", "EXPIcon",
+                                "CharacterSkinIcon", "GunFragBox", "SecondWeaponFragsBox", "GunIcon",
+                                "SecondWeaponIcon", "GemstoneChest"}) {
+        GameObject* v = UiBuild::Node(w, variant, icons, {120, 120});
+        Picture(UiBuild::Node(w, "Icon", v, {110, 110}), w, "");
+        if (std::string(variant) == "BuffItemIcon") UiBuild::Label(w, "Value", v, {120, 36}, {0, -40}, "", 24);
+        v->SetActive(false);
+    }
+    BuildFragsIcon(w, "FragsIcon", icons)->SetActive(false);
+    BuildGemstoneIcon(w, "GemstoneIcon", icons)->SetActive(false);
+    item->txtQuantity = UiBuild::Label(w, "Quantity", go, {140, 36}, {0, -62}, "", 28);
+    return go;
+}
+
+GameObject* BuildCongratulationDialog(World& w) {
+    GameObject *root, *main;
+    auto* d = DialogFrame<CongratulationDialog>(w, "CongratulationDialog", root, main, {800, 560});
+    d->dialogOption.animationType = DialogController::DialogOption::AnimationType::Scale;
+    // A new one opens for every gain; a closed one is not kept.
+    d->dialogOption.actionAfterClose = DialogController::DialogOption::ActionAfterClose::Destroy;
+    UiBuild::Label(w, "Title", main, {700, 70}, {0, 220}, "CONGRATULATIONS", 44);
+    auto& a = d->assignObjects;
+    a.rewardPanel.root = UiBuild::Node(w, "RewardPanel", main, {760, 300});
+    a.rewardPanel.listRewardRoot = UiBuild::Node(w, "ListReward", a.rewardPanel.root.get(), {760, 200});
+    a.fragsPanel.root = UiBuild::Node(w, "FragsPanel", main, {760, 300});
+    a.fragsPanel.fragsIcon = BuildFragsIcon(w, "FragsIcon", a.fragsPanel.root.get())->GetComponent<FragsIcon>();
+    a.gemstonePanel.root = UiBuild::Node(w, "GemstonePanel", main, {760, 300});
+    a.levelUpPanel.root = UiBuild::Node(w, "LevelUpPanel", main, {760, 300});
+    a.levelUpPanel.level = UiBuild::Label(w, "Level", a.levelUpPanel.root.get(), {300, 120}, {}, "", 72);
+    a.vipLevelUpPanel.root = UiBuild::Node(w, "VIPLevelUpPanel", main, {760, 300});
+    a.vipLevelUpPanel.level = UiBuild::Label(w, "Level", a.vipLevelUpPanel.root.get(), {300, 120}, {}, "", 72);
+    DialogButton(w, "CloseButton", main, {0, -220}, "btn_yes", "OK", d, "Close");
+    return root;
+}
+
+GameObject* BuildOpenGiftPackDialog(World& w) {
+    GameObject *root, *main;
+    auto* d = DialogFrame<OpenGiftPackDialog>(w, "OpenGiftPackDialog", root, main, {600, 600});
+    d->dialogOption.animationType = DialogController::DialogOption::AnimationType::Scale;
+    d->dialogOption.actionAfterClose = DialogController::DialogOption::ActionAfterClose::Destroy;
+    GameObject* pack = UiBuild::Node(w, "GiftPack", main, {300, 300});
+    d->giftPackIcon = Picture(pack, w, "");
+    auto* idle = pack->AddComponent<engine::Animator>();
+    idle->AddState("Idle", 1.0f);
+    idle->SetDefaultState("Idle");
+    d->giftPackAnimation = idle;
+    d->openedEffect = UiBuild::Node(w, "OpenedEffect", main, {500, 500});
+    return root;
+}
+
 }  // namespace
 
 void RegisterUiResources() {
@@ -117,4 +204,9 @@ void RegisterUiResources() {
     r.RegisterTemplate("ConfirmAlertDialog", BuildConfirmAlert);
     r.RegisterTemplate("LoadingAlertDialog", BuildLoadingAlert);
     r.RegisterTemplate("ProgressingAlertDialog", BuildProgressingAlert);
+    r.RegisterTemplate("RewardItemBig", BuildRewardItemBig);
+    r.RegisterTemplate("CongratulationDialog", BuildCongratulationDialog);
+    r.RegisterTemplate("OpenGiftPackDialog", BuildOpenGiftPackDialog);
+    r.RegisterTemplate("FragsIcon", [](World& w) { return BuildFragsIcon(w, "FragsIcon", nullptr); });
+    r.RegisterTemplate("GemstoneIcon", [](World& w) { return BuildGemstoneIcon(w, "GemstoneIcon", nullptr); });
 }

@@ -27,6 +27,14 @@
         return std::make_tuple(__VA_ARGS__);                                \
     }
 
+// A record that extends another: the base's fields first, then its own, one list for both.
+#define JSON_RECORD_DERIVED(Type, Base, ...)                                \
+    static constexpr std::string_view JsonRecordName() { return #Type; }   \
+    static constexpr auto JsonFields() {                                    \
+        using JsonSelf = Type;                                              \
+        return std::tuple_cat(Base::JsonFields(), std::make_tuple(__VA_ARGS__)); \
+    }
+
 // One entry of JSON_RECORD: a field name and, optionally, one of the converters of json::Converter.
 #define JSON_FIELD(name, ...) \
     ::json::Field<&JsonSelf::name __VA_OPT__(, ::json::Converter::__VA_ARGS__)> { #name }
