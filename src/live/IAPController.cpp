@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "core/backend/BackendManager.h"
+#include "live/TopUpDataController.h"
 #include "platform/backend/Errors.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 #include "platform/store/PurchaseService.h"
+#include "progression/CurrencyController.h"
 #include "progression/DataControllerSupport.h"
+#include "progression/RewardDataController.h"
 
 namespace {
 
@@ -139,8 +142,30 @@ void IAPController::OnPurchaseFailed(const store::Product& product, store::Purch
         "', PurchaseFailureReason: " + std::string(store::NameOf(reason)));
 }
 
-void IAPController::Bookkeep(const std::string& /*sku*/) {
-    // The top-up and VIP bookkeeping of a validated SKU goes here, with the top-up data.
+void IAPController::Bookkeep(const std::string& sku) {
+    auto* topUp = TopUpDataController::Instance();
+    if (const TopUpDataController::TodayPack* pack = topUp->GetTodayPackBySKU(sku)) {
+        // A copy: the grant may reach code that reloads the table.
+        const auto rewards = pack->ListReward;
+        RewardDataController::Instance()->GotRewards(rewards, true);
+        topUp->SetGotTodayPack();
+        return;
+    }
+    for (const auto& pack : CurrencyController::Instance()->currencyPacks.listCurrencyPack) {
+        if (pack.SKU != sku) continue;
+        // Only gem packs count towards the top-up total, the VIP level and the first-top-up bonus.
+        if (pack.CurrencyCode != CurrencyController::GEMCODE) return;
+        topUp->AddTopUpValue(pack.Value, true);
+        // The open VIP dialog redraws here (VIPDialog::Set), with the VIP dialog.
+        if (topUp->dataOnServer.IsFirstTopUp) {
+            topUp->DoFirstTopUp();
+            // After the VIP congratulation dialog when one opened, with the purchase dialogs.
+            RewardDataController::Instance()->GotRewards(topUp->baseData.FirstTopUp.ListReward, true);
+        }
+        // The menu's top-up buttons and VIP label redraw here (UIMenuController::CheckFirstTopUpAndTodayPack,
+        // UIMenuController::SetVIP), with the menu shell.
+        return;
+    }
 }
 
 void IAPController::RunPendingCompletion(const std::string& productId) {
