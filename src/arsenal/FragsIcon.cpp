@@ -12,17 +12,6 @@
 
 namespace {
 
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
-
 struct WeaponShown {
     std::string Name;
     int Frags = 0;
@@ -53,13 +42,14 @@ void FragsIcon::Set(const std::string& id, bool showDetail, int quantity, float 
     const bool isGun = id.find("Gun") != std::string::npos;
     if (!isGun && id.find("Sword") == std::string::npos && id.find("Axe") == std::string::npos) return;
 
-    const std::vector<std::string> parts = SplitAt(id, '_');
+    const std::vector<std::string> parts = RewardDataController::IDParts(id);
     if (parts.size() < 3) {
         engine::Debug::LogWarning("FragsIcon: \"" + id + "\" names no weapon");
         return;
     }
     const std::string weaponID = parts[1] + "_" + parts[2];
-    if (ui::Image* icon = assignObjects.itemIcon.get()) icon->set_sprite(ui::Sprite::Load(weaponID + "_Icon"));
+    if (ui::Image* icon = assignObjects.itemIcon.get())
+        icon->set_sprite(ui::Sprite::Load(weaponID + "_Icon"));
     const std::optional<int> number = engine::Culture::ParseInt(parts[2]);
     if (ui::Image* bg = assignObjects.bg.get())
         bg->set_sprite(ui::Sprite::Load("bg_square_icon_" + std::to_string(Tier(isGun, number.value_or(1)))));

@@ -34,10 +34,12 @@ void OpenGiftPackDialog::Open() {
     if (ui::Image* icon = giftPackIcon.get()) icon->set_sprite(ui::Sprite::Load(giftPackID + "_Opened_Icon"));
     if (engine::Animator* a = giftPackAnimation.get()) a->set_enabled(false);
     if (engine::GameObject* effect = openedEffect.get()) effect->SetActive(true);
-    StartCoroutine(GrantAfter(kSecondsOpened, RewardDataController::Instance()->GetGiftPackRewards(giftPackID)));
+    StartCoroutine(
+        GrantAfter(kSecondsOpened, RewardDataController::Instance()->GetGiftPackRewards(giftPackID)));
 }
 
-engine::Routine OpenGiftPackDialog::GrantAfter(float seconds, std::vector<RewardDataController::RewardData> rewards) {
+engine::Routine OpenGiftPackDialog::GrantAfter(float seconds,
+                                               std::vector<RewardDataController::RewardData> rewards) {
     co_await engine::WaitForSecondsRealtime{seconds};
     if (engine::GameObject* effect = openedEffect.get()) effect->SetActive(false);
     const std::shared_ptr<std::vector<std::string>> queue = listGiftPackID;

@@ -72,7 +72,7 @@ void AchievementDataController::SetLevelAchievement(int level) {
 
 std::string AchievementDataController::IDName(AchievementID id) {
     switch (id) {
-#define ARENA_ID_CASE(name)    \
+#define ARENA_ID_CASE(name)   \
     case AchievementID::name: \
         return #name;
         ARENA_ACHIEVEMENT_IDS(ARENA_ID_CASE)
@@ -179,8 +179,9 @@ bool AchievementDataController::GotEXP(int exp) {
 
 void AchievementDataController::SetBonusData() {
     const int rank = dataOnServer.CurrentAchievementRank;
-    for (BonusBaseData::BonusData* bonus : {&baseData.BonusBaseData.Health, &baseData.BonusBaseData.Armor,
-                                            &baseData.BonusBaseData.MoveSpeed, &baseData.BonusBaseData.Dodge}) {
+    for (BonusBaseData::BonusData* bonus :
+         {&baseData.BonusBaseData.Health, &baseData.BonusBaseData.Armor, &baseData.BonusBaseData.MoveSpeed,
+          &baseData.BonusBaseData.Dodge}) {
         bonus->FinalValue =
             rank < 2 ? 0.0f : bonus->FirstValue + bonus->IncreaseValue * static_cast<float>(rank - 2);
     }
@@ -214,14 +215,14 @@ bool AchievementDataController::HaveAchievementCompleted() {
     return false;
 }
 
-std::shared_ptr<AchievementDataController::AchievementItemData> AchievementDataController::GetAchievementItemData(
-    const std::string& id) {
+std::shared_ptr<AchievementDataController::AchievementItemData>
+AchievementDataController::GetAchievementItemData(const std::string& id) {
     return Support::FindFirst(
         listAchievementItemData, [&](const AchievementItemData& row) { return row.ID == id; }, false);
 }
 
-const AchievementDataController::AchievementItemBaseData* AchievementDataController::GetAchievementItemBaseData(
-    const std::string& id) const {
+const AchievementDataController::AchievementItemBaseData*
+AchievementDataController::GetAchievementItemBaseData(const std::string& id) const {
     return FindByID(baseData.ListAchievementItem, id);
 }
 

@@ -50,6 +50,15 @@ engine::Random& Draws() { return engine::World::CurrentOrFail().random(); }
 // A uniform draw from [low, high], both ends included.
 int DrawBetween(int low, int high) { return Draws().Range(low, high + 1); }
 
+// A bot weapon's number: from the best owned number moved by range[0], range[1] wide. The range stays
+// within 1..highest, and its low end never passes its high end.
+int DrawWeaponNumber(const std::vector<int>& range, int bestOwned, int highest) {
+    const int offset = range.size() >= 1 ? range[0] : 0;
+    const int width = range.size() >= 2 ? range[1] : 0;
+    const int low = std::clamp(bestOwned + offset, 1, highest);
+    return DrawBetween(low, std::clamp(low + width, low, highest));
+}
+
 }  // namespace
 
 void CharacterDataController::GetDataOnServer(Action onComplete, Action onFail) {
@@ -278,6 +287,9 @@ std::vector<int> CharacterDataController::GotEXP(int exp, int currentLevel, bool
             total -= need;
             n += 1;
         }
+        if (currentLevel + n >= kLevelBound)
+            engine::Debug::LogWarning("CharacterDataController: levels stop at " + std::to_string(kLevelBound) +
+                                      "; the EXP beyond stays with the character");
     }
     const int left = static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
                                                                  std::numeric_limits<int>::max()));
@@ -372,13 +384,7 @@ std::string CharacterDataController::BotGunID(int playerLevel) {
     GunDataController* guns = GunDataController::Instance();
     const int rows = static_cast<int>(guns->baseData.listGun.size());
     if (rows == 0) return CharacterData{}.EquippedGunID;
-    const std::vector<int>& range = baseData.AIBaseData.GunIndex;
-    const int offset = range.size() >= 1 ? range[0] : 0;
-    const int width = range.size() >= 2 ? range[1] : 0;
-    // The range stays within the table, and its low end never passes its high end.
-    const int low = std::clamp(guns->GetMaxOwnGunIndex() + offset, 1, rows);
-    const int high = std::clamp(low + width, low, rows);
-    const int k = DrawBetween(low, high);
+    const int k = DrawWeaponNumber(baseData.AIBaseData.GunIndex, guns->GetMaxOwnGunIndex(), rows);
     const std::string id = NumberedID("Gun", k);
     if (guns->GetBaseDataByID(id, false)) return id;
     // Guns not numbered by their place: the row at that place.
@@ -389,13 +395,9 @@ std::string CharacterDataController::BotGunID(int playerLevel) {
 std::string CharacterDataController::BotSecondWeaponID() {
     static constexpr int kHighest = 6;  // the second weapons of each kind the design numbers
     SecondWeaponDataController* weapons = SecondWeaponDataController::Instance();
-    const std::vector<int>& range = baseData.AIBaseData.SecondWeaponIndex;
-    const int offset = range.size() >= 1 ? range[0] : 0;
-    const int width = range.size() >= 2 ? range[1] : 0;
-    const int low = std::clamp(weapons->GetMaxOwnSecondWeaponIndex() + offset, 1, kHighest);
-    const int high = std::clamp(low + width, low, kHighest);
     const std::string kind = Extension::GetPercent(50) ? "Sword" : "Axe";
-    const std::string id = NumberedID(kind, DrawBetween(low, high));
+    const std::string id = NumberedID(
+        kind, DrawWeaponNumber(baseData.AIBaseData.SecondWeaponIndex, weapons->GetMaxOwnSecondWeaponIndex(), kHighest));
     if (weapons->GetBaseDataByID(id, false)) return id;
     // A kind the table holds fewer of: its first one, else the default.
     const std::string first = NumberedID(kind, 1);

@@ -116,7 +116,7 @@ bool DailyQuestDataController::HaveQuestCompleted() const {
 
 std::string DailyQuestDataController::IDName(DailyQuestID id) {
     switch (id) {
-#define ARENA_ID_CASE(name) \
+#define ARENA_ID_CASE(name)  \
     case DailyQuestID::name: \
         return #name;
         ARENA_DAILY_QUEST_IDS(ARENA_ID_CASE)

@@ -13,7 +13,9 @@ namespace {
 
 using Support = DataControllerSupport;
 
-engine::Random& Draws() { return engine::World::CurrentOrFail().random(); }
+engine::Random& Draws() {
+    return engine::World::CurrentOrFail().random();
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -97,18 +99,19 @@ void RankingDataController::GetListPlayerRankingByPositions(RankingType rankingT
             for (const BackendManager::LeaderboardEntry& entry : entries) {
                 const int place = entry.position + 1;
                 const int value = entry.statValue;
-                self->GetUserPublisherData(entry.playerId, [rows, expected, place, value, onComplete](
-                                                               const PublisherData& details) {
-                    PublisherData row = details;
-                    row.RankPosition = place;
-                    row.Kills = value;
-                    rows->push_back(std::move(row));
-                    if (rows->size() == expected && onComplete) onComplete(*rows);
-                });
+                self->GetUserPublisherData(
+                    entry.playerId, [rows, expected, place, value, onComplete](const PublisherData& details) {
+                        PublisherData row = details;
+                        row.RankPosition = place;
+                        row.Kills = value;
+                        rows->push_back(std::move(row));
+                        if (rows->size() == expected && onComplete) onComplete(*rows);
+                    });
             }
         },
         [onComplete] {
-            engine::Debug::LogWarning("RankingDataController: cannot read the leaderboard; the page is empty");
+            engine::Debug::LogWarning(
+                "RankingDataController: cannot read the leaderboard; the page is empty");
             if (onComplete) onComplete({});
         });
 }
@@ -197,7 +200,9 @@ void RankingDataController::GetMyRanking(RankingType rankingType, RowAction onCo
 }
 
 bool RankingDataController::IsClaimedReward(RankingType rankingType) {
-    auto claimedToday = [](const std::string& day) { return !day.empty() && Support::IsToday(day).value_or(false); };
+    auto claimedToday = [](const std::string& day) {
+        return !day.empty() && Support::IsToday(day).value_or(false);
+    };
     isClaimedRewardsPVP = claimedToday(dataOnServer.DayClaimedRewardPVP);
     isClaimedRewardsZombie = claimedToday(dataOnServer.DayClaimedRewardZombie);
     return rankingType == RankingType::TotalScores ? isClaimedRewardsZombie : isClaimedRewardsPVP;
@@ -208,7 +213,8 @@ void RankingDataController::CheckBrackets(RankingType rankingType, int value, in
         canGet = false;
         return;
     }
-    const auto& brackets = rankingType == RankingType::TotalScores ? baseData.ListRewardZombie : baseData.ListRewardPVP;
+    const auto& brackets =
+        rankingType == RankingType::TotalScores ? baseData.ListRewardZombie : baseData.ListRewardPVP;
     for (const Rewards& bracket : brackets) {
         if (bracket.Positions.size() < 2) continue;
         if (bracket.Positions[0] <= position && position <= bracket.Positions[1])
@@ -229,7 +235,8 @@ void RankingDataController::CheckCanGetRankingRewards(Action onComplete, Action 
                 [self, onComplete](const PublisherData& zombie) {
                     if (!self) return;
                     self->CheckBrackets(RankingType::TotalScores, zombie.Scores,
-                                        self->myRankingDataZombie.RankPosition, self->isCanGetRankingRewardsZombie);
+                                        self->myRankingDataZombie.RankPosition,
+                                        self->isCanGetRankingRewardsZombie);
                     Support::Call(onComplete);
                 },
                 nullptr);

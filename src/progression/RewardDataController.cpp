@@ -27,14 +27,18 @@ namespace {
 using RewardData = RewardDataController::RewardData;
 using RandomRewardData = RewardDataController::RandomRewardData;
 
-engine::Random& Draws() { return engine::World::CurrentOrFail().random(); }
+engine::Random& Draws() {
+    return engine::World::CurrentOrFail().random();
+}
 
 template <class List>
 const auto& DrawFrom(const List& list) {
     return list[static_cast<size_t>(Draws().Range(0, static_cast<int>(list.size())))];
 }
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
 
 // The first reward that a frags box rolls; none for a box without a table or a roll without rewards.
 template <class Controller>
@@ -78,7 +82,8 @@ std::optional<RewardData> Expand(RewardData reward) {
         const std::vector<RewardData> rolled = GemstoneDataController::Instance()->GetGemstoneFromChest(id);
         if (!rolled.empty()) {
             inner = rolled.front();
-            engine::Debug::Log("Random GemstoneChest : " + inner->RewardID + "-" + std::to_string(inner->Quantity));
+            engine::Debug::Log("Random GemstoneChest : " + inner->RewardID + "-" +
+                               std::to_string(inner->Quantity));
         }
     } else {
         return reward;
@@ -90,7 +95,7 @@ std::optional<RewardData> Expand(RewardData reward) {
 }  // namespace
 
 std::vector<RewardData> RewardDataController::GetRandomRewards(const RandomRewardData& randomRewardData,
-                                                              int numberOfReward) {
+                                                               int numberOfReward) {
     std::vector<RewardData> result;
     const auto& details = randomRewardData.ListRewardDetail;
     if (numberOfReward == 0) {
@@ -111,7 +116,8 @@ std::vector<RewardData> RewardDataController::GetRandomRewards(const RandomRewar
         }
         if (!chosen || chosen->RewardID.empty()) chosen = &DrawFrom(details);
         if (chosen->Quantity.empty()) {
-            engine::Debug::LogWarning("RewardDataController: \"" + chosen->RewardID + "\" has no quantities to roll");
+            engine::Debug::LogWarning("RewardDataController: \"" + chosen->RewardID +
+                                      "\" has no quantities to roll");
             continue;
         }
         const int quantity = DrawFrom(chosen->Quantity);
@@ -156,13 +162,20 @@ RewardDataController::RewardKind RewardDataController::KindOf(const std::string&
     return RewardKind::Nothing;
 }
 
+std::vector<std::string> RewardDataController::IDParts(const std::string& id) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = id.find('_', start);
+        parts.push_back(id.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
 std::string RewardDataController::WeaponIDOfFrags(const std::string& fragsID) {
-    const size_t first = fragsID.find('_');
-    if (first == std::string::npos) return "";
-    const size_t second = fragsID.find('_', first + 1);
-    if (second == std::string::npos) return "";
-    const size_t third = fragsID.find('_', second + 1);
-    return fragsID.substr(first + 1, third == std::string::npos ? std::string::npos : third - first - 1);
+    const std::vector<std::string> parts = IDParts(fragsID);
+    return parts.size() < 3 ? "" : parts[1] + "_" + parts[2];
 }
 
 namespace {
@@ -172,7 +185,8 @@ template <class Controller, class Add>
 void OpenFragsBox(RewardData& reward, Add&& add) {
     const std::optional<RewardData> first = FirstFromFragsBox<Controller>(reward.RewardID);
     if (!first) {
-        engine::Debug::LogWarning("RewardDataController: the frags box \"" + reward.RewardID + "\" gave nothing");
+        engine::Debug::LogWarning("RewardDataController: the frags box \"" + reward.RewardID +
+                                  "\" gave nothing");
         return;
     }
     add(RewardDataController::WeaponIDOfFrags(first->RewardID), first->Quantity);
@@ -212,10 +226,12 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
             break;
         case RewardKind::CharacterSkin:
             CharacterSkinDataController::Instance()->UnlockCharacterSkin(id, true);
-            // The open character panel redraws here (CharacterPanelController::Set), with the arsenal screens.
+            // The open character panel redraws here (CharacterPanelController::Set), with the arsenal
+            // screens.
             break;
         case RewardKind::GunFragsBox:
-            OpenFragsBox<GunDataController>(reward, [&](const std::string& gun, int n) { guns->AddGunFrags(gun, n, true); });
+            OpenFragsBox<GunDataController>(
+                reward, [&](const std::string& gun, int n) { guns->AddGunFrags(gun, n, true); });
             break;
         case RewardKind::GunFrags:
             guns->AddGunFrags(WeaponIDOfFrags(id), quantity, true);
@@ -224,8 +240,9 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
             guns->UnlockGun(id, true);
             break;
         case RewardKind::SecondWeaponFragsBox:
-            OpenFragsBox<SecondWeaponDataController>(
-                reward, [&](const std::string& weapon, int n) { secondWeapons->AddSecondWeaponFrags(weapon, n, true); });
+            OpenFragsBox<SecondWeaponDataController>(reward, [&](const std::string& weapon, int n) {
+                secondWeapons->AddSecondWeaponFrags(weapon, n, true);
+            });
             break;
         case RewardKind::SecondWeaponFrags:
             secondWeapons->AddSecondWeaponFrags(WeaponIDOfFrags(id), quantity, true);
@@ -243,7 +260,8 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
     // SecondWeaponPanelController::Set(true)) after their kinds, with the arsenal screens.
 }
 
-CongratulationDialog* RewardDataController::GotRewards(std::vector<RewardData> rewards, bool isShowCongratulationDialog) {
+CongratulationDialog* RewardDataController::GotRewards(std::vector<RewardData> rewards,
+                                                       bool isShowCongratulationDialog) {
     auto* character = CharacterDataController::Instance();
     const int levelBefore = character->dataOnServer.Level;
     auto giftPacks = std::make_shared<std::vector<std::string>>();
@@ -268,9 +286,10 @@ CongratulationDialog* RewardDataController::GotRewards(std::vector<RewardData> r
     CongratulationDialog* dialog = ShowNewCongratulationDialog();
     if (!dialog) return nullptr;
     const std::string firstID = rewards.empty() ? "" : rewards.front().RewardID;
-    const CongratulationDialog::Type type = Contains(firstID, "Frags")      ? CongratulationDialog::Type::GotWeaponFrags
-                                            : Contains(firstID, "Gemstone") ? CongratulationDialog::Type::GotGemstone
-                                                                            : CongratulationDialog::Type::GotReward;
+    const CongratulationDialog::Type type =
+        Contains(firstID, "Frags")      ? CongratulationDialog::Type::GotWeaponFrags
+        : Contains(firstID, "Gemstone") ? CongratulationDialog::Type::GotGemstone
+                                        : CongratulationDialog::Type::GotReward;
     dialog->Set(type, rewards);
     if (character->dataOnServer.Level > levelBefore) {
         dialog->onCloseComplete = [giftPacks] { ShowLevelUp(giftPacks); };
@@ -281,7 +300,8 @@ CongratulationDialog* RewardDataController::GotRewards(std::vector<RewardData> r
 }
 
 CongratulationDialog* RewardDataController::ShowNewCongratulationDialog() {
-    engine::GameObject* go = DialogController::Show("CongratulationDialog", std::nullopt, nullptr, true, 1, true);
+    engine::GameObject* go =
+        DialogController::Show("CongratulationDialog", std::nullopt, nullptr, true, 1, true);
     return go ? go->GetComponent<CongratulationDialog>() : nullptr;
 }
 
@@ -326,8 +346,9 @@ float RewardDataController::GetEXPKilledEnemy(int levelPlayerKilled, int levelPl
 int RewardDataController::GetGoldKilledEnemy(int levelPlayerKilled, int levelPlayerWereKilled) const {
     const RewardBaseDataInMatch& r = baseData.rewardInMatch;
     const std::int64_t d = static_cast<std::int64_t>(levelPlayerWereKilled) - levelPlayerKilled;
-    const std::int64_t bonus =
-        d > 0 ? std::min<std::int64_t>(r.GoldChangingPerKillPerDiffLevel * d, r.MaxGoldChangingPerKillPerDiffLevel) : 0;
+    const std::int64_t bonus = d > 0 ? std::min<std::int64_t>(r.GoldChangingPerKillPerDiffLevel * d,
+                                                              r.MaxGoldChangingPerKillPerDiffLevel)
+                                     : 0;
     return static_cast<int>(std::clamp<std::int64_t>(bonus + r.GoldPerKill, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
 }

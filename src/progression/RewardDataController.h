@@ -39,7 +39,8 @@ class RewardDataController : public DataControllerPattern<RewardDataController> 
 
     // A roll of a random table: `numberOfReward` picks, 0 draws their number from NumberOfRewards. Generic
     // ids ("BuffItem", "Item"), frags boxes and gemstone chests come out as what they hold.
-    static std::vector<RewardData> GetRandomRewards(const RandomRewardData& randomRewardData, int numberOfReward);
+    static std::vector<RewardData> GetRandomRewards(const RandomRewardData& randomRewardData,
+                                                    int numberOfReward);
 
     // The face-down cards offered after a match.
     struct BonusRewardsInMatchOver {
@@ -73,8 +74,9 @@ class RewardDataController : public DataControllerPattern<RewardDataController> 
                     JSON_FIELD(EXPChangingPerKillPerDiffLevel, ToFloat),
                     JSON_FIELD(MaxEXPChangingPerKillPerDiffLevel, ToFloat), JSON_FIELD(GoldPerKill, ToInt),
                     JSON_FIELD(GoldChangingPerKillPerDiffLevel, ToInt),
-                    JSON_FIELD(MaxGoldChangingPerKillPerDiffLevel, ToInt), JSON_FIELD(GoldBonusPerKill, ToListInt),
-                    JSON_FIELD(PercentBonusEXPForVictory, ToFloat), JSON_FIELD(PercentBonusGoldForVictory, ToFloat),
+                    JSON_FIELD(MaxGoldChangingPerKillPerDiffLevel, ToInt),
+                    JSON_FIELD(GoldBonusPerKill, ToListInt), JSON_FIELD(PercentBonusEXPForVictory, ToFloat),
+                    JSON_FIELD(PercentBonusGoldForVictory, ToFloat),
                     JSON_FIELD(PercentBonusEXPFor1st, ToFloat), JSON_FIELD(PercentBonusGoldFor1st, ToFloat),
                     JSON_FIELD(PercentBonusEXPFor2st, ToFloat), JSON_FIELD(PercentBonusGoldFor2st, ToFloat),
                     JSON_FIELD(GemWhenWin, ToInt), JSON_FIELD(GemWhenLose, ToInt))
@@ -83,8 +85,8 @@ class RewardDataController : public DataControllerPattern<RewardDataController> 
     struct GiftPackRewards {
         struct GiftPackData : RandomRewardData {
             std::string GiftPackID = "GiftPack_01";
-            JSON_RECORD(GiftPackData, JSON_FIELD(GiftPackID, ToString), JSON_FIELD(NumberOfRewards, ToListInt),
-                        JSON_FIELD(ListRewardDetail))
+            JSON_RECORD(GiftPackData, JSON_FIELD(GiftPackID, ToString),
+                        JSON_FIELD(NumberOfRewards, ToListInt), JSON_FIELD(ListRewardDetail))
         };
         std::vector<GiftPackData> listGiftPack;
         JSON_RECORD(GiftPackRewards, JSON_FIELD(listGiftPack))
@@ -116,8 +118,22 @@ class RewardDataController : public DataControllerPattern<RewardDataController> 
 
     // What a reward id grants, by the first test of the id grammar that holds.
     enum class RewardKind {
-        Gold, Gem, BuffItem, Item, Ticket, EXP, GiftPack, CharacterSkin, GunFragsBox, GunFrags, Gun,
-        SecondWeaponFragsBox, SecondWeaponFrags, SecondWeapon, Gemstone, Nothing
+        Gold,
+        Gem,
+        BuffItem,
+        Item,
+        Ticket,
+        EXP,
+        GiftPack,
+        CharacterSkin,
+        GunFragsBox,
+        GunFrags,
+        Gun,
+        SecondWeaponFragsBox,
+        SecondWeaponFrags,
+        SecondWeapon,
+        Gemstone,
+        Nothing
     };
 
     static inline const std::string KEYBASEDATAONSERVER = "RewardBaseData_2.0";
@@ -131,6 +147,8 @@ class RewardDataController : public DataControllerPattern<RewardDataController> 
     void SaveDataOnServer(Action onComplete, Action onFail);
 
     static RewardKind KindOf(const std::string& rewardID);
+    // The id split at every "_".
+    static std::vector<std::string> IDParts(const std::string& id);
     // The weapon id inside a frags id: "GunFrags_Gun_01" gives "Gun_01"; "" when it has fewer parts.
     static std::string WeaponIDOfFrags(const std::string& fragsID);
 
@@ -139,8 +157,8 @@ class RewardDataController : public DataControllerPattern<RewardDataController> 
     // congratulation dialog it opened, or none.
     CongratulationDialog* GotRewards(std::vector<RewardData> rewards, bool isShowCongratulationDialog);
     std::vector<RewardData> GetGiftPackRewards(const std::string& giftPackID);
-    static bool CheckRewardInListReward(const std::vector<RewardData>& listReward, const RewardData& rewardData,
-                                        bool checkQuantity);
+    static bool CheckRewardInListReward(const std::vector<RewardData>& listReward,
+                                        const RewardData& rewardData, bool checkQuantity);
 
     void EarnEXP(float val) { currentRewardInMatch.EXPEarned += val; }
     void EarnGold(int val) { currentRewardInMatch.GoldEarned += static_cast<float>(val); }

@@ -41,9 +41,8 @@ TEST_F(AchievementTest, FirstPlayStartsEveryAchievementAtStepOneAndSavesBeforeTh
     EXPECT_EQ(achievements()->listAchievementItemData.size(), 19u);
     const auto stored = StoredJson();
     ASSERT_EQ(stored["ListAchievementItem"].size(), 19u);
-    EXPECT_EQ(stored["ListAchievementItem"][0], nlohmann::json({{"ID", "Achievement_LevelUp"},
-                                                                {"ProgressValue", 0},
-                                                                {"Step", 1}}));
+    EXPECT_EQ(stored["ListAchievementItem"][0],
+              nlohmann::json({{"ID", "Achievement_LevelUp"}, {"ProgressValue", 0}, {"Step", 1}}));
     EXPECT_EQ(stored["CurrentAchievementRank"], 1);
     EXPECT_EQ(stored["CurrentAchievementEXP"], 0);
     const auto& bonus = achievements()->baseData.BonusBaseData;
@@ -56,7 +55,8 @@ TEST_F(AchievementTest, FirstPlayStartsEveryAchievementAtStepOneAndSavesBeforeTh
 }
 
 TEST_F(AchievementTest, AnEmptyStoredListGetsItsEntriesAndAFailedSaveOfThemFailsTheLoad) {
-    const std::string record = R"({"ListAchievementItem":[],"CurrentAchievementRank":3,"CurrentAchievementEXP":90})";
+    const std::string record =
+        R"({"ListAchievementItem":[],"CurrentAchievementRank":3,"CurrentAchievementEXP":90})";
     Login({{"AchievementData", record}});
     client().SetFault("UpdateUserData", backend::Client::Fault::Fail().Times(1));
     EXPECT_TRUE(Run([&](auto ok, auto fail) { achievements()->GetAndSetData(ok, fail); }).failed);
@@ -176,10 +176,11 @@ TEST_F(AchievementTest, TheLevelAchievementFollowsTheCharacterLevel) {
 
 TEST_F(AchievementTest, EarningCountsOncePerConfirmedIncrease) {
     Load();
-    ASSERT_TRUE(Run([&](auto ok, auto fail) { CurrencyController::Instance()->GetAndSetData(ok, fail); })
-                    .completed);
+    ASSERT_TRUE(
+        Run([&](auto ok, auto fail) { CurrencyController::Instance()->GetAndSetData(ok, fail); }).completed);
     auto* currency = CurrencyController::Instance();
-    ASSERT_TRUE(Run([&](auto ok, auto fail) { currency->SetGold(currency->Gold() + 500, ok, fail); }).completed);
+    ASSERT_TRUE(
+        Run([&](auto ok, auto fail) { currency->SetGold(currency->Gold() + 500, ok, fail); }).completed);
     ASSERT_TRUE(Run([&](auto ok, auto fail) { currency->SetGem(currency->Gem() + 3, ok, fail); }).completed);
     ASSERT_TRUE(Run([&](auto ok, auto fail) { currency->SetGem(currency->Gem() - 1, ok, fail); }).completed);
     client().SetFault("AddUserVirtualCurrency", backend::Client::Fault::Fail().Times(1));

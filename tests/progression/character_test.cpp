@@ -202,6 +202,13 @@ TEST_F(CharacterDataTest, BuffItemsRaiseTheFighterAndAWeaponSwitchKeepsItsState)
     EXPECT_EQ(inMatch().ItemsHaving->front()->Quantity, 2);
     items()->ResetItem();
     EXPECT_EQ(inMatch().ItemsHaving->front()->Quantity, 0);
+
+    // The own fighter points the item controller at its record's copy: pickups and buttons share one list.
+    const auto held = inMatch().ItemsHaving;
+    items()->listItem = held;
+    items()->AddItem("Item_Health", 1, false, nullptr, nullptr);
+    EXPECT_EQ(held->front()->Quantity, 1);
+    EXPECT_EQ(items()->GetItemDataByID("Item_Health", false), held->front());
 }
 
 TEST_F(CharacterDataTest, APowerUpRaisesACopyByTheDesignPercent) {

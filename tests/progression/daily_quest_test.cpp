@@ -16,7 +16,9 @@ protected:
     }
 
     std::string Day(int daysFromNow) {
-        return ServerNow().AddDays(daysFromNow).ToShortDateString(*engine::Culture::Get(world().device().culture));
+        return ServerNow()
+            .AddDays(daysFromNow)
+            .ToShortDateString(*engine::Culture::Get(world().device().culture));
     }
 
     // A record of an earlier run: kills at 7 and claimed, two gift packs claimed, 25 points.

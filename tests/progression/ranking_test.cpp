@@ -17,9 +17,11 @@ protected:
 
     // Another player of the service with a leaderboard value and, when given, public details.
     std::string OtherPlayer(const std::string& device, int kills, const nlohmann::json& details = nullptr) {
-        const nlohmann::json login = Ok("LoginWithCustomID", "", {{"CustomId", device}, {"CreateAccount", true}});
+        const nlohmann::json login =
+            Ok("LoginWithCustomID", "", {{"CustomId", device}, {"CreateAccount", true}});
         const std::string ticket = login["SessionTicket"];
-        Ok("UpdatePlayerStatistics", ticket, {{"Statistics", {{{"StatisticName", "TotalKills"}, {"Value", kills}}}}});
+        Ok("UpdatePlayerStatistics", ticket,
+           {{"Statistics", {{{"StatisticName", "TotalKills"}, {"Value", kills}}}}});
         if (!details.is_null()) Ok("UpdateUserPublisherData", ticket, {{"Data", details}});
         return login["PlayerId"];
     }
@@ -40,12 +42,15 @@ protected:
         ranking()->GetListPlayerRankingByPositions(Ranking::RankingType::TotalKills, {start, start + 50},
                                                    [&](const std::vector<Row>& rows) { page = rows; });
         if (!RunUntil([&] { return page.has_value(); })) return std::nullopt;
-        std::sort(page->begin(), page->end(), [](const Row& a, const Row& b) { return a.RankPosition < b.RankPosition; });
+        std::sort(page->begin(), page->end(),
+                  [](const Row& a, const Row& b) { return a.RankPosition < b.RankPosition; });
         return page;
     }
 
     std::string Day(int daysFromNow) {
-        return ServerNow().AddDays(daysFromNow).ToShortDateString(*engine::Culture::Get(world().device().culture));
+        return ServerNow()
+            .AddDays(daysFromNow)
+            .ToShortDateString(*engine::Culture::Get(world().device().culture));
     }
 };
 
@@ -59,12 +64,23 @@ TEST_F(RankingTest, FirstPlaySavesBothClaimDaysEmpty) {
 
 TEST_F(RankingTest, APageListsEachPlayersDetailsWithTheLeaderboardValue) {
     const std::string ann = OtherPlayer("ann", 30,
-                                        {{"DisplayName", "Ann"}, {"CountryCode", "AT"}, {"Level", "12"},
-                                         {"AchievementRank", "3"}, {"Kills", "28"}, {"Dead", "4"}, {"Wins", "2"},
-                                         {"Losses", "1"}, {"Scores", "900"}});
+                                        {{"DisplayName", "Ann"},
+                                         {"CountryCode", "AT"},
+                                         {"Level", "12"},
+                                         {"AchievementRank", "3"},
+                                         {"Kills", "28"},
+                                         {"Dead", "4"},
+                                         {"Wins", "2"},
+                                         {"Losses", "1"},
+                                         {"Scores", "900"}});
     const std::string bob = OtherPlayer("bob", 20,
-                                        {{"DisplayName", "Bob"}, {"CountryCode", "DE"}, {"Level", "7"},
-                                         {"AchievementRank", "2"}, {"Kills", "20"}, {"Dead", "9"}, {"Wins", "0"},
+                                        {{"DisplayName", "Bob"},
+                                         {"CountryCode", "DE"},
+                                         {"Level", "7"},
+                                         {"AchievementRank", "2"},
+                                         {"Kills", "20"},
+                                         {"Dead", "9"},
+                                         {"Wins", "0"},
                                          {"Losses", "3"}});
     const std::string quiet = OtherPlayer("quiet", 10);
     Load();
@@ -109,7 +125,8 @@ TEST_F(RankingTest, AFailedDetailsReadGetsTheMadeUpRowAndThePageStillCompletes) 
     Load();
     int reads = 0;
     transport().intercept = [&](const backend::Request& r) -> std::optional<backend::Answer> {
-        if (r.kind == "GetUserPublisherData" && reads++ == 0) return backend::Answer::Failure("ServiceUnavailable", "down");
+        if (r.kind == "GetUserPublisherData" && reads++ == 0)
+            return backend::Answer::Failure("ServiceUnavailable", "down");
         return std::nullopt;
     };
     const auto page = Page(0);
@@ -126,7 +143,8 @@ TEST_F(RankingTest, AFailedDetailsReadGetsTheMadeUpRowAndThePageStillCompletes) 
 
 TEST_F(RankingTest, ThePlaceInABracketEarnsOneClaimPerServerDay) {
     // The sample's first PvP bracket is [1, 1].
-    Load({{"RankingData_2.0", R"({"DayClaimedRewardPVP":")" + Day(-1) + R"(","DayClaimedRewardZombie":""})"}});
+    Load(
+        {{"RankingData_2.0", R"({"DayClaimedRewardPVP":")" + Day(-1) + R"(","DayClaimedRewardZombie":""})"}});
     EXPECT_FALSE(ranking()->isCanGetRankingRewardsPVP);  // no kills yet: no place
     MyKills(12);
     OtherPlayer("ann", 3);

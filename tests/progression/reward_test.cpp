@@ -28,7 +28,8 @@ protected:
         std::vector<CongratulationDialog*> open;
         for (auto* d : world().FindObjectsOfType<CongratulationDialog>())
             if (!d->gameObject()->IsPendingDestroy() && d->isShowing) open.push_back(d);
-        std::sort(open.begin(), open.end(), [](auto* a, auto* b) { return a->showSequence() < b->showSequence(); });
+        std::sort(open.begin(), open.end(),
+                  [](auto* a, auto* b) { return a->showSequence() < b->showSequence(); });
         return open;
     }
     OpenGiftPackDialog* GiftPackDialog() {
@@ -157,7 +158,8 @@ TEST_F(RewardTest, ALevelUpAndGiftPacksFollowTheCongratulationInTurn) {
     const int level = character()->dataOnServer.Level;
     rewards()->GotRewards({{"EXP", 150}, {"GiftPack_01", 3}, {"GiftPack_03", 1}}, true);
     ASSERT_GT(character()->dataOnServer.Level, level);
-    ASSERT_TRUE(RunUntil([&] { return Congratulations().size() == 1 && Congratulations()[0]->isOpenCompleted; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Congratulations().size() == 1 && Congratulations()[0]->isOpenCompleted; }));
     EXPECT_EQ(Congratulations()[0]->type, Type::GotReward);
     EXPECT_FALSE(GiftPackDialog());
 
@@ -173,7 +175,8 @@ TEST_F(RewardTest, ALevelUpAndGiftPacksFollowTheCongratulationInTurn) {
     for (int pack = 0; pack < 4; ++pack) {
         ASSERT_TRUE(RunUntil([&] { return GiftPackDialog() != nullptr; }, 100)) << pack;
         opened.push_back(GiftPackDialog()->giftPackID);
-        ASSERT_TRUE(RunUntil([&] { return GiftPackDialog() == nullptr && Congratulations().size() == 1; }, 200));
+        ASSERT_TRUE(
+            RunUntil([&] { return GiftPackDialog() == nullptr && Congratulations().size() == 1; }, 200));
         EXPECT_EQ(Congratulations()[0]->listReward.value_or(std::vector<Reward>{}).empty(), false);
         CloseCongratulation();
     }
@@ -201,7 +204,8 @@ TEST_F(RewardTest, RollsOfNothingGrantNothing) {
     EXPECT_TRUE(Rewards::GetRandomRewards(table, -1).empty());
     EXPECT_EQ(Rewards::GetRandomRewards(table, 0).size(), 2u);
     for (int i = 0; i < 50; ++i)
-        for (const Reward& r : Rewards::GetRandomRewards(table, 3)) EXPECT_TRUE(r.RewardID == "Gold" || r.RewardID == "Gem");
+        for (const Reward& r : Rewards::GetRandomRewards(table, 3))
+            EXPECT_TRUE(r.RewardID == "Gold" || r.RewardID == "Gem");
 
     Rewards::RandomRewardData empty;
     EXPECT_TRUE(Rewards::GetRandomRewards(empty, 0).empty());
@@ -229,7 +233,7 @@ TEST_F(RewardTest, KillRewardsFollowTheLevelDifference) {
     EXPECT_FLOAT_EQ(rewards()->GetEXPKilledEnemy(1, 50), 20);  // capped
     EXPECT_EQ(rewards()->GetGoldKilledEnemy(1, 50), 40);
     EXPECT_FLOAT_EQ(rewards()->GetEXPKilledZombie(12, 0), 0);
-    EXPECT_FLOAT_EQ(rewards()->GetEXPKilledZombie(12, 5), 18);  // 10 percent per level
+    EXPECT_FLOAT_EQ(rewards()->GetEXPKilledZombie(12, 5), 18);       // 10 percent per level
     EXPECT_FLOAT_EQ(rewards()->GetEXPKilledZombie(100, 1000), 200);  // capped
 
     rewards()->EarnEXP(13);

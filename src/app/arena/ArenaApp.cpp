@@ -20,8 +20,8 @@
 #include "progression/CharacterModels.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
-#include "platform/realtime/Setup.h"
 #include "platform/geoip/GeoIp.h"
+#include "platform/realtime/Setup.h"
 #include "platform/ui/InputField.h"
 
 namespace arena {

@@ -74,6 +74,8 @@ void GeoDataController::GetCountries() {
 }
 
 std::string GeoDataController::RandomCountryCode() {
+    // Bots may be made before any lookup has read the list.
+    if (countries.ListCountry.empty()) GetCountries();
     const auto& list = countries.ListCountry;
     if (list.empty()) return "";
     return list[static_cast<size_t>(world().random().Range(0, static_cast<int>(list.size())))].Code;

@@ -47,7 +47,7 @@ class GeoDataController : public Singleton<GeoDataController> {
     void GetGeoData(Action onComplete);
     // Reads the resource "Countries"; a missing or unreadable text leaves the list as it was.
     void GetCountries();
-    // The code of a random entry of the list; "" when the list is empty.
+    // The code of a random entry of the list, read first when it is empty; "" when it stays empty.
     std::string RandomCountryCode();
 
 private:

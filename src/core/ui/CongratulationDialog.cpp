@@ -1,6 +1,7 @@
 #include "core/ui/CongratulationDialog.h"
 
 #include "arsenal/FragsIcon.h"
+#include "arsenal/GemstoneInDetailController.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/ui/RewardItem.h"
@@ -21,7 +22,8 @@ void CongratulationDialog::OnAwake() {
     assignObjects.rewardPanel.rewardItem = world().LoadTemplate("RewardItemBig");
 }
 
-void CongratulationDialog::Set(Type kind, std::optional<std::vector<RewardDataController::RewardData>> rewards) {
+void CongratulationDialog::Set(Type kind,
+                               std::optional<std::vector<RewardDataController::RewardData>> rewards) {
     type = kind;
     listReward = std::move(rewards);
     ShowRoot(assignObjects.rewardPanel.root, false);
@@ -41,7 +43,8 @@ void CongratulationDialog::Set(Type kind, std::optional<std::vector<RewardDataCo
             if (!list || !listReward) break;
             for (const RewardDataController::RewardData& reward : *listReward) {
                 engine::GameObject* cell = Extension::AddChild(list, assignObjects.rewardPanel.rewardItem);
-                if (auto* item = cell ? cell->GetComponent<RewardItem>() : nullptr) item->Set(reward, false, true);
+                if (auto* item = cell ? cell->GetComponent<RewardItem>() : nullptr)
+                    item->Set(reward, false, true);
             }
             break;
         }
@@ -52,7 +55,8 @@ void CongratulationDialog::Set(Type kind, std::optional<std::vector<RewardDataCo
             break;
         case Type::VIPLevelUp:
             ShowRoot(assignObjects.vipLevelUpPanel.root, true);
-            // The VIP level shown is the player's CurrentVIP (the VIP controller's record), with the VIP offers.
+            // The VIP level shown is the player's CurrentVIP (the VIP controller's record), with the VIP
+            // offers.
             break;
         case Type::GotWeaponFrags:
             ShowRoot(assignObjects.fragsPanel.root, true);
@@ -61,8 +65,8 @@ void CongratulationDialog::Set(Type kind, std::optional<std::vector<RewardDataCo
             break;
         case Type::GotGemstone:
             ShowRoot(assignObjects.gemstonePanel.root, true);
-            // The gemstone card shows the first reward here (GemstoneInDetailController::Set(id, false, null)),
-            // with the gemstone widgets.
+            if (first && assignObjects.gemstonePanel.gemstoneInDetail)
+                assignObjects.gemstonePanel.gemstoneInDetail->Set(first->RewardID, false, nullptr);
             break;
     }
     if (!first && (type == Type::GotWeaponFrags || type == Type::GotGemstone))
@@ -77,7 +81,8 @@ engine::Routine CongratulationDialog::ShowInRealTime(float delay) {
         a->set_speed(dialogOption.ShowingSpeed);
     }
     ShowBlackPanel(true);
-    if (engine::Animator* a = animator.get()) a->Play("ShowDialog" + AnimationTypeName(dialogOption.animationType));
+    if (engine::Animator* a = animator.get())
+        a->Play("ShowDialog" + AnimationTypeName(dialogOption.animationType));
     isShowing = true;
     StartCoroutine(OpenCompleteInRealTime(showingTime));
     if (dialogOption.playShowSound) AudioController::Instance()->PlaySound("snd_showHideDialog");

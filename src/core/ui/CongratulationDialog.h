@@ -51,7 +51,8 @@ class CongratulationDialog : public DialogController {
     std::optional<std::vector<RewardDataController::RewardData>> listReward;
 
     // The frags and gemstone kinds show the first reward only; without one they show their panel empty.
-    void Set(Type type, std::optional<std::vector<RewardDataController::RewardData>> listReward = std::nullopt);
+    void Set(Type type,
+             std::optional<std::vector<RewardDataController::RewardData>> listReward = std::nullopt);
 
     void OnAwake() override;
     // Set starts the show instead.

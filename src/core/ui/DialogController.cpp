@@ -4,8 +4,8 @@
 
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
-#include "core/ui/CongratulationDialog.h"
 #include "core/ui/ConfirmAlertDialog.h"
+#include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogRoot.h"
 #include "core/ui/LoadingAlertDialog.h"
 #include "platform/engine/World.h"

@@ -13,17 +13,8 @@
 
 namespace {
 
-bool Has(const std::string& id, std::string_view word) { return id.find(word) != std::string::npos; }
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
+bool Has(const std::string& id, std::string_view word) {
+    return id.find(word) != std::string::npos;
 }
 
 }  // namespace
@@ -66,7 +57,7 @@ void RewardItem::Set(const RewardDataController::RewardData& reward, bool isShow
         if (auto* frags = variant->GetComponent<FragsIcon>())
             frags->Set(id, false, reward.Quantity, variant->transform()->localScale().x);
     } else if (variantName == "GemstoneIcon") {
-        const std::vector<std::string> f = SplitAt(id, '_');
+        const std::vector<std::string> f = RewardDataController::IDParts(id);
         auto* gemstone = variant->GetComponent<GemstoneIcon>();
         if (gemstone && f.size() >= 4)
             gemstone->Set(f[0] + "_" + f[1] + "_" + f[2], engine::Culture::ParseInt(f[3]).value_or(0));
@@ -79,6 +70,7 @@ void RewardItem::Set(const RewardDataController::RewardData& reward, bool isShow
         engine::GameObject* value = Extension::GetChildByName(variant, "Value", true);
         ui::Text* text = value ? value->GetComponent<ui::Text>() : nullptr;
         if (buff && text && buff->Parameters && !buff->Parameters->empty())
-            text->set_text(DataControllerSupport::DeviceCulture().FormatFloat(buff->Parameters->front()) + "%");
+            text->set_text(DataControllerSupport::DeviceCulture().FormatFloat(buff->Parameters->front()) +
+                           "%");
     }
 }

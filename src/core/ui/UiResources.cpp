@@ -2,19 +2,21 @@
 
 #include <string>
 
-#include "core/framework/Extension.h"
 #include "arsenal/FragsIcon.h"
+#include "arsenal/GemstoneController.h"
 #include "arsenal/GemstoneIcon.h"
-#include "core/ui/CongratulationDialog.h"
+#include "arsenal/GemstoneInDetailController.h"
+#include "core/framework/Extension.h"
 #include "core/ui/ConfirmAlertDialog.h"
+#include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogRoot.h"
 #include "core/ui/LoadingAlertDialog.h"
 #include "core/ui/ProgressingAlertDialog.h"
 #include "core/ui/RewardItem.h"
 #include "core/ui/UiBuild.h"
+#include "live/OpenGiftPackDialog.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
-#include "live/OpenGiftPackDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MethodCall.h"
@@ -133,9 +135,54 @@ GameObject* BuildGemstoneIcon(World& w, const std::string& name, GameObject* par
     GameObject* levels = UiBuild::Node(w, "LevelRoot", go, {120, 40}, {0, -45});
     icon->assignObjects.levelRoot = levels;
     icon->assignObjects.levelGemstoneMain = UiBuild::Label(w, "LevelMain", levels, {120, 40}, {}, "", 24);
-    icon->assignObjects.levelGemstoneExtraAttack = UiBuild::Label(w, "LevelExtraAttack", levels, {120, 40}, {}, "", 24);
-    icon->assignObjects.levelGemstoneExtraBase = UiBuild::Label(w, "LevelExtraBase", levels, {120, 40}, {}, "", 24);
-    icon->assignObjects.levelNotIdentity = UiBuild::Label(w, "LevelNotIdentity", go, {120, 40}, {0, -45}, "", 24);
+    icon->assignObjects.levelGemstoneExtraAttack =
+        UiBuild::Label(w, "LevelExtraAttack", levels, {120, 40}, {}, "", 24);
+    icon->assignObjects.levelGemstoneExtraBase =
+        UiBuild::Label(w, "LevelExtraBase", levels, {120, 40}, {}, "", 24);
+    icon->assignObjects.levelNotIdentity =
+        UiBuild::Label(w, "LevelNotIdentity", go, {120, 40}, {0, -45}, "", 24);
+    return go;
+}
+
+// The gemstone cell of the slots and the bag.
+GameObject* BuildGemstoneCell(World& w, const std::string& name, GameObject* parent) {
+    GameObject* go = UiBuild::Node(w, name, parent, {120, 120});
+    auto* cell = go->AddComponent<GemstoneController>();
+    auto& a = cell->assignObjects;
+    a.imageRoot = UiBuild::Node(w, "ImageRoot", go, {120, 120});
+    a.bg = Picture(UiBuild::Node(w, "BG", a.imageRoot.get(), {120, 120}), w, "");
+    a.bgSelected = Picture(UiBuild::Node(w, "BGSelected", a.imageRoot.get(), {120, 120}), w, "");
+    a.mainIcon = Picture(UiBuild::Node(w, "MainIcon", a.imageRoot.get(), {90, 90}), w, "");
+    a.levelRoot = UiBuild::Node(w, "LevelRoot", go, {120, 36}, {0, -45});
+    a.levelGemstoneMain = UiBuild::Label(w, "LevelMain", a.levelRoot.get(), {120, 36}, {}, "", 24);
+    a.levelGemstoneExtraAttack =
+        UiBuild::Label(w, "LevelExtraAttack", a.levelRoot.get(), {120, 36}, {}, "", 24);
+    a.levelGemstoneExtraBase = UiBuild::Label(w, "LevelExtraBase", a.levelRoot.get(), {120, 36}, {}, "", 24);
+    a.quantity = UiBuild::Label(w, "Quantity", go, {80, 30}, {40, 45}, "", 22);
+    a.upgradeableAlert = UiBuild::Node(w, "UpgradeableAlert", go, {24, 24}, {50, 50});
+    auto* button = go->AddComponent<ui::Button>();
+    button->targetGraphic = a.bg.get();
+    button->onClick.Add(ui::MethodCall(cell, "OnClick"));
+    return go;
+}
+
+// The gemstone detail card with its two layouts.
+GameObject* BuildGemstoneInDetail(World& w, const std::string& name, GameObject* parent) {
+    GameObject* go = UiBuild::Node(w, name, parent, {520, 300});
+    auto* card = go->AddComponent<GemstoneInDetailController>();
+    auto& h = card->assignObjects.horizontal;
+    h.root = UiBuild::Node(w, "Horizontal", go, {520, 140});
+    h.gemstoneController = BuildGemstoneCell(w, "Gemstone", h.root.get())->GetComponent<GemstoneController>();
+    h.name = UiBuild::Label(w, "Name", h.root.get(), {360, 40}, {90, 35}, "", 28);
+    h.description = UiBuild::Label(w, "Description", h.root.get(), {360, 80}, {90, -25}, "", 22);
+    auto& v = card->assignObjects.vertical;
+    v.root = UiBuild::Node(w, "Vertical", go, {520, 300});
+    v.gemstoneController = BuildGemstoneCell(w, "Gemstone", v.root.get())->GetComponent<GemstoneController>();
+    v.name = UiBuild::Label(w, "Name", v.root.get(), {480, 40}, {0, -80}, "", 30);
+    v.level = UiBuild::Label(w, "Level", v.root.get(), {480, 36}, {0, -115}, "", 26);
+    v.description = UiBuild::Label(w, "Description", v.root.get(), {480, 60}, {0, -155}, "", 22);
+    auto* button = go->AddComponent<ui::Button>();
+    button->onClick.Add(ui::MethodCall(card, "OnClick"));
     return go;
 }
 
@@ -146,12 +193,13 @@ GameObject* BuildRewardItemBig(World& w) {
     auto* item = go->AddComponent<RewardItem>();
     item->bg = Picture(UiBuild::Node(w, "BG", go, {140, 160}), w, "bg_reward_item");
     GameObject* icons = UiBuild::Node(w, "RewardIcon", go, {120, 120}, {0, 10});
-    for (const char* variant : {"CurrencyIcon", "BuffItemIcon", "ItemIcon", "GiftPackIcon", "TicketIcon", "EXPIcon",
-                                "CharacterSkinIcon", "GunFragBox", "SecondWeaponFragsBox", "GunIcon",
-                                "SecondWeaponIcon", "GemstoneChest"}) {
+    for (const char* variant : {"CurrencyIcon", "BuffItemIcon", "ItemIcon", "GiftPackIcon", "TicketIcon",
+                                "EXPIcon", "CharacterSkinIcon", "GunFragBox", "SecondWeaponFragsBox",
+                                "GunIcon", "SecondWeaponIcon", "GemstoneChest"}) {
         GameObject* v = UiBuild::Node(w, variant, icons, {120, 120});
         Picture(UiBuild::Node(w, "Icon", v, {110, 110}), w, "");
-        if (std::string(variant) == "BuffItemIcon") UiBuild::Label(w, "Value", v, {120, 36}, {0, -40}, "", 24);
+        if (std::string(variant) == "BuffItemIcon")
+            UiBuild::Label(w, "Value", v, {120, 36}, {0, -40}, "", 24);
         v->SetActive(false);
     }
     BuildFragsIcon(w, "FragsIcon", icons)->SetActive(false);
@@ -171,12 +219,17 @@ GameObject* BuildCongratulationDialog(World& w) {
     a.rewardPanel.root = UiBuild::Node(w, "RewardPanel", main, {760, 300});
     a.rewardPanel.listRewardRoot = UiBuild::Node(w, "ListReward", a.rewardPanel.root.get(), {760, 200});
     a.fragsPanel.root = UiBuild::Node(w, "FragsPanel", main, {760, 300});
-    a.fragsPanel.fragsIcon = BuildFragsIcon(w, "FragsIcon", a.fragsPanel.root.get())->GetComponent<FragsIcon>();
+    a.fragsPanel.fragsIcon =
+        BuildFragsIcon(w, "FragsIcon", a.fragsPanel.root.get())->GetComponent<FragsIcon>();
     a.gemstonePanel.root = UiBuild::Node(w, "GemstonePanel", main, {760, 300});
+    a.gemstonePanel.gemstoneInDetail =
+        BuildGemstoneInDetail(w, "GemstoneInDetail", a.gemstonePanel.root.get())
+            ->GetComponent<GemstoneInDetailController>();
     a.levelUpPanel.root = UiBuild::Node(w, "LevelUpPanel", main, {760, 300});
     a.levelUpPanel.level = UiBuild::Label(w, "Level", a.levelUpPanel.root.get(), {300, 120}, {}, "", 72);
     a.vipLevelUpPanel.root = UiBuild::Node(w, "VIPLevelUpPanel", main, {760, 300});
-    a.vipLevelUpPanel.level = UiBuild::Label(w, "Level", a.vipLevelUpPanel.root.get(), {300, 120}, {}, "", 72);
+    a.vipLevelUpPanel.level =
+        UiBuild::Label(w, "Level", a.vipLevelUpPanel.root.get(), {300, 120}, {}, "", 72);
     DialogButton(w, "CloseButton", main, {0, -220}, "btn_yes", "OK", d, "Close");
     return root;
 }
@@ -208,5 +261,9 @@ void RegisterUiResources() {
     r.RegisterTemplate("CongratulationDialog", BuildCongratulationDialog);
     r.RegisterTemplate("OpenGiftPackDialog", BuildOpenGiftPackDialog);
     r.RegisterTemplate("FragsIcon", [](World& w) { return BuildFragsIcon(w, "FragsIcon", nullptr); });
-    r.RegisterTemplate("GemstoneIcon", [](World& w) { return BuildGemstoneIcon(w, "GemstoneIcon", nullptr); });
+    r.RegisterTemplate("Gemstone", [](World& w) { return BuildGemstoneCell(w, "Gemstone", nullptr); });
+    r.RegisterTemplate("GemstoneInDetail",
+                       [](World& w) { return BuildGemstoneInDetail(w, "GemstoneInDetail", nullptr); });
+    r.RegisterTemplate("GemstoneIcon",
+                       [](World& w) { return BuildGemstoneIcon(w, "GemstoneIcon", nullptr); });
 }
