@@ -15,6 +15,7 @@
 #include "core/startup/GeoDataController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "progression/AchievementDataController.h"
 #include "progression/CharacterSkinDataController.h"
@@ -28,9 +29,13 @@ namespace {
 using Support = DataControllerSupport;
 
 // One decimal, halves to the even digit.
-float RoundToTenth(float value) { return std::nearbyint(value * 10.0f) / 10.0f; }
+float RoundToTenth(float value) {
+    return std::nearbyint(value * 10.0f) / 10.0f;
+}
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -38,17 +43,23 @@ std::string Lower(std::string text) {
 }
 
 // value + percent / 100 × value.
-void RaiseByPercent(float& value, float percent) { value = value + percent / 100 * value; }
+void RaiseByPercent(float& value, float percent) {
+    value = value + percent / 100 * value;
+}
 
 // An id with a two-digit number: "Gun_0" + k below 10, "Gun_" + k from 10 on.
 std::string NumberedID(const std::string& kind, int k) {
     return kind + (k < 10 ? "_0" : "_") + std::to_string(k);
 }
 
-engine::Random& Draws() { return engine::World::CurrentOrFail().random(); }
+engine::Random& Draws() {
+    return engine::World::CurrentOrFail().random();
+}
 
 // A uniform draw from [low, high], both ends included.
-int DrawBetween(int low, int high) { return Draws().Range(low, high + 1); }
+int DrawBetween(int low, int high) {
+    return Draws().Range(low, high + 1);
+}
 
 // A bot weapon's number: from the best owned number moved by range[0], range[1] wide. The range stays
 // within 1..highest, and its low end never passes its high end.
@@ -62,15 +73,15 @@ int DrawWeaponNumber(const std::vector<int>& range, int bestOwned, int highest) 
 }  // namespace
 
 void CharacterDataController::GetDataOnServer(Action onComplete, Action onFail) {
-    engine::Ref<CharacterDataController> self = this;
-    Pattern::GetDataOnServer(
-        [self, onComplete] {
-            if (!self) return;
-            if (self->dataOnServer.Level == 0) self->dataOnServer.Level = 1;
-            AchievementDataController::Instance()->SetLevelAchievement(self->dataOnServer.Level);
-            Support::Call(onComplete);
-        },
-        std::move(onFail));
+    Pattern::GetDataOnServer(engine::WhileAlive(this,
+                                                [onComplete](CharacterDataController* self) {
+                                                    if (self->dataOnServer.Level == 0)
+                                                        self->dataOnServer.Level = 1;
+                                                    AchievementDataController::Instance()->SetLevelAchievement(
+                                                        self->dataOnServer.Level);
+                                                    Support::Call(onComplete);
+                                                }),
+                             std::move(onFail));
 }
 
 void CharacterDataController::SaveDataOnServer(Action onComplete, Action onFail) {
@@ -94,8 +105,10 @@ void CharacterDataController::SetData(bool isFromBegining) {
     c.CurrentEnergy = 0;
     c.MaxEnergyToPowerUp = b.MaxEnergyToPowerUpInMatch;
     // The design health and armor count twice: with no point spent each is its design value doubled.
-    c.MaxHealth = b.Health + Master::IncreaseValues(b.Health, r.UpgradedHealth, b.IncreasePercentHealthPerUpgrade, true);
-    c.Armor = b.Armor + Master::IncreaseValues(b.Armor, r.UpgradedArmor, b.IncreasePercentArmorPerUpgrade, true);
+    c.MaxHealth = b.Health +
+                  Master::IncreaseValues(b.Health, r.UpgradedHealth, b.IncreasePercentHealthPerUpgrade, true);
+    c.Armor =
+        b.Armor + Master::IncreaseValues(b.Armor, r.UpgradedArmor, b.IncreasePercentArmorPerUpgrade, true);
     c.Dodge = b.Dodge + b.IncreaseDodgePerUpgrade * static_cast<float>(r.UpgradedDodge);
     c.MoveSpeed = b.MoveSpeed + b.IncreaseMoveSpeedPerUpgrade * static_cast<float>(r.UpgradedMoveSpeed);
 
@@ -188,7 +201,8 @@ void CharacterDataController::AddAbilityBonuses(const std::string& ability,
 }
 
 void CharacterDataController::SetBonusByGun() {
-    const auto row = GunDataController::Instance()->GetBaseDataByID(currentCharacterData.EquippedGunID, false);
+    const auto row =
+        GunDataController::Instance()->GetBaseDataByID(currentCharacterData.EquippedGunID, false);
     if (!row) return;
     if (row->Ability == "None" || !Contains(row->Ability, "[BonusValue]")) return;
     engine::Debug::Log(std::to_string(std::count(row->Ability.begin(), row->Ability.end(), ',') + 1));
@@ -209,9 +223,11 @@ void CharacterDataController::SetBonusByGemstone() {
     if (!gemstones) return;
     CharacterData& c = currentCharacterData;
     for (const auto& gemstone : gemstones->listGemstoneSet) {
-        if (Contains(gemstone->BaseID, "Health")) c.MaxHealth = c.MaxHealth + c.MaxHealth * gemstone->Value / 100;
+        if (Contains(gemstone->BaseID, "Health"))
+            c.MaxHealth = c.MaxHealth + c.MaxHealth * gemstone->Value / 100;
         if (Contains(gemstone->BaseID, "Armor")) c.Armor = c.Armor + c.Armor * gemstone->Value / 100;
-        if (Contains(gemstone->BaseID, "MoveSpeed")) c.MoveSpeed = c.MoveSpeed + c.MoveSpeed * gemstone->Value / 100;
+        if (Contains(gemstone->BaseID, "MoveSpeed"))
+            c.MoveSpeed = c.MoveSpeed + c.MoveSpeed * gemstone->Value / 100;
         if (Contains(gemstone->BaseID, "Dodge")) c.Dodge = c.Dodge + gemstone->Value;
     }
 }
@@ -243,7 +259,7 @@ void CharacterDataController::ChangeDefaultWeaponTo(WeaponTypes weaponType, bool
 }
 
 CharacterDataController::WeaponTypes CharacterDataController::ChangeDefaultWeapon(bool isSaveOnServer,
-                                                                                 bool isFromBregining) {
+                                                                                  bool isFromBregining) {
     const WeaponTypes other =
         dataOnServer.DefaultWeapon == WeaponTypes::Gun ? WeaponTypes::SecondWeapon : WeaponTypes::Gun;
     ChangeDefaultWeaponTo(other, isSaveOnServer, isFromBregining);
@@ -263,7 +279,8 @@ std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataCont
     return copy;
 }
 
-// ------------------------------------------------------------------------------------------ levels and points
+// ------------------------------------------------------------------------------------------ levels and
+// points
 
 int CharacterDataController::GetMaxEXPAtLevel(int level) {
     if (level == -1) level = currentCharacterData.Level;
@@ -288,11 +305,12 @@ std::vector<int> CharacterDataController::GotEXP(int exp, int currentLevel, bool
             n += 1;
         }
         if (currentLevel + n >= kLevelBound)
-            engine::Debug::LogWarning("CharacterDataController: levels stop at " + std::to_string(kLevelBound) +
+            engine::Debug::LogWarning("CharacterDataController: levels stop at " +
+                                      std::to_string(kLevelBound) +
                                       "; the EXP beyond stays with the character");
     }
-    const int left = static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
-                                                                 std::numeric_limits<int>::max()));
+    const int left = static_cast<int>(
+        std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (n > 0) dataOnServer.Points += n;
     dataOnServer.Level += n;
     dataOnServer.EXP = left;
@@ -328,7 +346,8 @@ void CharacterDataController::UpgradeValue(UpgradeableTypes type, Action onCompl
 
 // ------------------------------------------------------------------------------------------------------ bots
 
-std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataController::GetCharacterDataForAI() {
+std::shared_ptr<CharacterDataController::CharacterDataInMatch>
+CharacterDataController::GetCharacterDataForAI() {
     const CharacterDataInMatch& me = *currentCharacterDataInMatch;
     const AIBaseData& ai = baseData.AIBaseData;
 
@@ -347,7 +366,8 @@ std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataCont
     if (!names.empty()) {
         bot->Name = names[static_cast<size_t>(Draws().Range(0, static_cast<int>(names.size())))];
     } else {
-        engine::Debug::LogWarning("CharacterDataController: there is no resource \"Names\"; the bot keeps its name");
+        engine::Debug::LogWarning(
+            "CharacterDataController: there is no resource \"Names\"; the bot keeps its name");
     }
 
     // A table without two ends gives no difference.
@@ -396,15 +416,17 @@ std::string CharacterDataController::BotSecondWeaponID() {
     static constexpr int kHighest = 6;  // the second weapons of each kind the design numbers
     SecondWeaponDataController* weapons = SecondWeaponDataController::Instance();
     const std::string kind = Extension::GetPercent(50) ? "Sword" : "Axe";
-    const std::string id = NumberedID(
-        kind, DrawWeaponNumber(baseData.AIBaseData.SecondWeaponIndex, weapons->GetMaxOwnSecondWeaponIndex(), kHighest));
+    const std::string id =
+        NumberedID(kind, DrawWeaponNumber(baseData.AIBaseData.SecondWeaponIndex,
+                                          weapons->GetMaxOwnSecondWeaponIndex(), kHighest));
     if (weapons->GetBaseDataByID(id, false)) return id;
     // A kind the table holds fewer of: its first one, else the default.
     const std::string first = NumberedID(kind, 1);
     return weapons->GetBaseDataByID(first, false) ? first : CharacterData{}.EquippedSecondWeaponID;
 }
 
-// --------------------------------------------------------------------------------------------- public details
+// --------------------------------------------------------------------------------------------- public
+// details
 
 void CharacterDataController::SetPublisherData(Action onComplete, Action onFail) {
     const StatsDataController::DataOnServer& totals = StatsDataController::Instance()->dataOnServer;

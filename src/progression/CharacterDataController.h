@@ -28,19 +28,20 @@ class CharacterDataController : public DataControllerPattern<CharacterDataContro
     struct AIRatingForEachLevelData {
         std::vector<int> Level{1, 5};
         float DeflectionValue = 3.5f;
-        JSON_RECORD(AIRatingForEachLevelData, JSON_FIELD(Level, ToListInt), JSON_FIELD(DeflectionValue, ToFloat))
+        JSON_RECORD(AIRatingForEachLevelData, JSON_FIELD(Level, ToListInt),
+                    JSON_FIELD(DeflectionValue, ToFloat))
     };
 
     // Bot tuning.
     struct AIBaseData {
-        std::vector<int> LevelDiff{-5, 10};           // level difference drawn from [0] up to [1] - 1
-        float PercentIncreasePerLevelDiff = 0.05f;    // a fraction of the player's stats per level
-        std::vector<int> GunIndex{-2, 4};             // offset from the best owned gun, width of the range
+        std::vector<int> LevelDiff{-5, 10};         // level difference drawn from [0] up to [1] - 1
+        float PercentIncreasePerLevelDiff = 0.05f;  // a fraction of the player's stats per level
+        std::vector<int> GunIndex{-2, 4};           // offset from the best owned gun, width of the range
         std::vector<int> SecondWeaponIndex{-1, 2};
         std::vector<AIRatingForEachLevelData> RatingForEachLevel;
-        JSON_RECORD(AIBaseData, JSON_FIELD(LevelDiff, ToListInt), JSON_FIELD(PercentIncreasePerLevelDiff, ToFloat),
-                    JSON_FIELD(GunIndex, ToListInt), JSON_FIELD(SecondWeaponIndex, ToListInt),
-                    JSON_FIELD(RatingForEachLevel))
+        JSON_RECORD(AIBaseData, JSON_FIELD(LevelDiff, ToListInt),
+                    JSON_FIELD(PercentIncreasePerLevelDiff, ToFloat), JSON_FIELD(GunIndex, ToListInt),
+                    JSON_FIELD(SecondWeaponIndex, ToListInt), JSON_FIELD(RatingForEachLevel))
     };
 
     // Title data "CharacterBaseData".
@@ -107,14 +108,14 @@ class CharacterDataController : public DataControllerPattern<CharacterDataContro
         std::string EquippedSecondWeaponID = "Sword_01";
         WeaponTypes DefaultWeapon = WeaponTypes::Gun;
         std::string CountryCode = "";
-        JSON_RECORD(CharacterData, JSON_FIELD(ID, ToString), JSON_FIELD(Name, ToString), JSON_FIELD(Level, ToInt),
-                    JSON_FIELD(CurrentEXP, ToInt), JSON_FIELD(MaxEXP, ToInt), JSON_FIELD(CurrentEnergy, ToInt),
-                    JSON_FIELD(MaxEnergyToPowerUp, ToInt), JSON_FIELD(MaxHealth, ToFloat),
-                    JSON_FIELD(CurrentHealth, ToFloat), JSON_FIELD(MoveSpeed, ToFloat), JSON_FIELD(Armor, ToFloat),
-                    JSON_FIELD(Dodge, ToFloat), JSON_FIELD(AchievementRank, ToInt),
-                    JSON_FIELD(CharacterSkinID, ToString), JSON_FIELD(EquippedGunID, ToString),
-                    JSON_FIELD(EquippedSecondWeaponID, ToString), JSON_FIELD(DefaultWeapon, ToInt),
-                    JSON_FIELD(CountryCode, ToString))
+        JSON_RECORD(CharacterData, JSON_FIELD(ID, ToString), JSON_FIELD(Name, ToString),
+                    JSON_FIELD(Level, ToInt), JSON_FIELD(CurrentEXP, ToInt), JSON_FIELD(MaxEXP, ToInt),
+                    JSON_FIELD(CurrentEnergy, ToInt), JSON_FIELD(MaxEnergyToPowerUp, ToInt),
+                    JSON_FIELD(MaxHealth, ToFloat), JSON_FIELD(CurrentHealth, ToFloat),
+                    JSON_FIELD(MoveSpeed, ToFloat), JSON_FIELD(Armor, ToFloat), JSON_FIELD(Dodge, ToFloat),
+                    JSON_FIELD(AchievementRank, ToInt), JSON_FIELD(CharacterSkinID, ToString),
+                    JSON_FIELD(EquippedGunID, ToString), JSON_FIELD(EquippedSecondWeaponID, ToString),
+                    JSON_FIELD(DefaultWeapon, ToInt), JSON_FIELD(CountryCode, ToString))
     };
 
     // A fighter's record in a match, player or bot; it travels to the other players whole. The lists and
@@ -125,10 +126,11 @@ class CharacterDataController : public DataControllerPattern<CharacterDataContro
         int RankPosition = 0;
         std::shared_ptr<ItemDataController::ListBuffItemData> BuffItemsUsing;
         std::shared_ptr<ItemDataController::ListItemData> ItemsHaving;
-        std::shared_ptr<StatsDataController::StatsInMatch> Stats = std::make_shared<StatsDataController::StatsInMatch>();
+        std::shared_ptr<StatsDataController::StatsInMatch> Stats =
+            std::make_shared<StatsDataController::StatsInMatch>();
         JSON_RECORD_DERIVED(CharacterDataInMatch, CharacterData, JSON_FIELD(Team, ToInt),
-                            JSON_FIELD(RankPosition, ToInt), JSON_FIELD(BuffItemsUsing), JSON_FIELD(ItemsHaving),
-                            JSON_FIELD(Stats))
+                            JSON_FIELD(RankPosition, ToInt), JSON_FIELD(BuffItemsUsing),
+                            JSON_FIELD(ItemsHaving), JSON_FIELD(Stats))
     };
 
     // One player's public details as the rankings show them.
@@ -145,9 +147,10 @@ class CharacterDataController : public DataControllerPattern<CharacterDataContro
         int Losses = 0;
         int Scores = 0;
         JSON_RECORD(PublisherData, JSON_FIELD(RankPosition, ToInt), JSON_FIELD(PlayerID, ToString),
-                    JSON_FIELD(DisplayName, ToString), JSON_FIELD(CountryCode, ToString), JSON_FIELD(Level, ToInt),
-                    JSON_FIELD(AchievementRank, ToInt), JSON_FIELD(Kills, ToInt), JSON_FIELD(Dead, ToInt),
-                    JSON_FIELD(Wins, ToInt), JSON_FIELD(Losses, ToInt), JSON_FIELD(Scores, ToInt))
+                    JSON_FIELD(DisplayName, ToString), JSON_FIELD(CountryCode, ToString),
+                    JSON_FIELD(Level, ToInt), JSON_FIELD(AchievementRank, ToInt), JSON_FIELD(Kills, ToInt),
+                    JSON_FIELD(Dead, ToInt), JSON_FIELD(Wins, ToInt), JSON_FIELD(Losses, ToInt),
+                    JSON_FIELD(Scores, ToInt))
     };
 
     static inline const std::string KEYBASEDATAONSERVER = "CharacterBaseData";
@@ -158,7 +161,8 @@ class CharacterDataController : public DataControllerPattern<CharacterDataContro
     BaseData baseData;
     CharacterData currentCharacterData;
     // The own fighter's record is this very object while a match runs.
-    std::shared_ptr<CharacterDataInMatch> currentCharacterDataInMatch = std::make_shared<CharacterDataInMatch>();
+    std::shared_ptr<CharacterDataInMatch> currentCharacterDataInMatch =
+        std::make_shared<CharacterDataInMatch>();
     bool isSetData = false;
 
     // A stored level of 0 is read as 1.

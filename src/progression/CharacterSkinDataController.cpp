@@ -7,6 +7,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "progression/CurrencyController.h"
 #include "progression/DataControllerSupport.h"
@@ -34,7 +35,8 @@ void CharacterSkinDataController::SetData() {
 std::shared_ptr<CharacterSkinDataController::CharacterSkinData> CharacterSkinDataController::GetDataByID(
     const std::string& id, bool cloneToNewObject) {
     return DataControllerSupport::FindFirst(
-        listCharacterSkinData, [&](const CharacterSkinData& view) { return view.ID == id; }, cloneToNewObject);
+        listCharacterSkinData, [&](const CharacterSkinData& view) { return view.ID == id; },
+        cloneToNewObject);
 }
 
 void CharacterSkinDataController::UnlockCharacterSkin(const std::string& characterSkinID, bool saveOnServer) {
@@ -46,22 +48,20 @@ void CharacterSkinDataController::UnlockCharacterSkin(const std::string& charact
 void CharacterSkinDataController::BuyCharacterSkin(const std::string& characterSkinID) {
     const auto view = GetDataByID(characterSkinID, false);
     if (!view) {
-        engine::Debug::LogWarning("CharacterSkinDataController: there is no skin \"" + characterSkinID + "\" to buy");
+        engine::Debug::LogWarning("CharacterSkinDataController: there is no skin \"" + characterSkinID +
+                                  "\" to buy");
         return;
     }
     CurrencyController* currency = CurrencyController::Instance();
     if (currency->Gem() <= view->Price) return;
     UnlockCharacterSkin(characterSkinID, false);
-    engine::Ref<CharacterSkinDataController> self = this;
     currency->SetGem(
         currency->Gem() - view->Price,
-        [self] {
-            if (self) self->SaveDataOnServer(nullptr, nullptr);
-        },
-        [self, characterSkinID] {
+        engine::WhileAlive(
+            this, [](CharacterSkinDataController* self) { self->SaveDataOnServer(nullptr, nullptr); }),
+        engine::WhileAlive(this, [characterSkinID](CharacterSkinDataController* self) {
             // The backend kept its gems, so the skin goes again (the currency controller reads the balances
             // again). The entry added last is the one this purchase added.
-            if (!self) return;
             auto& owned = self->dataOnServer.ListCharacterSkin;
             auto it = std::find_if(owned.rbegin(), owned.rend(), [&](const CharacterSkinDataOnServer& entry) {
                 return entry.CharacterSkinID == characterSkinID;
@@ -70,7 +70,7 @@ void CharacterSkinDataController::BuyCharacterSkin(const std::string& characterS
             self->SetData();
             engine::Debug::LogWarning("CharacterSkinDataController: the payment for \"" + characterSkinID +
                                       "\" was refused");
-        });
+        }));
 }
 
 void CharacterSkinDataController::SetCharacterSkin(engine::GameObject* character, std::string skinID,
@@ -88,9 +88,8 @@ void CharacterSkinDataController::SetCharacterSkin(engine::GameObject* character
     SaveDataOnServer(nullptr, nullptr);
 }
 
-CharacterSkinDataController::PlacedModel CharacterSkinDataController::PlaceModel(engine::GameObject* modelRoot,
-                                                                                 const std::string& skinID,
-                                                                                 bool clearRightHand) {
+CharacterSkinDataController::PlacedModel CharacterSkinDataController::PlaceModel(
+    engine::GameObject* modelRoot, const std::string& skinID, bool clearRightHand) {
     PlacedModel placed;
     if (!modelRoot) return placed;
     engine::World& world = engine::World::CurrentOrFail();

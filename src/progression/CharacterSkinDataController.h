@@ -29,7 +29,8 @@ class CharacterSkinDataController : public DataControllerPattern<CharacterSkinDa
         int Price = 100;  // gems
         JSON_RECORD(CharacterSkinBaseData, JSON_FIELD(ID, ToString), JSON_FIELD(Name, ToString),
                     JSON_FIELD(BonusHeatlh, ToFloat), JSON_FIELD(BonusMoveSpeed, ToFloat),
-                    JSON_FIELD(BonusArmor, ToFloat), JSON_FIELD(BonusDodge, ToFloat), JSON_FIELD(Price, ToInt))
+                    JSON_FIELD(BonusArmor, ToFloat), JSON_FIELD(BonusDodge, ToFloat),
+                    JSON_FIELD(Price, ToInt))
     };
 
     struct CharacterSkinData : CharacterSkinBaseData {
@@ -40,7 +41,8 @@ class CharacterSkinDataController : public DataControllerPattern<CharacterSkinDa
     struct CharacterSkinMeshAndMaterial {
         std::string MeshName;
         std::string MaterialName;
-        JSON_RECORD(CharacterSkinMeshAndMaterial, JSON_FIELD(MeshName, ToString), JSON_FIELD(MaterialName, ToString))
+        JSON_RECORD(CharacterSkinMeshAndMaterial, JSON_FIELD(MeshName, ToString),
+                    JSON_FIELD(MaterialName, ToString))
     };
 
     // Title data "CharacterSkinBaseData", in display order.
@@ -94,5 +96,6 @@ class CharacterSkinDataController : public DataControllerPattern<CharacterSkinDa
     // The model of `skinID` under `modelRoot`, whose children go; the weapon and item roots are mounted in
     // its "RightHand", whose children go too when `clearRightHand`. A skin without a model template leaves
     // the root as it was.
-    static PlacedModel PlaceModel(engine::GameObject* modelRoot, const std::string& skinID, bool clearRightHand);
+    static PlacedModel PlaceModel(engine::GameObject* modelRoot, const std::string& skinID,
+                                  bool clearRightHand);
 };

@@ -8,6 +8,7 @@
 #include "core/framework/Master.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "progression/CharacterDataController.h"
 #include "progression/DataControllerSupport.h"
@@ -20,7 +21,7 @@ namespace {
 using Support = DataControllerSupport;
 
 // The stats in the order the totals are kept; the first four are the attack stats.
-constexpr std::string_view kStats[] = {"Damage", "AttackSpeed", "Accuracy", "Critical",
+constexpr std::string_view kStats[] = {"Damage", "AttackSpeed", "Accuracy",  "Critical",
                                        "Health", "Armor",       "MoveSpeed", "Dodge"};
 constexpr std::string_view kTypes[] = {"Main", "ExtraBase", "ExtraAttack"};
 
@@ -46,7 +47,9 @@ std::string StackID(const std::string& baseID, int level, int slot) {
     return baseID + "_" + std::to_string(level) + "_" + std::to_string(slot);
 }
 
-void Warn(const std::string& text) { engine::Debug::LogWarning("GemstoneDataController: " + text); }
+void Warn(const std::string& text) {
+    engine::Debug::LogWarning("GemstoneDataController: " + text);
+}
 
 }  // namespace
 
@@ -54,14 +57,16 @@ std::string GemstoneDataController::TypeName(GemstoneType type) {
     return std::string(kTypes[static_cast<int>(type)]);
 }
 
-std::optional<GemstoneDataController::GemstoneType> GemstoneDataController::ParseType(const std::string& name) {
+std::optional<GemstoneDataController::GemstoneType> GemstoneDataController::ParseType(
+    const std::string& name) {
     for (int i = 0; i < 3; ++i)
         if (kTypes[i] == name) return static_cast<GemstoneType>(i);
     return std::nullopt;
 }
 
 float GemstoneDataController::ValueAtLevel(const BaseData::Gemstone& kind, int level) {
-    if (kind.IsPercentIncreaseValue) return Master::IncreaseValues(kind.Value, level, kind.IncreaseValue, true);
+    if (kind.IsPercentIncreaseValue)
+        return Master::IncreaseValues(kind.Value, level, kind.IncreaseValue, true);
     return kind.Value + kind.IncreaseValue * static_cast<float>(level - 1);
 }
 
@@ -69,7 +74,9 @@ int GemstoneDataController::PriceForUpgradeAtLevel(const BaseData::Gemstone& kin
     return level * kind.IncreasePriceForUpgrade + 1;
 }
 
-void GemstoneDataController::Awake() { SetData(); }
+void GemstoneDataController::Awake() {
+    SetData();
+}
 
 void GemstoneDataController::SaveFirstPlayData(Action onComplete, Action /*onFail*/) {
     dataOnServer = DataOnServer{};
@@ -89,7 +96,8 @@ void GemstoneDataController::SetData() {
         const auto kind = GetGemstoneBaseData(stack.BaseID);
         if (!kind) {
             // Kept in the record, so nothing is lost once the design table has the kind again.
-            Warn("the design table has no kind \"" + stack.BaseID + "\"; the stack \"" + stack.ID + "\" is not shown");
+            Warn("the design table has no kind \"" + stack.BaseID + "\"; the stack \"" + stack.ID +
+                 "\" is not shown");
             continue;
         }
         auto view = std::make_shared<GemstoneData>();
@@ -118,15 +126,14 @@ void GemstoneDataController::SetData() {
         chest->PriceCurrencyCode = row->PriceCurrencyCode;
         chest->TimeToFree = row->TimeToFree;
         chest->RandomGemstoneData = row->RandomGemstoneData;
-        const auto it = std::find_if(stored.begin(), stored.end(), [&](const auto& e) {
-            return e.GemstoneChestID == row->ID;
-        });
+        const auto it = std::find_if(stored.begin(), stored.end(),
+                                     [&](const auto& e) { return e.GemstoneChestID == row->ID; });
         chest->DateTimeToOpenFree = it != stored.end() ? it->DateTimeToOpenFree : "";
         if (!chest->DateTimeToOpenFree.empty()) {
             const std::optional<int> seconds = Support::SecondsUntil(chest->DateTimeToOpenFree);
             if (!seconds)
-                Warn("unreadable free-open time \"" + chest->DateTimeToOpenFree + "\" of the chest \"" + row->ID +
-                     "\"; it opens free now");
+                Warn("unreadable free-open time \"" + chest->DateTimeToOpenFree + "\" of the chest \"" +
+                     row->ID + "\"; it opens free now");
             chest->TimeRemainingToFreeOpen = std::max(0, seconds.value_or(0));
         }
         listGemstoneChest.push_back(std::move(chest));
@@ -139,8 +146,8 @@ void GemstoneDataController::SetData() {
 
 void GemstoneDataController::GetTotalValues() {
     totalValuesGet = TotalValuesGet{};
-    float* totals[] = {&totalValuesGet.Damage, &totalValuesGet.AttackSpeed, &totalValuesGet.Accuracy,
-                       &totalValuesGet.Critical, &totalValuesGet.Health,     &totalValuesGet.Armor,
+    float* totals[] = {&totalValuesGet.Damage,    &totalValuesGet.AttackSpeed, &totalValuesGet.Accuracy,
+                       &totalValuesGet.Critical,  &totalValuesGet.Health,      &totalValuesGet.Armor,
                        &totalValuesGet.MoveSpeed, &totalValuesGet.Dodge};
     for (const auto& view : listGemstoneSet)
         for (size_t s = 0; s < std::size(kStats); ++s)
@@ -151,12 +158,14 @@ void GemstoneDataController::GetTotalValues() {
         guns->SetData();
         // The open gun screen is refreshed here (GunPanelController::Set(false)), with the arsenal screens.
     }
-    if (SecondWeaponDataController* weapons = SecondWeaponDataController::Find(); weapons && weapons->isSetData) {
+    if (SecondWeaponDataController* weapons = SecondWeaponDataController::Find();
+        weapons && weapons->isSetData) {
         weapons->SetData();
         // The open second-weapon screen is refreshed here (SecondWeaponPanelController::Set(false)), with the
         // arsenal screens.
     }
-    if (CharacterDataController* character = CharacterDataController::Find(); character && character->isSetData)
+    if (CharacterDataController* character = CharacterDataController::Find();
+        character && character->isSetData)
         character->SetData(true);
 }
 
@@ -174,9 +183,9 @@ void GemstoneDataController::TimeRemainingToOpenChestManager() {
 }
 
 void GemstoneDataController::CheckAlerts() {
-    // The open gemstone screen re-checks its marks here (GemstoneDialog::CheckAlert), with the arsenal screens.
-    // The menu's gemstone dot is refreshed here (AlertController::CheckGemstone) when the menu shows no
-    // panel, with the menu shell.
+    // The open gemstone screen re-checks its marks here (GemstoneDialog::CheckAlert), with the arsenal
+    // screens. The menu's gemstone dot is refreshed here (AlertController::CheckGemstone) when the menu shows
+    // no panel, with the menu shell.
 }
 
 void GemstoneDataController::Changed() {
@@ -220,8 +229,9 @@ void GemstoneDataController::SetGemstoneToSlot(const GemstoneData& gemstoneData,
     } else {
         RemoveStack(gemstoneData.ID);
     }
-    dataOnServer.ListGemstone.push_back(DataOnServer::Gemstone{StackID(gemstoneData.BaseID, gemstoneData.Level, slot),
-                                                               gemstoneData.BaseID, gemstoneData.Level, 1, slot});
+    dataOnServer.ListGemstone.push_back(
+        DataOnServer::Gemstone{StackID(gemstoneData.BaseID, gemstoneData.Level, slot), gemstoneData.BaseID,
+                               gemstoneData.Level, 1, slot});
     Changed();
 }
 
@@ -249,7 +259,8 @@ std::string GemstoneDataController::UpgradeGemstone(const std::string& gemstoneI
     if (DataOnServer::Gemstone* next = GetGemstoneDataOnServer(target)) {
         next->Quantity += 1;
     } else {
-        dataOnServer.ListGemstone.push_back(DataOnServer::Gemstone{target, view->BaseID, view->Level + 1, 1, -1});
+        dataOnServer.ListGemstone.push_back(
+            DataOnServer::Gemstone{target, view->BaseID, view->Level + 1, 1, -1});
     }
     const int left = view->Quantity - view->PriceForNextUpgrade;
     if (left <= 0) {
@@ -261,7 +272,8 @@ std::string GemstoneDataController::UpgradeGemstone(const std::string& gemstoneI
     return target;
 }
 
-std::vector<RewardDataController::RewardData> GemstoneDataController::GetGemstoneFromChest(const std::string& chestID) {
+std::vector<RewardDataController::RewardData> GemstoneDataController::GetGemstoneFromChest(
+    const std::string& chestID) {
     const auto chest = GetGemstoneChestData(chestID);
     if (!chest) {
         Warn("there is no chest \"" + chestID + "\" to open");
@@ -290,7 +302,8 @@ std::vector<RewardDataController::RewardData> GemstoneDataController::GetGemston
     engine::Random& random = world().random();
     const auto& levels = chest->GemstoneLevels;
     const int level = levels[static_cast<size_t>(random.Range(0, static_cast<int>(levels.size())))];
-    const std::string_view stat = kStats[first + static_cast<size_t>(random.Range(0, static_cast<int>(count)))];
+    const std::string_view stat =
+        kStats[first + static_cast<size_t>(random.Range(0, static_cast<int>(count)))];
     rolls[0].RewardID = rolls[0].RewardID + "_" + std::string(stat) + "_" + std::to_string(level) + "_-1";
     engine::Debug::Log("New ID: " + rolls[0].RewardID);
     return rolls;
@@ -298,31 +311,29 @@ std::vector<RewardDataController::RewardData> GemstoneDataController::GetGemston
 
 void GemstoneDataController::SetDateTimeToOpenGemstoneChestFree(const std::string& gemstoneChestID) {
     engine::Debug::Log("SetDateTimeToOpenGemstoneChestFree: " + gemstoneChestID);
-    engine::Ref<GemstoneDataController> self = this;
-    StatsDataController::Instance()->GetDateTimeOnServer([self, gemstoneChestID](engine::DateTime) {
-        if (!self) return;
-        const auto row = DataControllerSupport::FindFirst(
-            self->baseData.ListGemstoneChest, [&](const BaseData::GemstoneChest& c) { return c.ID == gemstoneChestID; },
-            false);
-        if (!row) {
-            Warn("the design table has no chest \"" + gemstoneChestID + "\" to time");
-            return;
-        }
-        const std::string moment = Support::DeadlineText(row->TimeToFree);
-        const std::string line = "SetDateTimeToOpenGemstoneChestFree: " + gemstoneChestID + "-" + moment;
-        engine::Debug::Log(line);
-        auto& entries = self->dataOnServer.ListDateTimeToOpenGemstoneChestFree;
-        const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
-            return e.GemstoneChestID == gemstoneChestID;
-        });
-        if (it != entries.end()) {
-            engine::Debug::Log("SetDateTimeToOpenGemstoneChestFree 2: " + gemstoneChestID + "-" + moment);
-            it->DateTimeToOpenFree = moment;
-        } else {
-            entries.push_back(DataOnServer::DateTimeToOpenGemstoneChestFree{gemstoneChestID, moment});
-        }
-        self->Changed();
-    });
+    StatsDataController::Instance()->GetDateTimeOnServer(
+        engine::WhileAlive(this, [gemstoneChestID](GemstoneDataController* self, engine::DateTime) {
+            const auto row = DataControllerSupport::FindFirst(
+                self->baseData.ListGemstoneChest,
+                [&](const BaseData::GemstoneChest& c) { return c.ID == gemstoneChestID; }, false);
+            if (!row) {
+                Warn("the design table has no chest \"" + gemstoneChestID + "\" to time");
+                return;
+            }
+            const std::string moment = Support::DeadlineText(row->TimeToFree);
+            const std::string line = "SetDateTimeToOpenGemstoneChestFree: " + gemstoneChestID + "-" + moment;
+            engine::Debug::Log(line);
+            auto& entries = self->dataOnServer.ListDateTimeToOpenGemstoneChestFree;
+            const auto it = std::find_if(entries.begin(), entries.end(),
+                                         [&](const auto& e) { return e.GemstoneChestID == gemstoneChestID; });
+            if (it != entries.end()) {
+                engine::Debug::Log("SetDateTimeToOpenGemstoneChestFree 2: " + gemstoneChestID + "-" + moment);
+                it->DateTimeToOpenFree = moment;
+            } else {
+                entries.push_back(DataOnServer::DateTimeToOpenGemstoneChestFree{gemstoneChestID, moment});
+            }
+            self->Changed();
+        }));
 }
 
 bool GemstoneDataController::IsCanOpenAnyGemstoneChest() {
@@ -356,7 +367,8 @@ GemstoneDataController::ListGemstoneData GemstoneDataController::GetListGemstone
     return listGemstoneNotSet;
 }
 
-GemstoneDataController::ListGemstoneData GemstoneDataController::GetListGemstoneNotSetByType(GemstoneType type) {
+GemstoneDataController::ListGemstoneData GemstoneDataController::GetListGemstoneNotSetByType(
+    GemstoneType type) {
     const std::string name = TypeName(type);
     ListGemstoneData list;
     for (const auto& view : GetListGemstoneNotSet())
@@ -366,14 +378,18 @@ GemstoneDataController::ListGemstoneData GemstoneDataController::GetListGemstone
 
 std::shared_ptr<GemstoneDataController::BaseData::Gemstone> GemstoneDataController::GetGemstoneBaseData(
     const std::string& id) {
-    return Support::FindFirst(baseData.ListGemstone, [&](const BaseData::Gemstone& k) { return k.ID == id; }, false);
+    return Support::FindFirst(
+        baseData.ListGemstone, [&](const BaseData::Gemstone& k) { return k.ID == id; }, false);
 }
 
-std::shared_ptr<GemstoneDataController::GemstoneData> GemstoneDataController::GetGemstoneData(const std::string& id) {
-    return Support::FindFirst(listGemstoneOwns, [&](const GemstoneData& v) { return v.ID == id; }, false);
+std::shared_ptr<GemstoneDataController::GemstoneData> GemstoneDataController::GetGemstoneData(
+    const std::string& id) {
+    return Support::FindFirst(
+        listGemstoneOwns, [&](const GemstoneData& v) { return v.ID == id; }, false);
 }
 
-GemstoneDataController::DataOnServer::Gemstone* GemstoneDataController::GetGemstoneDataOnServer(const std::string& id) {
+GemstoneDataController::DataOnServer::Gemstone* GemstoneDataController::GetGemstoneDataOnServer(
+    const std::string& id) {
     auto& stacks = dataOnServer.ListGemstone;
     const auto it = std::find_if(stacks.begin(), stacks.end(), [&](const auto& s) { return s.ID == id; });
     return it == stacks.end() ? nullptr : &*it;
@@ -381,7 +397,8 @@ GemstoneDataController::DataOnServer::Gemstone* GemstoneDataController::GetGemst
 
 std::shared_ptr<GemstoneDataController::GemstoneChestData> GemstoneDataController::GetGemstoneChestData(
     const std::string& chestID) {
-    return Support::FindFirst(listGemstoneChest, [&](const GemstoneChestData& c) { return c.ID == chestID; }, false);
+    return Support::FindFirst(
+        listGemstoneChest, [&](const GemstoneChestData& c) { return c.ID == chestID; }, false);
 }
 
 void GemstoneDataController::GetRemainTimeToOpenGemstoneChest(const std::string& /*gemstoneChestID*/) {

@@ -33,10 +33,11 @@ class GemstoneDataController : public DataControllerPattern<GemstoneDataControll
             float IncreaseValue = 50;
             bool IsPercentIncreaseValue = true;
             int IncreasePriceForUpgrade = 1;
-            JSON_RECORD(Gemstone, JSON_FIELD(ID, ToString), JSON_FIELD(Type, ToString), JSON_FIELD(Name, ToString),
-                        JSON_FIELD(Description, ToString), JSON_FIELD(Value, ToFloat),
-                        JSON_FIELD(IsPercentValue, ToBool), JSON_FIELD(IncreaseValue, ToFloat),
-                        JSON_FIELD(IsPercentIncreaseValue, ToBool), JSON_FIELD(IncreasePriceForUpgrade, ToInt))
+            JSON_RECORD(Gemstone, JSON_FIELD(ID, ToString), JSON_FIELD(Type, ToString),
+                        JSON_FIELD(Name, ToString), JSON_FIELD(Description, ToString),
+                        JSON_FIELD(Value, ToFloat), JSON_FIELD(IsPercentValue, ToBool),
+                        JSON_FIELD(IncreaseValue, ToFloat), JSON_FIELD(IsPercentIncreaseValue, ToBool),
+                        JSON_FIELD(IncreasePriceForUpgrade, ToInt))
         };
         struct GemstoneChest {
             std::string ID = "GemstoneChest_01";
@@ -67,8 +68,8 @@ class GemstoneDataController : public DataControllerPattern<GemstoneDataControll
             int Level = 1;
             int Quantity = 1;
             int Slot = 1;  // -1: in the bag
-            JSON_RECORD(Gemstone, JSON_FIELD(ID, ToString), JSON_FIELD(BaseID, ToString), JSON_FIELD(Level, ToInt),
-                        JSON_FIELD(Quantity, ToInt), JSON_FIELD(Slot, ToInt))
+            JSON_RECORD(Gemstone, JSON_FIELD(ID, ToString), JSON_FIELD(BaseID, ToString),
+                        JSON_FIELD(Level, ToInt), JSON_FIELD(Quantity, ToInt), JSON_FIELD(Slot, ToInt))
         };
         struct DateTimeToOpenGemstoneChestFree {
             std::string GemstoneChestID = "GemstoneChest_01";
@@ -94,10 +95,11 @@ class GemstoneDataController : public DataControllerPattern<GemstoneDataControll
         int Quantity = 0;
         int PriceForNextUpgrade = 0;  // gemstones one merge takes
         int Slot = -1;
-        JSON_RECORD(GemstoneData, JSON_FIELD(ID, ToString), JSON_FIELD(BaseID, ToString), JSON_FIELD(Type, ToInt),
-                    JSON_FIELD(Name, ToString), JSON_FIELD(Description, ToString), JSON_FIELD(Value, ToFloat),
-                    JSON_FIELD(IsPercentValue, ToBool), JSON_FIELD(Level, ToInt), JSON_FIELD(Quantity, ToInt),
-                    JSON_FIELD(PriceForNextUpgrade, ToInt), JSON_FIELD(Slot, ToInt))
+        JSON_RECORD(GemstoneData, JSON_FIELD(ID, ToString), JSON_FIELD(BaseID, ToString),
+                    JSON_FIELD(Type, ToInt), JSON_FIELD(Name, ToString), JSON_FIELD(Description, ToString),
+                    JSON_FIELD(Value, ToFloat), JSON_FIELD(IsPercentValue, ToBool), JSON_FIELD(Level, ToInt),
+                    JSON_FIELD(Quantity, ToInt), JSON_FIELD(PriceForNextUpgrade, ToInt),
+                    JSON_FIELD(Slot, ToInt))
     };
 
     // A chest with the seconds left to its free open: above 0 waiting, 0 or -1 free.
@@ -113,10 +115,10 @@ class GemstoneDataController : public DataControllerPattern<GemstoneDataControll
         std::string DateTimeToOpenFree;
         RewardDataController::RandomRewardData RandomGemstoneData;
         JSON_RECORD(GemstoneChestData, JSON_FIELD(ID, ToString), JSON_FIELD(Name, ToString),
-                    JSON_FIELD(Description, ToString), JSON_FIELD(GemstoneLevels, ToListInt), JSON_FIELD(Price, ToInt),
-                    JSON_FIELD(PriceCurrencyCode, ToString), JSON_FIELD(TimeToFree, ToInt),
-                    JSON_FIELD(TimeRemainingToFreeOpen, ToInt), JSON_FIELD(DateTimeToOpenFree, ToString),
-                    JSON_FIELD(RandomGemstoneData))
+                    JSON_FIELD(Description, ToString), JSON_FIELD(GemstoneLevels, ToListInt),
+                    JSON_FIELD(Price, ToInt), JSON_FIELD(PriceCurrencyCode, ToString),
+                    JSON_FIELD(TimeToFree, ToInt), JSON_FIELD(TimeRemainingToFreeOpen, ToInt),
+                    JSON_FIELD(DateTimeToOpenFree, ToString), JSON_FIELD(RandomGemstoneData))
     };
 
     // The sums of the slotted gemstones' values per stat.

@@ -31,7 +31,9 @@ protected:
     ItemDataController* items() { return ItemDataController::Instance(); }
     CurrencyController* currency() { return CurrencyController::Instance(); }
     const CharacterDataController::CharacterData& current() { return character()->currentCharacterData; }
-    CharacterDataController::CharacterDataInMatch& inMatch() { return *character()->currentCharacterDataInMatch; }
+    CharacterDataController::CharacterDataInMatch& inMatch() {
+        return *character()->currentCharacterDataInMatch;
+    }
 
     // With `withCharacter` false the character is left for the test to load.
     void LoadAll(const std::map<std::string, std::string>& stored = {}, bool withCharacter = true) {

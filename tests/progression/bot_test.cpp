@@ -32,7 +32,8 @@ protected:
     }
     std::set<std::string> SecondWeapons(int count) {
         std::set<std::string> ids;
-        for (int i = 0; i < count; ++i) ids.insert(character()->GetCharacterDataForAI()->EquippedSecondWeaponID);
+        for (int i = 0; i < count; ++i)
+            ids.insert(character()->GetCharacterDataForAI()->EquippedSecondWeaponID);
         return ids;
     }
 
@@ -108,8 +109,8 @@ TEST_F(BotTest, GunsAreDrawnNearThePlayersBestAndWithinTheTable) {
     const Case cases[] = {
         {{7, 0}, "Gun_09"},
         {{10, 0}, "Gun_12"},
-        {{20, 4}, "Gun_12"},  // the table ends at 12
-        {{-2, -5}, "Gun_01"}, // the low end never passes the high end
+        {{20, 4}, "Gun_12"},   // the table ends at 12
+        {{-2, -5}, "Gun_01"},  // the low end never passes the high end
     };
     for (const Case& c : cases) {
         ai().GunIndex = c.gunIndex;
@@ -119,8 +120,8 @@ TEST_F(BotTest, GunsAreDrawnNearThePlayersBestAndWithinTheTable) {
 
 TEST_F(BotTest, SecondWeaponsAreSwordsOrAxesUpToTheSixth) {
     // The best owned is number 1: from 1 up to 1 + 2.
-    EXPECT_EQ(SecondWeapons(300), (std::set<std::string>{"Sword_01", "Sword_02", "Sword_03", "Axe_01", "Axe_02",
-                                                          "Axe_03"}));
+    EXPECT_EQ(SecondWeapons(300),
+              (std::set<std::string>{"Sword_01", "Sword_02", "Sword_03", "Axe_01", "Axe_02", "Axe_03"}));
     ai().SecondWeaponIndex = {10, 2};
     EXPECT_EQ(SecondWeapons(60), (std::set<std::string>{"Sword_06", "Axe_06"}));
 }

@@ -22,7 +22,8 @@ constexpr const char* kFirstPlay =
 
 std::string Record(int level, int exp, int points = 0) {
     return R"({"Level":)" + std::to_string(level) + R"(,"EXP":)" + std::to_string(exp) + R"(,"Points":)" +
-           std::to_string(points) + R"(,"UpgradedHealth":0,"UpgradedMoveSpeed":0,"UpgradedArmor":0,)"
+           std::to_string(points) +
+           R"(,"UpgradedHealth":0,"UpgradedMoveSpeed":0,"UpgradedArmor":0,)"
            R"("UpgradedDodge":0,"DefaultWeapon":0})";
 }
 
@@ -117,7 +118,8 @@ TEST_F(CharacterDataTest, GunAbilitiesNeedTheirMarkSecondWeaponAbilitiesDoNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ability);
         SetAbility(guns()->GetBaseDataByID("Gun_01", false), c.onGun ? c.ability : "None", {10, 10});
-        SetAbility(secondWeapons()->GetBaseDataByID("Sword_01", false), c.onGun ? "None" : c.ability, {10, 10});
+        SetAbility(secondWeapons()->GetBaseDataByID("Sword_01", false), c.onGun ? "None" : c.ability,
+                   {10, 10});
         character()->SetData(true);
         EXPECT_EQ(current().MaxHealth, c.health);
         EXPECT_EQ(current().MoveSpeed, c.moveSpeed);
@@ -157,7 +159,7 @@ TEST_F(CharacterDataTest, BonusesCompoundInTheOrderSkinGunSecondWeaponGemstones)
     Slot("Gemstone_Main_Health", 2, 2);
     gemstones()->SetData();  // rebuilds the character, which is set up
     EXPECT_EQ(gemstones()->totalValuesGet.Dodge, 3);
-    EXPECT_EQ(current().Dodge, 12);  // 2 × 1.5 × 2 × 1.5 + 3
+    EXPECT_EQ(current().Dodge, 12);                // 2 × 1.5 × 2 × 1.5 + 3
     EXPECT_FLOAT_EQ(current().MaxHealth, 226.6f);  // 200 × 1.1 × 1.03
     EXPECT_EQ(current().Armor, 200);
 }
@@ -233,7 +235,8 @@ TEST_F(CharacterDataTest, EquippingAWeaponRebuildsTheCharacter) {
     LoadAll();
     ASSERT_TRUE(Run([&](auto ok, auto fail) { guns()->EquipGun("Gun_02", ok, fail); }).completed);
     EXPECT_EQ(current().EquippedGunID, "Gun_02");
-    ASSERT_TRUE(Run([&](auto ok, auto fail) { secondWeapons()->EquipSecondWeapon("Axe_01", ok, fail); }).completed);
+    ASSERT_TRUE(
+        Run([&](auto ok, auto fail) { secondWeapons()->EquipSecondWeapon("Axe_01", ok, fail); }).completed);
     EXPECT_EQ(inMatch().EquippedSecondWeaponID, "Axe_01");
 }
 
@@ -268,9 +271,10 @@ TEST_F(CharacterDataTest, GotEXPRaisesLevelsAndPointsAndWritesThePublicDetails) 
         character()->dataOnServer.EXP = c.exp;
         character()->dataOnServer.Points = 1;
         character()->SetData(true);
-        const int grant = c.grant != -1 ? c.grant
-                                        : character()->GetMaxEXPAtLevel(29) + character()->GetMaxEXPAtLevel(30) +
-                                              character()->GetMaxEXPAtLevel(31) + 5;
+        const int grant = c.grant != -1
+                              ? c.grant
+                              : character()->GetMaxEXPAtLevel(29) + character()->GetMaxEXPAtLevel(30) +
+                                    character()->GetMaxEXPAtLevel(31) + 5;
         const size_t saves = Saves();
         const size_t details = RequestCount("UpdateUserPublisherData");
         EXPECT_EQ(character()->GotEXP(grant, -1, false), c.result);
@@ -316,7 +320,9 @@ TEST_F(CharacterDataTest, APointSpentRaisesItsStatAndSavesWithTheCallersCallback
     EXPECT_EQ(stored["Points"], 0);
 
     client().SetFault("UpdateUserData", backend::Client::Fault::Fail());
-    EXPECT_TRUE(Run([&](auto ok, auto fail) { character()->UpgradeValue(UpgradeableTypes::Health, ok, fail); }).failed);
+    EXPECT_TRUE(Run([&](auto ok, auto fail) {
+                    character()->UpgradeValue(UpgradeableTypes::Health, ok, fail);
+                }).failed);
     EXPECT_EQ(character()->dataOnServer.UpgradedHealth, 2);  // nothing rolled back
     EXPECT_NE(world().FindObjectOfType<ConfirmAlertDialog>(), nullptr);
 }

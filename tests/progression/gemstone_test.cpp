@@ -19,7 +19,8 @@ protected:
 
     void Hold(const std::string& baseID, int level, int quantity, int slot = -1) {
         gemstones()->dataOnServer.ListGemstone.push_back(
-            {baseID + "_" + std::to_string(level) + "_" + std::to_string(slot), baseID, level, quantity, slot});
+            {baseID + "_" + std::to_string(level) + "_" + std::to_string(slot), baseID, level, quantity,
+             slot});
         gemstones()->SetData();
     }
     // The quantity of a stored stack; 0 when there is none.
@@ -62,7 +63,8 @@ TEST_F(GemstoneTest, AddedGemstonesStackInTheBag) {
     EXPECT_EQ(armor->Quantity, 2);
 
     const size_t stacks = gemstones()->dataOnServer.ListGemstone.size();
-    for (const char* bad : {"Gemstone_Main", "Gemstone_Main_Damage_x_-1", ""}) gemstones()->AddGemstone(bad, 1);
+    for (const char* bad : {"Gemstone_Main", "Gemstone_Main_Damage_x_-1", ""})
+        gemstones()->AddGemstone(bad, 1);
     EXPECT_EQ(gemstones()->dataOnServer.ListGemstone.size(), stacks);
     EXPECT_TRUE(log().Contains("is no gemstone id"));
     RunFor(0.3f);
@@ -103,11 +105,8 @@ TEST_F(GemstoneTest, AMergeTakesLevelTimesTheStepPlusOne) {
         int left;
     };
     const Case cases[] = {
-        {1, 2, true, 0},
-        {1, 1, false, 1},
-        {1, 5, true, 3},
-        {3, 3, false, 3},
-        {12, 13, true, 0},  // past the design's highest level
+        {1, 2, true, 0},  {1, 1, false, 1},  {1, 5, true, 3},
+        {3, 3, false, 3}, {12, 13, true, 0},  // past the design's highest level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " x" + std::to_string(c.held));
@@ -122,8 +121,8 @@ TEST_F(GemstoneTest, AMergeTakesLevelTimesTheStepPlusOne) {
         EXPECT_EQ(Quantity(next), c.merged ? 1 : 0);
     }
     Hold("Gemstone_ExtraAttack_Critical", 13, 1);
-    gemstones()->dataOnServer.ListGemstone.push_back({"Gemstone_ExtraAttack_Critical_12_-1",
-                                                      "Gemstone_ExtraAttack_Critical", 12, 13, -1});
+    gemstones()->dataOnServer.ListGemstone.push_back(
+        {"Gemstone_ExtraAttack_Critical_12_-1", "Gemstone_ExtraAttack_Critical", 12, 13, -1});
     gemstones()->SetData();
     gemstones()->UpgradeGemstone("Gemstone_ExtraAttack_Critical_12_-1");
     EXPECT_EQ(Quantity("Gemstone_ExtraAttack_Critical_13_-1"), 2);
@@ -148,8 +147,8 @@ TEST_F(GemstoneTest, SlottedGemstonesRaiseTheWeaponsAndTheCharacter) {
     const float base = gun->Damage.Base;
     const float final = gun->Damage.Final;
     const float critical = gun->Critical.Final;
-    Hold("Gemstone_Main_Damage", 1, 1, 1);    // worth 2: +2 % damage
-    Hold("Gemstone_Main_Critical", 1, 1, 2);  // worth 2: +2 critical
+    Hold("Gemstone_Main_Damage", 1, 1, 1);      // worth 2: +2 % damage
+    Hold("Gemstone_Main_Critical", 1, 1, 2);    // worth 2: +2 critical
     Hold("Gemstone_ExtraBase_Dodge", 3, 1, 3);  // worth 2: +2 dodge
     const auto& totals = gemstones()->totalValuesGet;
     EXPECT_EQ(totals.Damage, 2);
@@ -190,7 +189,8 @@ TEST_F(GemstoneTest, AChestRollsAGemstoneOfItsTypesStatsAndLevels) {
         if (parts[1] == "ExtraBase") {
             EXPECT_TRUE(base.count(parts[2])) << id;
         }
-        EXPECT_NE(gemstones()->GetGemstoneBaseData(parts[0] + "_" + parts[1] + "_" + parts[2]), nullptr) << id;
+        EXPECT_NE(gemstones()->GetGemstoneBaseData(parts[0] + "_" + parts[1] + "_" + parts[2]), nullptr)
+            << id;
         types.insert(parts[1]);
     }
     EXPECT_EQ(types, (std::set<std::string>{"Main", "ExtraBase", "ExtraAttack"}));
@@ -215,7 +215,8 @@ TEST_F(GemstoneTest, AFreeOpeningStartsTheChestsNextPeriod) {
     gemstones()->SetDateTimeToOpenGemstoneChestFree("GemstoneChest_01");
     RunFor(0.3f);
     ASSERT_EQ(gemstones()->dataOnServer.ListDateTimeToOpenGemstoneChestFree.size(), 1u);
-    EXPECT_EQ(gemstones()->dataOnServer.ListDateTimeToOpenGemstoneChestFree[0].DateTimeToOpenFree, DeadlineIn(3600));
+    EXPECT_EQ(gemstones()->dataOnServer.ListDateTimeToOpenGemstoneChestFree[0].DateTimeToOpenFree,
+              DeadlineIn(3600));
     EXPECT_EQ(Chest("GemstoneChest_01")->TimeRemainingToFreeOpen, 3600);
     RunFor(1.0f);
     EXPECT_EQ(Chest("GemstoneChest_01")->TimeRemainingToFreeOpen, 3599);
@@ -232,10 +233,11 @@ TEST_F(GemstoneTest, AFreeOpeningStartsTheChestsNextPeriod) {
 }
 
 TEST_F(GemstoneTest, AStackOfAnUnknownKindIsKeptButNotShownAndAFailedSaveAlerts) {
-    WriteStored({{"GemstoneData",
-                  R"({"ListGemstone":[{"ID":"Gemstone_Main_Luck_1_-1","BaseID":"Gemstone_Main_Luck","Level":1,)"
-                  R"("Quantity":2,"Slot":-1},{"ID":"Gemstone_Main_Armor_1_4","BaseID":"Gemstone_Main_Armor",)"
-                  R"("Level":1,"Quantity":1,"Slot":4}],"ListDateTimeToOpenGemstoneChestFree":[]})"}});
+    WriteStored(
+        {{"GemstoneData",
+          R"({"ListGemstone":[{"ID":"Gemstone_Main_Luck_1_-1","BaseID":"Gemstone_Main_Luck","Level":1,)"
+          R"("Quantity":2,"Slot":-1},{"ID":"Gemstone_Main_Armor_1_4","BaseID":"Gemstone_Main_Armor",)"
+          R"("Level":1,"Quantity":1,"Slot":4}],"ListDateTimeToOpenGemstoneChestFree":[]})"}});
     FetchAllAgain();
     ASSERT_TRUE(LoadOne<GemstoneDataController>(*this).completed);
     EXPECT_EQ(gemstones()->dataOnServer.ListGemstone.size(), 2u);

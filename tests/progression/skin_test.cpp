@@ -32,7 +32,8 @@ TEST_F(SkinTest, FirstPlayOwnsAndWearsTheFirstSkin) {
     EXPECT_EQ(Stored("CharacterSkins"), kFirstPlay);
     ASSERT_EQ(skins()->listCharacterSkinData.size(), 6u);
     EXPECT_TRUE(Bought("CharacterSkin_01"));
-    for (const char* id : {"CharacterSkin_02", "CharacterSkin_03", "CharacterSkin_06"}) EXPECT_FALSE(Bought(id));
+    for (const char* id : {"CharacterSkin_02", "CharacterSkin_03", "CharacterSkin_06"})
+        EXPECT_FALSE(Bought(id));
     const auto second = skins()->GetDataByID("CharacterSkin_02", false);
     EXPECT_EQ(second->Price, 200);
     EXPECT_EQ(second->BonusHeatlh, 5);
@@ -58,9 +59,10 @@ TEST_F(SkinTest, ASkinCostsMoreGemsThanItsPrice) {
     RunFor(0.5f);
     EXPECT_EQ(Balance("GE"), 1);
     EXPECT_EQ(currency()->Gem(), 1);
-    EXPECT_EQ(Stored("CharacterSkins"),
-              R"({"UsedCharacterSkinID":"CharacterSkin_01","ListCharacterSkin":[{"CharacterSkinID":"CharacterSkin_01"},)"
-              R"({"CharacterSkinID":"CharacterSkin_02"}]})");
+    EXPECT_EQ(
+        Stored("CharacterSkins"),
+        R"({"UsedCharacterSkinID":"CharacterSkin_01","ListCharacterSkin":[{"CharacterSkinID":"CharacterSkin_01"},)"
+        R"({"CharacterSkinID":"CharacterSkin_02"}]})");
     EXPECT_EQ(skins()->dataOnServer.UsedCharacterSkinID, "CharacterSkin_01");  // bought, not worn
 }
 

@@ -35,7 +35,8 @@ engine::Routine GeoDataController::GetGeoDataRoutine() {
         engine::Debug::Log("Ooops, something went wrong...Try get GEO Data by System...");
         engine::Debug::Log("GeoDataController: " + lookup->error);
         const std::string& region = world().device().region;
-        geoData.countryCode = !region.empty() ? region : LanguageHelper::Get2LetterISOCodeFromSystemLanguage();
+        geoData.countryCode =
+            !region.empty() ? region : LanguageHelper::Get2LetterISOCodeFromSystemLanguage();
     } else {
         TakeAnswer(lookup->text);
     }
@@ -50,8 +51,9 @@ void GeoDataController::TakeAnswer(const std::string& text) {
         return;
     }
     const std::pair<std::string_view, std::string*> members[] = {
-        {"country", &geoData.country},   {"countryCode", &geoData.countryCode}, {"city", &geoData.city},
-        {"timezone", &geoData.timezone}, {"lat", &geoData.lat},                 {"lon", &geoData.lon},
+        {"country", &geoData.country}, {"countryCode", &geoData.countryCode},
+        {"city", &geoData.city},       {"timezone", &geoData.timezone},
+        {"lat", &geoData.lat},         {"lon", &geoData.lon},
     };
     for (const auto& [name, field] : members) {
         const auto it = answer.find(name);

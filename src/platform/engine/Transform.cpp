@@ -13,6 +13,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -21,6 +22,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(Quaternion q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -51,7 +53,7 @@ void Transform::Rotate(Vector3 euler, bool worldSpace) {
     if (worldSpace)
         set_rotation(q * rotation());
     else
-        localRotation_ = (localRotation_ * q).normalized();
+        set_localRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
@@ -83,6 +85,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+    }
+    if (watchedBelow_) {
+        MarkWatchedUp();
+        TellWatchers(true);
     }
     gameObject_->OnParentChanged();
 }
@@ -142,5 +148,26 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::AddWatcher(TransformWatcher* w) {
+    watchers_.push_back(w);
+    MarkWatchedUp();
+}
+
+void Transform::RemoveWatcher(TransformWatcher* w) { std::erase(watchers_, w); }
+
+// A marked transform has its whole parent chain marked; a marked subtree that moves to a new parent marks
+// the new chain.
+void Transform::MarkWatchedUp() {
+    watchedBelow_ = true;
+    for (Transform* t = parent_; t && !t->watchedBelow_; t = t->parent_) t->watchedBelow_ = true;
+}
+
+void Transform::TellWatchers(bool reparented) {
+    // Watchers only mark themselves; none changes the tree while it is walked.
+    for (TransformWatcher* w : watchers_) w->OnTransformMoved(reparented);
+    for (Transform* c : children_)
+        if (c->watchedBelow_) c->TellWatchers(reparented);
+}
 
 }  // namespace engine

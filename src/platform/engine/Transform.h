@@ -9,6 +9,17 @@ namespace engine {
 
 class GameObject;
 
+// Told when a transform's world pose changes, through its own setters or a parent's, and whether its chain
+// of parents changed with it (the physics keeps its broad phase and its bodies current this way instead of
+// comparing every pose at every query).
+class TransformWatcher {
+public:
+    virtual void OnTransformMoved(bool reparented) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale of one object, relative to its parent. Y is up; angles are degrees.
 class Transform {
 public:
@@ -19,13 +30,22 @@ public:
     GameObject* gameObject() const { return gameObject_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 p) { localPosition_ = p; }
+    void set_localPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void set_localRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 s) { localScale_ = s; }
+    void set_localScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) { set_localRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void set_position(Vector3 p);
@@ -62,6 +82,10 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // A watcher hears every later change of this transform's world pose until it is removed.
+    void AddWatcher(TransformWatcher* w);
+    void RemoveWatcher(TransformWatcher* w);
+
 private:
     friend class GameObject;
     friend class DestroyQueue;
@@ -74,6 +98,15 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    std::vector<TransformWatcher*> watchers_;
+    // This transform or one below it has (or had) a watcher; set up the parent chain, never cleared.
+    bool watchedBelow_ = false;
+
+    void Moved() {
+        if (watchedBelow_) TellWatchers(false);
+    }
+    void TellWatchers(bool reparented);
+    void MarkWatchedUp();
 };
 
 }  // namespace engine

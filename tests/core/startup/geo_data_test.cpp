@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(GeoDataTest, AnAnswerFillsTheSixFieldsWithNumbersAsTheirText) {
-    settings().address = AnswerFile(
-        R"({"country":"Vietnam","countryCode":"VN","city":"Hanoi","timezone":"Asia/Ho_Chi_Minh",)"
-        R"("lat":21.0245,"lon":105.841,"isp":"ignored"})");
+    settings().address =
+        AnswerFile(R"({"country":"Vietnam","countryCode":"VN","city":"Hanoi","timezone":"Asia/Ho_Chi_Minh",)"
+                   R"("lat":21.0245,"lon":105.841,"isp":"ignored"})");
     EXPECT_EQ(Lookup(), 1);
     const GeoDataController::GeoData& g = geo()->geoData;
     EXPECT_EQ(g.country, "Vietnam");
@@ -100,7 +100,9 @@ TEST_F(GeoDataTest, AnEmptyCodeTakesOneOfTheListAndAnEmptyListLeavesItEmpty) {
 }
 
 TEST_F(GeoDataTest, AServiceThatNeverAnswersTimesOutIntoTheFallbacks) {
-    webtest::LoopbackServer server([](const std::string&) { return webtest::LoopbackServer::Answer{"", "", true}; });
+    webtest::LoopbackServer server([](const std::string&) {
+        return webtest::LoopbackServer::Answer{"", "", true};
+    });
     settings().address = server.Url("/json");
     settings().timeoutSeconds = 1.0f;
     world().device().region = "VN";

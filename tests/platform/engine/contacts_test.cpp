@@ -2,12 +2,18 @@
 // switched off or moved away, bodies, 3D and 2D alike, and the collision relay on top.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <set>
+#include <variant>
+
 #include "core/framework/DetectCollision.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Overlap.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/physics/SphereCollider.h"
@@ -243,6 +249,131 @@ TEST_F(ContactsTest, TheCollisionRelayHearsEntriesAndCanDestroyItsObject) {
     Step();
     EXPECT_EQ(hits, (std::vector<std::string>{"Zombie", "2D Coin"}));
     EXPECT_FALSE(ref);
+}
+
+// Moves its body by a velocity at each physics step, as a bullet or a walking fighter does.
+class Mover : public Component {
+    ENGINE_CLASS(Mover, Component)
+    Vector3 velocity;
+
+protected:
+    void FixedUpdate() override {
+        auto* body = gameObject()->GetComponent<Rigidbody>();
+        body->MovePosition(body->position() + velocity * world().time().deltaTime);
+    }
+};
+
+TEST_F(ContactsTest, KinematicBodiesMovedEachStepMeetObstaclesTriggersAndEachOther) {
+    auto* bullet = Make<SphereCollider>("Bullet", {0, 1, 0});
+    bullet->set_radius(0.1f);
+    bullet->gameObject()->AddComponent<Rigidbody>();
+    bullet->gameObject()->AddComponent<Mover>()->velocity = {30, 0, 0};  // 0.6 a step
+    auto* fighter = Make<CapsuleCollider>("Fighter", {12, 1, 0});
+    fighter->gameObject()->AddComponent<Rigidbody>();
+    fighter->gameObject()->AddComponent<Mover>()->velocity = {-3, 0, 0};  // 0.06 a step
+    Make<BoxCollider>("Zone", {3.1f, 1, 0})->set_isTrigger(true);          // from x 2.6 to 3.6
+    Make<BoxCollider>("Wall", {9, 1, 0});                                   // from x 8.5 to 9.5
+
+    // A move waits for the physics step.
+    auto* body = fighter->gameObject()->GetComponent<Rigidbody>();
+    body->MovePosition({20, 1, 0});
+    body->MovePosition({12, 1, 0});  // the last one wins
+    EXPECT_EQ(body->position(), (Vector3{12, 1, 0}));
+
+    std::map<std::string, int> firstStep;
+    for (int step = 1; step <= 40; ++step) {
+        Step(1, 0.02f);  // one physics step a frame
+        for (Component* c : std::initializer_list<Component*>{bullet, fighter})
+            for (const std::string& seen : Seen(c)) firstStep.emplace(c->gameObject()->name() + " <- " + seen, step);
+    }
+    // The entry comes in the step of the move that makes the overlap.
+    EXPECT_EQ(firstStep, (std::map<std::string, int>{{"Bullet <- trigger Zone", 5},
+                                                     {"Bullet <- contact Wall", 14},
+                                                     {"Bullet <- contact Fighter", 18},
+                                                     {"Fighter <- contact Bullet", 18},
+                                                     {"Fighter <- contact Wall", 34}}));
+    EXPECT_EQ(Seen(bullet).size(), 3u);  // once each, though it stays inside the fighter after
+}
+
+TEST_F(ContactsTest, AColliderThatJoinsABodyMeetsWhatItTouches) {
+    auto* wall = Make<BoxCollider>("Wall", {0, 0, 0});
+    auto* crate = Make<BoxCollider>("Crate", {0.5f, 0, 0});
+    auto* plank = Make<BoxCollider>("Plank", {-0.5f, 0, 0});
+    Step();
+    EXPECT_TRUE(Seen(wall).empty());
+
+    GameObject* cart = world().CreateGameObject("Cart");
+    cart->AddComponent<Rigidbody>();
+    crate->transform()->SetParent(cart->transform());  // now on a body
+    Step();
+    EXPECT_EQ(Seen(wall), (std::vector<std::string>{"contact Crate"}));
+
+    plank->transform()->SetParent(world().CreateGameObject("Shelf")->transform());
+    plank->transform()->parent()->gameObject()->AddComponent<Rigidbody>();  // a body comes above it
+    Step();
+    EXPECT_EQ(Seen(wall), (std::vector<std::string>{"contact Crate", "contact Plank"}));
+    EXPECT_EQ(Seen(crate), (std::vector<std::string>{"contact Wall", "contact Plank"}));
+}
+
+// Many colliders moving about, some on bodies, some triggers: each step's entries are the pairs that can
+// meet and began to overlap, exactly as a test of every pair finds them.
+TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
+    std::mt19937 rng(11);
+    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    std::vector<Collider*> all;
+    for (int i = 0; i < 150; ++i) {
+        std::string name = "c" + std::to_string(i);
+        Vector3 at{uniform(-15, 15), 0, uniform(-15, 15)};
+        Collider* c = i % 3 == 0   ? static_cast<Collider*>(Make<BoxCollider>(name.c_str(), at))
+                      : i % 3 == 1 ? static_cast<Collider*>(Make<SphereCollider>(name.c_str(), at))
+                                   : static_cast<Collider*>(Make<CapsuleCollider>(name.c_str(), at));
+        c->gameObject()->set_name(name);
+        if (i % 4 == 0) c->gameObject()->AddComponent<Rigidbody>();
+        if (i % 5 == 0) c->set_isTrigger(true);
+        all.push_back(c);
+    }
+    auto canMeet = [](Collider* a, Collider* b) {
+        bool body = a->gameObject()->GetComponent<Rigidbody>() || b->gameObject()->GetComponent<Rigidbody>();
+        if (!(a->isTrigger() || b->isTrigger() || body)) return false;
+        return std::visit([](const auto& x, const auto& y) {
+            if constexpr (requires { shapes::Overlap(x, y); })
+                return shapes::Overlap(x, y);
+            else
+                return shapes::Overlap(y, x);
+        }, a->WorldShape(), b->WorldShape());
+    };
+    std::set<std::pair<std::string, std::string>> touching;
+    size_t heard = 0;
+    for (int step = 0; step < 40; ++step) {
+        for (int k = 0; k < 40; ++k)
+            all[rng() % all.size()]->transform()->Translate({uniform(-1, 1), 0, uniform(-1, 1)}, true);
+        Collider* flip = all[rng() % all.size()];
+        flip->set_enabled(!flip->enabled());
+        Step(1, 0.02f);
+
+        std::set<std::pair<std::string, std::string>> now, entered;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                if (!all[i]->enabled() || !all[j]->enabled() || !canMeet(all[i], all[j])) continue;
+                std::pair<std::string, std::string> key{all[i]->gameObject()->name(), all[j]->gameObject()->name()};
+                now.insert(key);
+                if (!touching.count(key)) entered.insert(key);
+            }
+        touching = now;
+        std::set<std::pair<std::string, std::string>> reported;
+        for (Collider* c : all) {
+            auto& seen = Seen(c);
+            for (const std::string& line : seen) {
+                std::string other = line.substr(line.find(' ') + 1);
+                std::string self = c->gameObject()->name();
+                if (std::stoi(self.substr(1)) < std::stoi(other.substr(1))) reported.insert({self, other});
+            }
+            heard += seen.size();
+            seen.clear();
+        }
+        ASSERT_EQ(reported, entered) << "step " << step;
+    }
+    EXPECT_GT(heard, 20u);  // the scene does meet
 }
 
 }  // namespace

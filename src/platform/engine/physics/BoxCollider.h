@@ -9,15 +9,18 @@ class BoxCollider : public Collider {
     ENGINE_CLASS(BoxCollider, Collider)
 
     Vector3 center() const { return center_; }
-    void set_center(Vector3 c) { center_ = c; }
+    void set_center(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     Vector3 size() const { return size_; }
-    void set_size(Vector3 s) { size_ = s; }
+    void set_size(Vector3 s) {
+        size_ = s;
+        ShapeChanged();
+    }
 
     shapes::Box worldShape() const;
-    bool ContainsPoint(Vector3 p) const override { return shapes::Contains(worldShape(), p); }
-    bool IntersectRay(const Ray& ray, shapes::RayHit& hit) const override {
-        return shapes::Raycast(worldShape(), ray, hit);
-    }
+    shapes::Shape3D WorldShape() const override { return worldShape(); }
 
 private:
     Vector3 center_{};

@@ -9,13 +9,13 @@ class BoxCollider2D : public Collider2D {
     ENGINE_CLASS(BoxCollider2D, Collider2D)
 
     Vector2 size() const { return size_; }
-    void set_size(Vector2 s) { size_ = s; }
+    void set_size(Vector2 s) {
+        size_ = s;
+        ShapeChanged();
+    }
 
     shapes::Box2D worldShape() const;
-    bool OverlapPoint(Vector2 p) const override { return shapes::Contains(worldShape(), p); }
-    bool IntersectRay(Vector2 origin, Vector2 direction, shapes::RayHit2D& hit) const override {
-        return shapes::Raycast(worldShape(), origin, direction, hit);
-    }
+    shapes::Shape2D WorldShape() const override { return worldShape(); }
 
 private:
     Vector2 size_{1, 1};

@@ -11,19 +11,28 @@ class CapsuleCollider : public Collider {
     ENGINE_CLASS(CapsuleCollider, Collider)
 
     Vector3 center() const { return center_; }
-    void set_center(Vector3 c) { center_ = c; }
+    void set_center(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void set_radius(float r) { radius_ = r; }
+    void set_radius(float r) {
+        radius_ = r;
+        ShapeChanged();
+    }
     float height() const { return height_; }
-    void set_height(float h) { height_ = h; }
+    void set_height(float h) {
+        height_ = h;
+        ShapeChanged();
+    }
     int direction() const { return direction_; }
-    void set_direction(int axis) { direction_ = (axis >= 0 && axis <= 2) ? axis : 1; }
+    void set_direction(int axis) {
+        direction_ = (axis >= 0 && axis <= 2) ? axis : 1;
+        ShapeChanged();
+    }
 
     shapes::Capsule worldShape() const;
-    bool ContainsPoint(Vector3 p) const override { return shapes::Contains(worldShape(), p); }
-    bool IntersectRay(const Ray& ray, shapes::RayHit& hit) const override {
-        return shapes::Raycast(worldShape(), ray, hit);
-    }
+    shapes::Shape3D WorldShape() const override { return worldShape(); }
 
 private:
     Vector3 center_{};

@@ -9,13 +9,13 @@ class CircleCollider2D : public Collider2D {
     ENGINE_CLASS(CircleCollider2D, Collider2D)
 
     float radius() const { return radius_; }
-    void set_radius(float r) { radius_ = r; }
+    void set_radius(float r) {
+        radius_ = r;
+        ShapeChanged();
+    }
 
     shapes::Circle worldShape() const;
-    bool OverlapPoint(Vector2 p) const override { return shapes::Contains(worldShape(), p); }
-    bool IntersectRay(Vector2 origin, Vector2 direction, shapes::RayHit2D& hit) const override {
-        return shapes::Raycast(worldShape(), origin, direction, hit);
-    }
+    shapes::Shape2D WorldShape() const override { return worldShape(); }
 
 private:
     float radius_ = 0.5f;

@@ -1,30 +1,62 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/physics/Ray.h"
 #include "platform/engine/physics/Shapes.h"
 
 namespace engine {
 
+class Collider;
+class Rigidbody;
+struct Collision;
+template <class Traits>
+class ColliderTable;
+
+// What the physics module's shared parts need to know of the 3D kinds.
+struct Physics3DTraits {
+    using Collider = engine::Collider;
+    using Body = Rigidbody;
+    using Collision = engine::Collision;
+    using Shape = shapes::Shape3D;
+    static constexpr const char* kTriggerEnter = "OnTriggerEnter";
+    static constexpr const char* kCollisionEnter = "OnCollisionEnter";
+};
+
 // Base of the 3D colliders. Its shape follows its object's transform (position, rotation, lossy scale);
-// layer and tag are its object's. Only enabled colliders on active objects take part in queries; a
-// collider joins its world's Physics when its creation step runs.
-class Collider : public Component {
+// layer and tag are its object's. While it is enabled on an active object it sits in its world's Physics,
+// which hears of every move of its transform.
+class Collider : public Component, private TransformWatcher {
     ENGINE_CLASS(Collider, Component)
+    ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void set_isTrigger(bool on) { isTrigger_ = on; }
+    void set_isTrigger(bool on);
 
+    virtual shapes::Shape3D WorldShape() const = 0;
     // World-space tests on the current pose. A ray that starts inside does not hit.
-    virtual bool ContainsPoint(Vector3 p) const = 0;
-    virtual bool IntersectRay(const Ray& ray, shapes::RayHit& hit) const = 0;
+    bool ContainsPoint(Vector3 p) const;
+    bool IntersectRay(const Ray& ray, shapes::RayHit& hit) const;
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
+    // The kinds call it when a setting of their shape changes.
+    void ShapeChanged() { Changed(false); }
 
 private:
+    friend class ColliderTable<Physics3DTraits>;
+    friend class Rigidbody;
+    void OnTransformMoved(bool reparented) override { Changed(reparented); }
+    void Changed(bool bodyMayDiffer);
+
     bool isTrigger_ = false;
+    // Set by the table while the collider sits in it.
+    int proxy_ = -1;
+    ColliderTable<Physics3DTraits>* table_ = nullptr;
+    std::weak_ptr<ColliderTable<Physics3DTraits>> tableAlive_;
 };
 
 }  // namespace engine

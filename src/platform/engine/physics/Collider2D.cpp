@@ -1,6 +1,7 @@
 #include "platform/engine/physics/Collider2D.h"
 
 #include <cmath>
+#include <variant>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -8,10 +9,32 @@
 
 namespace engine {
 
-void Collider2D::Awake() { Physics2D::Of(world()).Register(this); }
+Collider2D::~Collider2D() { ColliderTable<Physics2DTraits>::Abandon(this); }
 
-// Switched on again before the next step, it must still enter anew.
-void Collider2D::OnDisable() { Physics2D::Of(world()).Forget(this); }
+void Collider2D::set_isTrigger(bool on) {
+    if (isTrigger_ == on) return;
+    isTrigger_ = on;
+    ShapeChanged();
+}
+
+void Collider2D::set_offset(Vector2 o) {
+    offset_ = o;
+    ShapeChanged();
+}
+
+bool Collider2D::OverlapPoint(Vector2 p) const {
+    return std::visit([&](const auto& s) { return shapes::Contains(s, p); }, WorldShape());
+}
+
+bool Collider2D::IntersectRay(Vector2 origin, Vector2 direction, shapes::RayHit2D& hit) const {
+    return std::visit([&](const auto& s) { return shapes::Raycast(s, origin, direction, hit); }, WorldShape());
+}
+
+void Collider2D::OnEnable() { Physics2D::Of(world()).Join(this); }
+
+void Collider2D::OnDisable() { Physics2D::Of(world()).Leave(this); }
+
+void Collider2D::Changed(bool bodyMayDiffer) { ColliderTable<Physics2DTraits>::Mark(this, bodyMayDiffer); }
 
 Vector2 Collider2D::WorldCenter() const {
     Vector3 p = transform()->TransformPoint({offset_.x, offset_.y, 0});

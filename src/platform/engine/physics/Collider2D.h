@@ -1,36 +1,66 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/physics/Shapes.h"
 
 namespace engine {
 
+class Collider2D;
+class Rigidbody2D;
+struct Collision2D;
+template <class Traits>
+class ColliderTable;
+
+struct Physics2DTraits {
+    using Collider = engine::Collider2D;
+    using Body = Rigidbody2D;
+    using Collision = engine::Collision2D;
+    using Shape = shapes::Shape2D;
+    static constexpr const char* kTriggerEnter = "OnTriggerEnter2D";
+    static constexpr const char* kCollisionEnter = "OnCollisionEnter2D";
+};
+
 // Base of the 2D colliders, in the x-y plane: the shape follows its object's position (x, y), its
 // rotation about z and its lossy scale (x, y); the offset is in the object's local space. Layer and tag
-// are its object's; only enabled colliders on active objects take part in queries.
-class Collider2D : public Component {
+// are its object's; while it is enabled on an active object it sits in its world's Physics2D.
+class Collider2D : public Component, private TransformWatcher {
     ENGINE_CLASS(Collider2D, Component)
+    ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void set_isTrigger(bool on) { isTrigger_ = on; }
+    void set_isTrigger(bool on);
     Vector2 offset() const { return offset_; }
-    void set_offset(Vector2 o) { offset_ = o; }
+    void set_offset(Vector2 o);
 
-    virtual bool OverlapPoint(Vector2 p) const = 0;
-    // direction normalized; a ray that starts inside does not hit.
-    virtual bool IntersectRay(Vector2 origin, Vector2 direction, shapes::RayHit2D& hit) const = 0;
+    virtual shapes::Shape2D WorldShape() const = 0;
+    bool OverlapPoint(Vector2 p) const;
+    // direction normalized; a ray that starts inside does not hit (the 2D casts take such a collider at
+    // distance 0 themselves).
+    bool IntersectRay(Vector2 origin, Vector2 direction, shapes::RayHit2D& hit) const;
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void ShapeChanged() { Changed(false); }
     // The world position of the offset, the rotation about z and the scale in x-y.
     Vector2 WorldCenter() const;
     float WorldAngle() const;
     Vector2 WorldScale() const;
 
 private:
+    friend class ColliderTable<Physics2DTraits>;
+    friend class Rigidbody2D;
+    void OnTransformMoved(bool reparented) override { Changed(reparented); }
+    void Changed(bool bodyMayDiffer);
+
     bool isTrigger_ = false;
     Vector2 offset_{};
+    int proxy_ = -1;
+    ColliderTable<Physics2DTraits>* table_ = nullptr;
+    std::weak_ptr<ColliderTable<Physics2DTraits>> tableAlive_;
 };
 
 }  // namespace engine

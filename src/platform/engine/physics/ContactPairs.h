@@ -2,90 +2,148 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Methods.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/physics/ColliderTable.h"
+#include "platform/engine/physics/Overlap.h"
 
 namespace engine {
 
-// The registry of one physics module's colliders and the trigger and contact entries between them, with the
-// rules Physics lists. TCollider, TBody and TCollision are the 3D or the 2D types; the module names the two
-// messages and gives the shapes and the overlap test.
-template <class TCollider, class TBody, class TCollision>
+// The trigger and contact entries of one physics module, with the rules Physics lists. A pair is kept while
+// the two colliders' fat boxes overlap; at each physics step the colliders that moved since the last one
+// look for new neighbours in the broad phase, and only the pairs of colliders that changed are tested again,
+// so a step costs what moved, not the square of what exists.
+template <class Traits>
 class ContactPairs {
 public:
-    ContactPairs(const char* triggerEnter, const char* collisionEnter)
-        : triggerEnter_(triggerEnter), collisionEnter_(collisionEnter) {}
+    using Table = ColliderTable<Traits>;
+    using TCollider = typename Traits::Collider;
+    using TBody = typename Traits::Body;
+    using Proxy = typename Table::Proxy;
 
-    void Register(TCollider* c) { colliders_.emplace_back(c); }
+    explicit ContactPairs(Table& table) : table_(table) {
+        table_.SetOnLeave([this](int slot) { Forget(slot); });
+    }
+    ~ContactPairs() { table_.SetOnLeave(nullptr); }
+    ContactPairs(const ContactPairs&) = delete;
+    ContactPairs& operator=(const ContactPairs&) = delete;
 
-    void Forget(const TCollider* c) {
-        int64_t id = c->GetInstanceID();
-        std::erase_if(touching_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+    // After a physics step: the pairs that began to overlap since the last one report their entries.
+    void DeliverEntries() {
+        table_.Sync();
+        std::vector<int> changed = table_.TakeChanged();
+        for (int i : changed) {
+            Proxy& p = table_.at(i);
+            if (!p.boxMoved) continue;
+            p.boxMoved = false;
+            table_.broadPhase().Query(p.fat, [&](int j) {
+                if (j != i) Connect(i, j);
+            });
+        }
+        ++stamp_;
+        std::vector<int> retest;
+        for (int i : changed)
+            for (int k : PairsOf(i))
+                if (pairs_[static_cast<size_t>(k)].stamp != stamp_) {
+                    pairs_[static_cast<size_t>(k)].stamp = stamp_;
+                    retest.push_back(k);
+                }
+        std::vector<Entry> entries;
+        for (int k : retest) Retest(k, entries);
+        std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+            return std::pair(x.a->GetInstanceID(), x.b->GetInstanceID()) <
+                   std::pair(y.a->GetInstanceID(), y.b->GetInstanceID());
+        });
+        table_.broadPhase().Maintain();
+        // Receivers may switch colliders off and on again: the entries were settled before the first one.
+        for (const Entry& e : entries) Deliver(e);
     }
 
-    // The enabled colliders on active objects in the mask, in creation order.
-    std::vector<TCollider*> ActiveColliders(int layerMask) const {
-        std::erase_if(colliders_, [](const Ref<TCollider>& r) { return !r; });
-        std::vector<TCollider*> out;
-        for (auto& r : colliders_) {
-            TCollider* c = r.get();
-            if (c->isActiveAndEnabled() && (layerMask & (1 << (c->gameObject()->layer() & 31))))
-                out.push_back(c);
-        }
-        std::stable_sort(out.begin(), out.end(),
-                         [](TCollider* a, TCollider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-        return out;
-    }
-
-    // shapeOf(collider) gives a value that touch(shapeA, shapeB) tests for overlap.
-    template <class ShapeOf, class Touch>
-    void DeliverEntries(ShapeOf shapeOf, Touch touch) {
-        std::vector<TCollider*> active = ActiveColliders(~0);
-        std::vector<std::decay_t<std::invoke_result_t<ShapeOf&, TCollider*>>> shapes;
-        std::vector<TBody*> bodies;
-        shapes.reserve(active.size());
-        for (TCollider* c : active) {
-            shapes.push_back(shapeOf(c));
-            bodies.push_back(c->gameObject()->template GetComponentInParent<TBody>());
-        }
-        std::set<std::pair<int64_t, int64_t>> now;
-        std::vector<std::pair<size_t, size_t>> entered;
-        for (size_t i = 0; i < active.size(); ++i)
-            for (size_t j = i + 1; j < active.size(); ++j) {
-                TCollider* a = active[i];
-                TCollider* b = active[j];
-                if (a->gameObject() == b->gameObject() || (bodies[i] && bodies[i] == bodies[j])) continue;
-                if (!a->isTrigger() && !b->isTrigger() && !bodies[i] && !bodies[j]) continue;
-                if (!touch(shapes[i], shapes[j])) continue;
-                std::pair<int64_t, int64_t> key{a->GetInstanceID(), b->GetInstanceID()};
-                now.insert(key);
-                if (!touching_.count(key)) entered.push_back({i, j});
-            }
-        touching_ = std::move(now);
-        for (auto [i, j] : entered) {
-            TCollider* a = active[i];
-            TCollider* b = active[j];
-            if (a->isTrigger() || b->isTrigger()) {
-                TCollider* other = b;
-                Send(a, bodies[i], triggerEnter_, MessageArg(other));
-                other = a;
-                Send(b, bodies[j], triggerEnter_, MessageArg(other));
-            } else {
-                TCollision withB{b, b->gameObject()};
-                Send(a, bodies[i], collisionEnter_, MessageArg(withB));
-                TCollision withA{a, a->gameObject()};
-                Send(b, bodies[j], collisionEnter_, MessageArg(withA));
-            }
-        }
-    }
+    size_t pairCount() const { return pairs_.size() - freePairs_.size(); }
 
 private:
+    struct Pair {
+        int a = -1, b = -1;  // slots, lower first; -1 for a free record
+        bool touching = false;
+        uint64_t stamp = 0;
+    };
+    // The pair's colliders, the older first, with their bodies, as they were when it began to overlap.
+    struct Entry {
+        TCollider* a;
+        TCollider* b;
+        Ref<TBody> bodyA, bodyB;
+        bool trigger;
+    };
+
+    // A collider has a few neighbours: its list answers faster than a hash of all pairs.
+    void Connect(int i, int j) {
+        if (i > j) std::swap(i, j);
+        for (int k : PairsOf(i)) {
+            const Pair& pr = pairs_[static_cast<size_t>(k)];
+            if (pr.a == i && pr.b == j) return;
+        }
+        int k = TakeSlot(pairs_, freePairs_);
+        pairs_[static_cast<size_t>(k)] = Pair{i, j, false, 0};
+        PairsOf(i).push_back(k);
+        PairsOf(j).push_back(k);
+    }
+
+    std::vector<int>& PairsOf(int slot) {
+        auto at = static_cast<size_t>(slot);
+        if (bySlot_.size() <= at) bySlot_.resize(at + 1);
+        return bySlot_[at];
+    }
+
+    void Disconnect(int k) {
+        Pair& pr = pairs_[static_cast<size_t>(k)];
+        for (int slot : {pr.a, pr.b}) std::erase(PairsOf(slot), k);
+        pr = Pair{};
+        freePairs_.push_back(k);
+    }
+
+    void Forget(int slot) {
+        std::vector<int> mine = PairsOf(slot);
+        for (int k : mine) Disconnect(k);
+    }
+
+    void Retest(int k, std::vector<Entry>& entries) {
+        Pair& pr = pairs_[static_cast<size_t>(k)];
+        const Proxy& a = table_.at(pr.a);
+        const Proxy& b = table_.at(pr.b);
+        if (!a.fat.Overlaps(b.fat)) {
+            Disconnect(k);
+            return;
+        }
+        const TBody* bodyA = a.bodyId;
+        const TBody* bodyB = b.bodyId;
+        bool trigger = a.collider->isTrigger() || b.collider->isTrigger();
+        bool meet = a.object != b.object && !(bodyA && bodyA == bodyB) && (trigger || bodyA || bodyB) &&
+                    a.bounds.Overlaps(b.bounds) && shapes::OverlapAny(a.shape, b.shape);
+        if (meet && !pr.touching) {
+            bool aFirst = a.id < b.id;
+            entries.push_back(aFirst ? Entry{a.collider, b.collider, a.body, b.body, trigger}
+                                     : Entry{b.collider, a.collider, b.body, a.body, trigger});
+        }
+        pr.touching = meet;
+    }
+
+    void Deliver(const Entry& e) {
+        if (e.trigger) {
+            TCollider* other = e.b;
+            Send(e.a, e.bodyA.get(), Traits::kTriggerEnter, MessageArg(other));
+            other = e.a;
+            Send(e.b, e.bodyB.get(), Traits::kTriggerEnter, MessageArg(other));
+        } else {
+            typename Traits::Collision withB{e.b, e.b->gameObject()};
+            Send(e.a, e.bodyA.get(), Traits::kCollisionEnter, MessageArg(withB));
+            typename Traits::Collision withA{e.a, e.a->gameObject()};
+            Send(e.b, e.bodyB.get(), Traits::kCollisionEnter, MessageArg(withA));
+        }
+    }
+
     // The object and, when the collider's body sits on another object, that object too.
     static void Send(TCollider* self, TBody* body, const char* method, const MessageArg& arg) {
         GameObject* own = self->gameObject();
@@ -93,11 +151,11 @@ private:
         if (body && body->gameObject() != own) body->gameObject()->SendMessage(method, arg);
     }
 
-    const char* triggerEnter_;
-    const char* collisionEnter_;
-    mutable std::vector<Ref<TCollider>> colliders_;
-    // Pairs overlapping at the last step, by instance ids (lower first).
-    std::set<std::pair<int64_t, int64_t>> touching_;
+    Table& table_;
+    std::vector<Pair> pairs_;
+    std::vector<int> freePairs_;
+    std::vector<std::vector<int>> bySlot_;
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

@@ -33,12 +33,13 @@ Vector2 Rotate(Vector2 v, float degrees) {
 
 }  // namespace
 
-float SegmentSegmentSqrDistance(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
+float SegmentSegmentSqrDistance(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3* c1, Vector3* c2) {
     Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     float a = d1.sqrMagnitude(), e = d2.sqrMagnitude(), f = Vector3::Dot(d2, r);
     float s = 0, t = 0;
-    if (a <= 1e-12f && e <= 1e-12f) return r.sqrMagnitude();
-    if (a <= 1e-12f) {
+    if (a <= 1e-12f && e <= 1e-12f) {
+        // both points
+    } else if (a <= 1e-12f) {
         t = Mathf::Clamp01(f / e);
     } else {
         float c = Vector3::Dot(d1, r);
@@ -58,7 +59,88 @@ float SegmentSegmentSqrDistance(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) 
             }
         }
     }
-    return ((p1 + d1 * s) - (p2 + d2 * t)).sqrMagnitude();
+    Vector3 x1 = p1 + d1 * s, x2 = p2 + d2 * t;
+    if (c1) *c1 = x1;
+    if (c2) *c2 = x2;
+    return (x1 - x2).sqrMagnitude();
+}
+
+namespace {
+
+// From the core point of a round shape (a sphere's centre, a capsule's axis point) to its surface,
+// towards p.
+Nearest RoundNearest(Vector3 onSegment, Vector3 core, float radius) {
+    Vector3 d = onSegment - core;
+    float len = d.magnitude();
+    Vector3 n = len > 1e-12f ? d / len : Vector3::up();
+    return {onSegment, core + n * radius, len - radius};
+}
+
+// The squared distance from segment p + s (q - p), s in [0, 1], to the box [-h, h] at the origin, and the s
+// of the nearest point. Along the segment the squared distance is convex and quadratic between the points
+// where a coordinate crosses a face plane, so each piece is minimized exactly.
+float SegmentBoxSqrDistance(Vector3 p, Vector3 q, Vector3 h, float& sBest) {
+    const float pc[3] = {p.x, p.y, p.z};
+    const float dc[3] = {q.x - p.x, q.y - p.y, q.z - p.z};
+    const float hc[3] = {h.x, h.y, h.z};
+    float cuts[8] = {0, 1};
+    int n = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dc[i]) < 1e-12f) continue;
+        for (float plane : {-hc[i], hc[i]}) {
+            float s = (plane - pc[i]) / dc[i];
+            if (s > 0 && s < 1) cuts[n++] = s;
+        }
+    }
+    // At most eight: sorted in place (std::sort on so small an array trips g++'s bounds warning).
+    for (int k = 1; k < n; ++k)
+        for (int m = k; m > 0 && cuts[m] < cuts[m - 1]; --m) std::swap(cuts[m], cuts[m - 1]);
+    auto at = [&](float s) { return PointBoxSqrDistance(p + (q - p) * s, h); };
+    float best = at(0);
+    sBest = 0;
+    for (int k = 0; k + 1 < n; ++k) {
+        float s0 = cuts[k], s1 = cuts[k + 1];
+        if (s1 - s0 < 1e-9f) continue;
+        float mid = (s0 + s1) * 0.5f;
+        // On this piece each coordinate stays inside its slab or beyond one face: a fixed quadratic.
+        float qa = 0, qb = 0;
+        for (int i = 0; i < 3; ++i) {
+            float x = pc[i] + dc[i] * mid;
+            float face = x > hc[i] ? hc[i] : x < -hc[i] ? -hc[i] : x;
+            if (face == x) continue;
+            qa += dc[i] * dc[i];
+            qb += 2 * dc[i] * (pc[i] - face);
+        }
+        float s = qa > 1e-12f ? std::clamp(-qb / (2 * qa), s0, s1) : s1;
+        float v = at(s);
+        if (v < best) {
+            best = v;
+            sBest = s;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+Nearest NearestTo(Vector3 a, Vector3 b, const Sphere& s) {
+    return RoundNearest(ClosestPointOnSegment(a, b, s.center), s.center, s.radius);
+}
+
+Nearest NearestTo(Vector3 a, Vector3 b, const Capsule& s) {
+    Vector3 onSegment, onAxis;
+    SegmentSegmentSqrDistance(a, b, s.a, s.b, &onSegment, &onAxis);
+    return RoundNearest(onSegment, onAxis, s.radius);
+}
+
+Nearest NearestTo(Vector3 a, Vector3 b, const Box& s) {
+    Vector3 p = ToLocal(s, a), q = ToLocal(s, b);
+    float t;
+    float d2 = SegmentBoxSqrDistance(p, q, s.halfExtents, t);
+    Vector3 local = p + (q - p) * t;
+    Vector3 h = s.halfExtents;
+    Vector3 clamped{std::clamp(local.x, -h.x, h.x), std::clamp(local.y, -h.y, h.y), std::clamp(local.z, -h.z, h.z)};
+    return {a + (b - a) * t, s.center + s.rotation * clamped, std::sqrt(d2)};
 }
 
 bool Overlap(const Sphere& a, const Sphere& b) {
@@ -81,22 +163,7 @@ bool Overlap(const Capsule& a, const Capsule& b) {
     return SegmentSegmentSqrDistance(a.a, a.b, b.a, b.b) <= r * r;
 }
 
-bool Overlap(const Capsule& a, const Box& b) {
-    // The distance from the segment's points to the box is convex along the segment: narrow it down.
-    Vector3 p = ToLocal(b, a.a), q = ToLocal(b, a.b);
-    auto at = [&](float t) { return PointBoxSqrDistance(p + (q - p) * t, b.halfExtents); };
-    float lo = 0, hi = 1;
-    for (int i = 0; i < 60; ++i) {
-        float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (at(m1) <= at(m2))
-            hi = m2;
-        else
-            lo = m1;
-    }
-    float best = std::min({at(0), at(1), at((lo + hi) / 2)});
-    float r = a.radius + kSlack;
-    return best <= r * r;
-}
+bool Overlap(const Capsule& a, const Box& b) { return NearestTo(a.a, a.b, b).distance <= a.radius + kSlack; }
 
 bool Overlap(const Box& a, const Box& b) {
     // Separating axes: the three face normals of each box and their nine cross products.

@@ -19,17 +19,12 @@ bool Overlap(const Circle& a, const Circle& b);
 bool Overlap(const Circle& a, const Box2D& b);
 bool Overlap(const Box2D& a, const Box2D& b);
 
-// Overlap of two shapes of a variant, in whichever order Overlap takes them; std::monostate (a kind the
-// caller does not know) overlaps nothing.
+// Overlap of two shapes of a variant, in whichever order Overlap takes them.
 template <class... S>
 bool OverlapAny(const std::variant<S...>& a, const std::variant<S...>& b) {
     return std::visit(
         [](const auto& x, const auto& y) -> bool {
-            using X = std::decay_t<decltype(x)>;
-            using Y = std::decay_t<decltype(y)>;
-            if constexpr (std::is_same_v<X, std::monostate> || std::is_same_v<Y, std::monostate>)
-                return false;
-            else if constexpr (requires { Overlap(x, y); })
+            if constexpr (requires { Overlap(x, y); })
                 return Overlap(x, y);
             else
                 return Overlap(y, x);
@@ -37,7 +32,20 @@ bool OverlapAny(const std::variant<S...>& a, const std::variant<S...>& b) {
         a, b);
 }
 
-// The squared distance between segments [p1, q1] and [p2, q2].
-float SegmentSegmentSqrDistance(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2);
+// The points of a segment [a, b] and of a shape that lie nearest each other, and the distance from the
+// segment to the shape's surface: negative when the segment reaches inside a sphere or a capsule, 0 when it
+// reaches inside a box.
+struct Nearest {
+    Vector3 onSegment;
+    Vector3 onShape;
+    float distance = 0;
+};
+Nearest NearestTo(Vector3 a, Vector3 b, const Sphere& s);
+Nearest NearestTo(Vector3 a, Vector3 b, const Capsule& s);
+Nearest NearestTo(Vector3 a, Vector3 b, const Box& s);
+
+// The squared distance between segments [p1, q1] and [p2, q2], and their nearest points.
+float SegmentSegmentSqrDistance(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3* c1 = nullptr,
+                                Vector3* c2 = nullptr);
 
 }  // namespace engine::shapes

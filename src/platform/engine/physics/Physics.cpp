@@ -5,83 +5,62 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/engine/physics/BoxCollider.h"
-#include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Collision.h"
 #include "platform/engine/physics/Overlap.h"
 #include "platform/engine/physics/Rigidbody.h"
-#include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/physics/Sweep.h"
 
 namespace engine {
 
 namespace {
 
-// A collider's world shape, or none for a kind this file does not know.
-using AnyShape = std::variant<std::monostate, shapes::Box, shapes::Sphere, shapes::Capsule>;
-
-AnyShape ShapeOf(const Collider* c) {
-    if (auto* b = dynamic_cast<const BoxCollider*>(c)) return b->worldShape();
-    if (auto* s = dynamic_cast<const SphereCollider*>(c)) return s->worldShape();
-    if (auto* k = dynamic_cast<const CapsuleCollider*>(c)) return k->worldShape();
-    return std::monostate{};
+void SortHits(std::vector<RaycastHit>& hits) {
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->GetInstanceID() > b.collider->GetInstanceID();
+    });
 }
 
-// A sphere around the shape, for a quick rejection.
-bool Bounds(const AnyShape& shape, Vector3& center, float& radius) {
-    if (auto* b = std::get_if<shapes::Box>(&shape)) {
-        center = b->center;
-        radius = b->halfExtents.magnitude();
-    } else if (auto* s = std::get_if<shapes::Sphere>(&shape)) {
-        center = s->center;
-        radius = s->radius;
-    } else if (auto* k = std::get_if<shapes::Capsule>(&shape)) {
-        center = (k->a + k->b) * 0.5f;
-        radius = (k->b - k->a).magnitude() * 0.5f + k->radius;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool Touch(const AnyShape& a, const AnyShape& b) {
-    Vector3 ca, cb;
-    float ra, rb;
-    if (!Bounds(a, ca, ra) || !Bounds(b, cb, rb)) return false;
-    float r = ra + rb + 1e-4f;
-    if ((ca - cb).sqrMagnitude() > r * r) return false;
-    return shapes::OverlapAny(a, b);
-}
+// A box of no size at a point: the broad phase's form of a ray.
+shapes::Aabb PointBox(Vector3 p) { return {p, p}; }
 
 }  // namespace
 
-Physics::Physics(World& world) : world_(world) {
-    world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { DeliverEntries(); });
+Physics::Physics(World& world)
+        : table_(std::make_shared<Table>()), contacts_(*table_) {
+    world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { Step(); });
 }
 
-void Physics::DeliverEntries() { contacts_.DeliverEntries(ShapeOf, Touch); }
+Physics::~Physics() = default;
 
 Physics& Physics::Of(World& world) { return world.Module<Physics>(); }
 
-void Physics::Register(Collider* c) { contacts_.Register(c); }
+void Physics::Join(Collider* c) { table_->Join(c); }
 
-void Physics::Forget(const Collider* c) { contacts_.Forget(c); }
+void Physics::Leave(Collider* c) { table_->Leave(c); }
 
-std::vector<Collider*> Physics::ActiveColliders(int layerMask) const {
-    return contacts_.ActiveColliders(layerMask);
+void Physics::QueueMove(Rigidbody* body) { moves_.emplace_back(body); }
+
+void Physics::Step() {
+    std::vector<Ref<Rigidbody>> moves;
+    moves.swap(moves_);
+    for (auto& ref : moves)
+        if (Rigidbody* body = ref.get()) body->ApplyMove();
+    contacts_.DeliverEntries();
 }
+
+std::vector<Collider*> Physics::ActiveColliders(int layerMask) const { return table_->All(layerMask); }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) const {
     std::vector<RaycastHit> hits;
     if (ray.direction.sqrMagnitude() < 0.5f) return hits;  // no direction
-    for (Collider* c : ActiveColliders(layerMask)) {
+    table_->Sweep(PointBox(ray.origin), ray.direction, maxDistance, layerMask, [&](const Table::Proxy& p) {
         shapes::RayHit h;
-        if (!c->IntersectRay(ray, h) || h.distance > maxDistance) continue;
-        hits.push_back({c, c->gameObject(), ray.GetPoint(h.distance), h.normal, h.distance, c->isTrigger()});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->GetInstanceID() > b.collider->GetInstanceID();
+        bool hit = std::visit([&](const auto& s) { return shapes::Raycast(s, ray, h); }, p.shape);
+        if (!hit || h.distance > maxDistance) return;
+        hits.push_back({p.collider, p.object, ray.GetPoint(h.distance), h.normal, h.distance, p.collider->isTrigger()});
     });
+    SortHits(hits);
     return hits;
 }
 
@@ -90,6 +69,43 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask) const {
+    Vector3 d = end - start;
+    float length = d.magnitude();
+    if (length <= 0) return false;
+    return Raycast(Ray(start, d / length), hit, length, layerMask);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask) const {
+    shapes::Sphere sphere{position, radius};
+    std::vector<const Table::Proxy*> in;
+    table_->Query(shapes::Bounds(sphere), layerMask, [&](const Table::Proxy& p) {
+        bool touch = std::visit([&](const auto& s) { return shapes::Overlap(sphere, s); }, p.shape);
+        if (touch) in.push_back(&p);
+    });
+    std::sort(in.begin(), in.end(), [](const Table::Proxy* a, const Table::Proxy* b) { return a->id > b->id; });
+    std::vector<Collider*> out;
+    out.reserve(in.size());
+    for (const Table::Proxy* p : in) out.push_back(p->collider);
+    return out;
+}
+
+std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                                                float maxDistance, int layerMask) const {
+    std::vector<RaycastHit> hits;
+    Vector3 dir = direction.normalized();
+    if (dir.sqrMagnitude() < 0.5f || !(maxDistance >= 0)) return hits;
+    shapes::Capsule capsule{point1, point2, radius};
+    table_->Sweep(shapes::Bounds(capsule), dir, maxDistance, layerMask, [&](const Table::Proxy& p) {
+        shapes::SweepHit h;
+        bool hit = std::visit([&](const auto& s) { return shapes::CapsuleSweep(capsule, dir, maxDistance, s, h); },
+                              p.shape);
+        if (hit) hits.push_back({p.collider, p.object, h.point, h.normal, h.distance, p.collider->isTrigger()});
+    });
+    SortHits(hits);
+    return hits;
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/ColliderTable.h"
 #include "platform/engine/physics/ContactPairs.h"
 #include "platform/engine/physics/Ray.h"
 #include "platform/engine/physics/RaycastHit.h"
@@ -12,26 +15,29 @@ namespace engine {
 
 class World;
 class Rigidbody;
-struct Collision;
 
-// The 3D physics of one world (world.Module<Physics>()): the registry of its colliders and the queries.
+// The 3D physics of one world (world.Module<Physics>()): its colliders in a broad phase, the queries, the
+// kinematic bodies' moves and the entries.
 //
 // Query rules, shared by every query:
-// - only enabled colliders on active objects are seen; triggers are included and reported as such;
+// - only enabled colliders on active objects are seen, as they stand at the moment of the query (moves
+//   since the last physics step included); triggers are included and reported as such;
 // - the layer mask selects colliders by their object's layer (bit 1 << layer);
-// - a cast ignores colliders that contain its start point;
-// - hits come ordered by distance, ties with the most recently created collider first.
+// - a ray cast or line-cast ignores colliders that contain its start point; a capsule sweep reports the
+//   colliders overlapping its start shape at distance 0, with the normal against the direction;
+// - hits come ordered by distance, ties with the most recently created collider first; an overlap has no
+//   distance, so its colliders come newest first.
 //
-// Trigger and contact entries: after each fixed step (the world's AfterFixedUpdate phase) every pair of
-// enabled colliders on active objects that has begun to overlap since the last step reports one entry, to
-// the components of both colliders' objects (and of a body's object when the body sits higher up):
+// Each physics step (the world's AfterFixedUpdate phase) first moves the bodies that code moved with
+// MovePosition or MoveRotation since the last step, then delivers the entries: every pair of enabled
+// colliders on active objects that has begun to overlap since the last step reports one entry, to the
+// components of both colliders' objects (and of a body's object when the body sits higher up):
 // "OnTriggerEnter" with the other collider (an engine::Collider*) when either is a trigger, else, when
 // either belongs to a body (Rigidbody), "OnCollisionEnter" with an engine::Collision. A pair that stops
 // overlapping, or whose collider is switched off or deactivated, is forgotten, so that it enters again.
 // Colliders of one object or one body do not meet. Entries come in creation order of the pairs' colliders.
-//
-// Later parts of the physics live here too: overlap and sweep queries (overlap sphere, capsule sweep,
-// line-cast) with the rules above.
+// Overlaps are tested at each step's poses: a body that passes through a thin collider within one step does
+// not meet it.
 class Physics {
 public:
     static constexpr int kAllLayers = ~0;
@@ -40,6 +46,9 @@ public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     explicit Physics(World& world);
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
     static Physics& Of(World& world);
 
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
@@ -47,18 +56,33 @@ public:
     // The nearest hit, when there is one.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                  int layerMask = kDefaultRaycastLayers) const;
+    // The nearest hit on the segment from start to end.
+    bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask = kDefaultRaycastLayers) const;
+    // Every collider that touches or lies inside the sphere.
+    std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = kAllLayers) const;
+    // Every collider that the capsule from point1 to point2 (the centres of its end caps) meets when moved
+    // along the direction by up to maxDistance.
+    std::vector<RaycastHit> CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                                           float maxDistance = kInfinity,
+                                           int layerMask = kDefaultRaycastLayers) const;
 
     // The colliders a query can see now, in creation order.
     std::vector<Collider*> ActiveColliders(int layerMask = kAllLayers) const;
-    void Register(Collider* c);
-    // Drops the pairs the collider is in; it is switched off or deactivated.
-    void Forget(const Collider* c);
+    // Pairs of colliders whose broad-phase boxes overlap (for benchmarks).
+    size_t candidatePairCount() const { return contacts_.pairCount(); }
+
+    // Colliders join when switched on and leave when switched off; bodies queue their moves.
+    void Join(Collider* c);
+    void Leave(Collider* c);
+    void QueueMove(Rigidbody* body);
 
 private:
-    void DeliverEntries();
+    using Table = ColliderTable<Physics3DTraits>;
+    void Step();
 
-    World& world_;
-    ContactPairs<Collider, Rigidbody, Collision> contacts_{"OnTriggerEnter", "OnCollisionEnter"};
+    std::shared_ptr<Table> table_;
+    ContactPairs<Physics3DTraits> contacts_;
+    std::vector<Ref<Rigidbody>> moves_;
 };
 
 }  // namespace engine

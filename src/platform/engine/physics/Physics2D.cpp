@@ -5,8 +5,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/engine/physics/BoxCollider2D.h"
-#include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Collision2D.h"
 #include "platform/engine/physics/Overlap.h"
 #include "platform/engine/physics/Rigidbody2D.h"
@@ -16,46 +14,41 @@ namespace engine {
 namespace {
 
 void SortHits(std::vector<RaycastHit2D>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() > b.collider->GetInstanceID();
     });
 }
 
-using AnyShape2D = std::variant<std::monostate, shapes::Box2D, shapes::Circle>;
+// A point of the plane as the broad phase takes it.
+shapes::Aabb PointBox(Vector2 p) { return {{p.x, p.y, 0}, {p.x, p.y, 0}}; }
 
-AnyShape2D ShapeOf(const Collider2D* c) {
-    if (auto* b = dynamic_cast<const BoxCollider2D*>(c)) return b->worldShape();
-    if (auto* k = dynamic_cast<const CircleCollider2D*>(c)) return k->worldShape();
-    return std::monostate{};
-}
-
-bool Touch(const AnyShape2D& a, const AnyShape2D& b) {
-    return shapes::OverlapAny(a, b);
+bool Contains(const shapes::Shape2D& shape, Vector2 p) {
+    return std::visit([&](const auto& s) { return shapes::Contains(s, p); }, shape);
 }
 
 }  // namespace
 
-Physics2D::Physics2D(World& world) : world_(world) {
-    world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { DeliverEntries(); });
+Physics2D::Physics2D(World& world)
+        : table_(std::make_shared<Table>()), contacts_(*table_) {
+    world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { contacts_.DeliverEntries(); });
 }
 
-void Physics2D::DeliverEntries() { contacts_.DeliverEntries(ShapeOf, Touch); }
+Physics2D::~Physics2D() = default;
 
 Physics2D& Physics2D::Of(World& world) { return world.Module<Physics2D>(); }
 
-void Physics2D::Register(Collider2D* c) { contacts_.Register(c); }
+void Physics2D::Join(Collider2D* c) { table_->Join(c); }
 
-void Physics2D::Forget(const Collider2D* c) { contacts_.Forget(c); }
+void Physics2D::Leave(Collider2D* c) { table_->Leave(c); }
 
-std::vector<Collider2D*> Physics2D::ActiveColliders(int layerMask) const {
-    return contacts_.ActiveColliders(layerMask);
-}
+std::vector<Collider2D*> Physics2D::ActiveColliders(int layerMask) const { return table_->All(layerMask); }
 
 std::vector<RaycastHit2D> Physics2D::OverlapPointAll(Vector2 point, int layerMask) const {
     std::vector<RaycastHit2D> hits;
-    for (Collider2D* c : ActiveColliders(layerMask))
-        if (c->OverlapPoint(point)) hits.push_back({c, c->gameObject(), point, {}, 0, c->isTrigger()});
+    table_->Query(PointBox(point), layerMask, [&](const Table::Proxy& p) {
+        if (Contains(p.shape, point)) hits.push_back({p.collider, p.object, point, {}, 0, p.collider->isTrigger()});
+    });
     SortHits(hits);
     return hits;
 }
@@ -65,11 +58,18 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     Vector2 dir = direction.normalized();
     if (dir == Vector2{}) return OverlapPointAll(origin, layerMask);
     std::vector<RaycastHit2D> hits;
-    for (Collider2D* c : ActiveColliders(layerMask)) {
+    if (!(distance >= 0)) return hits;
+    table_->Sweep(PointBox(origin), {dir.x, dir.y, 0}, distance, layerMask, [&](const Table::Proxy& p) {
+        bool trigger = p.collider->isTrigger();
+        if (Contains(p.shape, origin)) {
+            hits.push_back({p.collider, p.object, origin, -dir, 0, trigger});
+            return;
+        }
         shapes::RayHit2D h;
-        if (!c->IntersectRay(origin, dir, h) || h.distance > distance) continue;
-        hits.push_back({c, c->gameObject(), origin + dir * h.distance, h.normal, h.distance, c->isTrigger()});
-    }
+        bool hit = std::visit([&](const auto& s) { return shapes::Raycast(s, origin, dir, h); }, p.shape);
+        if (hit && h.distance <= distance)
+            hits.push_back({p.collider, p.object, origin + dir * h.distance, h.normal, h.distance, trigger});
+    });
     SortHits(hits);
     return hits;
 }

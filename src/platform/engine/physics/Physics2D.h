@@ -1,27 +1,27 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/ColliderTable.h"
 #include "platform/engine/physics/ContactPairs.h"
 #include "platform/engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class World;
-class Rigidbody2D;
-struct Collision2D;
 
 // The 2D physics of one world (world.Module<Physics2D>()), in the x-y plane, with the query rules of
-// Physics; besides, a ray whose direction reduces to zero tests its point: it hits every collider that
-// contains the point, at distance 0 (newest first).
+// Physics but one: a 2D cast hits a collider that contains its start point, at distance 0 (with the normal
+// against the direction), so that a blocker covering the screen is found from any camera. A ray whose
+// direction reduces to zero tests its point: it hits every collider that contains the point, at distance 0
+// (newest first).
 //
 // Trigger and contact entries follow the rules of Physics, with "OnTriggerEnter2D" (an engine::Collider2D*)
 // and "OnCollisionEnter2D" (an engine::Collision2D), the bodies being Rigidbody2D. 2D and 3D colliders never
 // meet.
-//
-// Later: overlap queries.
 class Physics2D {
 public:
     static constexpr int kAllLayers = ~0;
@@ -29,6 +29,9 @@ public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     explicit Physics2D(World& world);
+    ~Physics2D();
+    Physics2D(const Physics2D&) = delete;
+    Physics2D& operator=(const Physics2D&) = delete;
     static Physics2D& Of(World& world);
 
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
@@ -37,15 +40,14 @@ public:
     std::vector<RaycastHit2D> OverlapPointAll(Vector2 point, int layerMask = kDefaultRaycastLayers) const;
 
     std::vector<Collider2D*> ActiveColliders(int layerMask = kAllLayers) const;
-    void Register(Collider2D* c);
-    // Drops the pairs the collider is in; it is switched off or deactivated.
-    void Forget(const Collider2D* c);
+    void Join(Collider2D* c);
+    void Leave(Collider2D* c);
 
 private:
-    void DeliverEntries();
+    using Table = ColliderTable<Physics2DTraits>;
 
-    World& world_;
-    ContactPairs<Collider2D, Rigidbody2D, Collision2D> contacts_{"OnTriggerEnter2D", "OnCollisionEnter2D"};
+    std::shared_ptr<Table> table_;
+    ContactPairs<Physics2DTraits> contacts_;
 };
 
 }  // namespace engine

@@ -4,12 +4,19 @@
 
 namespace engine {
 
-// A 2D body, moved by code like the 3D one; see Rigidbody.
+// A 2D body, moved by code through its transform; see Rigidbody.
 class Rigidbody2D : public Component {
     ENGINE_CLASS(Rigidbody2D, Component)
 
     bool isKinematic = true;
     float gravityScale = 0;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void RetellColliders();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/engine/physics/Shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,7 +54,49 @@ bool RaySphere(Vector3 c, float radius, const Ray& r, float& t) {
     return t >= 0;
 }
 
+// Bounds get this much beyond the shape, so that shapes that touch within the tests' slack still meet.
+constexpr float kBoundsSlack = 1e-4f;
+
+Vector2 Rotate2D(Vector2 v, float degrees) {
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 }  // namespace
+
+Aabb Bounds(const Box& s) {
+    Vector3 ax = s.rotation * Vector3{s.halfExtents.x, 0, 0};
+    Vector3 ay = s.rotation * Vector3{0, s.halfExtents.y, 0};
+    Vector3 az = s.rotation * Vector3{0, 0, s.halfExtents.z};
+    Vector3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+              std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+    return Aabb{s.center - e, s.center + e}.Expanded(kBoundsSlack);
+}
+
+Aabb Bounds(const Sphere& s) {
+    Vector3 r = Vector3::one() * s.radius;
+    return Aabb{s.center - r, s.center + r}.Expanded(kBoundsSlack);
+}
+
+Aabb Bounds(const Capsule& s) {
+    Vector3 r = Vector3::one() * s.radius;
+    Vector3 lo{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)};
+    Vector3 hi{std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)};
+    return Aabb{lo - r, hi + r}.Expanded(kBoundsSlack);
+}
+
+Aabb Bounds(const Box2D& s) {
+    Vector2 ax = Rotate2D({s.halfExtents.x, 0}, s.angleDegrees);
+    Vector2 ay = Rotate2D({0, s.halfExtents.y}, s.angleDegrees);
+    float ex = std::fabs(ax.x) + std::fabs(ay.x), ey = std::fabs(ax.y) + std::fabs(ay.y);
+    return Aabb{{s.center.x - ex, s.center.y - ey, -1}, {s.center.x + ex, s.center.y + ey, 1}}.Expanded(kBoundsSlack);
+}
+
+Aabb Bounds(const Circle& s) {
+    return Aabb{{s.center.x - s.radius, s.center.y - s.radius, -1}, {s.center.x + s.radius, s.center.y + s.radius, 1}}
+        .Expanded(kBoundsSlack);
+}
 
 Vector3 ClosestPointOnSegment(Vector3 a, Vector3 b, Vector3 p) {
     Vector3 ab = b - a;

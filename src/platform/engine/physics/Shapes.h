@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "platform/engine/Math.h"
 #include "platform/engine/physics/Ray.h"
 
@@ -33,6 +35,39 @@ struct Circle {
     Vector2 center;
     float radius = 0;
 };
+
+// The world shape of a 3D or a 2D collider.
+using Shape3D = std::variant<Box, Sphere, Capsule>;
+using Shape2D = std::variant<Box2D, Circle>;
+
+// An axis-aligned box around a shape, for the broad phase. 2D shapes lie in the x-y plane and span
+// z from -1 to 1, so that rays and boxes in that plane meet them.
+struct Aabb {
+    Vector3 min;
+    Vector3 max;
+
+    bool Overlaps(const Aabb& o) const {
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+               min.z <= o.max.z && max.z >= o.min.z;
+    }
+    bool Contains(const Aabb& o) const {
+        return min.x <= o.min.x && min.y <= o.min.y && min.z <= o.min.z && max.x >= o.max.x &&
+               max.y >= o.max.y && max.z >= o.max.z;
+    }
+    Aabb Expanded(float by) const { return {min - Vector3::one() * by, max + Vector3::one() * by}; }
+    Vector3 center() const { return (min + max) * 0.5f; }
+    Vector3 halfSize() const { return (max - min) * 0.5f; }
+};
+
+Aabb Bounds(const Box& s);
+Aabb Bounds(const Sphere& s);
+Aabb Bounds(const Capsule& s);
+Aabb Bounds(const Box2D& s);
+Aabb Bounds(const Circle& s);
+template <class... S>
+Aabb Bounds(const std::variant<S...>& s) {
+    return std::visit([](const auto& x) { return Bounds(x); }, s);
+}
 
 struct RayHit {
     float distance = 0;

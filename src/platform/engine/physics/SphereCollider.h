@@ -9,15 +9,18 @@ class SphereCollider : public Collider {
     ENGINE_CLASS(SphereCollider, Collider)
 
     Vector3 center() const { return center_; }
-    void set_center(Vector3 c) { center_ = c; }
+    void set_center(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void set_radius(float r) { radius_ = r; }
+    void set_radius(float r) {
+        radius_ = r;
+        ShapeChanged();
+    }
 
     shapes::Sphere worldShape() const;
-    bool ContainsPoint(Vector3 p) const override { return shapes::Contains(worldShape(), p); }
-    bool IntersectRay(const Ray& ray, shapes::RayHit& hit) const override {
-        return shapes::Raycast(worldShape(), ray, hit);
-    }
+    shapes::Shape3D WorldShape() const override { return worldShape(); }
 
 private:
     Vector3 center_{};

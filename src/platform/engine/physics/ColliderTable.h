@@ -1,0 +1,197 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/physics/BroadPhase.h"
+#include "platform/engine/physics/Slots.h"
+
+namespace engine {
+
+// The colliders of one physics module that are enabled on active objects, each with its world shape and
+// bounds as of its last move, in a broad phase. A collider joins when it is switched on and leaves when it
+// is switched off; its transform tells it of moves, which mark it, and the next query or physics step
+// brings the marked ones up to date (Sync), so that the cost follows what moved. Traits are the 3D or the
+// 2D kinds (Physics3DTraits, Physics2DTraits).
+template <class Traits>
+class ColliderTable : public std::enable_shared_from_this<ColliderTable<Traits>> {
+public:
+    using TCollider = typename Traits::Collider;
+    using TBody = typename Traits::Body;
+    using Shape = typename Traits::Shape;
+
+    struct Proxy {
+        TCollider* collider = nullptr;  // none: a free slot
+        int64_t id = 0;                 // the collider's instance id: creation order
+        GameObject* object = nullptr;
+        Shape shape{};
+        shapes::Aabb bounds;
+        BroadPhase::Leaf leaf = -1;
+        shapes::Aabb fat;  // the leaf's fat box, kept here so that pair tests need not read the tree
+        // The body the collider belongs to: on its object or higher up; the plain pointer for tests of
+        // identity (a body that goes tells its colliders first), the handle for use.
+        Ref<TBody> body;
+        const TBody* bodyId = nullptr;
+        bool bodyStale = false;
+        // Its fat box changed since the last physics step: it may have new neighbours.
+        bool boxMoved = false;
+        int unsyncedAt = -1;  // index in unsynced_, -1 when up to date
+        int changedAt = -1;   // index in changed_, -1 when unchanged since the last physics step
+    };
+
+    // Told of a collider's slot before it leaves (its pairs go with it).
+    void SetOnLeave(std::function<void(int)> onLeave) { onLeave_ = std::move(onLeave); }
+
+    void Join(TCollider* c) {
+        if (c->proxy_ >= 0) return;
+        int i = TakeSlot(proxies_, free_);
+        Proxy& p = proxies_[static_cast<size_t>(i)];
+        p.collider = c;
+        p.id = c->GetInstanceID();
+        p.object = c->gameObject();
+        p.shape = c->WorldShape();
+        p.bounds = shapes::Bounds(p.shape);
+        p.body = FindBody(c);
+        p.bodyId = p.body.get();
+        p.leaf = broad_.Insert(p.bounds, i);
+        p.fat = broad_.FatBox(p.leaf);
+        p.boxMoved = true;
+        Track(changed_, i, p.changedAt);
+        c->proxy_ = i;
+        c->table_ = this;
+        c->tableAlive_ = this->weak_from_this();
+        c->transform()->AddWatcher(c);
+    }
+
+    void Leave(TCollider* c) {
+        int i = c->proxy_;
+        if (i < 0) return;
+        if (onLeave_) onLeave_(i);
+        Proxy& p = proxies_[static_cast<size_t>(i)];
+        broad_.Remove(p.leaf);
+        Untrack(unsynced_, p.unsyncedAt);
+        Untrack(changed_, p.changedAt);
+        p = Proxy{};
+        free_.push_back(i);
+        c->proxy_ = -1;
+        c->table_ = nullptr;
+        c->tableAlive_.reset();
+        c->transform()->RemoveWatcher(c);
+    }
+
+    // A collider destroyed without being switched off (a destruction cut short) still leaves its table, unless
+    // the world's physics went first, and its transform.
+    static void Abandon(TCollider* c) {
+        if (c->proxy_ < 0) return;
+        if (auto table = c->tableAlive_.lock()) {
+            table->Leave(c);
+        } else {
+            c->transform()->RemoveWatcher(c);
+        }
+    }
+
+    // Its pose or shape changed; bodyMayDiffer when its parents changed or a body came or went above it.
+    static void Mark(TCollider* c, bool bodyMayDiffer) {
+        if (c->proxy_ < 0 || !c->table_) return;
+        ColliderTable& t = *c->table_;
+        Proxy& p = t.proxies_[static_cast<size_t>(c->proxy_)];
+        p.bodyStale = p.bodyStale || bodyMayDiffer;
+        if (p.unsyncedAt < 0) Track(t.unsynced_, c->proxy_, p.unsyncedAt);
+    }
+
+    void Sync() {
+        for (int i : unsynced_) {
+            Proxy& p = proxies_[static_cast<size_t>(i)];
+            p.unsyncedAt = -1;
+            p.shape = p.collider->WorldShape();
+            Vector3 was = p.bounds.center();
+            p.bounds = shapes::Bounds(p.shape);
+            if (p.bodyStale) {
+                p.body = FindBody(p.collider);
+                p.bodyId = p.body.get();
+                p.bodyStale = false;
+            }
+            if (broad_.Update(p.leaf, p.bounds, p.bounds.center() - was)) {
+                p.fat = broad_.FatBox(p.leaf);
+                p.boxMoved = true;
+            }
+            if (p.changedAt < 0) Track(changed_, i, p.changedAt);
+        }
+        unsynced_.clear();
+    }
+
+    // The slots changed since the last call, for the physics step.
+    std::vector<int> TakeChanged() {
+        std::vector<int> out;
+        out.swap(changed_);
+        for (int i : out) proxies_[static_cast<size_t>(i)].changedAt = -1;
+        return out;
+    }
+
+    Proxy& at(int i) { return proxies_[static_cast<size_t>(i)]; }
+    const BroadPhase& broadPhase() const { return broad_; }
+    BroadPhase& broadPhase() { return broad_; }
+
+    static bool InMask(const Proxy& p, int layerMask) { return (layerMask & (1 << (p.object->layer() & 31))) != 0; }
+
+    // f(proxy) for the colliders in the mask whose fat boxes overlap the box, once up to date.
+    template <class F>
+    void Query(const shapes::Aabb& box, int layerMask, F&& f) {
+        Sync();
+        broad_.Query(box, [&](int i) {
+            const Proxy& p = proxies_[static_cast<size_t>(i)];
+            if (InMask(p, layerMask)) f(p);
+        });
+    }
+    // The same along a sweep of the box (see BroadPhase::Sweep).
+    template <class F>
+    void Sweep(const shapes::Aabb& box, Vector3 direction, float distance, int layerMask, F&& f) {
+        Sync();
+        broad_.Sweep(box, direction, distance, [&](int i) {
+            const Proxy& p = proxies_[static_cast<size_t>(i)];
+            if (InMask(p, layerMask)) f(p);
+        });
+    }
+
+    // Every collider in the mask, in creation order (a scan for tools and tests).
+    std::vector<TCollider*> All(int layerMask) const {
+        std::vector<const Proxy*> in;
+        for (const Proxy& p : proxies_)
+            if (p.collider && InMask(p, layerMask)) in.push_back(&p);
+        std::sort(in.begin(), in.end(), [](const Proxy* a, const Proxy* b) { return a->id < b->id; });
+        std::vector<TCollider*> out;
+        for (const Proxy* p : in) out.push_back(p->collider);
+        return out;
+    }
+
+private:
+    static Ref<TBody> FindBody(const TCollider* c) { return c->gameObject()->template GetComponentInParent<TBody>(); }
+
+    static void Track(std::vector<int>& list, int i, int& at) {
+        at = static_cast<int>(list.size());
+        list.push_back(i);
+    }
+    void Untrack(std::vector<int>& list, int& at) {
+        if (at < 0) return;
+        int last = list.back();
+        list[static_cast<size_t>(at)] = last;
+        Proxy& moved = proxies_[static_cast<size_t>(last)];
+        (&list == &unsynced_ ? moved.unsyncedAt : moved.changedAt) = at;
+        list.pop_back();
+        at = -1;
+    }
+
+    std::vector<Proxy> proxies_;
+    std::vector<int> free_;
+    std::vector<int> unsynced_;
+    std::vector<int> changed_;
+    BroadPhase broad_;
+    std::function<void(int)> onLeave_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// The physics broad phase: through inserts, moves, removals and rebuilds, every query finds exactly the
+// leaves whose fat boxes it meets.
+#include "platform/engine/physics/BroadPhase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+TEST(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuilds) {
+    std::mt19937 rng(3);
+    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto randomBox = [&] {
+        Vector3 c{uniform(-50, 50), uniform(-5, 5), uniform(-50, 50)};
+        Vector3 h{uniform(0.1f, 2), uniform(0.1f, 2), uniform(0.1f, 2)};
+        return shapes::Aabb{c - h, c + h};
+    };
+    BroadPhase tree;
+    std::map<int, BroadPhase::Leaf> leaves;  // by id
+    int nextId = 0;
+    for (int round = 0; round < 30; ++round) {
+        for (int k = 0; k < 60; ++k) {
+            int op = static_cast<int>(rng() % 4);
+            if (op == 0 || leaves.size() < 20) {
+                leaves[nextId] = tree.Insert(randomBox(), nextId);
+                ++nextId;
+                continue;
+            }
+            auto it = std::next(leaves.begin(), static_cast<long>(rng() % leaves.size()));
+            if (op == 1) {
+                tree.Remove(it->second);
+                leaves.erase(it);
+            } else {
+                shapes::Aabb b = tree.FatBox(it->second);
+                Vector3 step{uniform(-1, 1), 0, uniform(-1, 1)};
+                tree.Update(it->second, {b.min + step, b.max + step}, step);
+            }
+        }
+        tree.Maintain();
+        ASSERT_EQ(tree.leafCount(), static_cast<int>(leaves.size()));
+        for (int q = 0; q < 20; ++q) {
+            shapes::Aabb box = randomBox();
+            std::vector<int> found, expected;
+            tree.Query(box, [&](int id) { found.push_back(id); });
+            for (auto& [id, leaf] : leaves)
+                if (tree.FatBox(leaf).Overlaps(box)) expected.push_back(id);
+            std::sort(found.begin(), found.end());
+            EXPECT_EQ(found, expected) << "round " << round;
+
+            // A sweep meets what the swept box's path overlaps: test it against boxes along the way.
+            Vector3 dir = Vector3{uniform(-1, 1), uniform(-0.1f, 0.1f), uniform(-1, 1)}.normalized();
+            float reach = uniform(1, 40);
+            found.clear();
+            tree.Sweep(box, dir, reach, [&](int id) { found.push_back(id); });
+            std::sort(found.begin(), found.end());
+            for (auto& [id, leaf] : leaves) {
+                bool met = false;
+                for (float t = 0; t <= reach && !met; t += 0.05f)
+                    met = tree.FatBox(leaf).Overlaps({box.min + dir * t, box.max + dir * t});
+                if (met) {
+                    EXPECT_TRUE(std::binary_search(found.begin(), found.end(), id)) << "round " << round;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
