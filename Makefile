@@ -1,8 +1,10 @@
 # The two commands of a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
-DATA_DIR ?= $(HOME)/.local/share/arena
+PREFIX ?= /usr/local
+# Every C++ file of the repository, for `make format` and its check.
+FORMAT_FILES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
 
-.PHONY: play test build-release build-test bench deps clean
+.PHONY: play test build-release build-test bench deps clean install format format-check
 
 deps:
 	@./scripts/install-deps
@@ -10,18 +12,33 @@ deps:
 build-release: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARENA_TESTS=OFF >/dev/null
 	@cmake --build build/release -j $(JOBS) --target arena arena-rooms
+	@[ -e compile_commands.json ] || ln -sfn build/release/compile_commands.json compile_commands.json
 
+# The player's data folder defaults to $XDG_DATA_HOME/arena, else ~/.local/share/arena (--data-dir DIR picks another).
 play: build-release
-	@mkdir -p "$(DATA_DIR)"
-	ARENA_DATA_DIR="$${ARENA_DATA_DIR:-$(DATA_DIR)}" ./build/release/src/app/arena/arena $(ARGS)
+	./build/release/src/app/arena/arena $(ARGS)
 
+# The executable in $(PREFIX)/bin and the shipped data in $(PREFIX)/share/arena, where it finds them.
+install: build-release
+	@cmake --install build/release --prefix "$(PREFIX)"
+
+# Warnings are errors here and in CI; the link lets an editor's language server find the compile commands.
 build-test: deps
-	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARENA_SANITIZE=ON -DARENA_TESTS=ON >/dev/null
+	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARENA_SANITIZE=ON -DARENA_TESTS=ON \
+	  -DARENA_WERROR=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
+	@ln -sfn build/test/compile_commands.json compile_commands.json
 
-test: build-test
+test: format-check build-test
 	@cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+format: deps
+	@clang-format -i $(FORMAT_FILES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(FORMAT_FILES) || \
+	  { echo "Some files are not formatted: run make format"; exit 1; }
 
 bench: deps
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DARENA_TESTS=OFF -DARENA_BENCH=ON >/dev/null
@@ -30,3 +47,4 @@ bench: deps
 
 clean:
 	rm -rf build
+	rm -f compile_commands.json

@@ -44,7 +44,9 @@ struct Plain {
 constexpr float kDt = 1.0f / 30;
 
 // A world with no log echo; the frame that runs the start steps of what was built is stepped by the caller.
-std::unique_ptr<World> NewWorld() { return std::make_unique<World>(); }
+std::unique_ptr<World> NewWorld() {
+    return std::make_unique<World>();
+}
 
 // Half the objects are roots, each with one child; every object has a component.
 void BuildPairs(World& w, int objects) {
@@ -56,9 +58,9 @@ void BuildPairs(World& w, int objects) {
 }
 
 void PerUnit(benchmark::State& state, const char* unit, int64_t perIteration) {
-    state.counters[unit] = benchmark::Counter(static_cast<double>(perIteration),
-                                              benchmark::Counter::kIsIterationInvariantRate |
-                                                  benchmark::Counter::kInvert);
+    state.counters[unit] =
+        benchmark::Counter(static_cast<double>(perIteration),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetComplexityN(perIteration);
 }
 
@@ -80,7 +82,8 @@ void InFreshWorlds(benchmark::State& state, Prepare prepare, Measured measured) 
 
 void BM_Create(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    InFreshWorlds(state, [](World&) {}, [n](World& w) { BuildPairs(w, n); });
+    InFreshWorlds(
+        state, [](World&) {}, [n](World& w) { BuildPairs(w, n); });
     PerUnit(state, "per_object", n);
 }
 BENCHMARK(BM_Create)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -181,7 +184,12 @@ void BM_ComponentDestroy(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_ComponentDestroy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_ComponentDestroy)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 // Deactivating one object whose component hosts a routine, among n routines of others.
 void BM_Deactivate(benchmark::State& state) {
@@ -255,6 +263,11 @@ void BM_PlainVirtualCall(benchmark::State& state) {
         for (auto& o : objects) o->Update();
     PerUnit(state, "per_component", n);
 }
-BENCHMARK(BM_PlainVirtualCall)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_PlainVirtualCall)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 }  // namespace

@@ -2,7 +2,7 @@
 // invocations on top.
 #include <benchmark/benchmark.h>
 
-#include "core/framework/Framework.h"
+#include "core/startup/Framework.h"
 #include "platform/engine/World.h"
 
 namespace {

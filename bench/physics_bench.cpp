@@ -66,9 +66,10 @@ struct Scene {
             engine::GameObject* go = world.CreateGameObject("c");
             go->transform()->set_position(at);
             go->transform()->set_eulerAngles({0, Uniform(0, 360), 0});
-            engine::Collider* c = i % 3 == 0   ? static_cast<engine::Collider*>(go->AddComponent<engine::BoxCollider>())
-                                  : i % 3 == 1 ? static_cast<engine::Collider*>(go->AddComponent<engine::SphereCollider>())
-                                               : static_cast<engine::Collider*>(go->AddComponent<engine::CapsuleCollider>());
+            engine::Collider* c =
+                i % 3 == 0   ? static_cast<engine::Collider*>(go->AddComponent<engine::BoxCollider>())
+                : i % 3 == 1 ? static_cast<engine::Collider*>(go->AddComponent<engine::SphereCollider>())
+                             : static_cast<engine::Collider*>(go->AddComponent<engine::CapsuleCollider>());
             c->set_isTrigger(i % 10 == 0);
             if (i % 2 == 0) {
                 go->AddComponent<engine::Rigidbody>();
@@ -94,7 +95,9 @@ struct Scene {
     }
 
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
-    Vector3 RandomPoint() { return {Uniform(-side / 2, side / 2), Uniform(0, 2), Uniform(-side / 2, side / 2)}; }
+    Vector3 RandomPoint() {
+        return {Uniform(-side / 2, side / 2), Uniform(0, 2), Uniform(-side / 2, side / 2)};
+    }
     // Queries start anywhere but near the edges, so that their reach (10 or so) stays among colliders at
     // every size but the smallest (an arena of 100 is 30 across).
     Vector3 QueryStart() {
@@ -142,7 +145,8 @@ void RunQueries(benchmark::State& state, Query query) {
         auto& [at, dir] = starts[i++ % starts.size()];
         hits += query(s, at, dir);
     }
-    state.counters["hits"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+    state.counters["hits"] =
+        benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 
 // A gun's reach.
@@ -228,7 +232,8 @@ public:
             if (it == costs.end() || !it->second.count(big) || !it->second.count(small)) return 0.0;
             return it->second.at(big) / it->second.at(small);
         };
-        std::printf("\nfixed step 10,000 / 1,000: %.1fx (goal: within 20x)\n", ratio("fixed step", 10000, 1000));
+        std::printf("\nfixed step 10,000 / 1,000: %.1fx (goal: within 20x)\n",
+                    ratio("fixed step", 10000, 1000));
         std::printf("ray cast 10,000 / 100:     %.1fx (goal: within 3x)\n", ratio("RaycastAll", 10000, 100));
     }
 };
@@ -241,9 +246,9 @@ int main(int argc, char** argv) {
         const char* name;
         void (*fn)(benchmark::State&);
     };
-    for (Entry e : {Entry{"fixed step", FixedStep}, Entry{"RaycastAll", RaycastAll}, Entry{"Linecast", Linecast},
-                    Entry{"OverlapSphere", OverlapSphere}, Entry{"CapsuleCastAll", CapsuleCastAll},
-                    Entry{"RaycastAll 2D", RaycastAll2D}}) {
+    for (Entry e : {Entry{"fixed step", FixedStep}, Entry{"RaycastAll", RaycastAll},
+                    Entry{"Linecast", Linecast}, Entry{"OverlapSphere", OverlapSphere},
+                    Entry{"CapsuleCastAll", CapsuleCastAll}, Entry{"RaycastAll 2D", RaycastAll2D}}) {
         auto* b = benchmark::RegisterBenchmark(e.name, e.fn)->Unit(benchmark::kMicrosecond);
         if (e.fn == FixedStep) b->UseManualTime();
         for (int n : kSizes) b->Arg(n);

@@ -8,16 +8,28 @@
 #include "progression/RewardDataController.h"
 
 // The achievement ids in their order (values from 0); an achievement's id text is the member's name.
-#define ARENA_ACHIEVEMENT_IDS(X)                                                                            \
-    X(Achievement_LevelUp)                                                                                  \
-    X(Achievement_KillEnemy) X(Achievement_CompleteMatch) X(Achievement_VictoryInMatch)                     \
-        X(Achievement_CompleteZombieLevelForest) X(Achievement_CompleteZombieLevelCity)                     \
-            X(Achievement_CompleteZombieLevelDesert) X(Achievement_UsingItem_Health)                        \
-                X(Achievement_UsingItem_Bomb) X(Achievement_UsingItem_Rocket)                               \
-                    X(Achievement_UsingItem_Shield) X(Achievement_UsingItem_Magnet) X(Achievement_EarnGold) \
-                        X(Achievement_EarnGem) X(Achievement_UpgradeGun) X(Achievement_UpgradeSecondWeapon) \
-                            X(Achievement_CompleteDailyQuest) X(Achievement_OpenTreasureChest)              \
-                                X(Achievement_PlayMiniGame)
+// clang-format off
+#define ARENA_ACHIEVEMENT_IDS(X) \
+    X(Achievement_LevelUp) \
+    X(Achievement_KillEnemy) \
+    X(Achievement_CompleteMatch) \
+    X(Achievement_VictoryInMatch) \
+    X(Achievement_CompleteZombieLevelForest) \
+    X(Achievement_CompleteZombieLevelCity) \
+    X(Achievement_CompleteZombieLevelDesert) \
+    X(Achievement_UsingItem_Health) \
+    X(Achievement_UsingItem_Bomb) \
+    X(Achievement_UsingItem_Rocket) \
+    X(Achievement_UsingItem_Shield) \
+    X(Achievement_UsingItem_Magnet) \
+    X(Achievement_EarnGold) \
+    X(Achievement_EarnGem) \
+    X(Achievement_UpgradeGun) \
+    X(Achievement_UpgradeSecondWeapon) \
+    X(Achievement_CompleteDailyQuest) \
+    X(Achievement_OpenTreasureChest) \
+    X(Achievement_PlayMiniGame)
+// clang-format on
 
 // The achievements and the achievement rank. Each achievement counts one kind of event for the whole life
 // of the account in endless steps whose requirements and rewards grow; a claimed step adds achievement EXP,

@@ -73,15 +73,15 @@ int DrawWeaponNumber(const std::vector<int>& range, int bestOwned, int highest) 
 }  // namespace
 
 void CharacterDataController::GetDataOnServer(Action onComplete, Action onFail) {
-    Pattern::GetDataOnServer(engine::WhileAlive(this,
-                                                [onComplete](CharacterDataController* self) {
-                                                    if (self->dataOnServer.Level == 0)
-                                                        self->dataOnServer.Level = 1;
-                                                    AchievementDataController::Instance()->SetLevelAchievement(
-                                                        self->dataOnServer.Level);
-                                                    Support::Call(onComplete);
-                                                }),
-                             std::move(onFail));
+    Pattern::GetDataOnServer(
+        engine::WhileAlive(this,
+                           [onComplete](CharacterDataController* self) {
+                               if (self->dataOnServer.Level == 0) self->dataOnServer.Level = 1;
+                               AchievementDataController::Instance()->SetLevelAchievement(
+                                   self->dataOnServer.Level);
+                               Support::Call(onComplete);
+                           }),
+        std::move(onFail));
 }
 
 void CharacterDataController::SaveDataOnServer(Action onComplete, Action onFail) {

@@ -8,13 +8,22 @@
 #include "progression/RewardDataController.h"
 
 // The quest ids in their order (values from 0); a quest's id text is the member's name.
-#define ARENA_DAILY_QUEST_IDS(X)                                                                       \
-    X(DailyQuest_KillEnemy)                                                                            \
-    X(DailyQuest_CompleteMatch) X(DailyQuest_VictoryInMatch) X(DailyQuest_CompleteZombieLevelForest)   \
-        X(DailyQuest_CompleteZombieLevelCity) X(DailyQuest_CompleteZombieLevelDesert)                  \
-            X(DailyQuest_UsingItem_Bomb) X(DailyQuest_UsingItem_Rocket) X(DailyQuest_UsingItem_Health) \
-                X(DailyQuest_UsingItem_Magnet) X(DailyQuest_UsingItem_Shield)                          \
-                    X(DailyQuest_OpenTreasurechest) X(DailyQuest_PlayMiniGame)
+// clang-format off
+#define ARENA_DAILY_QUEST_IDS(X) \
+    X(DailyQuest_KillEnemy) \
+    X(DailyQuest_CompleteMatch) \
+    X(DailyQuest_VictoryInMatch) \
+    X(DailyQuest_CompleteZombieLevelForest) \
+    X(DailyQuest_CompleteZombieLevelCity) \
+    X(DailyQuest_CompleteZombieLevelDesert) \
+    X(DailyQuest_UsingItem_Bomb) \
+    X(DailyQuest_UsingItem_Rocket) \
+    X(DailyQuest_UsingItem_Health) \
+    X(DailyQuest_UsingItem_Magnet) \
+    X(DailyQuest_UsingItem_Shield) \
+    X(DailyQuest_OpenTreasurechest) \
+    X(DailyQuest_PlayMiniGame)
+// clang-format on
 
 // The daily quests: every design quest is offered every day, progress is reported by the quest's id, a
 // completed quest is claimed once for its points and rewards, and the day's points unlock four gift packs.

@@ -351,8 +351,9 @@ public:
     template <class View>
     std::shared_ptr<View> GetDataPowerUp(const std::shared_ptr<View>& currentData, float increasePercent) {
         if (!currentData) return nullptr;
-        const float p =
-            increasePercent == -1 ? CharacterDataController::Instance()->baseData.IncreasePercentPowerUp : increasePercent;
+        const float p = increasePercent == -1
+                            ? CharacterDataController::Instance()->baseData.IncreasePercentPowerUp
+                            : increasePercent;
         auto copy = std::make_shared<View>(Master::CloneObject(*currentData));
         for (int s = 0; s < kStats; ++s) {
             ValueDetail& detail = *Stat(*copy, s);

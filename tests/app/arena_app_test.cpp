@@ -1,113 +1,273 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/AppTestSupport.h"
 #include "app/arena/ArenaApp.h"
-
-namespace {
-
-// Feeds the app's input through a pipe, closed after the given text.
-int PipeWith(const std::string& text) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    EXPECT_EQ(write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    close(fds[1]);
-    return fds[0];
-}
-
-// Options for a fast run that reads `input`; the test closes `inputFd`.
-arena::AppOptions FastRunOn(const std::string& input) {
-    arena::AppOptions o;
-    o.fast = true;
-    o.inputFd = PipeWith(input);
-    return o;
-}
-
-TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndSaysWhenTheStartSceneIsMissing) {
-    arena::AppOptions o = FastRunOn("");
-    o.seed = 1;
-    std::ostringstream out;
-    {
-        arena::ArenaApp app(o);
-        EXPECT_EQ(app.Run(out), 0);
-    }
-    close(o.inputFd);
-    EXPECT_NE(out.str().find("\"Login\" is not in this build yet"), std::string::npos);
-    EXPECT_NE(out.str().find("Bye."), std::string::npos);
-}
-
-TEST(ArenaAppTest, QuitCommandStopsAndStartSceneLoads) {
-    engine::Resources::Global().RegisterScene("Login", [](engine::World& w) { w.CreateGameObject("LoginRoot"); });
-    arena::AppOptions o = FastRunOn("hello\nquit\nnever read\n");
-    std::ostringstream out;
-    arena::ArenaApp app(o);
-    EXPECT_EQ(app.Run(out), 0);
-    close(o.inputFd);
-    EXPECT_NE(out.str().find("Unknown command: hello"), std::string::npos);
-    EXPECT_EQ(out.str().find("never read"), std::string::npos);
-    EXPECT_EQ(app.world().activeSceneName(), "Login");
-    engine::Resources::Global().UnregisterScene("Login");
-}
-
-}  // namespace
+#include "platform/engine/Component.h"
+#include "platform/engine/World.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using apptest::PipeWith;
+using apptest::ScopedEnv;
+using apptest::TempFolder;
+
+// A fast run on a data folder of its own that reads `input` to its end (or to "quit").
+struct Played {
+    TempFolder folder;
+    std::unique_ptr<arena::ArenaApp> app;
+    int code = -1;
+    std::string out, err;
+
+    explicit Played(const std::string& input, uint32_t seed = 0) {
+        arena::AppOptions o;
+        o.fast = true;
+        o.seed = seed;
+        o.dataDir = folder / "player";
+        o.inputFd = PipeWith(input);
+        app = std::make_unique<arena::ArenaApp>(o);
+        std::ostringstream outText, errText;
+        code = app->Run(outText, errText);
+        close(o.inputFd);
+        out = outText.str();
+        err = errText.str();
+    }
+};
+
+TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndSaysWhenTheStartSceneIsMissing) {
+    Played run("", 1);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("\"Login\" is not in this build yet"), std::string::npos);
+    EXPECT_NE(run.out.find("Bye."), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ArenaAppTest, QuitCommandStopsAndStartSceneLoads) {
+    engine::Resources::Global().RegisterScene("Login",
+                                              [](engine::World& w) { w.CreateGameObject("LoginRoot"); });
+    Played run("hello\nquit\nnever read\n");
+    EXPECT_EQ(run.code, 0);
+    // An unknown command is an error, pointing to help; play goes on.
+    EXPECT_NE(run.err.find("Unknown command: hello (type help for the list of commands)"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos);
+    EXPECT_EQ(run.out.find("never read"), std::string::npos);
+    EXPECT_EQ(run.app->world().activeSceneName(), "Login");
+    engine::Resources::Global().UnregisterScene("Login");
+}
+
+TEST(ArenaAppTest, HelpListsEveryCommandWithItsUsageAndNamesAreReadInAnyCase) {
+    Played run("HELP\nScreen\nQuIt\nhelp\n");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* usage : {"tap N|NAME", "type N|NAME TEXT", "wait SECONDS", "screen", "help", "quit"})
+        EXPECT_NE(run.out.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n"
+                                                                                    << run.out;
+    // "QuIt" ended play: the second help never ran.
+    EXPECT_EQ(run.out.find("Commands", run.out.find("Commands") + 1), std::string::npos);
+    EXPECT_NE(run.out.find("(nothing on the screen)"), std::string::npos);
+}
+
+// A scene that keeps a preference and then gets a stop signal, as Ctrl-C during play would send.
+class SignalledScene : public engine::Component {
+    ENGINE_CLASS(SignalledScene, engine::Component)
+
+public:
+    static inline int signal = 0;
+
+protected:
+    void Update() override {
+        if (world().time().frameCount != 3) return;
+        world().prefs().SetString("LastMode", "Zombie");
+        std::raise(signal);
+    }
+};
+
+class ArenaStopSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ArenaStopSignalTest, EndsPlayWithTheNormalShutdown) {
+    engine::Resources::Global().RegisterScene(
+        "Signalled", [](engine::World& w) { w.CreateGameObject("Root")->AddComponent<SignalledScene>(); });
+    SignalledScene::signal = GetParam();
+    TempFolder folder;
+    arena::AppOptions o;
+    o.fast = true;
+    o.dataDir = folder / "player";
+    o.startScene = "Signalled";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);  // input that stays open: only the signal ends play
+    o.inputFd = fds[0];
+    std::ostringstream out, err;
+    {
+        arena::ArenaApp app(o);
+        EXPECT_EQ(app.Run(out, err), 128 + GetParam());
+        EXPECT_LT(app.world().time().frameCount, 10);
+    }
+    close(fds[0]);
+    close(fds[1]);
+    engine::Resources::Global().UnregisterScene("Signalled");
+    EXPECT_NE(err.str().find("arena: stopped by SIG"), std::string::npos) << err.str();
+    EXPECT_NE(out.str().find("Bye."), std::string::npos);
+    std::ifstream prefs(o.dataDir / "preferences.json");
+    std::stringstream text;
+    text << prefs.rdbuf();
+    EXPECT_NE(text.str().find("Zombie"), std::string::npos) << text.str();
+    // The handlers are the process's own again after play.
+    struct sigaction now {};
+    sigaction(GetParam(), nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ArenaStopSignalTest, ::testing::Values(SIGINT, SIGTERM));
+
+TEST(ArenaStopSignalIgnoredTest, AGameStartedWithCtrlCIgnoredKeepsIgnoringIt) {
+    engine::Resources::Global().RegisterScene(
+        "Signalled", [](engine::World& w) { w.CreateGameObject("Root")->AddComponent<SignalledScene>(); });
+    SignalledScene::signal = SIGINT;
+    struct sigaction ignore {
+    }, old{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &old);
+    TempFolder folder;
+    arena::AppOptions o;
+    o.fast = true;
+    o.dataDir = folder / "player";
+    o.startScene = "Signalled";
+    o.inputFd = PipeWith("wait 0.5\nquit\n");
+    std::ostringstream out, err;
+    {
+        arena::ArenaApp app(o);
+        EXPECT_EQ(app.Run(out, err), 0) << err.str();
+        EXPECT_GT(app.world().time().frameCount, 10);
+    }
+    close(o.inputFd);
+    struct sigaction now {};
+    sigaction(SIGINT, &old, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    engine::Resources::Global().UnregisterScene("Signalled");
+}
 
 // A private install folder with its own title data, pointed at by ARENA_INSTALL_DIR for one test.
 class InstallDir {
 public:
-    InstallDir() : dir_(fs::temp_directory_path() / ("arena-install-" + std::to_string(::getpid()))) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "title-data");
-        setenv("ARENA_INSTALL_DIR", dir_.c_str(), 1);
-    }
-    ~InstallDir() {
-        unsetenv("ARENA_INSTALL_DIR");
-        fs::remove_all(dir_);
+    InstallDir() : env_("ARENA_INSTALL_DIR", folder_.path().string()) {
+        fs::create_directories(folder_ / "title-data");
     }
     void Write(const std::string& key, const std::string& text) {
-        std::ofstream(dir_ / "title-data" / (key + ".json")) << text;
+        std::ofstream(folder_ / "title-data" / (key + ".json")) << text;
     }
-    fs::path path() const { return dir_; }
+    fs::path path() const { return folder_.path(); }
 
 private:
-    fs::path dir_;
+    TempFolder folder_;
+    ScopedEnv env_;
 };
 
 TEST(ArenaReseedTest, LoadsEditedFilesAndRefusesABadOneWithoutChangingAnything) {
     InstallDir install;
     install.Write("Version", R"({"Version":"1.0.0"})");
     fs::path db = install.path() / "backend.sqlite3";
-    std::ostringstream out;
-    EXPECT_EQ(arena::Reseed(db, out), 0);
+    std::ostringstream out, err;
+    EXPECT_EQ(arena::Reseed(db, out, err), 0);
     EXPECT_NE(out.str().find("Loaded Version"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
 
     install.Write("Version", R"({"Version":"1.0.1"})");
     install.Write("Broken", "{not json");
-    std::ostringstream bad;
-    EXPECT_EQ(arena::Reseed(db, bad), 1);
+    std::ostringstream badOut, bad;
+    EXPECT_EQ(arena::Reseed(db, badOut, bad), 1);
     EXPECT_NE(bad.str().find("Broken"), std::string::npos);
     EXPECT_NE(bad.str().find("Nothing was changed."), std::string::npos);
+    EXPECT_EQ(badOut.str(), "");
 }
 
 TEST(ArenaAppTest, OpensTheBackendDatabaseInTheDataFolder) {
     InstallDir install;
     install.Write("Version", R"({"Version":"1.0.0"})");
-    arena::AppOptions o = FastRunOn("");
-    o.dataDir = install.path() / "player";
-    std::ostringstream out;
-    {
-        arena::ArenaApp app(o);
-        EXPECT_EQ(app.Run(out), 0);
-        EXPECT_TRUE(app.world().console().Contains("title data seeded: Version"));
-    }
-    close(o.inputFd);
-    EXPECT_TRUE(fs::exists(o.dataDir / "backend.sqlite3"));
+    Played run("");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.app->world().console().Contains("title data seeded: Version"));
+    EXPECT_TRUE(fs::exists(run.folder / "player" / "backend.sqlite3"));
 }
+
+TEST(ArenaDataFolderTest, WithNoOptionTheDataIsKeptAcrossRunsInTheDefaultFolder) {
+    TempFolder xdg;
+    ScopedEnv noOption("ARENA_DATA_DIR", std::nullopt);
+    ScopedEnv base("XDG_DATA_HOME", xdg.path().string());
+    std::string firstDevice;
+    for (int run = 0; run < 2; ++run) {
+        arena::AppOptions o;
+        o.fast = true;
+        o.inputFd = PipeWith("");
+        std::ostringstream out, err;
+        std::unique_ptr<arena::ArenaApp> app = arena::ArenaApp::Open(o, err);
+        ASSERT_TRUE(app) << err.str();
+        EXPECT_EQ(app->world().dataDir(), xdg / "arena");
+        if (run == 0) {
+            firstDevice = app->world().device().deviceUniqueIdentifier;
+            app->world().prefs().SetInt("Kept", 7);
+        } else {
+            EXPECT_EQ(app->world().device().deviceUniqueIdentifier, firstDevice);
+            EXPECT_EQ(app->world().prefs().GetInt("Kept", 0), 7);
+        }
+        EXPECT_EQ(app->Run(out, err), 0);
+        app.reset();
+        close(o.inputFd);
+        EXPECT_TRUE(fs::exists(xdg / "arena" / "backend.sqlite3"));
+    }
+}
+
+// A folder the game cannot keep files in, and the reason it gives.
+struct BadFolder {
+    const char* name;
+    fs::path (*make)(const TempFolder&);
+    const char* why;
+};
+void PrintTo(const BadFolder& c, std::ostream* os) {
+    *os << c.name;
+}
+
+fs::path AFile(const TempFolder& t) {
+    std::ofstream(t / "taken") << "x";
+    return t / "taken";
+}
+fs::path UnderAFile(const TempFolder& t) {
+    std::ofstream(t / "taken") << "x";
+    return t / "taken" / "arena";
+}
+fs::path ReadOnly(const TempFolder& t) {
+    // Permissions do not stop the superuser; the process's own /proc folder takes no new files for anyone.
+    if (geteuid() == 0) return "/proc/self";
+    fs::create_directories(t / "locked");
+    fs::permissions(t / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    return t / "locked";
+}
+
+class ArenaBadDataFolderTest : public ::testing::TestWithParam<BadFolder> {};
+
+TEST_P(ArenaBadDataFolderTest, StopsBeforePlayNamingTheFolderWhyAndWhatToDo) {
+    TempFolder t;
+    arena::AppOptions o;
+    o.fast = true;
+    o.dataDir = GetParam().make(t);
+    std::ostringstream err;
+    EXPECT_FALSE(arena::ArenaApp::Open(o, err));
+    EXPECT_NE(err.str().find(o.dataDir.string()), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(GetParam().why), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("--data-dir"), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ArenaBadDataFolderTest,
+                         ::testing::Values(BadFolder{"AFile", AFile, "it is a file, not a folder"},
+                                           BadFolder{"UnderAFile", UnderAFile, "it cannot be created"},
+                                           BadFolder{"ReadOnly", ReadOnly, "the game cannot write in it"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/AppTestSupport.h"
 #include "app/arena/ArenaApp.h"
 #include "app/arena/TerminalScreen.h"
 #include "core/framework/FPSDisplay.h"
@@ -63,20 +64,20 @@ protected:
     void SetUp() override { engine::Resources::Global().RegisterScene("SaveDemo", BuildSaveScene); }
     void TearDown() override { engine::Resources::Global().UnregisterScene("SaveDemo"); }
 
-    std::string RunScript(const std::string& commands, arena::ArenaApp** keep = nullptr) {
-        static int n = 0;
-        std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("arena-script-" + std::to_string(getpid()) + "-" + std::to_string(++n));
+    // Runs the commands as a script file; what the errors stream got is left in `err_`.
+    std::string RunScript(const std::string& commands, int exitCode, arena::ArenaApp** keep = nullptr) {
+        std::filesystem::path file = folder_ / "script";
         std::ofstream(file) << commands;
         arena::AppOptions o;
         o.fast = true;
         o.seed = 7;
         o.script = file;
         o.startScene = "SaveDemo";
+        o.dataDir = folder_ / "player";
         app_ = std::make_unique<arena::ArenaApp>(o);
-        std::ostringstream out;
-        EXPECT_EQ(app_->Run(out), 0);
-        std::filesystem::remove(file);
+        std::ostringstream out, err;
+        EXPECT_EQ(app_->Run(out, err), exitCode);
+        err_ = err.str();
         if (keep) *keep = app_.get();
         return out.str();
     }
@@ -86,11 +87,13 @@ protected:
         size_t b = s.find(to, a + from.size());
         return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
     }
+    apptest::TempFolder folder_;
     std::unique_ptr<arena::ArenaApp> app_;
+    std::string err_;
 };
 
 TEST_F(ArenaScriptTest, ConfirmAlertIsDrawnTappedYesAndClosed) {
-    std::string out = RunScript("screen\ntap Keep\nwait 0.5\nquit\nscreen\n");
+    std::string out = RunScript("screen\ntap Keep\nwait 0.5\nquit\nscreen\n", 0);
 
     std::string first = Between(out, "> screen", "> tap");
     // The dialog root draws above the menu; the alert's texts are plain, its buttons numbered first.
@@ -114,7 +117,7 @@ TEST_F(ArenaScriptTest, ConfirmAlertIsDrawnTappedYesAndClosed) {
     EXPECT_NE(out.find("Bye."), std::string::npos);
 }
 
-TEST_F(ArenaScriptTest, TapsByNumberTypingAndBadCommandsAreAnsweredOnTheScreen) {
+TEST_F(ArenaScriptTest, FailedStepsGoToErrorsWithTheirLineNumbersThePlayGoesOnAndTheExitTellsOfThem) {
     arena::ArenaApp* app = nullptr;
     std::string out = RunScript(
         "# a comment\n"
@@ -124,30 +127,66 @@ TEST_F(ArenaScriptTest, TapsByNumberTypingAndBadCommandsAreAnsweredOnTheScreen) 
         "tap 42\n"
         "type Status x\n"
         "wait soon\n"
-        "jump\n",
-        &app);
+        "jump\n"
+        "SCREEN\n",
+        1, &app);
     EXPECT_NE(Between(out, "> tap 2", "> wait").find("Status: \"Discarded\""), std::string::npos) << out;
     EXPECT_NE(Between(out, "> type NameField", "> tap 42").find("NameField: input \"Tom\""),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("No widget \"42\" on the screen."), std::string::npos);
-    EXPECT_NE(out.find("No widget \"Status\" on the screen."), std::string::npos);
-    EXPECT_NE(out.find("wait needs a number of seconds"), std::string::npos);
-    EXPECT_NE(out.find("Unknown command: jump"), std::string::npos);
+    const std::string script = (folder_ / "script").string();
+    EXPECT_NE(err_.find(script + ":5: No widget \"42\" on the screen."), std::string::npos) << err_;
+    EXPECT_NE(err_.find(script + ":6: No widget \"Status\" on the screen."), std::string::npos) << err_;
+    EXPECT_NE(err_.find(script + ":7: wait needs a number of seconds"), std::string::npos) << err_;
+    EXPECT_NE(err_.find(script + ":8: Unknown command: jump (type help"), std::string::npos) << err_;
+    EXPECT_NE(err_.find(script + ": 4 steps failed"), std::string::npos) << err_;
+    EXPECT_EQ(out.find("No widget"), std::string::npos);
     EXPECT_EQ(out.find("a comment"), std::string::npos);
+    // The step after the failures ran, in another case.
+    EXPECT_NE(Between(out, "> SCREEN", "Bye.").find("NameField"), std::string::npos) << out;
     // 0.5 s of frames at 30 a second, plus the two first frames and the tap's two.
     EXPECT_EQ(app->world().time().frameCount, 2 + 2 + 15);
 }
 
-TEST(ArenaScriptFileTest, AMissingScriptIsReported) {
+TEST_F(ArenaScriptTest, AScriptWithoutFailuresEndsWithZero) {
+    RunScript("screen\nhelp\n", 0);
+    EXPECT_EQ(err_, "");
+}
+
+// A script that is not there, or not a file, and a start scene not in the build: errors before play.
+struct ScriptProblem {
+    const char* name;
+    const char* script;
+    const char* scene;
+    const char* message;
+};
+void PrintTo(const ScriptProblem& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ArenaScriptProblemTest : public ::testing::TestWithParam<ScriptProblem> {};
+
+TEST_P(ArenaScriptProblemTest, IsAnErrorWithExitTwo) {
+    apptest::TempFolder folder;
+    std::filesystem::create_directories(folder / "scripts");
     arena::AppOptions o;
     o.fast = true;
-    o.script = "/nonexistent/arena-script";
+    o.dataDir = folder / "player";
+    o.script = folder / GetParam().script;
+    o.startScene = GetParam().scene;
     arena::ArenaApp app(o);
-    std::ostringstream out;
-    EXPECT_EQ(app.Run(out), 2);
-    EXPECT_NE(out.str().find("Cannot read the script"), std::string::npos);
+    std::ostringstream out, err;
+    EXPECT_EQ(app.Run(out, err), 2);
+    EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+    EXPECT_EQ(out.str().find(GetParam().message), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, ArenaScriptProblemTest,
+    ::testing::Values(ScriptProblem{"Missing", "no-such-script", "", "cannot read the script"},
+                      ScriptProblem{"Folder", "scripts", "", "is a folder; give a file of commands"},
+                      ScriptProblem{"UnknownScene", "scripts", "Nowhere", "there is no scene \"Nowhere\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/framework/Framework.h"
+#include "core/startup/Framework.h"
 
 namespace testsupport {
 

@@ -1,39 +1,40 @@
 #include "app/arena/ArenaApp.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 #include <thread>
 
+#include "app/arena/DataFolder.h"
+#include "app/arena/FramePacer.h"
+#include "app/arena/LineReader.h"
+#include "app/arena/StopSignals.h"
 #include "app/arena/TerminalScreen.h"
 #include "core/backend/BackendSetup.h"
-#include "core/framework/Framework.h"
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
+#include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
-#include "progression/CharacterModels.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/geoip/GeoIp.h"
 #include "platform/realtime/Setup.h"
 #include "platform/ui/InputField.h"
+#include "progression/CharacterModels.h"
 
 namespace arena {
 
 namespace {
 constexpr int kDefaultFrameCap = 30;
+// A day: a longer wait is a typing slip, and its frames would run for hours in a script.
+constexpr double kLongestWait = 86400;
+const char* const kDefaultStartScene = "Login";
 
 engine::WorldSettings MakeSettings(const AppOptions& o) {
     engine::WorldSettings s;
     s.dataDir = o.dataDir;
-    if (s.dataDir.empty())
-        if (const char* env = std::getenv("ARENA_DATA_DIR"); env && *env) s.dataDir = env;
     uint32_t seed =
         o.seed ? o.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     s.seed = seed;
@@ -49,15 +50,34 @@ const engine::ResourceFolderReport& LoadShippedResources() {
     return report;
 }
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+backend::Service::Opened OpenBackend(const std::filesystem::path& database) {
+    backend::Settings settings;
+    settings.databasePath = database.string();
+    settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
+    return backend::Service::Open(settings);
 }
+
+// Play ended by a signal: the shell's convention, 128 and the signal's number.
+int SignalExitCode(int signal) {
+    return 128 + signal;
+}
+
+const char* SignalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
 }  // namespace
 
-ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
+std::unique_ptr<ArenaApp> ArenaApp::Open(AppOptions options, std::ostream& err) {
+    options.dataDir = ResolveDataFolder(options.dataDir);
+    if (std::string why = PrepareDataFolder(options.dataDir); !why.empty()) {
+        err << DataFolderProblem(options.dataDir, why);
+        return nullptr;
+    }
+    return std::make_unique<ArenaApp>(std::move(options));
+}
+
+ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_(MakeCommands()) {
     InstallFramework();
     RegisterUiResources();
     CharacterModels::Register(engine::Resources::Global());
@@ -70,26 +90,25 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
     };
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
 
-    backend::Settings settings;
-    settings.databasePath =
-        (options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName : options_.database)
-            .string();
-    settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
-    backend::Service::Opened opened = backend::Service::Open(settings);
+    backend::Service::Opened opened =
+        OpenBackend(options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName
+                                              : options_.database);
     engine::WorldScope scope(*world_);
     engine::Console& log = world_->console();
     if (!opened.service) {
         log.Error("Backend service: " + opened.error);
-        std::cerr << "The game backend could not be opened: " << opened.error << "\n";
+        startProblems_.push_back("the game backend could not be opened: " + opened.error +
+                                 "; playing without it");
     } else {
-        for (const std::string& key : opened.seed.loaded) log.Log("Backend service: title data seeded: " + key);
+        for (const std::string& key : opened.seed.loaded)
+            log.Log("Backend service: title data seeded: " + key);
         for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
         service_ = std::move(opened.service);
         UseBackend(*world_, *service_);
     }
     if (std::string error; !realtime::InstallClient(*world_, options_.rooms, error)) {
         log.Error("Realtime: " + error);
-        std::cerr << "--rooms: " << error << "\n";
+        startProblems_.push_back("--rooms: " + error);
     }
     if (const char* probe = std::getenv("ARENA_PROBE_URL"); probe) *Master::connectionProbeAddress = probe;
     if (const char* geoip = std::getenv("ARENA_GEOIP_URL"); geoip)
@@ -98,19 +117,16 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)) {
     FacebookController::Instance();
 }
 
-int Reseed(const std::filesystem::path& database, std::ostream& out) {
-    backend::Settings settings;
-    settings.databasePath = database.string();
-    settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
-    backend::Service::Opened opened = backend::Service::Open(settings);
+int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostream& err) {
+    backend::Service::Opened opened = OpenBackend(database);
     if (!opened.service) {
-        out << "The game backend could not be opened: " << opened.error << "\n";
+        err << "arena: the game backend could not be opened: " << opened.error << "\n";
         return 1;
     }
     backend::Service::SeedReport report = opened.service->Reseed();
-    for (const std::string& e : report.errors) out << "Bad title data: " << e << "\n";
+    for (const std::string& e : report.errors) err << "Bad title data: " << e << "\n";
     if (!report.errors.empty()) {
-        out << "Nothing was changed.\n";
+        err << "Nothing was changed.\n";
         return 1;
     }
     for (const std::string& key : report.loaded) out << "Loaded " << key << "\n";
@@ -124,6 +140,10 @@ float ArenaApp::FrameTime() const {
     return 1.0f / static_cast<float>(cap);
 }
 
+bool ArenaApp::Playing() const {
+    return !world_->quitRequested() && !StopSignals::received();
+}
+
 void ArenaApp::StepFrame() {
     float dt = FrameTime();
     if (!options_.fast) std::this_thread::sleep_for(std::chrono::duration<float>(dt));
@@ -135,153 +155,166 @@ void ArenaApp::DrawScreen(std::ostream& out) {
     out << TerminalScreen::Draw(*world_).text() << std::flush;
 }
 
-bool ArenaApp::HandleLine(const std::string& raw, std::ostream& out) {
-    std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#') return true;
-    std::istringstream in(line);
-    std::string cmd;
-    in >> cmd;
-    std::string rest;
-    std::getline(in, rest);
-    rest = Trim(rest);
-    engine::World& w = *world_;
-
-    if (cmd == "quit") return false;
-    if (cmd == "screen") {
-        DrawScreen(out);
-        return true;
-    }
-    if (cmd == "wait") {
-        char* end = nullptr;
-        double seconds = std::strtod(rest.c_str(), &end);
-        if (rest.empty() || (end && *end) || !(seconds >= 0) || seconds > 86400) {
-            out << "wait needs a number of seconds: wait 1.5\n";
-            return true;
-        }
-        int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
-        for (int i = 0; i < frames && !w.quitRequested(); ++i) StepFrame();
-        DrawScreen(out);
-        return true;
-    }
-    if (cmd == "tap" || cmd == "type") {
-        std::string key = rest, text;
-        if (cmd == "type") {
-            size_t sp = rest.find(' ');
-            key = rest.substr(0, sp);
-            text = sp == std::string::npos ? "" : rest.substr(sp + 1);
-        }
-        if (key.empty()) {
-            out << (cmd == "tap" ? "tap needs a widget: tap 2, tap YesButton\n"
-                                 : "type needs a field: type 1 Tom\n");
-            return true;
-        }
-        TerminalScreen screen = [&] {
-            engine::WorldScope scope(w);
-            return TerminalScreen::Draw(w);
-        }();
-        const TerminalScreen::Widget* widget = screen.Find(key);
-        if (!widget || !widget->object) {
-            out << "No widget \"" << key << "\" on the screen.\n";
-            return true;
-        }
-        if (cmd == "tap") {
-            if (!widget->onScreen) {
-                out << "\"" << key << "\" is not where a finger can reach it.\n";
-                return true;
-            }
-            engine::Input& input = engine::Input::Of(w);
-            input.Press(widget->center);
-            StepFrame();
-            input.Release();
-            StepFrame();
-        } else {
-            auto* field = widget->object->GetComponent<ui::InputField>();
-            if (!field) {
-                out << "\"" << key << "\" is not an input field.\n";
-                return true;
-            }
-            engine::WorldScope scope(w);
-            field->Type(text);
-        }
-        DrawScreen(out);
-        return true;
-    }
-    out << "Unknown command: " << line << "\n";
-    return true;
+CommandTable ArenaApp::MakeCommands() {
+    using Args = const std::string&;
+    return CommandTable({
+        {"tap", "tap N|NAME", "press the widget numbered N or named NAME, and let go in the next frame",
+         [this](Args a, std::ostream& out) { return Tap(a, out); }},
+        {"type", "type N|NAME TEXT", "type TEXT into an input field",
+         [this](Args a, std::ostream& out) { return Type(a, out); }},
+        {"wait", "wait SECONDS", "let the game run for that long, then draw the screen",
+         [this](Args a, std::ostream& out) { return Wait(a, out); }},
+        {"screen", "screen", "draw the screen now",
+         [this](Args, std::ostream& out) {
+             DrawScreen(out);
+             return CommandResult::Done();
+         }},
+        {"help", "help", "list the commands",
+         [this](Args, std::ostream& out) {
+             out << commands_.Help();
+             return CommandResult::Done();
+         }},
+        {"quit", "quit", "end the game", [](Args, std::ostream&) { return CommandResult::Quit(); }},
+    });
 }
 
-int ArenaApp::RunScript(std::ostream& out) {
+CommandResult ArenaApp::Wait(const std::string& args, std::ostream& out) {
+    char* end = nullptr;
+    double seconds = std::strtod(args.c_str(), &end);
+    if (args.empty() || (end && *end) || !(seconds >= 0) || seconds > kLongestWait)
+        return CommandResult::Fail("wait needs a number of seconds: wait 1.5");
+    int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
+    for (int i = 0; i < frames && Playing(); ++i) StepFrame();
+    DrawScreen(out);
+    return CommandResult::Done();
+}
+
+std::optional<TerminalScreen::Widget> ArenaApp::FindWidget(const std::string& key, std::string& error) {
+    engine::WorldScope scope(*world_);
+    TerminalScreen screen = TerminalScreen::Draw(*world_);
+    const TerminalScreen::Widget* widget = screen.Find(key);
+    if (!widget || !widget->object) {
+        error = "No widget \"" + key + "\" on the screen.";
+        return std::nullopt;
+    }
+    return *widget;
+}
+
+CommandResult ArenaApp::Tap(const std::string& key, std::ostream& out) {
+    if (key.empty()) return CommandResult::Fail("tap needs a widget: tap 2, tap YesButton");
+    std::string error;
+    std::optional<TerminalScreen::Widget> widget = FindWidget(key, error);
+    if (!widget) return CommandResult::Fail(error);
+    if (!widget->onScreen) return CommandResult::Fail("\"" + key + "\" is not where a finger can reach it.");
+    engine::Input& input = engine::Input::Of(*world_);
+    input.Press(widget->center);
+    StepFrame();
+    input.Release();
+    StepFrame();
+    DrawScreen(out);
+    return CommandResult::Done();
+}
+
+CommandResult ArenaApp::Type(const std::string& args, std::ostream& out) {
+    size_t space = args.find(' ');
+    std::string key = args.substr(0, space);
+    std::string text = space == std::string::npos ? "" : args.substr(space + 1);
+    if (key.empty()) return CommandResult::Fail("type needs a field: type 1 Tom");
+    std::string error;
+    std::optional<TerminalScreen::Widget> widget = FindWidget(key, error);
+    if (!widget) return CommandResult::Fail(error);
+    auto* field = widget->object->GetComponent<ui::InputField>();
+    if (!field) return CommandResult::Fail("\"" + key + "\" is not an input field.");
+    {
+        engine::WorldScope scope(*world_);
+        field->Type(text);
+    }
+    DrawScreen(out);
+    return CommandResult::Done();
+}
+
+int ArenaApp::RunScript(std::ostream& out, std::ostream& err) {
+    const std::string name = options_.script.string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(options_.script, ec)) {
+        err << "arena: the script " << name << " is a folder; give a file of commands\n";
+        return 2;
+    }
     std::ifstream in(options_.script);
     if (!in) {
-        out << "Cannot read the script " << options_.script.string() << "\n";
+        err << "arena: cannot read the script " << name << "\n";
         return 2;
     }
     // The start scene loads at the end of the first frame and its objects start in the second.
     StepFrame();
     StepFrame();
+    int failures = 0;
     std::string line;
-    while (!world_->quitRequested() && std::getline(in, line)) {
+    for (int number = 1; Playing() && std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
-        out << "> " << trimmed << "\n";
-        if (!HandleLine(trimmed, out)) break;
+        if (!CommandTable::IsCommand(line)) continue;
+        out << "> " << CommandTable::Trim(line) << "\n";
+        CommandResult result = commands_.Run(line, out);
+        if (result.failed()) {
+            err << name << ":" << number << ": " << result.error << "\n";
+            ++failures;
+        }
+        if (result.quit()) break;
     }
     out << "Bye.\n";
+    if (int signal = StopSignals::received()) return SignalExitCode(signal);
+    if (failures) {
+        err << name << ": " << failures << (failures == 1 ? " step" : " steps") << " failed\n";
+        return 1;
+    }
     return 0;
 }
 
-int ArenaApp::Run(std::ostream& out) {
+int ArenaApp::Run(std::ostream& out, std::ostream& err) {
     engine::World& w = *world_;
-    if (w.resources().HasScene(options_.startScene)) {
-        w.LoadScene(options_.startScene);
-    } else {
-        out << "The start scene \"" << options_.startScene << "\" is not in this build yet.\n";
+    for (const std::string& problem : startProblems_) err << "arena: " << problem << "\n";
+    if (!options_.startScene.empty() && !w.resources().HasScene(options_.startScene)) {
+        err << "arena: there is no scene \"" << options_.startScene << "\" in this build\n";
+        return 2;
     }
-    if (!options_.script.empty()) return RunScript(out);
+    const std::string start = options_.startScene.empty() ? kDefaultStartScene : options_.startScene;
+    if (w.resources().HasScene(start)) {
+        w.LoadScene(start);
+    } else {
+        out << "The start scene \"" << start << "\" is not in this build yet.\n";
+    }
+    StopSignals signals;
+    if (!options_.script.empty()) return RunScript(out, err);
 
-    std::string pending;
-    auto last = std::chrono::steady_clock::now();
+    LineReader reader(options_.inputFd);
+    FramePacer pacer;
     bool running = true;
     bool drawn = false;
-    while (running && !w.quitRequested()) {
-        float dt = FrameTime();
-        if (!options_.fast) {
-            auto next = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(dt));
-            std::this_thread::sleep_until(next);
-            auto now = std::chrono::steady_clock::now();
-            dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
+    while (running && Playing()) {
+        float dt = options_.fast ? FrameTime() : pacer.Wait(FrameTime());
         // Commands that arrived since the last frame.
-        pollfd pfd{options_.inputFd, POLLIN, 0};
         bool handled = false;
-        while (running && poll(&pfd, 1, 0) > 0) {
-            char buf[4096];
-            ssize_t n = read(options_.inputFd, buf, sizeof buf);
-            if (n <= 0) {
-                running = false;  // end of input
-                break;
-            }
-            pending.append(buf, static_cast<size_t>(n));
-            size_t nl;
-            while (running && (nl = pending.find('\n')) != std::string::npos) {
-                std::string line = pending.substr(0, nl);
-                pending.erase(0, nl + 1);
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                running = HandleLine(line, out);
-                handled = true;
-            }
-            if (!(pfd.revents & POLLIN)) break;
+        while (running) {
+            std::optional<std::string> line = reader.Next();
+            if (!line) break;
+            CommandResult result = commands_.Run(*line, out);
+            if (result.failed()) err << result.error << "\n";
+            running = !result.quit();
+            handled = true;
         }
+        if (reader.ended()) running = false;
         // Commands ran frames of their own: real time counts again from here.
-        if (handled) last = std::chrono::steady_clock::now();
+        if (handled) pacer.Restart();
         w.Step(dt);
         if (!drawn && w.time().frameCount >= 2) {  // the first screen, once the start scene has started
             DrawScreen(out);
             drawn = true;
         }
+    }
+    if (int signal = StopSignals::received()) {
+        err << "arena: stopped by " << SignalName(signal) << "\n";
+        out << "Bye.\n";
+        return SignalExitCode(signal);
     }
     out << "Bye.\n";
     return 0;

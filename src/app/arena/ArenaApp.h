@@ -4,20 +4,27 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/arena/CommandTable.h"
+#include "app/arena/TerminalScreen.h"
 #include "platform/backend/Service.h"
 #include "platform/engine/World.h"
 
 namespace arena {
 
 struct AppOptions {
-    std::filesystem::path dataDir;  // the player's files; empty: ARENA_DATA_DIR or a temporary folder
-    uint32_t seed = 0;              // 0: from the clock
-    bool fast = false;              // frames as fast as possible instead of real time
-    int inputFd = 0;                // commands come from here (stdin by default)
-    std::filesystem::path script;   // commands from this file instead, the screen printed after each
-    std::string startScene = "Login";
+    // The player's files. ArenaApp::Open finds and checks the default; empty here makes the world's temporary
+    // folder, removed at the end.
+    std::filesystem::path dataDir;
+    uint32_t seed = 0;             // 0: from the clock
+    bool fast = false;             // frames as fast as possible instead of real time
+    int inputFd = 0;               // commands come from here (stdin by default)
+    std::filesystem::path script;  // commands from this file instead, the screen printed after each
+    // The scene to start in, which must be in this build; empty: "Login", when it is.
+    std::string startScene;
     // The game backend's database; empty: backend.sqlite3 in the data folder.
     std::filesystem::path database;
     // The `arena-rooms` server as HOST:PORT; empty: a room service of this process.
@@ -25,40 +32,57 @@ struct AppOptions {
 };
 
 // Loads every title-data file of the install into the backend database at `database`, replacing what is
-// stored; a bad file is named and nothing changes. Returns the exit code.
-int Reseed(const std::filesystem::path& database, std::ostream& out);
+// stored; a bad file is named on `err` and nothing changes. Returns the exit code.
+int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostream& err);
 
 // The game client: one world stepped in real time at the frame cap, fed by commands, showing its screen in
 // the terminal after each command.
 //
-// Commands: "tap N" or "tap NAME" (a press on that widget's centre in one frame and its release in the next,
-// through the pointer, as a finger would), "type N TEXT" (into an input field), "wait SECONDS" (frames run
-// for that long at the frame cap), "screen" (draw now), "quit". Frames that commands run are of the frame
-// cap's length, so a script plays the same every time; between commands of the terminal the world runs in
-// real time.
+// The commands are one table (MakeCommands; "help" lists them): "tap N" or "tap NAME" (a press on that
+// widget's centre in one frame and its release in the next, through the pointer, as a finger would),
+// "type N TEXT" (into an input field), "wait SECONDS" (frames run for that long at the frame cap), "screen"
+// (draw now), "help", "quit"; their names in any case. Frames that commands run are of the frame cap's
+// length, so a script plays the same every time; between commands of the terminal the world runs in real
+// time. Screens go to `out`, errors to `err`.
 class ArenaApp {
 public:
+    // The game on the data folder of the options (else the default one), made when missing; none, with
+    // which folder, why and what to do written to `err`, when the game cannot keep its files there.
+    static std::unique_ptr<ArenaApp> Open(AppOptions options, std::ostream& err);
+    // The game on the data folder of the options as it is (see Open).
     explicit ArenaApp(AppOptions options);
     ~ArenaApp();
 
-    // Runs until end of input, "quit", or the game asks to quit. Returns the exit code.
-    int Run(std::ostream& out);
+    // Runs until end of input, "quit", the game asks to quit, or SIGINT/SIGTERM; then the world shuts down
+    // as for a quit when the app goes. Returns the exit code: 0; 1 after a failed script step; 2 for a
+    // script or start scene that is not there; 128 + the signal's number after a signal.
+    int Run(std::ostream& out, std::ostream& err);
 
     engine::World& world() { return *world_; }
 
 private:
-    bool HandleLine(const std::string& line, std::ostream& out);
-    int RunScript(std::ostream& out);
+    CommandTable MakeCommands();
+    CommandResult Tap(const std::string& key, std::ostream& out);
+    CommandResult Type(const std::string& args, std::ostream& out);
+    CommandResult Wait(const std::string& args, std::ostream& out);
+    // The widget of that number or name on the screen now; none, with `error` saying so.
+    std::optional<TerminalScreen::Widget> FindWidget(const std::string& key, std::string& error);
+    int RunScript(std::ostream& out, std::ostream& err);
+    // Neither the game nor a signal has asked to stop.
+    bool Playing() const;
     void DrawScreen(std::ostream& out);
     float FrameTime() const;
     // One frame of the frame cap's length (waiting for it unless fast).
     void StepFrame();
 
     AppOptions options_;
+    CommandTable commands_;
     // Declared before the world: the world's client talks to it until the world is gone.
     std::unique_ptr<backend::Service> service_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<std::ofstream> logFile_;
+    // What went wrong while the game was put together (no backend, no room server), told when it runs.
+    std::vector<std::string> startProblems_;
 };
 
 }  // namespace arena

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/framework/FPSDisplay.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/IPointerClickHandler.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "core/framework/FPSDisplay.h"
 
 namespace arena {
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/ui/DialogController.h"
 #include "platform/backend/Client.h"
@@ -114,6 +113,8 @@ struct BackendManager::Calls {
 
 // Login and account link.
 
+engine::WorldLocal<engine::Event<>> BackendManager::reLoginAsked;
+
 void BackendManager::AddEventWhenLoginSuccess(Action callback) {
     Instance()->eventsWhenLogInSuccess.push_back(std::move(callback));
 }
@@ -206,7 +207,7 @@ void BackendManager::OnLoginFailure(const backend::Error& error) {
     DialogController::ShowConfirmAlertDialog(
         localization::LocalizationManager::GetTermTranslation("AlertDialog/Connect fail"),
         localization::LocalizationManager::GetTermTranslation("AlertDialog/Connect fail content"), true,
-        false, [] { Master::Instance()->ReLogin(true); }, nullptr, "Yes", "No");
+        false, [] { reLoginAsked->Invoke(); }, nullptr, "Yes", "No");
 }
 
 void BackendManager::RunLoginEvents(bool succeeded) {

@@ -11,6 +11,8 @@
 #include "platform/backend/Errors.h"
 #include "platform/backend/Results.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/WorldLocal.h"
 
 namespace backend {
 class Client;
@@ -93,6 +95,8 @@ class BackendManager : public Singleton<BackendManager> {
     // Login and account link.
     static void AddEventWhenLoginSuccess(Action callback);
     static void AddEventWhenLoginFail(Action callback);
+    // The player answered Yes to the failed-login alert; the start-up wiring sends the game back to Login.
+    static engine::WorldLocal<engine::Event<>> reLoginAsked;
     void Login(Action onComplete, Action onFail, LoginType loginType);
     void LoginWithCustomID(Action onComplete, Action onFail);
     void LoginWithFacebook(Action onComplete, Action onFail);

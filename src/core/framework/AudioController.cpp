@@ -20,7 +20,8 @@ void AudioController::Awake() {
     auto sources = gameObject()->GetComponents<engine::AudioSource>();
     if (!sources.empty()) {
         if (sources.size() < 2) {
-            engine::Debug::LogError("AudioController: the object needs two audio sources; adding the second.");
+            engine::Debug::LogError(
+                "AudioController: the object needs two audio sources; adding the second.");
             sources.push_back(gameObject()->AddComponent<engine::AudioSource>());
         }
         audioSource_Background = sources[0];
@@ -39,10 +40,12 @@ void AudioController::ApplySettings() {
     if (audioSource_OneShot) audioSource_OneShot->set_mute(!isSoundOn);
 }
 
-void AudioController::PlayBackgroundMusic(const std::string& musicName, float volume, bool playAgainIfPlaying) {
+void AudioController::PlayBackgroundMusic(const std::string& musicName, float volume,
+                                          bool playAgainIfPlaying) {
     engine::AudioSource* source = audioSource_Background.get();
     if (!source) return;
-    if (!playAgainIfPlaying && source->isPlaying() && source->clip() && source->clip()->name == musicName) return;
+    if (!playAgainIfPlaying && source->isPlaying() && source->clip() && source->clip()->name == musicName)
+        return;
     source->set_clip(engine::AudioClip::Load(world(), "Audio/Musics/" + musicName));
     source->set_loop(true);
     source->set_volume(volume == -1 ? volumne : volume);

@@ -9,7 +9,8 @@
 // local preferences ("isSoundOn", "isBackgroundMusicOn"). Switching off mutes and does not stop.
 class AudioController : public Singleton<AudioController> {
     ENGINE_CLASS_METHODS(AudioController, Singleton<AudioController>, ENGINE_METHOD(StopBackgroundMusic),
-                         ENGINE_METHOD(StopSound), ENGINE_METHOD(ToggleSound), ENGINE_METHOD(ToggleBackgroundMusic))
+                         ENGINE_METHOD(StopSound), ENGINE_METHOD(ToggleSound),
+                         ENGINE_METHOD(ToggleBackgroundMusic))
 
     engine::Ref<engine::AudioSource> audioSource_Background;
     engine::Ref<engine::AudioSource> audioSource_OneShot;
@@ -18,7 +19,8 @@ class AudioController : public Singleton<AudioController> {
     bool isBackgroundMusicOn = false;
 
     // A volume of -1 means `volumne`.
-    void PlayBackgroundMusic(const std::string& musicName, float volume = -1, bool playAgainIfPlaying = false);
+    void PlayBackgroundMusic(const std::string& musicName, float volume = -1,
+                             bool playAgainIfPlaying = false);
     void StopBackgroundMusic();
     void PlaySound(const std::string& soundName, float volume = -1, bool defaultPath = true);
     void StopSound();

@@ -2,4 +2,6 @@
 
 #include "platform/engine/Console.h"
 
-void DebugLog::Log(const std::string& log) { engine::Debug::Log(log); }
+void DebugLog::Log(const std::string& log) {
+    engine::Debug::Log(log);
+}

@@ -64,7 +64,8 @@ void Extension::Awake() {
     if (!slot) slot = world().FindObjectOfType<Extension>();
 }
 
-GameObject* Extension::GetChildByName(GameObject* parent, std::string_view childName, bool alsoInactiveGameObject) {
+GameObject* Extension::GetChildByName(GameObject* parent, std::string_view childName,
+                                      bool alsoInactiveGameObject) {
     if (parent) return FindInTree(parent, childName);
     World& world = World::CurrentOrFail();
     return world.Find(std::string(childName), alsoInactiveGameObject);
@@ -91,7 +92,9 @@ void Extension::RemoveAllChild(GameObject* parent) {
     for (engine::Transform* t : parent->transform()->children()) world.Destroy(t->gameObject());
 }
 
-void Extension::ClearAllChilds(GameObject* go, bool /*includeInactive*/) { RemoveAllChild(go); }
+void Extension::ClearAllChilds(GameObject* go, bool /*includeInactive*/) {
+    RemoveAllChild(go);
+}
 
 void Extension::SetLayerRecursively(GameObject* go, const std::string& layerName) {
     if (!go) return;
@@ -123,30 +126,30 @@ engine::Routine Extension::WaitForRealSeconds(float time) {
 
 // ------------------------------------------------------------------------------------------------ pools
 
-Extension::GameObjectList Extension::CreateGameObjectPool(const std::string& key, const engine::TemplatePtr& templ,
-                                                          int size, GameObject* parent, engine::Vector3 position,
-                                                          float scale,
-                                                          std::function<void(GameObject*)> eventWhenCreatedGameObject) {
-    return CreateGameObjects(key, templ, size, parent, position, scale, std::move(eventWhenCreatedGameObject));
+Extension::GameObjectList Extension::CreateGameObjectPool(
+    const std::string& key, const engine::TemplatePtr& templ, int size, GameObject* parent,
+    engine::Vector3 position, float scale, std::function<void(GameObject*)> eventWhenCreatedGameObject) {
+    return CreateGameObjects(key, templ, size, parent, position, scale,
+                             std::move(eventWhenCreatedGameObject));
 }
 
-Extension::GameObjectList Extension::CreateGameObjectPool(const std::string& key, const std::string& templateName,
-                                                          int size, GameObject* parent, engine::Vector3 position,
-                                                          float scale,
-                                                          std::function<void(GameObject*)> eventWhenCreatedGameObject) {
+Extension::GameObjectList Extension::CreateGameObjectPool(
+    const std::string& key, const std::string& templateName, int size, GameObject* parent,
+    engine::Vector3 position, float scale, std::function<void(GameObject*)> eventWhenCreatedGameObject) {
     return CreateGameObjects(key, world().LoadTemplate(templateName), size, parent, position, scale,
                              std::move(eventWhenCreatedGameObject));
 }
 
-Extension::GameObjectList Extension::CreateGameObjectPool(const std::string& key, const GameObjectList& listGameObject,
-                                                          GameObject* parent, engine::Vector3 position, float scale) {
+Extension::GameObjectList Extension::CreateGameObjectPool(const std::string& key,
+                                                          const GameObjectList& listGameObject,
+                                                          GameObject* parent, engine::Vector3 position,
+                                                          float scale) {
     return CreateGameObjects(key, listGameObject, parent, position, scale);
 }
 
-Extension::GameObjectList Extension::CreateGameObjects(const std::string& key, const engine::TemplatePtr& templ,
-                                                       int size, GameObject* parent, engine::Vector3 position,
-                                                       float scale,
-                                                       std::function<void(GameObject*)> eventWhenCreatedGameObject) {
+Extension::GameObjectList Extension::CreateGameObjects(
+    const std::string& key, const engine::TemplatePtr& templ, int size, GameObject* parent,
+    engine::Vector3 position, float scale, std::function<void(GameObject*)> eventWhenCreatedGameObject) {
     listGameObjectPool.erase(key);
     listGameObjectReleased.erase(key);
     GameObjectList idle;
@@ -164,7 +167,8 @@ Extension::GameObjectList Extension::CreateGameObjects(const std::string& key, c
     return idle;
 }
 
-Extension::GameObjectList Extension::CreateGameObjects(const std::string& key, const GameObjectList& listGameObject,
+Extension::GameObjectList Extension::CreateGameObjects(const std::string& key,
+                                                       const GameObjectList& listGameObject,
                                                        GameObject* /*parent*/, engine::Vector3 /*position*/,
                                                        float /*scale*/) {
     listGameObjectPool.erase(key);
@@ -181,7 +185,8 @@ Extension::GameObjectList Extension::CreateGameObjects(const std::string& key, c
 }
 
 GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToReturnToPool, bool autoActive,
-                                           bool unparent, int scale, std::function<void(GameObject*)> onReturnToPool,
+                                           bool unparent, int scale,
+                                           std::function<void(GameObject*)> onReturnToPool,
                                            GameObject* poolParent, engine::Component* host) {
     auto it = listGameObjectPool.find(key);
     if (it == listGameObjectPool.end()) return nullptr;
@@ -216,7 +221,8 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
             [self, key, ref, unparent, returnParent, onReturnToPool, id, handout] {
                 if (!self || !ref) return;
                 auto h = self->handouts_.find(id);
-                if (h == self->handouts_.end() || h->second != handout) return;  // returned or handed out again
+                if (h == self->handouts_.end() || h->second != handout)
+                    return;  // returned or handed out again
                 self->ReturnGameObjectToPool(key, ref.get(), unparent ? returnParent.get() : nullptr);
                 if (onReturnToPool) onReturnToPool(ref.get());
             },
@@ -256,7 +262,9 @@ void Extension::DestroyAndCleanMemory(GameObject* go, float timeToDestroy) {
 
 // ------------------------------------------------------------------------------------------------ numbers
 
-bool Extension::GetPercent(float pct) { return pct > 0 && pct >= GetSystemRandomNumber(0.0f, 100.0f); }
+bool Extension::GetPercent(float pct) {
+    return pct > 0 && pct >= GetSystemRandomNumber(0.0f, 100.0f);
+}
 
 float Extension::GetSystemRandomNumber(float minimum, float maximum) {
     // 24 random bits make a float in [0, 1) that never rounds up to 1.
@@ -314,6 +322,6 @@ std::string Extension::ConvertSecondsToHours(int seconds) {
 std::string Extension::ConvertSecondsToDays(int seconds, bool inDetail) {
     engine::TimeSpan t = engine::TimeSpan::FromSeconds(seconds);
     if (!inDetail) return D2(t.Days()) + ":" + D2(t.Hours()) + ":" + D2(t.Minutes()) + ":" + D2(t.Seconds());
-    return std::to_string(t.Days()) + " Days " + std::to_string(t.Hours()) + " Hours " + std::to_string(t.Minutes()) +
-           " Minutes " + std::to_string(t.Seconds());
+    return std::to_string(t.Days()) + " Days " + std::to_string(t.Hours()) + " Hours " +
+           std::to_string(t.Minutes()) + " Minutes " + std::to_string(t.Seconds());
 }

@@ -19,7 +19,8 @@
 #include "platform/json/Json.h"
 
 // The helper library every subsystem uses. The utility object that carries it is made in the kept scene
-// when a world starts (see InstallFramework), so it hosts timed routines and pools from the first scene on.
+// when a world starts (see InstallFramework, core/startup), so it hosts timed routines and pools from the
+// first scene on.
 class Extension : public engine::Component {
     ENGINE_CLASS(Extension, engine::Component)
 
@@ -44,14 +45,14 @@ class Extension : public engine::Component {
                           bool ignoreTimeScale = false);
     static engine::Routine WaitForRealSeconds(float time);
 
-    GameObjectList CreateGameObjectPool(const std::string& key, const engine::TemplatePtr& templ, int size,
-                                        engine::GameObject* parent = nullptr, engine::Vector3 position = {},
-                                        float scale = -1,
-                                        std::function<void(engine::GameObject*)> eventWhenCreatedGameObject = nullptr);
-    GameObjectList CreateGameObjectPool(const std::string& key, const std::string& templateName, int size,
-                                        engine::GameObject* parent = nullptr, engine::Vector3 position = {},
-                                        float scale = -1,
-                                        std::function<void(engine::GameObject*)> eventWhenCreatedGameObject = nullptr);
+    GameObjectList CreateGameObjectPool(
+        const std::string& key, const engine::TemplatePtr& templ, int size,
+        engine::GameObject* parent = nullptr, engine::Vector3 position = {}, float scale = -1,
+        std::function<void(engine::GameObject*)> eventWhenCreatedGameObject = nullptr);
+    GameObjectList CreateGameObjectPool(
+        const std::string& key, const std::string& templateName, int size,
+        engine::GameObject* parent = nullptr, engine::Vector3 position = {}, float scale = -1,
+        std::function<void(engine::GameObject*)> eventWhenCreatedGameObject = nullptr);
     GameObjectList CreateGameObjectPool(const std::string& key, const GameObjectList& listGameObject,
                                         engine::GameObject* parent = nullptr, engine::Vector3 position = {},
                                         float scale = -1);
@@ -65,7 +66,8 @@ class Extension : public engine::Component {
                                             std::function<void(engine::GameObject*)> onReturnToPool = nullptr,
                                             engine::GameObject* poolParent = nullptr,
                                             engine::Component* host = nullptr);
-    bool ReturnGameObjectToPool(const std::string& key, engine::GameObject* go, engine::GameObject* parent = nullptr);
+    bool ReturnGameObjectToPool(const std::string& key, engine::GameObject* go,
+                                engine::GameObject* parent = nullptr);
     void RemoveGameObjectInPool(const std::string& key);
     void DestroyAndCleanMemory(engine::GameObject* go, float timeToDestroy);
 

@@ -15,8 +15,8 @@
 // The scene loader with its loading screen: an overlay with a background picture, an optional title and
 // description and a progress bar, kept across the scene change while the next scene loads in the
 // background, and removed a moment after the new scene is in place. The screen is the template
-// "LoadSceneRoot" (see RegisterResources); an object named "LoadingSceneRoot" already in the scenes is
-// used instead.
+// "LoadSceneRoot" (core/startup/LoadSceneTemplate.h); an object named "LoadingSceneRoot" already in the
+// scenes is used instead.
 class LoadScene : public engine::Component {
     ENGINE_CLASS_METHODS(LoadScene, engine::Component, ENGINE_METHOD(LoadCompleted))
 
@@ -46,9 +46,6 @@ class LoadScene : public engine::Component {
                 std::function<void()> onLoadCompleted, float bonusTimeWhenLoadCompleted,
                 bool turnOffSoundUntilLoadCompleted);
     void LoadCompleted();
-
-    // Registers the template "LoadSceneRoot" in the process-wide resources; safe to call more than once.
-    static void RegisterResources();
 
 protected:
     void Awake() override;

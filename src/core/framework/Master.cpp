@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/backend/BackendManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Input.h"
@@ -13,6 +12,7 @@
 engine::WorldLocal<Master::GameMode> Master::currentGameMode{Master::GameMode::Zombie};
 engine::WorldLocal<Master::Platform> Master::platform{Master::Platform::Android};
 engine::WorldLocal<std::string> Master::connectionProbeAddress;
+Master::TitleDataReader Master::titleDataReader;
 
 namespace {
 constexpr int kFrameRate = 30;
@@ -55,8 +55,14 @@ engine::Routine Master::ConnectionProbe() {
 }
 
 void Master::GetBaseDataOnServer(std::function<void()> onComplete, std::function<void()> onFail) {
+    if (!titleDataReader) {
+        engine::Debug::LogError("Can not read " + KEYBASEDATAONSERVER +
+                                ": the game has no title data source");
+        if (onFail) onFail();
+        return;
+    }
     engine::Ref<Master> self(this);
-    BackendManager::Instance()->GetTitleData(
+    titleDataReader(
         KEYBASEDATAONSERVER,
         [self, onComplete](const std::string& text) {
             auto read = json::Deserialize<GameInfo>(text);

@@ -57,6 +57,13 @@ class Master : public Singleton<Master> {
     // The address the connection probe asks every few seconds; empty: no probe.
     static engine::WorldLocal<std::string> connectionProbeAddress;
 
+    // Reads one title-data key: its text, or a failure with the reason. The start-up wiring points it at the
+    // game backend, which the framework does not know; while none is set every read fails.
+    using TitleDataReader =
+        std::function<void(const std::string& key, std::function<void(const std::string&)> onText,
+                           std::function<void(const std::string&)> onFail)>;
+    static TitleDataReader titleDataReader;
+
     void GetBaseDataOnServer(std::function<void()> onComplete, std::function<void()> onFail);
     // Back to "Login" at once; this object goes away. The login screen's reconnect flag is not here yet.
     void ReLogin(bool isReconnect);
@@ -87,6 +94,13 @@ class Master : public Singleton<Master> {
     template <json::Record T>
     static std::optional<T> ByteArrayToObject(std::span<const std::uint8_t> arrBytes) {
         return Extension::ByteArrayToObject<T>(arrBytes);
+    }
+    // A list of records, each in its byte-array form, in one byte array; it reads back as the same list.
+    static json::Bytes ObjectToByteArray(std::span<const json::Bytes> list) {
+        return json::ToBytesList(list);
+    }
+    static std::optional<std::vector<json::Bytes>> ByteArrayToList(std::span<const std::uint8_t> arrBytes) {
+        return json::FromBytesList(arrBytes);
     }
 
     static std::string ConvertSecondsToMinutes(int seconds);

@@ -4,7 +4,9 @@
 
 namespace {
 
-engine::Preferences& Prefs() { return engine::World::CurrentOrFail().prefs(); }
+engine::Preferences& Prefs() {
+    return engine::World::CurrentOrFail().prefs();
+}
 
 void Flush() {
     engine::Preferences& p = Prefs();
@@ -18,7 +20,9 @@ void Save::SetInt(const std::string& id, int value) {
     Flush();
 }
 
-int Save::GetInt(const std::string& id, int defaultValue) { return Prefs().GetInt(id, defaultValue); }
+int Save::GetInt(const std::string& id, int defaultValue) {
+    return Prefs().GetInt(id, defaultValue);
+}
 
 void Save::SetString(const std::string& id, const std::string& value) {
     Prefs().SetString(id, value);
@@ -29,4 +33,6 @@ std::string Save::GetString(const std::string& id, const std::string& defaultVal
     return Prefs().GetString(id, defaultValue);
 }
 
-void Save::DeleteAll() { Prefs().DeleteAll(); }
+void Save::DeleteAll() {
+    Prefs().DeleteAll();
+}

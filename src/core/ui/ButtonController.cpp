@@ -19,7 +19,9 @@ void ButtonController::Start() {
     }
 }
 
-void ButtonController::Enable(bool isEnabled) { set_enabled(isEnabled); }
+void ButtonController::Enable(bool isEnabled) {
+    set_enabled(isEnabled);
+}
 
 bool ButtonController::isHasBlockTouch() {
     for (engine::GameObject* go : TouchController::GetGameObjectsAtMousePosition())

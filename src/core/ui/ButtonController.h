@@ -28,8 +28,8 @@ class ButtonController : public engine::Component,
                          public ui::IDragHandler,
                          public ui::IPointerEnterHandler,
                          public ui::IPointerExitHandler {
-    ENGINE_CLASS_METHODS(ButtonController, engine::Component, ENGINE_METHOD(OnTouchIn), ENGINE_METHOD(OnTouching),
-                         ENGINE_METHOD(OnTouchUp))
+    ENGINE_CLASS_METHODS(ButtonController, engine::Component, ENGINE_METHOD(OnTouchIn),
+                         ENGINE_METHOD(OnTouching), ENGINE_METHOD(OnTouchUp))
 
     enum class ClickEffect { None = 0, Scale = 1, Color = 2 };
 

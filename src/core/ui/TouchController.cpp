@@ -22,8 +22,8 @@ bool Contains(const std::vector<GameObject*>& list, GameObject* go) {
 
 }  // namespace
 
-std::vector<GameObject*> TouchController::GetGameObjectAtPosition(Vector3 screenPos,
-                                                                  const std::vector<engine::Camera*>* listCameras) {
+std::vector<GameObject*> TouchController::GetGameObjectAtPosition(
+    Vector3 screenPos, const std::vector<engine::Camera*>* listCameras) {
     engine::World& world = engine::World::CurrentOrFail();
     std::vector<engine::Camera*> cameras;
     if (listCameras && !listCameras->empty())
@@ -80,7 +80,9 @@ void TouchController::SendMessengerToGameObjectsAtPosition(const std::string& me
         if (GameObject* go = ref.get()) go->SendMessage(messenger, parameter);
 }
 
-bool TouchController::isMouseAtGameObject(GameObject* go) { return Contains(GetGameObjectsAtMousePosition(), go); }
+bool TouchController::isMouseAtGameObject(GameObject* go) {
+    return Contains(GetGameObjectsAtMousePosition(), go);
+}
 
 TouchController::Events* TouchController::TouchList(TouchType t) {
     switch (t) {
@@ -134,7 +136,9 @@ void TouchController::RunEvent(TouchType touchType) {
     if (Events* list = TouchList(touchType)) RunEvents(*list);
 }
 
-void TouchController::RunEvents(Events& listEvents) { listEvents.Invoke(); }
+void TouchController::RunEvents(Events& listEvents) {
+    listEvents.Invoke();
+}
 
 void TouchController::Update() {
     engine::Input& input = engine::Input::Of(world());

@@ -23,7 +23,7 @@ namespace bundles {
 // bundles of one name are never loaded at once.
 //
 // Addresses may begin with "file://{install}/": "{install}" stands for the install folder, which holds the
-// shipped bundles under "bundles/" (ARENA_INSTALL_DIR when set, else the source tree's data folder).
+// shipped bundles under "bundles/" (engine::InstallDataDir()).
 class BundleSystem {
 public:
     struct Settings {

@@ -36,7 +36,8 @@ constexpr int kMaxLoopsPerPass = 1000;
 
 }  // namespace
 
-Animator::State& Animator::State::AddEvent(float time, std::string functionName, std::string stringParameter) {
+Animator::State& Animator::State::AddEvent(float time, std::string functionName,
+                                           std::string stringParameter) {
     events.push_back({time, std::move(functionName), std::move(stringParameter)});
     return *this;
 }
@@ -48,7 +49,9 @@ Animator::Animator() {
 
 Animator::~Animator() = default;
 
-void Animator::Awake() { world().Module<AnimatorRegistry>().Add(this); }
+void Animator::Awake() {
+    world().Module<AnimatorRegistry>().Add(this);
+}
 
 int Animator::AddLayer(std::string name) {
     layers_.push_back(std::make_unique<Layer>());
@@ -85,7 +88,9 @@ Animator::State* Animator::FindState(const std::string& name, int layer) {
     return layers_[li]->states[StateIndex(*layers_[li], name)].get();
 }
 
-bool Animator::HasState(const std::string& name, int layer) const { return FindLayerOf(name, layer) >= 0; }
+bool Animator::HasState(const std::string& name, int layer) const {
+    return FindLayerOf(name, layer) >= 0;
+}
 
 void Animator::SetDefaultState(const std::string& name, int layer) {
     if (layer < 0 || layer >= layerCount()) return;
@@ -103,12 +108,14 @@ std::vector<Animator::ClipInfo> Animator::clips() const {
     return out;
 }
 
-void Animator::SetEventReceiver(GameObject* receiver) {
+void Animator::set_eventReceiver(GameObject* receiver) {
     receiver_ = receiver;
     hasReceiver_ = receiver != nullptr;
 }
 
-GameObject* Animator::eventReceiver() const { return hasReceiver_ ? receiver_.get() : gameObject(); }
+GameObject* Animator::eventReceiver() const {
+    return hasReceiver_ ? receiver_.get() : gameObject();
+}
 
 int Animator::StateIndex(const Layer& l, const std::string& name) const {
     for (size_t i = 0; i < l.states.size(); ++i)
@@ -134,7 +141,8 @@ void Animator::Enter(int layer, int state, float normalizedTime) {
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     int li = FindLayerOf(state, layer);
     if (li < 0) {
-        world().console().Warning("Animator.Play: state \"" + state + "\" could not be found on " + name() + ".");
+        world().console().Warning("Animator.Play: state \"" + state + "\" could not be found on " + name() +
+                                  ".");
         return;
     }
     Layer& l = *layers_[li];
@@ -146,8 +154,8 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
 void Animator::CrossFade(const std::string& state, float durationSeconds, int layer, float normalizedTime) {
     int li = FindLayerOf(state, layer);
     if (li < 0) {
-        world().console().Warning("Animator.CrossFade: state \"" + state + "\" could not be found on " + name() +
-                                  ".");
+        world().console().Warning("Animator.CrossFade: state \"" + state + "\" could not be found on " +
+                                  name() + ".");
         return;
     }
     Layer& l = *layers_[li];
@@ -191,8 +199,8 @@ bool Animator::IsInTransition(int layer) const {
 }
 
 void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
-    double seconds = static_cast<double>(updateMode_ == UpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime) *
-                     speed_;
+    double seconds =
+        static_cast<double>(updateMode_ == UpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime) * speed_;
     seconds = std::max(0.0, seconds);
     for (size_t i = 0; i < layers_.size(); ++i) {
         Layer& l = *layers_[i];
@@ -244,7 +252,8 @@ bool Animator::AdvancePlaying(Layer& l, Playing& p, double seconds) {
         firstLoop = std::max(firstLoop, lastLoop - kMaxLoopsPerPass);
         for (double k = firstLoop; k <= lastLoop; k += 1)
             for (size_t e = 0; e < s.events.size(); ++e)
-                if (reached(k + s.events[e].normalizedTime)) due.push_back({k + s.events[e].normalizedTime, e});
+                if (reached(k + s.events[e].normalizedTime))
+                    due.push_back({k + s.events[e].normalizedTime, e});
     } else {
         for (size_t e = 0; e < s.events.size(); ++e)
             if (reached(s.events[e].normalizedTime)) due.push_back({s.events[e].normalizedTime, e});
@@ -273,7 +282,8 @@ void Animator::FireEvent(const AnimationEvent& e) {
     bool any = std::any_of(r->components().begin(), r->components().end(),
                            [&](auto& c) { return !c->IsDestroyed() && c->HasMethod(e.functionName); });
     if (!any) {
-        world().console().Warning("'" + r->name() + "' AnimationEvent '" + e.functionName + "' has no receiver!");
+        world().console().Warning("'" + r->name() + "' AnimationEvent '" + e.functionName +
+                                  "' has no receiver!");
         return;
     }
     if (e.stringParameter.empty()) {

@@ -100,7 +100,7 @@ class Animator : public Component {
     std::vector<ClipInfo> clips() const;
 
     // Where animation events go; none means this object.
-    void SetEventReceiver(GameObject* receiver);
+    void set_eventReceiver(GameObject* receiver);
     GameObject* eventReceiver() const;
 
     // Playback.
@@ -130,7 +130,7 @@ protected:
 
 private:
     struct Playing {
-        int state = -1;  // index into the layer's states
+        int state = -1;   // index into the layer's states
         double time = 0;  // normalized
         bool entered = false;
         bool started = false;  // has advanced once (events at the start time fire inclusively)
@@ -142,7 +142,7 @@ private:
         int defaultState = -1;
         Playing current;
         Playing fadingFrom;
-        double fadeLeft = 0;  // seconds
+        double fadeLeft = 0;      // seconds
         uint64_t generation = 0;  // bumps when the current state changes
         bool played = false;
     };

@@ -16,7 +16,9 @@ AudioClipPtr AudioClip::Load(World& world, const std::string& path) {
         AudioClip{path, slash == std::string::npos ? path : path.substr(slash + 1), *length});
 }
 
-double AudioSource::Now() const { return world().time().unscaledTime; }
+double AudioSource::Now() const {
+    return world().time().unscaledTime;
+}
 
 void AudioSource::set_clip(AudioClipPtr c) {
     // A new clip replaces the one playing, as on the device.
@@ -24,7 +26,9 @@ void AudioSource::set_clip(AudioClipPtr c) {
     clip_ = std::move(c);
 }
 
-void AudioSource::set_volume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioSource::set_volume(float v) {
+    volume_ = std::clamp(v, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     if (!clip_) {
@@ -41,7 +45,9 @@ void AudioSource::Play() {
     playedClips_.push_back(clip_->path);
 }
 
-void AudioSource::Stop() { playing_ = false; }
+void AudioSource::Stop() {
+    playing_ = false;
+}
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || !clip_) return false;
@@ -66,9 +72,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
 
 int AudioSource::oneShotsPlaying() const {
     double now = Now();
-    return static_cast<int>(std::count_if(playLog_.begin(), playLog_.end(), [&](const OneShot& s) {
-        return now < s.endTime;
-    }));
+    return static_cast<int>(
+        std::count_if(playLog_.begin(), playLog_.end(), [&](const OneShot& s) { return now < s.endTime; }));
 }
 
 void AudioSource::OnDisable() {

@@ -41,7 +41,7 @@ class AudioSource : public Component {
         float sourceVolume = 1;  // the source's volume at the time
         bool muted = false;
         double startTime = 0;  // real time
-        double endTime = 0;  // when it ends, or ended when cut
+        double endTime = 0;    // when it ends, or ended when cut
         bool audible() const { return !muted && volumeScale * sourceVolume > 0; }
     };
 

@@ -31,18 +31,27 @@ private:
 
 }  // namespace
 
-void Camera::Awake() { world().Module<CameraRegistry>().Add(this); }
+void Camera::Awake() {
+    world().Module<CameraRegistry>().Add(this);
+}
 
-int Camera::pixelWidth() const { return std::max(1, world().device().screenWidth); }
+int Camera::pixelWidth() const {
+    return std::max(1, world().device().screenWidth);
+}
 
-int Camera::pixelHeight() const { return std::max(1, world().device().screenHeight); }
+int Camera::pixelHeight() const {
+    return std::max(1, world().device().screenHeight);
+}
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 p) const {
     const Transform* t = transform();
     Vector3 local = Quaternion::Inverse(t->rotation()) * (p - t->position());
-    float halfH = orthographic_ ? orthographicSize_ : local.z * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    float halfH =
+        orthographic_ ? orthographicSize_ : local.z * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
     float halfW = halfH * aspect();
     if (std::fabs(halfH) < 1e-12f) return {0.5f, 0.5f, local.z};
     return {0.5f + 0.5f * local.x / halfW, 0.5f + 0.5f * local.y / halfH, local.z};
@@ -80,7 +89,8 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 s) const {
-    return ViewportPointToRay({s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), 0});
+    return ViewportPointToRay(
+        {s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), 0});
 }
 
 Camera* Camera::main(World& world) {
@@ -89,8 +99,12 @@ Camera* Camera::main(World& world) {
     return nullptr;
 }
 
-Camera* Camera::main() { return main(World::CurrentOrFail()); }
+Camera* Camera::main() {
+    return main(World::CurrentOrFail());
+}
 
-std::vector<Camera*> Camera::allCameras(World& world) { return world.Module<CameraRegistry>().Active(); }
+std::vector<Camera*> Camera::allCameras(World& world) {
+    return world.Module<CameraRegistry>().Active();
+}
 
 }  // namespace engine

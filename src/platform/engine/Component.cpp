@@ -7,9 +7,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 void Component::set_enabled(bool on) {
     if (enabled_ == on) return;
@@ -17,13 +21,15 @@ void Component::set_enabled(bool on) {
     world_->EnabledChanged(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
     const MethodEntry* e = Methods().Find(name);
     if (!e) {
-        world_->console().Error("Trying to call method: " + std::string(ClassName()) + "." + std::string(name) +
-                                " couldn't be called.");
+        world_->console().Error("Trying to call method: " + std::string(ClassName()) + "." +
+                                std::string(name) + " couldn't be called.");
         return false;
     }
     if (!e->call(*this, arg)) {
@@ -34,24 +40,40 @@ bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
     return true;
 }
 
-void Component::Invoke(std::string_view method, float delay) { world_->ScheduleInvoke(this, method, delay, 0, false); }
+void Component::Invoke(std::string_view method, float delay) {
+    world_->ScheduleInvoke(this, method, delay, 0, false);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delay, float period) {
     world_->ScheduleInvoke(this, method, delay, period, true);
 }
 
-void Component::CancelInvoke(std::string_view method) { world_->CancelInvokes(this, method, false); }
+void Component::CancelInvoke(std::string_view method) {
+    world_->CancelInvokes(this, method, false);
+}
 
-void Component::CancelInvoke() { world_->CancelInvokes(this, "", true); }
+void Component::CancelInvoke() {
+    world_->CancelInvokes(this, "", true);
+}
 
-bool Component::IsInvoking(std::string_view method) const { return world_->IsInvoking(this, method, false); }
+bool Component::IsInvoking(std::string_view method) const {
+    return world_->IsInvoking(this, method, false);
+}
 
-bool Component::IsInvoking() const { return world_->IsInvoking(this, "", true); }
+bool Component::IsInvoking() const {
+    return world_->IsInvoking(this, "", true);
+}
 
-Coroutine Component::StartCoroutine(Routine routine) { return world_->StartRoutine(this, std::move(routine)); }
+Coroutine Component::StartCoroutine(Routine routine) {
+    return world_->StartRoutine(this, std::move(routine));
+}
 
-void Component::StopCoroutine(const Coroutine& routine) { world_->StopRoutine(routine); }
+void Component::StopCoroutine(const Coroutine& routine) {
+    world_->StopRoutine(routine);
+}
 
-void Component::StopAllCoroutines() { world_->StopRoutinesOf(this); }
+void Component::StopAllCoroutines() {
+    world_->StopRoutinesOf(this);
+}
 
 }  // namespace engine

@@ -90,7 +90,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledState_ = false;    // last OnEnable/OnDisable delivered
+    bool enabledState_ = false;     // last OnEnable/OnDisable delivered
     bool creationPending_ = false;  // waits for the open build scope to close
     bool startQueued_ = false;
     size_t passSlot_ = static_cast<size_t>(-1);  // place in its execution order's pass list

@@ -18,7 +18,9 @@ constexpr int kStartRounds = 16;
 constexpr size_t kPrefetchAhead = 8;
 }  // namespace
 
-size_t& ComponentPasses::PassSlot(Component* const& c) { return c->passSlot_; }
+size_t& ComponentPasses::PassSlot(Component* const& c) {
+    return c->passSlot_;
+}
 
 void ComponentPasses::Add(Component* c) {
     c->seq_ = ++nextSeq_;
@@ -96,9 +98,10 @@ void ComponentPasses::QueueStart(Component* c) {
 void ComponentPasses::RunStartPass() {
     for (int round = 0; !pendingStart_.empty(); ++round) {
         if (round == kStartRounds) {
-            world_.console().Warning("Start steps kept adding components for " + std::to_string(kStartRounds) +
-                                     " rounds; the rest start in the next frame. Look for a start step that adds "
-                                     "a component whose start step adds another.");
+            world_.console().Warning(
+                "Start steps kept adding components for " + std::to_string(kStartRounds) +
+                " rounds; the rest start in the next frame. Look for a start step that adds "
+                "a component whose start step adds another.");
             return;
         }
         std::vector<std::shared_ptr<Component>> batch;
@@ -139,9 +142,15 @@ void ComponentPasses::RunPass() {
     --passDepth_;
 }
 
-void ComponentPasses::RunFixedUpdates() { RunPass<&Component::FixedUpdate>(); }
-void ComponentPasses::RunUpdates() { RunPass<&Component::Update>(); }
-void ComponentPasses::RunLateUpdates() { RunPass<&Component::LateUpdate>(); }
+void ComponentPasses::RunFixedUpdates() {
+    RunPass<&Component::FixedUpdate>();
+}
+void ComponentPasses::RunUpdates() {
+    RunPass<&Component::Update>();
+}
+void ComponentPasses::RunLateUpdates() {
+    RunPass<&Component::LateUpdate>();
+}
 
 template <class Visit>
 void ComponentPasses::ForEachAwake(Visit visit) {

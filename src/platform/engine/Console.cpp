@@ -13,7 +13,9 @@ void Console::Write(Level level, std::string text) {
     if (sink) sink(lines_.back());
 }
 
-bool Console::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool Console::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 size_t Console::Count(std::string_view fragment) const {
     size_t n = 0;
@@ -32,9 +34,15 @@ void Write(Console::Level level, std::string text) {
     }
 }
 }  // namespace
-void Log(std::string text) { Write(Console::Level::Log, std::move(text)); }
-void LogWarning(std::string text) { Write(Console::Level::Warning, std::move(text)); }
-void LogError(std::string text) { Write(Console::Level::Error, std::move(text)); }
+void Log(std::string text) {
+    Write(Console::Level::Log, std::move(text));
+}
+void LogWarning(std::string text) {
+    Write(Console::Level::Warning, std::move(text));
+}
+void LogError(std::string text) {
+    Write(Console::Level::Error, std::move(text));
+}
 }  // namespace Debug
 
 }  // namespace engine

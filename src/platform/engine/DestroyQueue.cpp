@@ -26,7 +26,8 @@ constexpr int kStepPassesPerTree = 16;
 void DestroyQueue::Destroy(GameObject* go, float delaySeconds) {
     if (!go || go->IsDestroyed()) return;
     if (delaySeconds > 0.0f) {
-        timed_.emplace(std::make_pair(world_.time().time + delaySeconds, ++nextTimedSeq_), Ref<GameObject>(go));
+        timed_.emplace(std::make_pair(world_.time().time + delaySeconds, ++nextTimedSeq_),
+                       Ref<GameObject>(go));
         return;
     }
     if (go->destroyRequested_) return;
@@ -85,7 +86,8 @@ void DestroyQueue::DestroyTree(GameObject* go) {
             if (!seen.insert(g).second) continue;
             tree.push_back(g);
             auto& children = g->transform()->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back((*it)->gameObject());
         }
     };
     collect(go);
@@ -123,7 +125,8 @@ void DestroyQueue::Apply() {
     if (empty()) return;
     for (int round = 0; !empty(); ++round) {
         if (round == kApplyRounds) {
-            world_.console().Warning("Destruction steps kept destroying more for " + std::to_string(kApplyRounds) +
+            world_.console().Warning("Destruction steps kept destroying more for " +
+                                     std::to_string(kApplyRounds) +
                                      " rounds; the rest go at the next end of frame.");
             break;
         }
@@ -143,7 +146,8 @@ void DestroyQueue::Apply() {
     for (auto& r : lostComponents_)
         if (GameObject* g = r.get()) {
             auto& cs = g->components_;
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->IsDestroyed(); }), cs.end());
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->IsDestroyed(); }),
+                     cs.end());
         }
     lostComponents_.clear();
     graveyard_.clear();

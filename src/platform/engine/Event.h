@@ -27,7 +27,8 @@ public:
         return true;
     }
     bool Contains(Handle id) const {
-        return id != 0 && std::any_of(handlers_.begin(), handlers_.end(), [&](auto& e) { return e.id == id; });
+        return id != 0 &&
+               std::any_of(handlers_.begin(), handlers_.end(), [&](auto& e) { return e.id == id; });
     }
     size_t size() const { return handlers_.size(); }
     bool empty() const { return handlers_.empty(); }

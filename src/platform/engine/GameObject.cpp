@@ -11,7 +11,9 @@ GameObject* GameObject::parent() const {
     return p ? p->gameObject() : nullptr;
 }
 
-int GameObject::sceneId() const { return sceneId_; }
+int GameObject::sceneId() const {
+    return sceneId_;
+}
 
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
@@ -51,15 +53,16 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
         const MethodEntry* e = c->Methods().Find(method);
         if (!e) continue;
         if (!e->call(*c, arg))
-            world_->console().Error("SendMessage " + std::string(method) + " to " + std::string(c->ClassName()) +
-                                    ": the argument does not fit the method.");
+            world_->console().Error("SendMessage " + std::string(method) + " to " +
+                                    std::string(c->ClassName()) + ": the argument does not fit the method.");
     }
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) {
     if (!activeInHierarchy_ || IsDestroyed()) return;
     SendMessage(method, arg);
-    for (Transform* t : std::vector<Transform*>(transform_.children())) t->gameObject()->BroadcastMessage(method, arg);
+    for (Transform* t : std::vector<Transform*>(transform_.children()))
+        t->gameObject()->BroadcastMessage(method, arg);
 }
 
 }  // namespace engine

@@ -79,7 +79,7 @@ private:
     bool activeInHierarchy_ = true;
     // Destroy was asked for this object itself, not only for an ancestor.
     bool destroyRequested_ = false;
-    int sceneId_ = 0;  // meaningful on roots
+    int sceneId_ = 0;                              // meaningful on roots
     size_t objectSlot_ = static_cast<size_t>(-1);  // places in the world's lists (none: -1)
     size_t rootSlot_ = static_cast<size_t>(-1);
     Transform transform_;

@@ -14,11 +14,12 @@ namespace {
 constexpr int kMaxCatchUpTicks = 10000;
 }  // namespace
 
-bool InvocationQueue::Schedule(Component* c, std::string_view method, float delay, float period, bool repeating) {
+bool InvocationQueue::Schedule(Component* c, std::string_view method, float delay, float period,
+                               bool repeating) {
     if (!c || c->IsDestroyed()) return false;
     if (!c->HasMethod(method)) {
-        world_.console().Error("Trying to Invoke method: " + std::string(c->ClassName()) + "." + std::string(method) +
-                               " couldn't be called.");
+        world_.console().Error("Trying to Invoke method: " + std::string(c->ClassName()) + "." +
+                               std::string(method) + " couldn't be called.");
         return false;
     }
     if (repeating && period <= 0.0f) {
@@ -63,9 +64,10 @@ void InvocationQueue::RunDue() {
         Invocation& inv = node.mapped();
         for (int tick = 0; !inv.over && TimeReached(now, inv.key.due); ++tick) {
             if (tick == kMaxCatchUpTicks) {
-                world_.console().Warning("Invoke: " + std::string(inv.target->ClassName()) + "." + inv.method +
-                                         " fell more than " + std::to_string(kMaxCatchUpTicks) +
-                                         " periods behind; the rest run in the next frames. Use a longer period.");
+                world_.console().Warning(
+                    "Invoke: " + std::string(inv.target->ClassName()) + "." + inv.method +
+                    " fell more than " + std::to_string(kMaxCatchUpTicks) +
+                    " periods behind; the rest run in the next frames. Use a longer period.");
                 break;
             }
             Component* target = inv.target;

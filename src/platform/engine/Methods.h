@@ -16,8 +16,7 @@ class MessageArg {
 public:
     MessageArg() = default;
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>)
-    MessageArg(T&& value)
+    requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>) MessageArg(T&& value)
         : ptr_(const_cast<void*>(static_cast<const void*>(&value))), type_(typeid(std::remove_cvref_t<T>)) {}
 
     bool empty() const { return ptr_ == nullptr; }
@@ -101,20 +100,28 @@ bool Thunk(Component& self, const MessageArg& arg) {
 
 // Inside a component class: its name, base, and the methods callable by name.
 //   ENGINE_CLASS(Bullet, engine::Component)
-//   ENGINE_CLASS_METHODS(Fighter, engine::Component, ENGINE_METHOD(HitByPlayerBullet), ENGINE_METHOD(Respawn))
-#define ENGINE_METHOD(Name) ::engine::MethodEntry{#Name, &::engine::detail::Thunk<&Self::Name>}
+//   ENGINE_CLASS_METHODS(Fighter, engine::Component, ENGINE_METHOD(HitByPlayerBullet),
+//   ENGINE_METHOD(Respawn))
+#define ENGINE_METHOD(Name)                            \
+    ::engine::MethodEntry {                            \
+#Name, &::engine::detail::Thunk < &Self::Name> \
+    }
 
-#define ENGINE_CLASS_METHODS(Class, Base, ...)                                         \
-public:                                                                                \
-    using Self = Class;                                                                \
-    using Super = Base;                                                                \
-    static const ::engine::MethodTable& StaticMethodTable() {                          \
+#define ENGINE_CLASS_METHODS(Class, Base, ...)                                                \
+public:                                                                                       \
+    using Self = Class;                                                                       \
+    using Super = Base;                                                                       \
+    static const ::engine::MethodTable& StaticMethodTable() {                                 \
         static const ::engine::MethodTable table{&Super::StaticMethodTable(), {__VA_ARGS__}}; \
-        return table;                                                                  \
-    }                                                                                  \
-    const ::engine::MethodTable& Methods() const override { return StaticMethodTable(); } \
-    std::string_view ClassName() const override { return #Class; }                     \
-                                                                                       \
+        return table;                                                                         \
+    }                                                                                         \
+    const ::engine::MethodTable& Methods() const override {                                   \
+        return StaticMethodTable();                                                           \
+    }                                                                                         \
+    std::string_view ClassName() const override {                                             \
+        return #Class;                                                                        \
+    }                                                                                         \
+                                                                                              \
 public:
 
 #define ENGINE_CLASS(Class, Base) ENGINE_CLASS_METHODS(Class, Base)

@@ -44,8 +44,7 @@ public:
         if (p) ptr_ = p->template WeakSelf<T>();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) {
         if (U* p = o.get()) ptr_ = p->template WeakSelf<T>();
     }
 

@@ -6,8 +6,12 @@
 
 namespace engine {
 
-size_t& ObjectRegistry::ObjectSlot(const std::shared_ptr<GameObject>& go) { return go->objectSlot_; }
-size_t& ObjectRegistry::RootSlot(GameObject* const& go) { return go->rootSlot_; }
+size_t& ObjectRegistry::ObjectSlot(const std::shared_ptr<GameObject>& go) {
+    return go->objectSlot_;
+}
+size_t& ObjectRegistry::RootSlot(GameObject* const& go) {
+    return go->rootSlot_;
+}
 
 GameObject* ObjectRegistry::Create(World& world, std::string name, int sceneId) {
     auto go = std::shared_ptr<GameObject>(new GameObject(std::move(name)));

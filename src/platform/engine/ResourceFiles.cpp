@@ -57,7 +57,9 @@ bool ReadFile(const std::filesystem::path& p, std::string& out) {
     return true;
 }
 
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, std::string_view prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
@@ -84,9 +86,9 @@ ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, co
             ++r.sprites;
             continue;
         }
-        bool folderOk = e.is_object() && e.contains("folder") && e["folder"].is_string() && e.contains("count") &&
-                        e["count"].is_number_integer() && e["count"].get<int64_t>() >= 0 &&
-                        (!e.contains("prefix") || e["prefix"].is_string());
+        bool folderOk = e.is_object() && e.contains("folder") && e["folder"].is_string() &&
+                        e.contains("count") && e["count"].is_number_integer() &&
+                        e["count"].get<int64_t>() >= 0 && (!e.contains("prefix") || e["prefix"].is_string());
         if (!folderOk) {
             r.errors.push_back(source + ": entry " + std::to_string(i) +
                                " is neither a sprite name nor {\"folder\", \"prefix\", \"count\"}");
@@ -163,12 +165,24 @@ ResourceFolderReport LoadResourceFolder(Resources& into, const std::filesystem::
 
 std::filesystem::path DefaultResourceFolder() {
     if (const char* env = std::getenv("ARENA_RESOURCES_DIR"); env && *env) return env;
-    return std::filesystem::path(ARENA_SOURCE_DATA_DIR) / "resources";
+    return InstallDataDir() / "resources";
 }
 
 std::filesystem::path InstallDataDir() {
     if (const char* env = std::getenv("ARENA_INSTALL_DIR"); env && *env) return env;
-    return ARENA_SOURCE_DATA_DIR;
+    // An installed program has its data beside it (bin/arena, share/arena); one in the build tree uses the
+    // source tree's.
+    static const std::filesystem::path found = [] {
+        std::error_code ec;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) {
+            std::filesystem::path installed =
+                (self.parent_path() / ARENA_INSTALLED_DATA_FROM_BIN).lexically_normal();
+            if (std::filesystem::is_directory(installed / "title-data", ec)) return installed;
+        }
+        return std::filesystem::path(ARENA_SOURCE_DATA_DIR);
+    }();
+    return found;
 }
 
 }  // namespace engine

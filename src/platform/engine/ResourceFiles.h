@@ -38,11 +38,11 @@ ResourceFolderReport LoadClipList(Resources& into, const std::string& json, cons
 ResourceFolderReport LoadSpriteList(Resources& into, const std::string& json, const std::string& source);
 ResourceFolderReport LoadTextList(Resources& into, const std::string& json, const std::string& source);
 
-// The shipped data folder: ARENA_RESOURCES_DIR when set, else the source tree's data/resources.
+// The shipped resource lists: ARENA_RESOURCES_DIR when set, else InstallDataDir()/resources.
 std::filesystem::path DefaultResourceFolder();
 
-// The folder of the shipped data (title data, resources, bundles): ARENA_INSTALL_DIR when set, else the source
-// tree's data folder.
+// The folder of the shipped data (title data, resources, bundles): ARENA_INSTALL_DIR when set, else the
+// installed data beside the program (share/arena), else the source tree's data folder.
 std::filesystem::path InstallDataDir();
 
 }  // namespace engine

@@ -19,7 +19,9 @@ TemplatePtr Resources::LoadTemplate(const std::string& name) const {
     return fallback_ ? fallback_->LoadTemplate(name) : nullptr;
 }
 
-void Resources::RegisterScene(const std::string& name, SceneBuilder build) { scenes_[name] = std::move(build); }
+void Resources::RegisterScene(const std::string& name, SceneBuilder build) {
+    scenes_[name] = std::move(build);
+}
 
 const SceneBuilder* Resources::FindScene(const std::string& name) const {
     auto it = scenes_.find(name);
@@ -45,7 +47,8 @@ bool Resources::HasSprite(const std::string& name) const {
 
 void Resources::CollectNames(const std::string& prefix, std::vector<std::string>& out) const {
     auto scan = [&](const auto& m) {
-        for (auto it = m.lower_bound(prefix); it != m.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+        for (auto it = m.lower_bound(prefix);
+             it != m.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
             out.push_back(it->first);
     };
     scan(templates_);

@@ -42,8 +42,12 @@ Routine::Awaiter Routine::promise_type::await_transform(WaitForFrames w) {
     state->frame += std::max(1, w.frames);
     return a;
 }
-Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return await_transform(WaitForFrames{1}); }
-Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) { return Wait(state, WaitKind::EndOfFrame); }
+Routine::Awaiter Routine::promise_type::await_transform(NextFrame) {
+    return await_transform(WaitForFrames{1});
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return Wait(state, WaitKind::EndOfFrame);
+}
 Routine::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
     auto a = Wait(state, WaitKind::Until);
     state->condition = std::move(w.condition);

@@ -93,8 +93,8 @@ struct RoutineState {
     Component* host = nullptr;
     int64_t seq = 0;
     WaitKind kind = WaitKind::None;
-    double until = 0;        // game or real time
-    int64_t frame = 0;       // frame the wait began in, or the frame to resume at
+    double until = 0;   // game or real time
+    int64_t frame = 0;  // frame the wait began in, or the frame to resume at
     AsyncOperationPtr op;
     std::shared_ptr<RoutineState> other;
     std::function<bool()> condition;

@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-bool BySeq(const std::shared_ptr<RoutineState>& a, const std::shared_ptr<RoutineState>& b) { return a->seq < b->seq; }
+bool BySeq(const std::shared_ptr<RoutineState>& a, const std::shared_ptr<RoutineState>& b) {
+    return a->seq < b->seq;
+}
 }  // namespace
 
 Coroutine RoutineScheduler::Start(Component* host, Routine routine) {
@@ -61,42 +63,61 @@ void RoutineScheduler::ResumeWithWaiters(const Ptr& r) {
     r->waiters.clear();
     std::sort(waiters.begin(), waiters.end(), BySeq);
     for (auto& w : waiters)
-        if (w->kind == WaitKind::Routine && w->other == r && !w->finished && !w->stopped && !w->running && Due(*w))
+        if (w->kind == WaitKind::Routine && w->other == r && !w->finished && !w->stopped && !w->running &&
+            Due(*w))
             ResumeWithWaiters(w);
 }
 
 void RoutineScheduler::Enqueue(const Ptr& r) {
     Entry e{r, r->waitId};
     switch (r->kind) {
-        case WaitKind::GameSeconds: gameTime_.insert_or_assign({r->until, r->seq}, std::move(e)); break;
-        case WaitKind::RealSeconds: realTime_.insert_or_assign({r->until, r->seq}, std::move(e)); break;
+        case WaitKind::GameSeconds:
+            gameTime_.insert_or_assign({r->until, r->seq}, std::move(e));
+            break;
+        case WaitKind::RealSeconds:
+            realTime_.insert_or_assign({r->until, r->seq}, std::move(e));
+            break;
         case WaitKind::Frames:
             frames_.insert_or_assign({static_cast<double>(r->frame), r->seq}, std::move(e));
             break;
-        case WaitKind::EndOfFrame: endOfFrame_.push_back(std::move(e)); break;
+        case WaitKind::EndOfFrame:
+            endOfFrame_.push_back(std::move(e));
+            break;
         case WaitKind::Routine:
             if (r->other) r->other->waiters.push_back(r);
             polled_.insert_or_assign(r->seq, std::move(e));
             break;
         case WaitKind::Operation:
         case WaitKind::Until:
-        case WaitKind::While: polled_.insert_or_assign(r->seq, std::move(e)); break;
-        case WaitKind::None: break;
+        case WaitKind::While:
+            polled_.insert_or_assign(r->seq, std::move(e));
+            break;
+        case WaitKind::None:
+            break;
     }
 }
 
 // May free the routine's state: nothing touches it afterwards.
 void RoutineScheduler::Dequeue(WaitKind kind, EndKey key) {
     switch (kind) {
-        case WaitKind::GameSeconds: gameTime_.erase(key); break;
-        case WaitKind::RealSeconds: realTime_.erase(key); break;
-        case WaitKind::Frames: frames_.erase(key); break;
+        case WaitKind::GameSeconds:
+            gameTime_.erase(key);
+            break;
+        case WaitKind::RealSeconds:
+            realTime_.erase(key);
+            break;
+        case WaitKind::Frames:
+            frames_.erase(key);
+            break;
         case WaitKind::Routine:
         case WaitKind::Operation:
         case WaitKind::Until:
-        case WaitKind::While: polled_.erase(key.second); break;
+        case WaitKind::While:
+            polled_.erase(key.second);
+            break;
         case WaitKind::EndOfFrame:  // left in the list; the end-of-frame pass skips it
-        case WaitKind::None: break;
+        case WaitKind::None:
+            break;
     }
 }
 
@@ -116,7 +137,8 @@ void RoutineScheduler::Stop(RoutineState& r) {
     if (r.running || !r.handle) return;  // a routine stopping itself ends at its next wait
     r.handle.destroy();
     r.handle = {};
-    EndKey key = r.kind == WaitKind::Frames ? EndKey{static_cast<double>(r.frame), r.seq} : EndKey{r.until, r.seq};
+    EndKey key =
+        r.kind == WaitKind::Frames ? EndKey{static_cast<double>(r.frame), r.seq} : EndKey{r.until, r.seq};
     Dequeue(r.kind, key);
 }
 
@@ -133,14 +155,22 @@ bool RoutineScheduler::Due(const RoutineState& r) const {
     const Time& t = world_.time();
     switch (r.kind) {
         case WaitKind::None:
-        case WaitKind::EndOfFrame: return false;
-        case WaitKind::GameSeconds: return t.frameCount > r.frame && TimeReached(t.time, r.until);
-        case WaitKind::RealSeconds: return t.frameCount > r.frame && TimeReached(t.realtimeSinceStartup, r.until);
-        case WaitKind::Frames: return t.frameCount >= r.frame;
-        case WaitKind::Operation: return t.frameCount > r.frame && (!r.op || r.op->isDone);
-        case WaitKind::Routine: return t.frameCount > r.frame && (!r.other || r.other->finished || r.other->stopped);
-        case WaitKind::Until: return t.frameCount > r.frame && (!r.condition || r.condition());
-        case WaitKind::While: return t.frameCount > r.frame && (!r.condition || !r.condition());
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::GameSeconds:
+            return t.frameCount > r.frame && TimeReached(t.time, r.until);
+        case WaitKind::RealSeconds:
+            return t.frameCount > r.frame && TimeReached(t.realtimeSinceStartup, r.until);
+        case WaitKind::Frames:
+            return t.frameCount >= r.frame;
+        case WaitKind::Operation:
+            return t.frameCount > r.frame && (!r.op || r.op->isDone);
+        case WaitKind::Routine:
+            return t.frameCount > r.frame && (!r.other || r.other->finished || r.other->stopped);
+        case WaitKind::Until:
+            return t.frameCount > r.frame && (!r.condition || r.condition());
+        case WaitKind::While:
+            return t.frameCount > r.frame && (!r.condition || !r.condition());
     }
     return false;
 }
@@ -165,10 +195,14 @@ void RoutineScheduler::ResumeDue() {
     // Waits on time and frames cannot become due during the pass; they are taken at its start. Polled
     // waits are tested in turn, since a routine resumed before them may end what they wait for.
     std::vector<Entry> timed;
-    TakeDue(gameTime_, [&](double end) { return TimeReached(t.time, end); }, timed);
-    TakeDue(realTime_, [&](double end) { return TimeReached(t.realtimeSinceStartup, end); }, timed);
-    TakeDue(frames_, [&](double end) { return static_cast<double>(t.frameCount) >= end; }, timed);
-    std::sort(timed.begin(), timed.end(), [](const Entry& a, const Entry& b) { return BySeq(a.state, b.state); });
+    TakeDue(
+        gameTime_, [&](double end) { return TimeReached(t.time, end); }, timed);
+    TakeDue(
+        realTime_, [&](double end) { return TimeReached(t.realtimeSinceStartup, end); }, timed);
+    TakeDue(
+        frames_, [&](double end) { return static_cast<double>(t.frameCount) >= end; }, timed);
+    std::sort(timed.begin(), timed.end(),
+              [](const Entry& a, const Entry& b) { return BySeq(a.state, b.state); });
     auto polled = std::move(polled_);
     polled_.clear();
     auto p = polled.begin();
@@ -192,7 +226,8 @@ void RoutineScheduler::ResumeDue() {
 void RoutineScheduler::ResumeAtEndOfFrame() {
     auto list = std::move(endOfFrame_);
     endOfFrame_.clear();
-    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return BySeq(a.state, b.state); });
+    std::sort(list.begin(), list.end(),
+              [](const Entry& a, const Entry& b) { return BySeq(a.state, b.state); });
     for (auto& e : list)
         if (Current(e) && e.state->kind == WaitKind::EndOfFrame) ResumeWithWaiters(e.state);
 }

@@ -17,7 +17,8 @@ constexpr int kClearRounds = 8;
 
 bool SceneLoader::Known(const std::string& name) {
     if (world_.resources().HasScene(name)) return true;
-    world_.console().Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+    world_.console().Error("Scene '" + name +
+                           "' couldn't be loaded because it has not been added to the build settings.");
     return false;
 }
 
@@ -63,9 +64,10 @@ void SceneLoader::Clear(bool everyScene) {
         for (GameObject* root : objects_.Roots())
             if ((everyScene || root->sceneId() == activeSceneId_) && !root->IsDestroyed()) {
                 if (round == kClearRounds) {
-                    world_.console().Warning("Destruction steps kept making objects in the scene for " +
-                                             std::to_string(kClearRounds) + " rounds; '" + root->name() +
-                                             "' and others stay. Look for an OnDestroy that makes an object.");
+                    world_.console().Warning(
+                        "Destruction steps kept making objects in the scene for " +
+                        std::to_string(kClearRounds) + " rounds; '" + root->name() +
+                        "' and others stay. Look for an OnDestroy that makes an object.");
                     return;
                 }
                 world_.Destroy(root);

@@ -147,14 +147,18 @@ void Transform::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::AddWatcher(TransformWatcher* w) {
     watchers_.push_back(w);
     MarkWatchedUp();
 }
 
-void Transform::RemoveWatcher(TransformWatcher* w) { std::erase(watchers_, w); }
+void Transform::RemoveWatcher(TransformWatcher* w) {
+    std::erase(watchers_, w);
+}
 
 // A marked transform has its whole parent chain marked; a marked subtree that moves to a new parent marks
 // the new chain.

@@ -54,7 +54,9 @@ private:
     }
     Members& MembersOf(std::type_index type, Matcher matches);
     ClassTypes& TypesOf(const Component* c);
-    static Order OrderOf(const Component* c) { return {c->gameObject()->GetInstanceID(), c->GetInstanceID()}; }
+    static Order OrderOf(const Component* c) {
+        return {c->gameObject()->GetInstanceID(), c->GetInstanceID()};
+    }
     static bool Visible(const Component* c, bool includeInactive) {
         const GameObject* go = c->gameObject();
         return !c->IsDestroyed() && !go->IsDestroyed() && (includeInactive || go->activeInHierarchy());

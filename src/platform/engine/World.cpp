@@ -30,7 +30,9 @@ World::World(WorldSettings settings)
     for (auto& hook : StartHooks()) hook(*this);
 }
 
-void World::AddStartHook(std::function<void(World&)> hook) { StartHooks().push_back(std::move(hook)); }
+void World::AddStartHook(std::function<void(World&)> hook) {
+    StartHooks().push_back(std::move(hook));
+}
 
 World::~World() {
     WorldScope scope(*this);
@@ -45,7 +47,9 @@ World::~World() {
     objects_.Clear();
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 World& World::CurrentOrFail() {
     if (!g_current) {
@@ -55,8 +59,12 @@ World& World::CurrentOrFail() {
     return *g_current;
 }
 
-WorldScope::WorldScope(World& w) : previous_(g_current) { g_current = &w; }
-WorldScope::~WorldScope() { g_current = previous_; }
+WorldScope::WorldScope(World& w) : previous_(g_current) {
+    g_current = &w;
+}
+WorldScope::~WorldScope() {
+    g_current = previous_;
+}
 
 std::chrono::system_clock::time_point World::UtcNow() const {
     return settings_.startUtc + std::chrono::duration_cast<std::chrono::system_clock::duration>(
@@ -69,15 +77,15 @@ std::chrono::system_clock::time_point World::UtcNow() const {
 void World::Step(float realDeltaSeconds) {
     WorldScope scope(*this);
     AdvanceClock(realDeltaSeconds);
-    passes_.RunStartPass();               // 1. start steps
-    RunFixedSteps();                      // 2. physics steps
-    passes_.RunUpdates();                 // 3. updates
-    routines_.ResumeDue();                // 4. timed routines
-    invocations_.RunDue();                // 5. invocations by name
-    RunHooks(FramePhase::Animators);      // 6. animators
-    passes_.RunLateUpdates();             // 7. late updates
-    RunCompletions();                     // 8. service completions
-    routines_.ResumeAtEndOfFrame();       // 9. the end of frame
+    passes_.RunStartPass();           // 1. start steps
+    RunFixedSteps();                  // 2. physics steps
+    passes_.RunUpdates();             // 3. updates
+    routines_.ResumeDue();            // 4. timed routines
+    invocations_.RunDue();            // 5. invocations by name
+    RunHooks(FramePhase::Animators);  // 6. animators
+    passes_.RunLateUpdates();         // 7. late updates
+    RunCompletions();                 // 8. service completions
+    routines_.ResumeAtEndOfFrame();   // 9. the end of frame
     destroys_.AskDueTimedDestroys();
     destroys_.Apply();
     scenes_.ApplyRequestedLoad();
@@ -131,7 +139,9 @@ void World::Post(std::function<void()> completion) {
     posted_.push_back(std::move(completion));
 }
 
-void World::AddFrameHook(FramePhase phase, std::function<void()> hook) { hooks_[phase].push_back(std::move(hook)); }
+void World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_[phase].push_back(std::move(hook));
+}
 
 void World::RaiseApplicationPause(bool paused) {
     WorldScope scope(*this);
@@ -162,9 +172,13 @@ void World::ParentChanged(GameObject* go) {
     destroys_.RefreshPendingMark(go);
 }
 
-void World::Destroy(GameObject* go, float delaySeconds) { destroys_.Destroy(go, delaySeconds); }
+void World::Destroy(GameObject* go, float delaySeconds) {
+    destroys_.Destroy(go, delaySeconds);
+}
 
-void World::Destroy(Component* c) { destroys_.Destroy(c); }
+void World::Destroy(Component* c) {
+    destroys_.Destroy(c);
+}
 
 void World::DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
@@ -175,9 +189,13 @@ void World::StopRoutine(const Coroutine& c) {
     if (c.state()) routines_.Stop(*c.state());
 }
 
-World::BuildScope::BuildScope(World& w) : world_(w) { world_.passes_.OpenBuildScope(); }
+World::BuildScope::BuildScope(World& w) : world_(w) {
+    world_.passes_.OpenBuildScope();
+}
 
-World::BuildScope::~BuildScope() { world_.passes_.CloseBuildScope(); }
+World::BuildScope::~BuildScope() {
+    world_.passes_.CloseBuildScope();
+}
 
 GameObject* World::Instantiate(const TemplatePtr& templ, GameObject* parent) {
     if (!templ || !templ->build) {
@@ -202,7 +220,9 @@ GameObject* World::Instantiate(const std::string& templateName, GameObject* pare
     return Instantiate(t, parent);
 }
 
-TemplatePtr World::LoadTemplate(const std::string& name) const { return resources_.LoadTemplate(name); }
+TemplatePtr World::LoadTemplate(const std::string& name) const {
+    return resources_.LoadTemplate(name);
+}
 
 std::shared_ptr<AsyncOperation> World::LoadTemplateAsync(const std::string& name, TemplatePtr* out) {
     auto op = std::make_shared<AsyncOperation>();

@@ -67,16 +67,16 @@ inline bool TimeReached(double now, double due) {
 }
 
 struct Time {
-    double time = 0;                 // game time
-    double unscaledTime = 0;         // real time
+    double time = 0;          // game time
+    double unscaledTime = 0;  // real time
     double realtimeSinceStartup = 0;
-    float deltaTime = 0;             // game time of this frame (the fixed step inside physics steps)
+    float deltaTime = 0;  // game time of this frame (the fixed step inside physics steps)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0;
     int64_t frameCount = 0;
-    int targetFrameRate = -1;        // the frame cap; -1 means none
+    int targetFrameRate = -1;  // the frame cap; -1 means none
 };
 
 // The parts of a frame that platform modules hook into (physics bodies, animators).
@@ -156,7 +156,9 @@ public:
 
     // Scenes.
     void LoadScene(const std::string& name) { scenes_.Load(name); }
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) { return scenes_.LoadAsync(name); }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) {
+        return scenes_.LoadAsync(name);
+    }
     const std::string& activeSceneName() const { return scenes_.activeSceneName(); }
     int activeSceneId() const { return scenes_.activeSceneId(); }
     Event<const std::string&> sceneLoaded;
@@ -202,13 +204,17 @@ public:
     void ParentChanged(GameObject* go);
     void ActiveChanged(GameObject* go) { passes_.ActiveChanged(go); }
     void EnabledChanged(Component* c) { passes_.DeliverEnableState(c); }
-    Coroutine StartRoutine(Component* host, Routine routine) { return routines_.Start(host, std::move(routine)); }
+    Coroutine StartRoutine(Component* host, Routine routine) {
+        return routines_.Start(host, std::move(routine));
+    }
     void StopRoutine(const Coroutine& c);
     void StopRoutinesOf(Component* host) { routines_.StopAllOf(host); }
     bool ScheduleInvoke(Component* c, std::string_view method, float delay, float period, bool repeating) {
         return invocations_.Schedule(c, method, delay, period, repeating);
     }
-    void CancelInvokes(Component* c, std::string_view method, bool all) { invocations_.Cancel(c, method, all); }
+    void CancelInvokes(Component* c, std::string_view method, bool all) {
+        invocations_.Cancel(c, method, all);
+    }
     bool IsInvoking(const Component* c, std::string_view method, bool any) const {
         return invocations_.IsInvoking(c, method, any);
     }

@@ -105,7 +105,60 @@ bool ReadRecordBytes(std::span<const std::uint8_t> bytes, std::string& name, Jso
     }
 }
 
+namespace {
+
+// A whole MessagePack value within the limits.
+bool ReadLimited(std::span<const std::uint8_t> bytes, Json& value) {
+    if (bytes.empty() || bytes.size() > kMaxRecordBytes) return false;
+    try {
+        LimitedBuilder builder(value);
+        return Json::sax_parse(bytes.begin(), bytes.end(), &builder, nlohmann::json::input_format_t::msgpack,
+                               true) &&
+               builder.done();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool IsRecordForm(const Json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_string() && value[1].is_object();
+}
+
+}  // namespace
+
 }  // namespace detail
+
+// A list is an array of one element, the array of its items (a record is an array of two), so neither form
+// reads as the other.
+Bytes ToBytesList(std::span<const Bytes> items) {
+    detail::Json list = detail::Json::array();
+    for (const Bytes& item : items) {
+        std::string name;
+        detail::Json fields;
+        if (item.empty() || !detail::ReadRecordBytes(item, name, fields)) {
+            list.push_back(nullptr);
+            continue;
+        }
+        list.push_back(detail::Json::array({std::move(name), std::move(fields)}));
+    }
+    return detail::Json::to_msgpack(detail::Json::array({std::move(list)}));
+}
+
+std::optional<std::vector<Bytes>> FromBytesList(std::span<const std::uint8_t> bytes) {
+    detail::Json value;
+    if (!detail::ReadLimited(bytes, value) || !value.is_array() || value.size() != 1 || !value[0].is_array())
+        return std::nullopt;
+    std::vector<Bytes> items;
+    for (const detail::Json& item : value[0]) {
+        if (item.is_null()) {
+            items.emplace_back();
+            continue;
+        }
+        if (!detail::IsRecordForm(item)) return std::nullopt;
+        items.push_back(detail::Json::to_msgpack(item));
+    }
+    return items;
+}
 
 std::optional<std::string> RecordNameOfBytes(std::span<const std::uint8_t> bytes) {
     std::string name;

@@ -80,4 +80,11 @@ std::optional<std::variant<Ts...>> FromBytesAnyOf(std::span<const std::uint8_t> 
 // The record name the bytes carry; none when they are malformed.
 std::optional<std::string> RecordNameOfBytes(std::span<const std::uint8_t> bytes);
 
+// The list form: records in order in one byte array, each given in its byte-array form (empty or malformed
+// bytes: no record in that place). Each element reads back as the bytes of its record, empty for none; the
+// whole is none when the bytes are not a well-formed list within the limits or an element is not a
+// well-formed record.
+Bytes ToBytesList(std::span<const Bytes> items);
+std::optional<std::vector<Bytes>> FromBytesList(std::span<const std::uint8_t> bytes);
+
 }  // namespace json

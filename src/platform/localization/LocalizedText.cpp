@@ -6,7 +6,7 @@
 
 namespace localization {
 
-void LocalizedText::SetTerm(std::string term) {
+void LocalizedText::set_term(std::string term) {
     term_ = std::move(term);
     if (isActiveAndEnabled()) Refresh();
 }

@@ -13,7 +13,7 @@ class LocalizedText : public engine::Component {
     ENGINE_CLASS(LocalizedText, engine::Component)
 
     const std::string& term() const { return term_; }
-    void SetTerm(std::string term);
+    void set_term(std::string term);
     void Refresh();
 
 protected:

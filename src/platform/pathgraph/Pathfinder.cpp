@@ -50,7 +50,7 @@ std::shared_ptr<const Graph> Pathfinder::FindGraph(const std::string& name) {
     return shared;
 }
 
-void Pathfinder::SetActiveGraph(std::shared_ptr<const Graph> graph) {
+void Pathfinder::set_activeGraph(std::shared_ptr<const Graph> graph) {
     override_ = std::move(graph);
     overrideScene_ = world_.activeSceneId();
 }

@@ -39,7 +39,7 @@ public:
     std::shared_ptr<const Graph> FindGraph(const std::string& name);
 
     // Makes a graph the one searched while the current scene stays; none clears it.
-    void SetActiveGraph(std::shared_ptr<const Graph> graph);
+    void set_activeGraph(std::shared_ptr<const Graph> graph);
     std::shared_ptr<const Graph> activeGraph();
 
     // Starts a search on the active graph from the node nearest `start` for every node within `maxCost`.

@@ -133,7 +133,7 @@ void Client::ResetConnection() {
     LeaveRoomState();
 }
 
-void Client::SetOfflineMode(bool on) {
+void Client::set_offlineMode(bool on) {
     if (on == offline_) return;
     if (on && state_ != State::Disconnected) {
         world_.console().Warning(

@@ -107,7 +107,7 @@ public:
     // Offline: the client counts as connected and its room exists only on this device. Turned on only
     // while disconnected; turning it off drops the offline room.
     bool offlineMode() const { return offline_; }
-    void SetOfflineMode(bool on);
+    void set_offlineMode(bool on);
 
     const std::vector<RoomInfo>& roomList() const { return roomList_; }
 

@@ -216,15 +216,37 @@ struct StreamArrived {
 }  // namespace msg
 
 // The kinds each way: the one list of each. A stream goes unsequenced, everything else reliable and ordered.
-#define REALTIME_DEVICE_MESSAGES(X)                                                                         \
-    X(Hello)                                                                                                \
-    X(CreateRoom) X(JoinRoom) X(LeaveRoom) X(SetRoomProperties) X(SetPlayerProperties) X(SetMaster) X(Call) \
-        X(Instantiate) X(Destroy) X(Stream)
-#define REALTIME_SERVICE_MESSAGES(X)                                                                         \
-    X(Welcome)                                                                                               \
-    X(RoomList) X(RoomListChanged) X(Joined) X(JoinFailed) X(CreateFailed) X(Left) X(PlayerJoined)           \
-        X(PlayerLeft) X(SetMaster) X(SetRoomProperties) X(SetPlayerProperties) X(CallArrived) X(Instantiate) \
-            X(Destroy) X(StreamArrived)
+// clang-format off: one kind a line, which the formatter would fold differently on every run
+#define REALTIME_DEVICE_MESSAGES(X) \
+    X(Hello)                        \
+    X(CreateRoom)                   \
+    X(JoinRoom)                     \
+    X(LeaveRoom)                    \
+    X(SetRoomProperties)            \
+    X(SetPlayerProperties)          \
+    X(SetMaster)                    \
+    X(Call)                         \
+    X(Instantiate)                  \
+    X(Destroy)                      \
+    X(Stream)
+#define REALTIME_SERVICE_MESSAGES(X) \
+    X(Welcome)                       \
+    X(RoomList)                      \
+    X(RoomListChanged)               \
+    X(Joined)                        \
+    X(JoinFailed)                    \
+    X(CreateFailed)                  \
+    X(Left)                          \
+    X(PlayerJoined)                  \
+    X(PlayerLeft)                    \
+    X(SetMaster)                     \
+    X(SetRoomProperties)             \
+    X(SetPlayerProperties)           \
+    X(CallArrived)                   \
+    X(Instantiate)                   \
+    X(Destroy)                       \
+    X(StreamArrived)
+// clang-format on
 
 #define REALTIME_MESSAGE_TYPE(name) , msg::name
 template <class First, class... Rest>

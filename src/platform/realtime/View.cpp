@@ -6,7 +6,7 @@
 
 namespace realtime {
 
-void View::SetViewID(int32_t id) {
+void View::set_viewID(int32_t id) {
     Registry& registry = engine::World::CurrentOrFail().Module<Registry>();
     if (viewId_) registry.Unregister(this);
     viewId_ = id;
@@ -16,7 +16,7 @@ void View::SetViewID(int32_t id) {
 void View::AssignNetworked(int32_t viewId, int32_t owner, Args data) {
     owner_ = owner;
     data_ = std::move(data);
-    SetViewID(viewId);
+    set_viewID(viewId);
 }
 
 int32_t View::ownerActorNr() const {

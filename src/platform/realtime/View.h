@@ -24,7 +24,7 @@ public:
 
     int32_t viewID() const { return viewId_; }
     // Scene views set a fixed id below kViewIdsPerActor when created.
-    void SetViewID(int32_t id);
+    void set_viewID(int32_t id);
     bool isSceneView() const { return viewId_ > 0 && viewId_ < kViewIdsPerActor; }
     // The owner's actor number: the master for scene views.
     int32_t ownerActorNr() const;

@@ -56,8 +56,8 @@ TEST_F(AudioControllerTest, TogglesAreStoredAndFlushedAtOnce) {
 
 TEST(AudioControllerStartTest, SwitchesSurviveARestartAndOnlyOneMeansOn) {
     static std::atomic<int> n{0};
-    auto dir = std::filesystem::temp_directory_path() / ("arena-audio-" + std::to_string(::getpid()) + "-" +
-                                                         std::to_string(n++));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("arena-audio-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
     WorldSettings s;
     s.dataDir = dir;
     {

@@ -73,13 +73,15 @@ TEST_F(ExtensionTest, WaitAndDoRunsInALaterFrameAndNeverAfterItsHostGoes) {
 
     GameObject* host = world().CreateGameObject("host");
     auto* c = host->AddComponent<Extension>();
-    Extension::WaitAndDo(1, [&] { ++ran; }, c);
+    Extension::WaitAndDo(
+        1, [&] { ++ran; }, c);
     world().Destroy(host);
     RunFor(2);
     EXPECT_EQ(ran, 1);
 
     world().time().timeScale = 0;
-    Extension::WaitAndDo(0.5f, [&] { ++ran; }, nullptr, true);
+    Extension::WaitAndDo(
+        0.5f, [&] { ++ran; }, nullptr, true);
     Extension::WaitAndDo(0.5f, [&] { ran += 100; });
     RunFor(0.4f);
     EXPECT_EQ(ran, 1);
@@ -99,7 +101,8 @@ TEST_F(ExtensionTest, LongRealTimeWaitEndsOnTimeWhenFrameTimesRoundDown) {
 
 TEST_F(ExtensionTest, PoolHandsOutLastInFirstOutAndReturns) {
     int created = 0;
-    auto idle = ext().CreateGameObjectPool("b", "Bullet", 3, nullptr, {1, 0, 0}, -1, [&](GameObject*) { ++created; });
+    auto idle =
+        ext().CreateGameObjectPool("b", "Bullet", 3, nullptr, {1, 0, 0}, -1, [&](GameObject*) { ++created; });
     ASSERT_EQ(idle.size(), 3u);
     EXPECT_EQ(created, 3);
     EXPECT_FALSE(idle[0]->activeSelf());
@@ -196,7 +199,7 @@ TEST_F(ExtensionTest, IncreaseValuesGrowsByAmountOrByPercentRoundedHalfToEven) {
         bool pct;
         float want;
     } cases[] = {
-        {100, 2, 10, true, 121},   {100, 2, 10, false, 120}, {100, 0, 10, true, 100},
+        {100, 2, 10, true, 121},     {100, 2, 10, false, 120},    {100, 0, 10, true, 100},
         {12.25f, 0, 0, true, 12.2f}, {12.75f, 0, 0, true, 12.8f}, {10, 3, 1.5f, false, 14.5f},
     };
     for (auto& c : cases) EXPECT_FLOAT_EQ(Extension::IncreaseValues(c.val, c.times, c.inc, c.pct), c.want);

@@ -7,6 +7,7 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/PreLoadController.h"
 #include "core/framework/Save.h"
+#include "core/startup/LoadSceneTemplate.h"
 #include "support/WorldTest.h"
 
 using engine::GameObject;
@@ -16,7 +17,7 @@ namespace {
 class LoadSceneTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
-        LoadScene::RegisterResources();
+        RegisterLoadSceneTemplate();
         world().resources().RegisterScene("Login",
                                           [](engine::World& w) { w.CreateGameObject("LoginThing"); });
         world().resources().RegisterScene("Menu", [](engine::World& w) { w.CreateGameObject("MenuThing"); });

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/backend/BackendManager.h"
@@ -69,6 +70,16 @@ TEST_F(MasterTest, TheGameInfoComesFromTitleData) {
     master->GetBaseDataOnServer(nullptr, [&] { called = true; });
     EXPECT_TRUE(called);
     EXPECT_EQ(json::Serialize(master->gameInfo), json::Serialize(before));
+}
+
+TEST_F(MasterTest, WithNoTitleDataSourceTheGameInfoFailsAndSaysWhy) {
+    ASSERT_TRUE(LoginAsGuest());
+    Master::TitleDataReader wired = std::exchange(Master::titleDataReader, nullptr);
+    bool failed = false;
+    Master::Instance()->GetBaseDataOnServer(nullptr, [&] { failed = true; });
+    Master::titleDataReader = std::move(wired);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(log().Contains("the game has no title data source"));
 }
 
 TEST_F(MasterTest, TheSampleVersionIsTheAppsOwn) {

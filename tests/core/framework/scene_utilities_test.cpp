@@ -35,7 +35,7 @@ protected:
         auto g = std::make_shared<pathgraph::Graph>();
         for (int i = 0; i < n; ++i) g->AddNode({0.1f * static_cast<float>(i), 0, 0});
         for (int i = 1; i < n; ++i) g->Connect(i - 1, i);
-        pathgraph::Pathfinder::Of(world()).SetActiveGraph(g);
+        pathgraph::Pathfinder::Of(world()).set_activeGraph(g);
     }
     std::vector<Vector3> Points(int radius, int rate) {
         std::vector<Vector3> got;
@@ -63,7 +63,7 @@ TEST_F(SceneUtilitiesTest, ReachablePointsTakeEveryRateThNodeFromTheLast) {
     EXPECT_EQ(Points(5000, 0).size(), 45u);
     EXPECT_EQ(Points(5000, -3).size(), 45u);
 
-    pathgraph::Pathfinder::Of(world()).SetActiveGraph(std::make_shared<pathgraph::Graph>());
+    pathgraph::Pathfinder::Of(world()).set_activeGraph(std::make_shared<pathgraph::Graph>());
     EXPECT_TRUE(Points(5000, 20).empty());
 }
 

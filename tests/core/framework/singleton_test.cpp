@@ -41,9 +41,8 @@ TEST_F(SingletonTest, FirstAccessCreatesOneKeptObjectNamedAfterTheClass) {
 }
 
 TEST_F(SingletonTest, ASceneHeldInstanceIsTakenAndRecreatedAfterItsSceneGoes) {
-    world().resources().RegisterScene("WithManager", [](World& w) {
-        w.CreateGameObject("SceneManager")->AddComponent<SampleManager>();
-    });
+    world().resources().RegisterScene(
+        "WithManager", [](World& w) { w.CreateGameObject("SceneManager")->AddComponent<SampleManager>(); });
     world().resources().RegisterScene("Empty", [](World&) {});
     world().LoadScene("WithManager");
     Step();

@@ -40,7 +40,8 @@ protected:
     static engine::Vector2 Screen(float x, float y) { return {640 + x * 72, 360 + y * 72}; }
 
     // A touchable square of one world unit at (x, y).
-    engine::GameObject* Target(const std::string& name, float x = 0, float y = 0, const std::string& tag = "") {
+    engine::GameObject* Target(const std::string& name, float x = 0, float y = 0,
+                               const std::string& tag = "") {
         engine::GameObject* go = world().CreateGameObject(name);
         go->transform()->set_position({x, y, 0});
         if (!tag.empty()) go->set_tag(tag);

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "TouchTestScene.h"
 #include "core/framework/AudioController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "TouchTestScene.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/physics/BoxCollider.h"
 #include "TouchTestScene.h"
+#include "platform/engine/physics/BoxCollider.h"
 
 using namespace engine;
 using touchtest::Recorder;
@@ -19,7 +19,8 @@ TEST_F(TouchControllerTest, PressHoldAndReleaseSendTheirMessagesThenTheCallbacks
     Target("A");
     TouchController::Events::Handle in = 0, holding = 0, up = 0;
     touch->AddTouchEvent(TouchController::TouchType::TouchIn, in, [&] { messages.push_back("in-callback"); });
-    touch->AddTouchEvent(TouchController::TouchType::Touching, holding, [&] { messages.push_back("touching-callback"); });
+    touch->AddTouchEvent(TouchController::TouchType::Touching, holding,
+                         [&] { messages.push_back("touching-callback"); });
     touch->AddTouchEvent(TouchController::TouchType::TouchUp, up, [&] { messages.push_back("up-callback"); });
 
     input().Press(Screen(0.2f, 0.2f));
@@ -155,7 +156,7 @@ TEST_F(TouchControllerTest, SwipesFireOncePerPressInsideTheirBand) {
     };
     std::vector<Case> cases = {
         {{{250, 100}, {400, 0}}, {"right-single", "right"}},
-        {{{250, 250}}, {}},                                 // diagonal: nothing
+        {{{250, 250}}, {}},                                     // diagonal: nothing
         {{{250, 250}, {250, 150}}, {"right-single", "right"}},  // back inside the band later
         {{{0, 199}, {-10, 200}}, {"up"}},
         {{{-200, -199.9f}}, {"left"}},

@@ -11,8 +11,8 @@ using namespace engine;
 namespace {
 
 class Handler : public Component {
-    ENGINE_CLASS_METHODS(Handler, Component, ENGINE_METHOD(FootStep), ENGINE_METHOD(Swing), ENGINE_METHOD(Say),
-                         ENGINE_METHOD(Combo))
+    ENGINE_CLASS_METHODS(Handler, Component, ENGINE_METHOD(FootStep), ENGINE_METHOD(Swing),
+                         ENGINE_METHOD(Say), ENGINE_METHOD(Combo))
     std::vector<std::string> calls;
     Animator* animator = nullptr;
     void FootStep() { calls.push_back("FootStep@" + std::to_string(world().time().frameCount)); }
@@ -43,7 +43,7 @@ protected:
         handler = root->AddComponent<Handler>();
         model = world().CreateGameObject("Model", root);
         anim = model->AddComponent<Animator>();
-        anim->SetEventReceiver(root);
+        anim->set_eventReceiver(root);
         handler->animator = anim;
         anim->AddState("Idle", 1.0f, true);
         anim->AddState("Attack", 0.5f).AddEvent(0.5f, "Swing");
@@ -135,7 +135,7 @@ TEST_F(AnimatorTest, AnEventWhoseStateIsLeftBeforeItsTimeDoesNotFire) {
 
 TEST_F(AnimatorTest, LoopingEventsFireOncePerLoopIncludingTheStart) {
     anim->Play("Run");
-    Step(1, 0.1f);  // first pass: the event at 0 fires
+    Step(1, 0.1f);   // first pass: the event at 0 fires
     Step(1, 0.25f);  // crosses 1.0
     Step(1, 0.6f);   // crosses 2.0 and 3.0
     EXPECT_EQ(handler->calls.size(), 4u);
@@ -216,7 +216,8 @@ TEST_F(AnimatorTest, LayersAndClipList) {
 
     std::vector<std::string> names;
     for (auto& c : anim->clips()) names.push_back(c.name + (c.isLoop ? "~" : ""));
-    EXPECT_EQ(names, (std::vector<std::string>{"Idle~", "Attack", "Run~", "Upper-Gun-Attack", "No-Animation"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Idle~", "Attack", "Run~", "Upper-Gun-Attack", "No-Animation"}));
     anim->Stop(upper);
     EXPECT_EQ(anim->currentStateName(upper), "");
 }

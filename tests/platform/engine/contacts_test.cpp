@@ -271,8 +271,8 @@ TEST_F(ContactsTest, KinematicBodiesMovedEachStepMeetObstaclesTriggersAndEachOth
     auto* fighter = Make<CapsuleCollider>("Fighter", {12, 1, 0});
     fighter->gameObject()->AddComponent<Rigidbody>();
     fighter->gameObject()->AddComponent<Mover>()->velocity = {-3, 0, 0};  // 0.06 a step
-    Make<BoxCollider>("Zone", {3.1f, 1, 0})->set_isTrigger(true);          // from x 2.6 to 3.6
-    Make<BoxCollider>("Wall", {9, 1, 0});                                   // from x 8.5 to 9.5
+    Make<BoxCollider>("Zone", {3.1f, 1, 0})->set_isTrigger(true);         // from x 2.6 to 3.6
+    Make<BoxCollider>("Wall", {9, 1, 0});                                 // from x 8.5 to 9.5
 
     // A move waits for the physics step.
     auto* body = fighter->gameObject()->GetComponent<Rigidbody>();
@@ -284,7 +284,8 @@ TEST_F(ContactsTest, KinematicBodiesMovedEachStepMeetObstaclesTriggersAndEachOth
     for (int step = 1; step <= 40; ++step) {
         Step(1, 0.02f);  // one physics step a frame
         for (Component* c : std::initializer_list<Component*>{bullet, fighter})
-            for (const std::string& seen : Seen(c)) firstStep.emplace(c->gameObject()->name() + " <- " + seen, step);
+            for (const std::string& seen : Seen(c))
+                firstStep.emplace(c->gameObject()->name() + " <- " + seen, step);
     }
     // The entry comes in the step of the move that makes the overlap.
     EXPECT_EQ(firstStep, (std::map<std::string, int>{{"Bullet <- trigger Zone", 5},
@@ -335,12 +336,14 @@ TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
     auto canMeet = [](Collider* a, Collider* b) {
         bool body = a->gameObject()->GetComponent<Rigidbody>() || b->gameObject()->GetComponent<Rigidbody>();
         if (!(a->isTrigger() || b->isTrigger() || body)) return false;
-        return std::visit([](const auto& x, const auto& y) {
-            if constexpr (requires { shapes::Overlap(x, y); })
-                return shapes::Overlap(x, y);
-            else
-                return shapes::Overlap(y, x);
-        }, a->WorldShape(), b->WorldShape());
+        return std::visit(
+            [](const auto& x, const auto& y) {
+                if constexpr (requires { shapes::Overlap(x, y); })
+                    return shapes::Overlap(x, y);
+                else
+                    return shapes::Overlap(y, x);
+            },
+            a->WorldShape(), b->WorldShape());
     };
     std::set<std::pair<std::string, std::string>> touching;
     size_t heard = 0;
@@ -355,7 +358,8 @@ TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
         for (size_t i = 0; i < all.size(); ++i)
             for (size_t j = i + 1; j < all.size(); ++j) {
                 if (!all[i]->enabled() || !all[j]->enabled() || !canMeet(all[i], all[j])) continue;
-                std::pair<std::string, std::string> key{all[i]->gameObject()->name(), all[j]->gameObject()->name()};
+                std::pair<std::string, std::string> key{all[i]->gameObject()->name(),
+                                                        all[j]->gameObject()->name()};
                 now.insert(key);
                 if (!touching.count(key)) entered.insert(key);
             }

@@ -98,7 +98,8 @@ TEST_F(FrameTest, ExecutionOrderRunsLowerFirstThenCreationOrder) {
     Step();
     Take();
     Step(1, 0.001f);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"b.update", "a.update", "c.update", "b.late", "a.late", "c.late"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"b.update", "a.update", "c.update", "b.late", "a.late", "c.late"}));
 }
 
 TEST_F(FrameTest, StartStepsFollowTheExecutionOrder) {

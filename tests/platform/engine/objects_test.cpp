@@ -217,7 +217,8 @@ TEST_F(ObjectsTest, TransformKeepsWorldPoseOnReparentAndReadsEulerInRange) {
     Vector3 wp = child->transform()->position();
     EXPECT_NEAR(wp.x, 10, 1e-4);
     EXPECT_NEAR(wp.z, 5, 1e-4);
-    EXPECT_NEAR(child->transform()->localPosition().x, -2.5f, 1e-4);  // 5 along world z is -x in parent space, halved
+    EXPECT_NEAR(child->transform()->localPosition().x, -2.5f,
+                1e-4);  // 5 along world z is -x in parent space, halved
     child->transform()->SetParent(nullptr);
     EXPECT_NEAR(child->transform()->position().z, 5, 1e-4);
     EXPECT_NEAR(child->transform()->localScale().x, 1, 1e-4);

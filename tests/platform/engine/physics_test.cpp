@@ -11,8 +11,8 @@
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CircleCollider2D.h"
-#include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/physics/Overlap.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/physics/Sweep.h"
 #include "support/WorldTest.h"
@@ -60,32 +60,59 @@ TEST_F(PhysicsTest, ShapesFollowTheTransform) {
         for (Collider* c : physics().ActiveColliders()) c->gameObject()->SetActive(false);
     };
     std::vector<Case> cases = {
-        {"unit box", [&] { At<BoxCollider>("x", {0, 0, 5}); }, Ray({0, 0, 0}, {0, 0, 1}), 4.5f, {0, 0, -1}},
+        {"unit box",
+         [&] {
+             At<BoxCollider>("x", {0, 0, 5});
+         },
+         Ray({0, 0, 0}, {0, 0, 1}),
+         4.5f,
+         {0, 0, -1}},
         {"scaled box with a centre",
          [&] {
              auto* b = At<BoxCollider>("x", {0, 0, 5});
              b->set_center({0, 0, 1});
              b->transform()->set_localScale({1, 1, 2});
          },
-         Ray({0, 0, 0}, {0, 0, 1}), 6.0f, {0, 0, -1}},
+         Ray({0, 0, 0}, {0, 0, 1}),
+         6.0f,
+         {0, 0, -1}},
         {"box turned 45 degrees",
          [&] {
              auto* b = At<BoxCollider>("x", {5, 0, 0});
              b->transform()->set_eulerAngles({0, 45, 0});
          },
-         Ray({0, 0, 0.2f}, {1, 0, 0}), 5 - std::sqrt(0.5f) + 0.2f, {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}},
+         Ray({0, 0, 0.2f}, {1, 0, 0}),
+         5 - std::sqrt(0.5f) + 0.2f,
+         {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}},
         {"sphere grows with the largest scale",
          [&] {
              auto* s = At<SphereCollider>("x", {0, 10, 0});
              s->transform()->set_localScale({1, 4, 2});
          },
-         Ray({0, 0, 0}, {0, 1, 0}), 8.0f, {0, -1, 0}},
-        {"capsule side", [&] { At<CapsuleCollider>("x", {3, 0, 0}); }, Ray({0, 0.5f, 0}, {1, 0, 0}), 2.5f,
-         {-1, 0, 0}},
-        {"capsule cap", [&] { At<CapsuleCollider>("x", {0, 5, 0}); }, Ray({0, 0, 0}, {0, 1, 0}), 4.0f,
+         Ray({0, 0, 0}, {0, 1, 0}),
+         8.0f,
          {0, -1, 0}},
-        {"capsule along z", [&] { At<CapsuleCollider>("x", {0, 0, 5})->set_direction(2); },
-         Ray({0, 0, 0}, {0, 0, 1}), 4.0f, {0, 0, -1}},
+        {"capsule side",
+         [&] {
+             At<CapsuleCollider>("x", {3, 0, 0});
+         },
+         Ray({0, 0.5f, 0}, {1, 0, 0}),
+         2.5f,
+         {-1, 0, 0}},
+        {"capsule cap",
+         [&] {
+             At<CapsuleCollider>("x", {0, 5, 0});
+         },
+         Ray({0, 0, 0}, {0, 1, 0}),
+         4.0f,
+         {0, -1, 0}},
+        {"capsule along z",
+         [&] {
+             At<CapsuleCollider>("x", {0, 0, 5})->set_direction(2);
+         },
+         Ray({0, 0, 0}, {0, 0, 1}),
+         4.0f,
+         {0, 0, -1}},
     };
     for (auto& c : cases) {
         reset();
@@ -108,7 +135,8 @@ TEST_F(PhysicsTest, RaycastAllOrdersByDistanceThenNewestFirst) {
     At<BoxCollider>("tieOld", {0, 0, 10});
     At<BoxCollider>("tieNew", {0, 0, 10});
     Ray ray({0, 0, 0}, {0, 0, 1});
-    EXPECT_EQ(Names(physics().RaycastAll(ray)), (std::vector<std::string>{"near", "tieNew", "tieOld", "far"}));
+    EXPECT_EQ(Names(physics().RaycastAll(ray)),
+              (std::vector<std::string>{"near", "tieNew", "tieOld", "far"}));
     RaycastHit first;
     ASSERT_TRUE(physics().Raycast(ray, first));
     EXPECT_EQ(first.gameObject->name(), "near");
@@ -133,7 +161,8 @@ TEST_F(PhysicsTest, FiltersTriggersAndStartInside) {
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"trigger", "layer9"}));
     EXPECT_TRUE(hits[0].isTrigger);
     EXPECT_FALSE(hits[1].isTrigger);
-    EXPECT_EQ(Names(physics().RaycastAll(ray, Physics::kInfinity, 1 << 9)), std::vector<std::string>{"layer9"});
+    EXPECT_EQ(Names(physics().RaycastAll(ray, Physics::kInfinity, 1 << 9)),
+              std::vector<std::string>{"layer9"});
     EXPECT_EQ(Names(physics().RaycastAll(ray, Physics::kInfinity, Physics::kAllLayers)),
               (std::vector<std::string>{"trigger", "ignoreRaycast", "layer9"}));
 
@@ -155,7 +184,8 @@ TEST_F(PhysicsTest, TwoDCastsHitWhatHoldsTheirStartAndTestTheirPointWhenTheDirec
     off->set_enabled(false);
 
     // A point test: every collider holding the point, newest first.
-    EXPECT_EQ(Names(physics2D().RaycastAll({1.5f, 0.5f}, {0, 0})), (std::vector<std::string>{"circle", "box"}));
+    EXPECT_EQ(Names(physics2D().RaycastAll({1.5f, 0.5f}, {0, 0})),
+              (std::vector<std::string>{"circle", "box"}));
     EXPECT_EQ(physics2D().RaycastAll({1.5f, 0.5f}, {0, 0})[0].distance, 0.0f);
     EXPECT_TRUE(physics2D().RaycastAll({5, 5}, {0, 0}).empty());
 
@@ -216,22 +246,33 @@ TEST_F(PhysicsTest, CapsuleSweepReportsEveryColliderItMeetsInOrder) {
     };
     std::vector<Case> cases = {
         {"overlapping at the start",
-         [&] { return At<SphereCollider>("overlapping at the start", {0.3f, 0.5f, 0.1f}); }, 0, {0, 0, -1}},
-        {"sphere ahead", [&] { return At<SphereCollider>("sphere ahead", {0, 1, 5}); }, 4, {0, 0, -1}},
+         [&] {
+             return At<SphereCollider>("overlapping at the start", {0.3f, 0.5f, 0.1f});
+         },
+         0,
+         {0, 0, -1}},
+        {"sphere ahead",
+         [&] {
+             return At<SphereCollider>("sphere ahead", {0, 1, 5});
+         },
+         4,
+         {0, 0, -1}},
         {"grazing sphere",
          [&] {
              auto* s = At<SphereCollider>("grazing sphere", {0.55f, 1, 6});
              s->set_radius(0.1f);
              return s;
          },
-         6 - std::sqrt(0.6f * 0.6f - 0.55f * 0.55f), {-0.55f / 0.6f, 0, -std::sqrt(1 - 0.55f * 0.55f / 0.36f)}},
+         6 - std::sqrt(0.6f * 0.6f - 0.55f * 0.55f),
+         {-0.55f / 0.6f, 0, -std::sqrt(1 - 0.55f * 0.55f / 0.36f)}},
         {"sphere passing by",
          [&] {
              auto* s = At<SphereCollider>("sphere passing by", {0.65f, 1, 6});
              s->set_radius(0.1f);
              return s;
          },
-         -1, {}},
+         -1,
+         {}},
         {"capsule across",
          [&] {
              auto* c = At<CapsuleCollider>("capsule across", {0, 1, 3});
@@ -239,15 +280,22 @@ TEST_F(PhysicsTest, CapsuleSweepReportsEveryColliderItMeetsInOrder) {
              c->set_radius(0.25f);
              return c;
          },
-         2.25f, {0, 0, -1}},
-        {"box ahead", [&] { return At<BoxCollider>("box ahead", {0, 1, 8}); }, 7, {0, 0, -1}},
+         2.25f,
+         {0, 0, -1}},
+        {"box ahead",
+         [&] {
+             return At<BoxCollider>("box ahead", {0, 1, 8});
+         },
+         7,
+         {0, 0, -1}},
         {"box turned corner first",
          [&] {
              auto* b = At<BoxCollider>("box turned corner first", {0, 1, 9.5f});
              b->transform()->set_eulerAngles({0, 45, 0});
              return b;
          },
-         9.5f - std::sqrt(0.5f) - 0.5f, {0, 0, -1}},
+         9.5f - std::sqrt(0.5f) - 0.5f,
+         {0, 0, -1}},
         // Its top edge meets the lower cap first.
         {"trigger under the path",
          [&] {
@@ -255,9 +303,20 @@ TEST_F(PhysicsTest, CapsuleSweepReportsEveryColliderItMeetsInOrder) {
              b->set_isTrigger(true);
              return b;
          },
-         0.2f, {0, 0.8f, -0.6f}},
-        {"beyond the distance", [&] { return At<BoxCollider>("beyond the distance", {0, 1, 11.6f}); }, -1, {}},
-        {"behind", [&] { return At<SphereCollider>("behind", {0, 1, -3}); }, -1, {}},
+         0.2f,
+         {0, 0.8f, -0.6f}},
+        {"beyond the distance",
+         [&] {
+             return At<BoxCollider>("beyond the distance", {0, 1, 11.6f});
+         },
+         -1,
+         {}},
+        {"behind",
+         [&] {
+             return At<SphereCollider>("behind", {0, 1, -3});
+         },
+         -1,
+         {}},
     };
     std::vector<std::pair<float, std::string>> expected;
     for (auto& c : cases) {
@@ -271,7 +330,8 @@ TEST_F(PhysicsTest, CapsuleSweepReportsEveryColliderItMeetsInOrder) {
     auto hits = physics().CapsuleCastAll(bottom, top, 0.5f, {0, 0, 2}, 10);
     ASSERT_EQ(Names(hits), order);
     for (auto& hit : hits) {
-        const Case& c = *std::find_if(cases.begin(), cases.end(), [&](const Case& k) { return k.name == hit.gameObject->name(); });
+        const Case& c = *std::find_if(cases.begin(), cases.end(),
+                                      [&](const Case& k) { return k.name == hit.gameObject->name(); });
         EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name;
         EXPECT_EQ(hit.isTrigger, hit.collider->isTrigger()) << c.name;
         if (c.normal != Vector3{}) {
@@ -391,22 +451,25 @@ TEST_F(PhysicsTest, BroadPhaseQueriesFindWhatTestingEveryColliderFinds) {
             Vector3 dir = Vector3{uniform(-1, 1), uniform(-0.2f, 0.2f), uniform(-1, 1)}.normalized();
             float reach = uniform(5, 40);
             Ray ray(origin, dir);
-            EXPECT_EQ(sorted(Names(physics().RaycastAll(ray, reach, Physics::kAllLayers))), everyHit([&](Collider* c) {
+            EXPECT_EQ(sorted(Names(physics().RaycastAll(ray, reach, Physics::kAllLayers))),
+                      everyHit([&](Collider* c) {
                           shapes::RayHit h;
                           return c->IntersectRay(ray, h) && h.distance <= reach;
                       }));
             float radius = uniform(0.5f, 4);
             EXPECT_EQ(sorted(Names(physics().OverlapSphere(origin, radius))), everyHit([&](Collider* c) {
                           shapes::Sphere s{origin, radius};
-                          return std::visit([&](const auto& x) { return shapes::Overlap(s, x); }, c->WorldShape());
+                          return std::visit([&](const auto& x) { return shapes::Overlap(s, x); },
+                                            c->WorldShape());
                       }));
             shapes::Capsule cap{origin, origin + Vector3{0, 1.5f, 0}, 0.6f};
             EXPECT_EQ(sorted(Names(physics().CapsuleCastAll(cap.a, cap.b, cap.radius, dir, reach,
                                                             Physics::kAllLayers))),
                       everyHit([&](Collider* c) {
                           shapes::SweepHit h;
-                          return std::visit([&](const auto& x) { return shapes::CapsuleSweep(cap, dir, reach, x, h); },
-                                            c->WorldShape());
+                          return std::visit(
+                              [&](const auto& x) { return shapes::CapsuleSweep(cap, dir, reach, x, h); },
+                              c->WorldShape());
                       }));
         }
     }

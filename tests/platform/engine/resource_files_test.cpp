@@ -36,8 +36,8 @@ TEST_F(ResourceFilesTest, ReadsClipsSpritesAndTexts) {
     EXPECT_EQ(report.texts, 2);
     EXPECT_FLOAT_EQ(*r.ClipLength("Audio/Sounds/snd_c"), 2.5f);
     EXPECT_TRUE(r.HasSprite("Icons/Gun_01_Icon"));
-    EXPECT_EQ(r.ListFolder("Anim/Coin"), (std::vector<std::string>{"Anim/Coin/Coin_0", "Anim/Coin/Coin_1",
-                                                                    "Anim/Coin/Coin_2"}));
+    EXPECT_EQ(r.ListFolder("Anim/Coin"),
+              (std::vector<std::string>{"Anim/Coin/Coin_0", "Anim/Coin/Coin_1", "Anim/Coin/Coin_2"}));
     EXPECT_EQ(*r.LoadText("Countries"), "VN\nUS\n");
     EXPECT_EQ(*r.LoadText("Greeting"), "hello");
 }
@@ -58,8 +58,8 @@ TEST_F(ResourceFilesTest, BadFilesAndEntriesAreReportedAndTheRestLoads) {
     for (auto& c : cases) {
         Resources r;
         auto report = (std::string(c.file) == "clips.json")     ? LoadClipList(r, c.text, c.file)
-                       : (std::string(c.file) == "sprites.json") ? LoadSpriteList(r, c.text, c.file)
-                                                                 : LoadTextList(r, c.text, c.file);
+                      : (std::string(c.file) == "sprites.json") ? LoadSpriteList(r, c.text, c.file)
+                                                                : LoadTextList(r, c.text, c.file);
         ASSERT_FALSE(report.ok()) << c.text;
         EXPECT_NE(report.errors[0].find(c.error), std::string::npos) << report.errors[0];
     }
@@ -74,9 +74,10 @@ TEST_F(ResourceFilesTest, TheShippedClipListLoads) {
     Resources r;
     auto report = LoadResourceFolder(r, DefaultResourceFolder());
     EXPECT_TRUE(report.ok()) << (report.errors.empty() ? "" : report.errors[0]);
-    for (const char* name : {"Audio/Sounds/snd_click", "Audio/Sounds/snd_showHideDialog", "Audio/Musics/msc_menu",
-                             "Audio/Musics/bg_gameplay_1", "Audio/Musics/bg_gameplay_halloween",
-                             "Audio/Sounds/GunShoot/snd_Gun_01", "Audio/Sounds/SecondWeaponAttack/snd_axeAttack_3"})
+    for (const char* name :
+         {"Audio/Sounds/snd_click", "Audio/Sounds/snd_showHideDialog", "Audio/Musics/msc_menu",
+          "Audio/Musics/bg_gameplay_1", "Audio/Musics/bg_gameplay_halloween",
+          "Audio/Sounds/GunShoot/snd_Gun_01", "Audio/Sounds/SecondWeaponAttack/snd_axeAttack_3"})
         EXPECT_TRUE(r.ClipLength(name)) << name;
 }
 

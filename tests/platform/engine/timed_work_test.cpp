@@ -18,11 +18,12 @@ class Target : public Component {
     int pings = 0;
     int restarts = 0;
     int stops = 0;
-    Hit* lastHit = nullptr;
+    int damageOnArrival =
+        -1;  // what the hit carried when it came: one object passes from receiver to receiver
     std::string hello;
     void Ping() { ++pings; }
     void HitByPlayerBullet(Hit& h) {
-        lastHit = &h;
+        damageOnArrival = h.damage;
         h.damage += 1;
     }
     void Restart() {
@@ -262,8 +263,8 @@ TEST_F(TimedWorkTest, MessagesReachEveryComponentWithTheMethodAndPassTheSendersO
     Hit hit;
     go->SendMessage("HitByPlayerBullet", hit);
     EXPECT_EQ(hit.damage, 2);
-    EXPECT_EQ(a->lastHit, &hit);
-    EXPECT_EQ(b->lastHit, &hit);
+    EXPECT_EQ(a->damageOnArrival, 0);
+    EXPECT_EQ(b->damageOnArrival, 1);
 
     size_t before = log().lines().size();
     go->SendMessage("NotAMethodAnywhere");

@@ -1,9 +1,9 @@
 // World-locals, random streams, preferences, device facts, the console, resources and completions.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/engine/World.h"
 #include "platform/engine/WorldLocal.h"
@@ -160,7 +160,8 @@ TEST(ResourcesTest, WorldsLayerOverTheGlobalCatalogueAndListFolders) {
     local.RegisterText("Names", "[]");
     EXPECT_EQ(local.ClipLength("Audio/Sounds/Click"), 0.2f);
     EXPECT_FALSE(local.ClipLength("Audio/Sounds/None"));
-    EXPECT_EQ(local.ListFolder("Sprites/Coin"), (std::vector<std::string>{"Sprites/Coin/0", "Sprites/Coin/1"}));
+    EXPECT_EQ(local.ListFolder("Sprites/Coin"),
+              (std::vector<std::string>{"Sprites/Coin/0", "Sprites/Coin/1"}));
     EXPECT_FALSE(global.LoadText("Names"));
     EXPECT_EQ(*local.LoadText("Names"), "[]");
 }

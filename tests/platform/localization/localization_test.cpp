@@ -96,7 +96,7 @@ TEST_F(LocalizationTest, LocalizedTextFollowsLiveSwitchesAndLanguageSwitchApplie
     auto* text = go->AddComponent<ui::Text>();
     text->set_text("fallback");
     auto* loc = go->AddComponent<localization::LocalizedText>();
-    loc->SetTerm("Loading");
+    loc->set_term("Loading");
     EXPECT_EQ(text->text(), "Loading...");
 
     auto* row = world().CreateGameObject("Row")->AddComponent<localization::LanguageSwitch>();
@@ -110,7 +110,7 @@ TEST_F(LocalizationTest, LocalizedTextFollowsLiveSwitchesAndLanguageSwitchApplie
     EXPECT_EQ(text->text(), "Chargement...");
     go->SetActive(true);
     EXPECT_EQ(text->text(), "Loading...");
-    loc->SetTerm("No/Such term");
+    loc->set_term("No/Such term");
     EXPECT_EQ(text->text(), "Loading...");
 }
 

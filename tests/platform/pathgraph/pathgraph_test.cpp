@@ -197,7 +197,7 @@ TEST_F(PathfinderTest, EachMapHasItsOwnGraphAndAMissingOneAnswersNoNodes) {
     // A graph a scene sets holds while that scene stays.
     auto g = std::make_shared<Graph>();
     g->AddNode({0, 0, 0});
-    pf.SetActiveGraph(g);
+    pf.set_activeGraph(g);
     EXPECT_EQ(pf.StartConstantPath({}, 0)->allNodes.size(), 1u);
     world().LoadScene("Map_A");
     Step();

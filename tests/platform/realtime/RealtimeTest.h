@@ -129,7 +129,7 @@ struct Device {
             engine::GameObject* go = tw->CreateGameObject("View" + std::to_string(id));
             tw->DontDestroyOnLoad(go);
             rt::View* view = go->AddComponent<rt::View>();
-            view->SetViewID(id);
+            view->set_viewID(id);
             for (const std::string& m : methods)
                 view->OnCall(m, [this, m](const rt::Args& args, const rt::CallInfo& info) {
                     calls.push_back(m + " from " + std::to_string(info.sender));

@@ -10,7 +10,7 @@ protected:
 }  // namespace
 
 TEST_F(OfflineTest, CountsAsConnectedAndCreatesItsRoomAtOnceWithThisDeviceAsMaster) {
-    d.Do([&] { d.client->SetOfflineMode(true); });
+    d.Do([&] { d.client->set_offlineMode(true); });
     EXPECT_TRUE(d.client->connected());
     EXPECT_FALSE(d.Do([&] { return d.client->ConnectUsingSettings(); })) << "already connected";
     d.Do([&] { return d.client->CreateRoom("offline", GameRoomOptions(10)); });
@@ -21,7 +21,7 @@ TEST_F(OfflineTest, CountsAsConnectedAndCreatesItsRoomAtOnceWithThisDeviceAsMast
 }
 
 TEST_F(OfflineTest, AllRunsHereOthersReachesNobodyAndInstantiateWorksLocally) {
-    d.Do([&] { d.client->SetOfflineMode(true); });
+    d.Do([&] { d.client->set_offlineMode(true); });
     d.Do([&] { return d.client->CreateRoom("offline", GameRoomOptions(10)); });
     rt::View* view = d.SceneView(123, {"GetRemainingTime", "MatchOver"});
     d.Do([&] {
@@ -43,7 +43,7 @@ TEST_F(OfflineTest, AllRunsHereOthersReachesNobodyAndInstantiateWorksLocally) {
 }
 
 TEST_F(OfflineTest, DisconnectEndsOfflineModeWithOneEventInALaterFrame) {
-    d.Do([&] { d.client->SetOfflineMode(true); });
+    d.Do([&] { d.client->set_offlineMode(true); });
     d.Do([&] { return d.client->CreateRoom("offline", GameRoomOptions(10)); });
     d.recorder->events.clear();
     d.Do([&] { d.client->Disconnect(); });
@@ -70,7 +70,7 @@ TEST(OfflineModeSwitch, IsRefusedWhileConnectedOnline) {
     Device& d = net.Add([service] { return service->Connect(); });
     d.Do([&] { return d.client->ConnectUsingSettings(); });
     ASSERT_TRUE(net.RunUntil([&] { return d.client->connected(); }));
-    d.Do([&] { d.client->SetOfflineMode(true); });
+    d.Do([&] { d.client->set_offlineMode(true); });
     EXPECT_FALSE(d.client->offlineMode());
     EXPECT_TRUE(d.tw.log().Contains("offline mode can be turned on only while disconnected"));
 }

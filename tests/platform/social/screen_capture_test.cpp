@@ -1,4 +1,4 @@
-// The screen capture: a valid PNG of the screen size in one colour.
+// The screen capture: a compressed PNG of the screen size in one colour.
 #include "platform/social/ScreenCapture.h"
 
 #include <gtest/gtest.h>
@@ -104,12 +104,7 @@ Decoded Decode(const std::vector<std::uint8_t>& png) {
     return d;
 }
 
-TEST(PngEncoderTest, ChecksumsMatchKnownValues) {
-    const std::string check = "123456789", wiki = "Wikipedia";
-    EXPECT_EQ(PngEncoder::Crc32(reinterpret_cast<const std::uint8_t*>(check.data()), check.size()),
-              0xCBF43926u);
-    EXPECT_EQ(PngEncoder::Adler32(reinterpret_cast<const std::uint8_t*>(wiki.data()), wiki.size()),
-              0x11E60398u);
+TEST(PngEncoderTest, EveryPictureEndsWithTheEndChunk) {
     // Any PNG ends with the same IEND chunk.
     auto png = PngEncoder::EncodeRgb24(1, 1, {1, 2, 3});
     ASSERT_GE(png.size(), 12u);
@@ -137,7 +132,6 @@ TEST(PngEncoderTest, RefusesSizesThatDoNotFit) {
 class ScreenCaptureTest : public testsupport::WorldTest {};
 
 TEST_F(ScreenCaptureTest, GivesTheScreenSizeInOneColour) {
-    // Rows of 901 bytes: the image data is larger than one stored deflate block.
     world().device().screenWidth = 300;
     world().device().screenHeight = 250;
     auto png = social::ScreenCapture::CaptureScreenshotAsPNG(world(), engine::Color(1.0f, 0.5f, 0.0f));
@@ -148,6 +142,11 @@ TEST_F(ScreenCaptureTest, GivesTheScreenSizeInOneColour) {
     ASSERT_EQ(d.rgb.size(), 250u * 900);
     for (size_t at = 0; at < d.rgb.size(); at += 3)
         ASSERT_TRUE(d.rgb[at] == 255 && d.rgb[at + 1] == 128 && d.rgb[at + 2] == 0) << "pixel " << at / 3;
+
+    // A phone-sized picture of one colour is compressed, not stored: 2.7 MB raw.
+    world().device().screenWidth = 1280;
+    world().device().screenHeight = 720;
+    EXPECT_LT(social::ScreenCapture::CaptureScreenshotAsPNG(world()).size(), 64u * 1024);
 
     world().device().screenWidth = 0;
     EXPECT_TRUE(social::ScreenCapture::CaptureScreenshotAsPNG(world()).empty());

@@ -28,7 +28,8 @@ constexpr int kWalkDepth = 128;
 
 // The segment from `from` over [0, reach] along a direction (given by its inverse; a zero component is
 // parallel to that axis) against a box.
-bool SegmentMeetsBox(const float from[3], const float inv[3], const bool parallel[3], float reach, const Aabb& b) {
+bool SegmentMeetsBox(const float from[3], const float inv[3], const bool parallel[3], float reach,
+                     const Aabb& b) {
     const float lo[3] = {b.min.x, b.min.y, b.min.z};
     const float hi[3] = {b.max.x, b.max.y, b.max.z};
     float enter = 0, leave = reach;
@@ -115,7 +116,8 @@ Aabb BroadPhase::BoxOf(int i) const {
 
 void BroadPhase::Refit(int i) {
     Node& n = nodes_[static_cast<size_t>(i)];
-    n.height = 1 + std::max(nodes_[static_cast<size_t>(n.child1)].height, nodes_[static_cast<size_t>(n.child2)].height);
+    n.height = 1 + std::max(nodes_[static_cast<size_t>(n.child1)].height,
+                            nodes_[static_cast<size_t>(n.child2)].height);
     n.boxes[0] = BoxOf(n.child1);
     n.boxes[1] = BoxOf(n.child2);
 }
@@ -288,7 +290,8 @@ void BroadPhase::QueryBox(const Aabb& box, Visit visit, void* context) const {
     Walk([&](const Aabb& b) { return b.Overlaps(box); }, visit, context);
 }
 
-void BroadPhase::SweepBox(const Aabb& box, Vector3 direction, float distance, Visit visit, void* context) const {
+void BroadPhase::SweepBox(const Aabb& box, Vector3 direction, float distance, Visit visit,
+                          void* context) const {
     if (!(distance >= 0)) return;
     Vector3 c = box.center();
     Vector3 half = box.halfSize();
@@ -302,8 +305,11 @@ void BroadPhase::SweepBox(const Aabb& box, Vector3 direction, float distance, Vi
     }
     float reach = std::isfinite(distance) ? distance : std::numeric_limits<float>::max();
     // The moving box meets a box where its centre meets that box grown by its half size.
-    Walk([&](const Aabb& b) { return SegmentMeetsBox(from, inv, parallel, reach, Aabb{b.min - half, b.max + half}); },
-         visit, context);
+    Walk(
+        [&](const Aabb& b) {
+            return SegmentMeetsBox(from, inv, parallel, reach, Aabb{b.min - half, b.max + half});
+        },
+        visit, context);
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ private:
         (*static_cast<std::remove_reference_t<F>*>(f))(id);
     }
     void QueryBox(const shapes::Aabb& box, Visit visit, void* context) const;
-    void SweepBox(const shapes::Aabb& box, Vector3 direction, float distance, Visit visit, void* context) const;
+    void SweepBox(const shapes::Aabb& box, Vector3 direction, float distance, Visit visit,
+                  void* context) const;
 
     int Allocate();
     void Free(int i);

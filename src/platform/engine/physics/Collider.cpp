@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Collider::~Collider() { ColliderTable<Physics3DTraits>::Abandon(this); }
+Collider::~Collider() {
+    ColliderTable<Physics3DTraits>::Abandon(this);
+}
 
 void Collider::set_isTrigger(bool on) {
     if (isTrigger_ == on) return;
@@ -23,11 +25,17 @@ bool Collider::IntersectRay(const Ray& ray, shapes::RayHit& hit) const {
     return std::visit([&](const auto& s) { return shapes::Raycast(s, ray, hit); }, WorldShape());
 }
 
-void Collider::OnEnable() { Physics::Of(world()).Join(this); }
+void Collider::OnEnable() {
+    Physics::Of(world()).Join(this);
+}
 
 // Switched on again before the next step, it must still enter anew: leaving drops its pairs.
-void Collider::OnDisable() { Physics::Of(world()).Leave(this); }
+void Collider::OnDisable() {
+    Physics::Of(world()).Leave(this);
+}
 
-void Collider::Changed(bool bodyMayDiffer) { ColliderTable<Physics3DTraits>::Mark(this, bodyMayDiffer); }
+void Collider::Changed(bool bodyMayDiffer) {
+    ColliderTable<Physics3DTraits>::Mark(this, bodyMayDiffer);
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Collider2D::~Collider2D() { ColliderTable<Physics2DTraits>::Abandon(this); }
+Collider2D::~Collider2D() {
+    ColliderTable<Physics2DTraits>::Abandon(this);
+}
 
 void Collider2D::set_isTrigger(bool on) {
     if (isTrigger_ == on) return;
@@ -27,21 +29,30 @@ bool Collider2D::OverlapPoint(Vector2 p) const {
 }
 
 bool Collider2D::IntersectRay(Vector2 origin, Vector2 direction, shapes::RayHit2D& hit) const {
-    return std::visit([&](const auto& s) { return shapes::Raycast(s, origin, direction, hit); }, WorldShape());
+    return std::visit([&](const auto& s) { return shapes::Raycast(s, origin, direction, hit); },
+                      WorldShape());
 }
 
-void Collider2D::OnEnable() { Physics2D::Of(world()).Join(this); }
+void Collider2D::OnEnable() {
+    Physics2D::Of(world()).Join(this);
+}
 
-void Collider2D::OnDisable() { Physics2D::Of(world()).Leave(this); }
+void Collider2D::OnDisable() {
+    Physics2D::Of(world()).Leave(this);
+}
 
-void Collider2D::Changed(bool bodyMayDiffer) { ColliderTable<Physics2DTraits>::Mark(this, bodyMayDiffer); }
+void Collider2D::Changed(bool bodyMayDiffer) {
+    ColliderTable<Physics2DTraits>::Mark(this, bodyMayDiffer);
+}
 
 Vector2 Collider2D::WorldCenter() const {
     Vector3 p = transform()->TransformPoint({offset_.x, offset_.y, 0});
     return {p.x, p.y};
 }
 
-float Collider2D::WorldAngle() const { return transform()->eulerAngles().z; }
+float Collider2D::WorldAngle() const {
+    return transform()->eulerAngles().z;
+}
 
 Vector2 Collider2D::WorldScale() const {
     Vector3 s = transform()->lossyScale();

@@ -84,8 +84,8 @@ public:
         c->transform()->RemoveWatcher(c);
     }
 
-    // A collider destroyed without being switched off (a destruction cut short) still leaves its table, unless
-    // the world's physics went first, and its transform.
+    // A collider destroyed without being switched off (a destruction cut short) still leaves its table,
+    // unless the world's physics went first, and its transform.
     static void Abandon(TCollider* c) {
         if (c->proxy_ < 0) return;
         if (auto table = c->tableAlive_.lock()) {
@@ -137,7 +137,9 @@ public:
     const BroadPhase& broadPhase() const { return broad_; }
     BroadPhase& broadPhase() { return broad_; }
 
-    static bool InMask(const Proxy& p, int layerMask) { return (layerMask & (1 << (p.object->layer() & 31))) != 0; }
+    static bool InMask(const Proxy& p, int layerMask) {
+        return (layerMask & (1 << (p.object->layer() & 31))) != 0;
+    }
 
     // f(proxy) for the colliders in the mask whose fat boxes overlap the box, once up to date.
     template <class F>
@@ -170,7 +172,9 @@ public:
     }
 
 private:
-    static Ref<TBody> FindBody(const TCollider* c) { return c->gameObject()->template GetComponentInParent<TBody>(); }
+    static Ref<TBody> FindBody(const TCollider* c) {
+        return c->gameObject()->template GetComponentInParent<TBody>();
+    }
 
     static void Track(std::vector<int>& list, int i, int& at) {
         at = static_cast<int>(list.size());

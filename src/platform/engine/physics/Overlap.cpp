@@ -139,7 +139,8 @@ Nearest NearestTo(Vector3 a, Vector3 b, const Box& s) {
     float d2 = SegmentBoxSqrDistance(p, q, s.halfExtents, t);
     Vector3 local = p + (q - p) * t;
     Vector3 h = s.halfExtents;
-    Vector3 clamped{std::clamp(local.x, -h.x, h.x), std::clamp(local.y, -h.y, h.y), std::clamp(local.z, -h.z, h.z)};
+    Vector3 clamped{std::clamp(local.x, -h.x, h.x), std::clamp(local.y, -h.y, h.y),
+                    std::clamp(local.z, -h.z, h.z)};
     return {a + (b - a) * t, s.center + s.rotation * clamped, std::sqrt(d2)};
 }
 
@@ -163,7 +164,9 @@ bool Overlap(const Capsule& a, const Capsule& b) {
     return SegmentSegmentSqrDistance(a.a, a.b, b.a, b.b) <= r * r;
 }
 
-bool Overlap(const Capsule& a, const Box& b) { return NearestTo(a.a, a.b, b).distance <= a.radius + kSlack; }
+bool Overlap(const Capsule& a, const Box& b) {
+    return NearestTo(a.a, a.b, b).distance <= a.radius + kSlack;
+}
 
 bool Overlap(const Box& a, const Box& b) {
     // Separating axes: the three face normals of each box and their nine cross products.

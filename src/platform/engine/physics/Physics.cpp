@@ -22,24 +22,33 @@ void SortHits(std::vector<RaycastHit>& hits) {
 }
 
 // A box of no size at a point: the broad phase's form of a ray.
-shapes::Aabb PointBox(Vector3 p) { return {p, p}; }
+shapes::Aabb PointBox(Vector3 p) {
+    return {p, p};
+}
 
 }  // namespace
 
-Physics::Physics(World& world)
-        : table_(std::make_shared<Table>()), contacts_(*table_) {
+Physics::Physics(World& world) : table_(std::make_shared<Table>()), contacts_(*table_) {
     world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { Step(); });
 }
 
 Physics::~Physics() = default;
 
-Physics& Physics::Of(World& world) { return world.Module<Physics>(); }
+Physics& Physics::Of(World& world) {
+    return world.Module<Physics>();
+}
 
-void Physics::Join(Collider* c) { table_->Join(c); }
+void Physics::Join(Collider* c) {
+    table_->Join(c);
+}
 
-void Physics::Leave(Collider* c) { table_->Leave(c); }
+void Physics::Leave(Collider* c) {
+    table_->Leave(c);
+}
 
-void Physics::QueueMove(Rigidbody* body) { moves_.emplace_back(body); }
+void Physics::QueueMove(Rigidbody* body) {
+    moves_.emplace_back(body);
+}
 
 void Physics::Step() {
     std::vector<Ref<Rigidbody>> moves;
@@ -49,7 +58,9 @@ void Physics::Step() {
     contacts_.DeliverEntries();
 }
 
-std::vector<Collider*> Physics::ActiveColliders(int layerMask) const { return table_->All(layerMask); }
+std::vector<Collider*> Physics::ActiveColliders(int layerMask) const {
+    return table_->All(layerMask);
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) const {
     std::vector<RaycastHit> hits;
@@ -58,7 +69,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
         shapes::RayHit h;
         bool hit = std::visit([&](const auto& s) { return shapes::Raycast(s, ray, h); }, p.shape);
         if (!hit || h.distance > maxDistance) return;
-        hits.push_back({p.collider, p.object, ray.GetPoint(h.distance), h.normal, h.distance, p.collider->isTrigger()});
+        hits.push_back(
+            {p.collider, p.object, ray.GetPoint(h.distance), h.normal, h.distance, p.collider->isTrigger()});
     });
     SortHits(hits);
     return hits;
@@ -85,24 +97,26 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
         bool touch = std::visit([&](const auto& s) { return shapes::Overlap(sphere, s); }, p.shape);
         if (touch) in.push_back(&p);
     });
-    std::sort(in.begin(), in.end(), [](const Table::Proxy* a, const Table::Proxy* b) { return a->id > b->id; });
+    std::sort(in.begin(), in.end(),
+              [](const Table::Proxy* a, const Table::Proxy* b) { return a->id > b->id; });
     std::vector<Collider*> out;
     out.reserve(in.size());
     for (const Table::Proxy* p : in) out.push_back(p->collider);
     return out;
 }
 
-std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
-                                                float maxDistance, int layerMask) const {
+std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point1, Vector3 point2, float radius,
+                                                Vector3 direction, float maxDistance, int layerMask) const {
     std::vector<RaycastHit> hits;
     Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() < 0.5f || !(maxDistance >= 0)) return hits;
     shapes::Capsule capsule{point1, point2, radius};
     table_->Sweep(shapes::Bounds(capsule), dir, maxDistance, layerMask, [&](const Table::Proxy& p) {
         shapes::SweepHit h;
-        bool hit = std::visit([&](const auto& s) { return shapes::CapsuleSweep(capsule, dir, maxDistance, s, h); },
-                              p.shape);
-        if (hit) hits.push_back({p.collider, p.object, h.point, h.normal, h.distance, p.collider->isTrigger()});
+        bool hit = std::visit(
+            [&](const auto& s) { return shapes::CapsuleSweep(capsule, dir, maxDistance, s, h); }, p.shape);
+        if (hit)
+            hits.push_back({p.collider, p.object, h.point, h.normal, h.distance, p.collider->isTrigger()});
     });
     SortHits(hits);
     return hits;

@@ -21,7 +21,9 @@ void SortHits(std::vector<RaycastHit2D>& hits) {
 }
 
 // A point of the plane as the broad phase takes it.
-shapes::Aabb PointBox(Vector2 p) { return {{p.x, p.y, 0}, {p.x, p.y, 0}}; }
+shapes::Aabb PointBox(Vector2 p) {
+    return {{p.x, p.y, 0}, {p.x, p.y, 0}};
+}
 
 bool Contains(const shapes::Shape2D& shape, Vector2 p) {
     return std::visit([&](const auto& s) { return shapes::Contains(s, p); }, shape);
@@ -29,25 +31,33 @@ bool Contains(const shapes::Shape2D& shape, Vector2 p) {
 
 }  // namespace
 
-Physics2D::Physics2D(World& world)
-        : table_(std::make_shared<Table>()), contacts_(*table_) {
+Physics2D::Physics2D(World& world) : table_(std::make_shared<Table>()), contacts_(*table_) {
     world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { contacts_.DeliverEntries(); });
 }
 
 Physics2D::~Physics2D() = default;
 
-Physics2D& Physics2D::Of(World& world) { return world.Module<Physics2D>(); }
+Physics2D& Physics2D::Of(World& world) {
+    return world.Module<Physics2D>();
+}
 
-void Physics2D::Join(Collider2D* c) { table_->Join(c); }
+void Physics2D::Join(Collider2D* c) {
+    table_->Join(c);
+}
 
-void Physics2D::Leave(Collider2D* c) { table_->Leave(c); }
+void Physics2D::Leave(Collider2D* c) {
+    table_->Leave(c);
+}
 
-std::vector<Collider2D*> Physics2D::ActiveColliders(int layerMask) const { return table_->All(layerMask); }
+std::vector<Collider2D*> Physics2D::ActiveColliders(int layerMask) const {
+    return table_->All(layerMask);
+}
 
 std::vector<RaycastHit2D> Physics2D::OverlapPointAll(Vector2 point, int layerMask) const {
     std::vector<RaycastHit2D> hits;
     table_->Query(PointBox(point), layerMask, [&](const Table::Proxy& p) {
-        if (Contains(p.shape, point)) hits.push_back({p.collider, p.object, point, {}, 0, p.collider->isTrigger()});
+        if (Contains(p.shape, point))
+            hits.push_back({p.collider, p.object, point, {}, 0, p.collider->isTrigger()});
     });
     SortHits(hits);
     return hits;

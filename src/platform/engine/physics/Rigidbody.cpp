@@ -7,13 +7,21 @@
 
 namespace engine {
 
-Vector3 Rigidbody::position() const { return transform()->position(); }
+Vector3 Rigidbody::position() const {
+    return transform()->position();
+}
 
-void Rigidbody::set_position(Vector3 p) { transform()->set_position(p); }
+void Rigidbody::set_position(Vector3 p) {
+    transform()->set_position(p);
+}
 
-Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
+Quaternion Rigidbody::rotation() const {
+    return transform()->rotation();
+}
 
-void Rigidbody::set_rotation(Quaternion q) { transform()->set_rotation(q); }
+void Rigidbody::set_rotation(Quaternion q) {
+    transform()->set_rotation(q);
+}
 
 void Rigidbody::MovePosition(Vector3 p) {
     targetPosition_ = p;
@@ -40,9 +48,13 @@ void Rigidbody::ApplyMove() {
     movePosition_ = moveRotation_ = false;
 }
 
-void Rigidbody::Awake() { RetellColliders(); }
+void Rigidbody::Awake() {
+    RetellColliders();
+}
 
-void Rigidbody::OnDestroy() { RetellColliders(); }
+void Rigidbody::OnDestroy() {
+    RetellColliders();
+}
 
 void Rigidbody::RetellColliders() {
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>(true)) c->Changed(true);

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void Rigidbody2D::Awake() { RetellColliders(); }
+void Rigidbody2D::Awake() {
+    RetellColliders();
+}
 
-void Rigidbody2D::OnDestroy() { RetellColliders(); }
+void Rigidbody2D::OnDestroy() {
+    RetellColliders();
+}
 
 // Its colliders find their body again.
 void Rigidbody2D::RetellColliders() {

@@ -69,7 +69,8 @@ Aabb Bounds(const Box& s) {
     Vector3 ax = s.rotation * Vector3{s.halfExtents.x, 0, 0};
     Vector3 ay = s.rotation * Vector3{0, s.halfExtents.y, 0};
     Vector3 az = s.rotation * Vector3{0, 0, s.halfExtents.z};
-    Vector3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+    Vector3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+              std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
               std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
     return Aabb{s.center - e, s.center + e}.Expanded(kBoundsSlack);
 }
@@ -90,11 +91,13 @@ Aabb Bounds(const Box2D& s) {
     Vector2 ax = Rotate2D({s.halfExtents.x, 0}, s.angleDegrees);
     Vector2 ay = Rotate2D({0, s.halfExtents.y}, s.angleDegrees);
     float ex = std::fabs(ax.x) + std::fabs(ay.x), ey = std::fabs(ax.y) + std::fabs(ay.y);
-    return Aabb{{s.center.x - ex, s.center.y - ey, -1}, {s.center.x + ex, s.center.y + ey, 1}}.Expanded(kBoundsSlack);
+    return Aabb{{s.center.x - ex, s.center.y - ey, -1}, {s.center.x + ex, s.center.y + ey, 1}}.Expanded(
+        kBoundsSlack);
 }
 
 Aabb Bounds(const Circle& s) {
-    return Aabb{{s.center.x - s.radius, s.center.y - s.radius, -1}, {s.center.x + s.radius, s.center.y + s.radius, 1}}
+    return Aabb{{s.center.x - s.radius, s.center.y - s.radius, -1},
+                {s.center.x + s.radius, s.center.y + s.radius, 1}}
         .Expanded(kBoundsSlack);
 }
 
@@ -112,7 +115,9 @@ bool Contains(const Box& s, Vector3 p) {
            std::fabs(l.z) <= s.halfExtents.z + kSlack;
 }
 
-bool Contains(const Sphere& s, Vector3 p) { return (p - s.center).magnitude() <= s.radius + kSlack; }
+bool Contains(const Sphere& s, Vector3 p) {
+    return (p - s.center).magnitude() <= s.radius + kSlack;
+}
 
 bool Contains(const Capsule& s, Vector3 p) {
     return (p - ClosestPointOnSegment(s.a, s.b, p)).magnitude() <= s.radius + kSlack;
@@ -125,7 +130,9 @@ bool Contains(const Box2D& s, Vector2 p) {
     return std::fabs(l.x) <= s.halfExtents.x + kSlack && std::fabs(l.y) <= s.halfExtents.y + kSlack;
 }
 
-bool Contains(const Circle& s, Vector2 p) { return (p - s.center).magnitude() <= s.radius + kSlack; }
+bool Contains(const Circle& s, Vector2 p) {
+    return (p - s.center).magnitude() <= s.radius + kSlack;
+}
 
 bool Raycast(const Box& s, const Ray& r, RayHit& out) {
     if (Contains(s, r.origin)) return false;

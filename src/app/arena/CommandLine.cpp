@@ -1,0 +1,99 @@
+#include "app/arena/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
+
+#include "app/arena/ArenaApp.h"
+#include "app/arena/DataFolder.h"
+#include "platform/engine/ResourceFiles.h"
+
+namespace arena {
+
+namespace {
+
+// The environment variables arena reads, for --help and the README.
+struct EnvironmentVariable {
+    const char* name;
+    const char* meaning;
+};
+constexpr EnvironmentVariable kEnvironment[] = {
+    {"ARENA_DATA_DIR", "the player's data folder when --data-dir is not given"},
+    {"XDG_DATA_HOME", "the default data folder is $XDG_DATA_HOME/arena (else ~/.local/share/arena)"},
+    {"HOME", "for the default data folder when XDG_DATA_HOME is not set"},
+    {"ARENA_INSTALL_DIR", "the shipped data (title data, resources, bundles); default: the install's"},
+    {"ARENA_RESOURCES_DIR", "the shipped resource lists; default: ARENA_INSTALL_DIR/resources"},
+    {"ARENA_PROBE_URL", "the address the connection probe asks every few seconds; unset: no probe"},
+    {"ARENA_GEOIP_URL", "the JSON geolocation address of the player's country; unset: the device's region"},
+    {"http_proxy, https_proxy, no_proxy", "proxies for web requests (loopback never goes through one)"},
+};
+
+std::string EnvironmentHelp() {
+    std::string text = "Environment:\n";
+    for (const EnvironmentVariable& v : kEnvironment)
+        text += "  " + std::string(v.name) + "\n      " + v.meaning + "\n";
+    std::filesystem::path data = ResolveDataFolder("");
+    text += "\nNow: data folder " + (data.empty() ? std::string("(none: set --data-dir)") : data.string()) +
+            "; shipped data " + engine::InstallDataDir().string() + "\n";
+    return text;
+}
+
+struct CommandLineOptions {
+    AppOptions app;
+    std::string dataDir;
+    std::string script;
+    bool reseed = false;
+};
+
+// The options, one a line; a new one is one more line here.
+void AddOptions(CLI::App& cli, CommandLineOptions& o) {
+    cli.add_option("--data-dir", o.dataDir,
+                   "the player's data folder (default: $ARENA_DATA_DIR, else $XDG_DATA_HOME/arena, else "
+                   "~/.local/share/arena)");
+    cli.add_option("--seed", o.app.seed, "random seed (default: from the clock)");
+    cli.add_flag("--fast", o.app.fast, "run frames as fast as possible instead of in real time");
+    cli.add_option("--script", o.script, "read the commands from this file and print the screen after each");
+    cli.add_option("--scene", o.app.startScene, "the scene to start in (default: Login)");
+    cli.add_option("--rooms", o.app.rooms,
+                   "the arena-rooms server as HOST:PORT (default: rooms of this process)");
+    cli.add_flag("--reseed", o.reseed,
+                 "load every title-data file of the install into the backend, then exit");
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App cli{"arena: the arena shooter, played in the terminal (type help in the game for its commands)",
+                 "arena"};
+    cli.footer(EnvironmentHelp());
+    cli.set_version_flag("--version", "arena " + engine::DeviceSettings{}.appVersion);
+    CommandLineOptions o;
+    AddOptions(cli, o);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "arena: " << e.what() << "\nRun arena --help for the options.\n";
+        return 2;
+    }
+    if (o.reseed) {
+        std::filesystem::path folder = ResolveDataFolder(o.dataDir);
+        if (std::string why = PrepareDataFolder(folder); !why.empty()) {
+            err << DataFolderProblem(folder, why);
+            return 1;
+        }
+        return Reseed(folder / backend::Settings::kDatabaseFileName, out, err);
+    }
+    o.app.dataDir = o.dataDir;
+    o.app.script = o.script;
+    std::unique_ptr<ArenaApp> app = ArenaApp::Open(o.app, err);
+    if (!app) return 1;
+    return app->Run(out, err);
+}
+
+}  // namespace arena

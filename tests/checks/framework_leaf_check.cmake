@@ -1,0 +1,16 @@
+# core/framework is the leaf of core: helpers only, including nothing of core's other folders (their wiring
+# is in core/startup). Run by ctest as TheFrameworkIncludesNothingElseOfCore.
+file(GLOB_RECURSE files "${SOURCE_DIR}/src/core/framework/*.h" "${SOURCE_DIR}/src/core/framework/*.cpp")
+set(found "")
+foreach(f ${files})
+  file(STRINGS "${f}" lines REGEX "^#include \"core/")
+  foreach(line ${lines})
+    if(NOT line MATCHES "^#include \"core/framework/")
+      file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
+      string(APPEND found "  ${rel}: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "core/framework includes other parts of core:\n${found}")
+endif()
