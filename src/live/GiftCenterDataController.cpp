@@ -34,8 +34,8 @@ bool GiftCenterDataController::IsOtherDay(const std::string& dayText, const char
     if (dayText.empty()) return true;
     const auto day = engine::DateTime::ParseExact(dayText, DAYFORMAT, engine::Culture::Invariant());
     if (!day) {
-        engine::Debug::LogError(std::string("GiftCenterDataController: \"GiftCenterData\" has the day \"") + dayText +
-                                "\" in " + field + ", which is not " + DAYFORMAT);
+        engine::Debug::LogError(std::string("GiftCenterDataController: \"GiftCenterData\" has the day \"") +
+                                dayText + "\" in " + field + ", which is not " + DAYFORMAT);
         return true;
     }
     return day->Date() != StatsDataController::Instance()->serverTime.Date();

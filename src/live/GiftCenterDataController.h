@@ -23,7 +23,8 @@ class GiftCenterDataController : public DataControllerPattern<GiftCenterDataCont
         };
         std::vector<Gift> listGift;
         float IncreasePercentQuantityPerLevel = 5;
-        JSON_RECORD(DailyOnlineBaseData, JSON_FIELD(listGift), JSON_FIELD(IncreasePercentQuantityPerLevel, ToFloat))
+        JSON_RECORD(DailyOnlineBaseData, JSON_FIELD(listGift),
+                    JSON_FIELD(IncreasePercentQuantityPerLevel, ToFloat))
     };
 
     struct DailyLoginBaseData {

@@ -48,10 +48,12 @@ void IAPController::InitializePurchasing() {
     if (IsInitialized()) return;
     std::vector<store::ProductDefinition> products;
     for (const IAPProduct& product : baseData.ListIAPProduct) {
-        const bool known = product.Type >= 0 && product.Type <= static_cast<int>(store::ProductType::Subscription);
+        const bool known =
+            product.Type >= 0 && product.Type <= static_cast<int>(store::ProductType::Subscription);
         if (!known) {
-            engine::Debug::LogWarning("IAPController: the product \"" + product.SKU + "\" has the unknown type " +
-                                      std::to_string(product.Type) + "; it is registered as non-consumable");
+            engine::Debug::LogWarning("IAPController: the product \"" + product.SKU +
+                                      "\" has the unknown type " + std::to_string(product.Type) +
+                                      "; it is registered as non-consumable");
         }
         products.push_back({product.SKU, known ? static_cast<store::ProductType>(product.Type)
                                                : store::ProductType::NonConsumable});
@@ -73,7 +75,8 @@ void IAPController::PurchaseProduct(const std::string& productId, Action onCompl
     }
     const store::Product* product = store().WithID(productId);
     if (!product || !product->availableToPurchase) {
-        Log("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        Log("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
         return;
     }
     pendingProductID_ = productId;
@@ -88,7 +91,8 @@ void IAPController::RestorePurchases() {
         return;
     }
     if (!store().IsApplePlatform()) {
-        Log("RestorePurchases FAIL. Not supported on this platform. Current = " + engine::World::CurrentOrFail().device().platform);
+        Log("RestorePurchases FAIL. Not supported on this platform. Current = " +
+            engine::World::CurrentOrFail().device().platform);
         return;
     }
     Log("RestorePurchases started ...");

@@ -44,7 +44,8 @@ std::optional<int> MiniGameDataController::DrawQuantity(const std::string& kind,
     for (const auto& detail : baseData.luckyWheelBaseData.ListRewardDetail) {
         if (!(part ? Contains(detail.RewardID, kind) : detail.RewardID == kind)) continue;
         if (detail.Quantity.empty()) break;
-        return detail.Quantity[static_cast<size_t>(Draw().Range(0, static_cast<int>(detail.Quantity.size())))];
+        return detail
+            .Quantity[static_cast<size_t>(Draw().Range(0, static_cast<int>(detail.Quantity.size())))];
     }
     FormatError("has no \"" + kind + "\" detail with a quantity");
     return std::nullopt;
@@ -56,7 +57,8 @@ std::optional<MiniGameDataController::RewardData> MiniGameDataController::DrawCu
     if (!quantity) return std::nullopt;
     RewardData reward{kind, *quantity};
     // Drawn again while it equals the first of its kind, as long as the detail has another quantity.
-    const auto first = std::find_if(list.begin(), list.end(), [&](const RewardData& r) { return r.RewardID == kind; });
+    const auto first =
+        std::find_if(list.begin(), list.end(), [&](const RewardData& r) { return r.RewardID == kind; });
     bool another = false;
     if (first != list.end())
         for (const auto& detail : baseData.luckyWheelBaseData.ListRewardDetail)
@@ -68,8 +70,8 @@ std::optional<MiniGameDataController::RewardData> MiniGameDataController::DrawCu
     return reward;
 }
 
-std::optional<MiniGameDataController::RewardData> MiniGameDataController::DrawRest(int k,
-                                                                                   const std::vector<RewardData>& list) {
+std::optional<MiniGameDataController::RewardData> MiniGameDataController::DrawRest(
+    int k, const std::vector<RewardData>& list) {
     auto pickID = [](const auto& entries, auto accepts, const char* what) -> std::optional<std::string> {
         std::vector<std::string> ids;
         for (const auto& entry : entries)
@@ -99,12 +101,14 @@ std::optional<MiniGameDataController::RewardData> MiniGameDataController::DrawRe
             quantity = DrawQuantity("MiniGameTicket", false);
             break;
         case 2:
-            id = pickID(items.listItem, [](const std::string& i) { return !Contains(i, "Energy"); },
-                        "in-match item but energy");
+            id = pickID(
+                items.listItem, [](const std::string& i) { return !Contains(i, "Energy"); },
+                "in-match item but energy");
             quantity = DrawQuantity("Item", false);
             break;
         case 3:
-            id = pickID(items.listBuffItem, [](const std::string&) { return true; }, "buff item");
+            id = pickID(
+                items.listBuffItem, [](const std::string&) { return true; }, "buff item");
             quantity = DrawQuantity("BuffItem", false);
             break;
         default:
@@ -114,11 +118,14 @@ std::optional<MiniGameDataController::RewardData> MiniGameDataController::DrawRe
     return RewardData{*id, *quantity};
 }
 
-std::vector<MiniGameDataController::RewardData> MiniGameDataController::GetLuckyWheelRewards(bool isSaveOnServer) {
+std::vector<MiniGameDataController::RewardData> MiniGameDataController::GetLuckyWheelRewards(
+    bool isSaveOnServer) {
     const LuckyWheelBaseData& wheel = baseData.luckyWheelBaseData;
     const int slots = std::max(0, wheel.TotalSlots);
     auto count = [](const std::vector<int>& candidates) {
-        return candidates.empty() ? 0 : candidates[static_cast<size_t>(Draw().Range(0, static_cast<int>(candidates.size())))];
+        return candidates.empty()
+                   ? 0
+                   : candidates[static_cast<size_t>(Draw().Range(0, static_cast<int>(candidates.size())))];
     };
     std::vector<RewardData> list;
     const int gold = std::max(0, count(wheel.GoldSlots));
@@ -148,7 +155,8 @@ std::vector<MiniGameDataController::RewardData> MiniGameDataController::GetLucky
     }
     list.erase(list.begin(), list.begin() + placedGold);
     IListExtensions::Shuffle(list);
-    for (size_t k = 0; k < free.size() && k < list.size(); ++k) layout[static_cast<size_t>(free[k])] = list[k];
+    for (size_t k = 0; k < free.size() && k < list.size(); ++k)
+        layout[static_cast<size_t>(free[k])] = list[k];
 
     if (isSaveOnServer) {
         dataOnServer.currentLuckyWheelRewards = layout;

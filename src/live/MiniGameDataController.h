@@ -32,7 +32,8 @@ class MiniGameDataController : public DataControllerPattern<MiniGameDataControll
                             JSON_FIELD(GoldSlots, ToListInt), JSON_FIELD(GemSlots, ToListInt),
                             JSON_FIELD(MinMaxWheelForce, ToListInt), JSON_FIELD(RateWinningGold, ToFloat),
                             JSON_FIELD(RateWinningGem, ToFloat), JSON_FIELD(RateWinningItem, ToFloat),
-                            JSON_FIELD(RateWinningBuffItem, ToFloat), JSON_FIELD(RateWinningMiniGameTicket, ToFloat),
+                            JSON_FIELD(RateWinningBuffItem, ToFloat),
+                            JSON_FIELD(RateWinningMiniGameTicket, ToFloat),
                             JSON_FIELD(RateWinningGiftPack, ToFloat))
     };
 

@@ -16,8 +16,8 @@ TopUpDataController::TodayPack TopUpDataController::GetTodayPack() {
     if (day >= baseData.ListTodayPack.size()) {
         engine::Debug::LogWarning("TopUpDataController: \"TopUpBaseData\" lists " +
                                   std::to_string(baseData.ListTodayPack.size()) + " daily packs, not " +
-                                  std::to_string(kDaysOfTheWeek) + "; no pack is sold on day " + std::to_string(day) +
-                                  " until the title data lists every day from Sunday");
+                                  std::to_string(kDaysOfTheWeek) + "; no pack is sold on day " +
+                                  std::to_string(day) + " until the title data lists every day from Sunday");
         return {};
     }
     return baseData.ListTodayPack[day];

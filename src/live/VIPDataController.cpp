@@ -39,9 +39,9 @@ void VIPDataController::SetData() {
     if (dataOnServer.CurrentVIP < 1) return;
     const auto level = GetVIPBaseDataOfLevel(dataOnServer.CurrentVIP);
     if (!level) {
-        engine::Debug::LogWarning("VIPDataController: \"VIPBaseData\" has no level " +
-                                  std::to_string(dataOnServer.CurrentVIP) + " in ListVIP; its benefits are not applied" +
-                                  " until the title data lists every level");
+        engine::Debug::LogWarning(
+            "VIPDataController: \"VIPBaseData\" has no level " + std::to_string(dataOnServer.CurrentVIP) +
+            " in ListVIP; its benefits are not applied" + " until the title data lists every level");
         return;
     }
     hasVIP = true;
@@ -56,7 +56,8 @@ void VIPDataController::SetData() {
     if (const VIPBenefit* respawn = benefit(Benefit::RespawnTime))
         MatchDataController::Instance()->baseData.PlayerRespawnTime = static_cast<int>(respawn->Value);
     if (const VIPBenefit* chest = benefit(Benefit::TreasureChestMinutes))
-        GiftCenterDataController::Instance()->baseData.treasureChest.MinutesToGet = static_cast<int>(chest->Value);
+        GiftCenterDataController::Instance()->baseData.treasureChest.MinutesToGet =
+            static_cast<int>(chest->Value);
 }
 
 bool VIPDataController::GetVIPLevelByTopUpValue() {
@@ -74,9 +75,11 @@ bool VIPDataController::GetVIPLevelByTopUpValue() {
 bool VIPDataController::CheckTopUpValue(bool showCongratulationDialogIfVIPLevel) {
     if (!GetVIPLevelByTopUpValue()) return false;
     if (showCongratulationDialogIfVIPLevel) {
-        engine::GameObject* go = DialogController::Show("CongratulationDialog", std::nullopt, nullptr, true, 1, false);
+        engine::GameObject* go =
+            DialogController::Show("CongratulationDialog", std::nullopt, nullptr, true, 1, false);
         if (auto* dialog = go ? go->GetComponent<CongratulationDialog>() : nullptr)
-            dialog->Set(CongratulationDialog::Type::VIPLevelUp, std::vector<RewardDataController::RewardData>{});
+            dialog->Set(CongratulationDialog::Type::VIPLevelUp,
+                        std::vector<RewardDataController::RewardData>{});
     }
     // The menu's VIP label redraws here (UIMenuController::SetVIP), with the menu shell.
     return true;

@@ -19,11 +19,12 @@ void ZombieDataController::GetBaseDataOnServer(Action onComplete, Action onFail)
                                          std::move(onComplete), std::move(onFail));
 }
 
-std::shared_ptr<ZombieDataController::ZombieData> ZombieDataController::GetZombieDataByID(const std::string& zombieID,
-                                                                                         bool cloneToNewObject) {
+std::shared_ptr<ZombieDataController::ZombieData> ZombieDataController::GetZombieDataByID(
+    const std::string& zombieID, bool cloneToNewObject) {
     if (zombieID.empty()) return nullptr;
     return DataControllerSupport::FindFirst(
-        baseData.ListZombieData, [&](const ZombieData& zombie) { return zombie.ID == zombieID; }, cloneToNewObject);
+        baseData.ListZombieData, [&](const ZombieData& zombie) { return zombie.ID == zombieID; },
+        cloneToNewObject);
 }
 
 std::shared_ptr<ZombieDataController::ZombieData> ZombieDataController::GetZombieDataWithLevel(

@@ -26,8 +26,9 @@ class ZombieDataController : public Singleton<ZombieDataController> {
         float EXP = 1;
         float Gold = 100;  // grows every non-zero GoldDrop entry
         JSON_RECORD(IncreaseValueEachLevel, JSON_FIELD(MaxHealth, ToFloat), JSON_FIELD(Damage, ToFloat),
-                    JSON_FIELD(AttackSpeed, ToFloat), JSON_FIELD(MoveSpeed, ToFloat), JSON_FIELD(Armor, ToFloat),
-                    JSON_FIELD(Dodge, ToFloat), JSON_FIELD(EXP, ToFloat), JSON_FIELD(Gold, ToFloat))
+                    JSON_FIELD(AttackSpeed, ToFloat), JSON_FIELD(MoveSpeed, ToFloat),
+                    JSON_FIELD(Armor, ToFloat), JSON_FIELD(Dodge, ToFloat), JSON_FIELD(EXP, ToFloat),
+                    JSON_FIELD(Gold, ToFloat))
     };
 
     struct ZombieData {
@@ -44,10 +45,12 @@ class ZombieDataController : public Singleton<ZombieDataController> {
         float MaxAttackRange = 3;
         float EXP = 1;
         std::vector<int> GoldDrop{0, 1};
-        JSON_RECORD(ZombieData, JSON_FIELD(ID, ToString), JSON_FIELD(Name, ToString), JSON_FIELD(Ability, ToString),
-                    JSON_FIELD(MaxHealth, ToFloat), JSON_FIELD(CurrentHealth, ToFloat), JSON_FIELD(Damage, ToFloat),
-                    JSON_FIELD(AttackSpeed, ToFloat), JSON_FIELD(MoveSpeed, ToFloat), JSON_FIELD(Armor, ToFloat),
-                    JSON_FIELD(Dodge, ToFloat), JSON_FIELD(MaxAttackRange, ToFloat), JSON_FIELD(EXP, ToFloat),
+        JSON_RECORD(ZombieData, JSON_FIELD(ID, ToString), JSON_FIELD(Name, ToString),
+                    JSON_FIELD(Ability, ToString), JSON_FIELD(MaxHealth, ToFloat),
+                    JSON_FIELD(CurrentHealth, ToFloat), JSON_FIELD(Damage, ToFloat),
+                    JSON_FIELD(AttackSpeed, ToFloat), JSON_FIELD(MoveSpeed, ToFloat),
+                    JSON_FIELD(Armor, ToFloat), JSON_FIELD(Dodge, ToFloat),
+                    JSON_FIELD(MaxAttackRange, ToFloat), JSON_FIELD(EXP, ToFloat),
                     JSON_FIELD(GoldDrop, ToListInt))
     };
 
@@ -56,7 +59,8 @@ class ZombieDataController : public Singleton<ZombieDataController> {
         float PercentHealthAdjustByPlayerAmount = 60;
         float PercentAmountByPlayerAmount = 50;
         std::vector<std::shared_ptr<ZombieData>> ListZombieData;
-        JSON_RECORD(BaseData, JSON_FIELD(IncreaseValueEachLevel), JSON_FIELD(PercentHealthAdjustByPlayerAmount, ToFloat),
+        JSON_RECORD(BaseData, JSON_FIELD(IncreaseValueEachLevel),
+                    JSON_FIELD(PercentHealthAdjustByPlayerAmount, ToFloat),
                     JSON_FIELD(PercentAmountByPlayerAmount, ToFloat), JSON_FIELD(ListZombieData))
     };
 

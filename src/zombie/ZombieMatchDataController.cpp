@@ -17,10 +17,12 @@ void ZombieMatchDataController::GetAndSetData(Action onComplete, Action onFail) 
 }
 
 void ZombieMatchDataController::GetBaseDataOnServer(Action onComplete, Action onFail) {
-    const bundles::AssetPtr asset = AssetBundleManager::Instance()->GetAssetBundle(ASSETBUNDLENAME, KEYBASEDATAONSERVER);
+    const bundles::AssetPtr asset =
+        AssetBundleManager::Instance()->GetAssetBundle(ASSETBUNDLENAME, KEYBASEDATAONSERVER);
     if (!asset || !asset->isText()) {
-        engine::Debug::LogError("ZombieMatchDataController: the bundle \"" + ASSETBUNDLENAME + "\" holds no text \"" +
-                                KEYBASEDATAONSERVER + "\"; check the bundle's version in AssetBundles_New");
+        engine::Debug::LogError("ZombieMatchDataController: the bundle \"" + ASSETBUNDLENAME +
+                                "\" holds no text \"" + KEYBASEDATAONSERVER +
+                                "\"; check the bundle's version in AssetBundles_New");
         DataControllerSupport::Call(onFail);
         return;
     }
@@ -33,11 +35,12 @@ void ZombieMatchDataController::GetBaseDataOnServer(Action onComplete, Action on
     DataControllerSupport::Call(onComplete);
 }
 
-std::shared_ptr<ZombieMatchDataController::BaseData::LevelData> ZombieMatchDataController::GetLevelDataByLevelID(
-    const std::string& levelID) const {
+std::shared_ptr<ZombieMatchDataController::BaseData::LevelData>
+ZombieMatchDataController::GetLevelDataByLevelID(const std::string& levelID) const {
     if (!baseData) return nullptr;
     return DataControllerSupport::FindFirst(
-        baseData->ListLevelData, [&](const BaseData::LevelData& level) { return level.LevelID == levelID; }, false);
+        baseData->ListLevelData, [&](const BaseData::LevelData& level) { return level.LevelID == levelID; },
+        false);
 }
 
 std::vector<std::string> ZombieMatchDataController::GetZombieIDAtLevel(const std::string& levelID,
@@ -52,6 +55,7 @@ std::vector<std::string> ZombieMatchDataController::GetZombieIDAtLevel(const std
     }
     for (const auto& wave : level->ListDetailData[difficulty].ListZombieWave)
         for (const auto& sequence : wave.ListSequence)
-            if (std::find(ids.begin(), ids.end(), sequence.ZombieID) == ids.end()) ids.push_back(sequence.ZombieID);
+            if (std::find(ids.begin(), ids.end(), sequence.ZombieID) == ids.end())
+                ids.push_back(sequence.ZombieID);
     return ids;
 }

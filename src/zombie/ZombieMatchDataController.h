@@ -48,7 +48,7 @@ class ZombieMatchDataController : public Singleton<ZombieMatchDataController> {
 
             std::string LevelID = "Zombie_Level_Forest";
             std::string LevelName = "The Demon Forest";
-            std::string MapID = "";  // the scene of the level's map
+            std::string MapID = "";                  // the scene of the level's map
             std::vector<DetailData> ListDetailData;  // by DifficultMode
             JSON_RECORD(LevelData, JSON_FIELD(LevelID, ToString), JSON_FIELD(LevelName, ToString),
                         JSON_FIELD(MapID, ToString), JSON_FIELD(ListDetailData))
@@ -76,7 +76,8 @@ class ZombieMatchDataController : public Singleton<ZombieMatchDataController> {
     std::shared_ptr<BaseData::LevelData> GetLevelDataByLevelID(const std::string& levelID) const;
     // The distinct zombie ids of the level at the difficulty, in order of first use; none for a level or
     // difficulty the table lacks.
-    std::vector<std::string> GetZombieIDAtLevel(const std::string& levelID, DifficultMode difficultMode) const;
+    std::vector<std::string> GetZombieIDAtLevel(const std::string& levelID,
+                                                DifficultMode difficultMode) const;
 
 protected:
     void Awake() override;

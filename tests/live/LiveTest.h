@@ -17,8 +17,8 @@ protected:
         for (int day = 0; day < days; ++day) {
             now += std::chrono::hours(24);
             ASSERT_TRUE(Run([&](auto ok, auto fail) {
-                            StatsDataController::Instance()->GetDateTimeOnServer([ok](engine::DateTime) { ok(); },
-                                                                                 fail);
+                            StatsDataController::Instance()->GetDateTimeOnServer(
+                                [ok](engine::DateTime) { ok(); }, fail);
                         }).completed);
         }
     }

@@ -24,7 +24,8 @@ TEST_F(FirstPlayTest, EachControllerWritesExactlyItsDefaults) {
         Load load;
         json defaults;
     } cases[] = {
-        {"GiftCenterData", [](auto ok, auto fail) { GiftCenterDataController::Instance()->GetAndSetData(ok, fail); },
+        {"GiftCenterData",
+         [](auto ok, auto fail) { GiftCenterDataController::Instance()->GetAndSetData(ok, fail); },
          {{"listDailyOnlineGiftClaimedID", json::array()},
           {"firstDayCheckIn", ""},
           {"lastDayCheckIn", ""},
@@ -32,11 +33,14 @@ TEST_F(FirstPlayTest, EachControllerWritesExactlyItsDefaults) {
           {"lastDayInviteFriend", ""},
           {"likedUseOnFacebook", false},
           {"timeToGetTreasureChest", ""}}},
-        {"MiniGamesData", [](auto ok, auto fail) { MiniGameDataController::Instance()->GetAndSetData(ok, fail); },
+        {"MiniGamesData",
+         [](auto ok, auto fail) { MiniGameDataController::Instance()->GetAndSetData(ok, fail); },
          {{"currentLuckyWheelRewards", json::array()}, {"MiniGameTickets", 0}}},
-        {"TopUpData", [](auto ok, auto fail) { TopUpDataController::Instance()->GetAndSetData(ok, fail); },
+        {"TopUpData",
+         [](auto ok, auto fail) { TopUpDataController::Instance()->GetAndSetData(ok, fail); },
          {{"IsFirstTopUp", true}, {"LastGotTodayPack", ""}, {"CurrentTopUpValue", 0}}},
-        {"VIPData", [](auto ok, auto fail) { VIPDataController::Instance()->GetAndSetData(ok, fail); },
+        {"VIPData",
+         [](auto ok, auto fail) { VIPDataController::Instance()->GetAndSetData(ok, fail); },
          {{"CurrentVIP", 0}, {"ClaimedRewardDay", ""}}},
     };
     Login();
@@ -60,10 +64,15 @@ TEST_F(FirstPlayTest, AMissingDesignTableEndsEachLoadWithOnFail) {
     for (const char* key : {"GiftCenterBaseData", "MiniGamesBaseData", "TopUpBaseData", "VIPBaseData"})
         ASSERT_EQ(service().SetTitleData(key, "[1]"), "") << key;
     Login();
-    EXPECT_TRUE(Run([](auto ok, auto fail) { GiftCenterDataController::Instance()->GetAndSetData(ok, fail); }).failed);
-    EXPECT_TRUE(Run([](auto ok, auto fail) { MiniGameDataController::Instance()->GetAndSetData(ok, fail); }).failed);
-    EXPECT_TRUE(Run([](auto ok, auto fail) { TopUpDataController::Instance()->GetAndSetData(ok, fail); }).failed);
-    EXPECT_TRUE(Run([](auto ok, auto fail) { VIPDataController::Instance()->GetAndSetData(ok, fail); }).failed);
+    EXPECT_TRUE(Run([](auto ok, auto fail) {
+                    GiftCenterDataController::Instance()->GetAndSetData(ok, fail);
+                }).failed);
+    EXPECT_TRUE(
+        Run([](auto ok, auto fail) { MiniGameDataController::Instance()->GetAndSetData(ok, fail); }).failed);
+    EXPECT_TRUE(
+        Run([](auto ok, auto fail) { TopUpDataController::Instance()->GetAndSetData(ok, fail); }).failed);
+    EXPECT_TRUE(
+        Run([](auto ok, auto fail) { VIPDataController::Instance()->GetAndSetData(ok, fail); }).failed);
     EXPECT_FALSE(Stored("GiftCenterData"));
 }
 

@@ -35,8 +35,8 @@ TEST_F(GiftCenterTest, OnlineGiftsNeedTheirWholeMinutesAndAreClaimedByID) {
         std::vector<std::string> claimed;
         bool can;
     } cases[] = {
-        {14 * 60 + 59, {}, false}, {15 * 60, {}, true}, {25 * 60, {"A"}, false}, {30 * 60, {"A"}, true},
-        {30 * 60, {"A", "B"}, false},
+        {14 * 60 + 59, {}, false}, {15 * 60, {}, true},          {25 * 60, {"A"}, false},
+        {30 * 60, {"A"}, true},    {30 * 60, {"A", "B"}, false},
     };
     for (const auto& c : cases) {
         online = c.seconds;
@@ -80,7 +80,8 @@ TEST_F(GiftCenterTest, TheDayGiftsFollowTheServerDate) {
 TEST_F(GiftCenterTest, ANewServerDayClearsTheClaimedOnlineGiftsAndSavesThem) {
     const std::string yesterday =
         ServerNow().AddDays(-1).ToString("MM/dd/yyyy HH:mm:ss", engine::Culture::Invariant());
-    Login({{"GiftCenterData", R"({"listDailyOnlineGiftClaimedID": ["DailyGift_01"], "likedUseOnFacebook": true})"},
+    Login({{"GiftCenterData",
+            R"({"listDailyOnlineGiftClaimedID": ["DailyGift_01"], "likedUseOnFacebook": true})"},
            {"OnlineTime", R"({"LastDateTimeSaved": ")" + yesterday + R"(", "DailyOnlineTime": 900})"}});
     Load();
     ASSERT_EQ(gifts()->dataOnServer.listDailyOnlineGiftClaimedID.size(), 1u);
@@ -90,10 +91,12 @@ TEST_F(GiftCenterTest, ANewServerDayClearsTheClaimedOnlineGiftsAndSavesThem) {
     ASSERT_TRUE(RunUntil([&] { return seconds.has_value(); }, 300));
     EXPECT_EQ(*seconds, 0);
     EXPECT_TRUE(gifts()->dataOnServer.listDailyOnlineGiftClaimedID.empty());
-    ASSERT_TRUE(RunUntil([&] {
-        const auto stored = Stored("GiftCenterData");
-        return stored && nlohmann::json::parse(*stored)["listDailyOnlineGiftClaimedID"].empty();
-    }, 300));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto stored = Stored("GiftCenterData");
+            return stored && nlohmann::json::parse(*stored)["listDailyOnlineGiftClaimedID"].empty();
+        },
+        300));
     EXPECT_TRUE(nlohmann::json::parse(*Stored("GiftCenterData"))["likedUseOnFacebook"].get<bool>());
 
     // The counter's check at the next server day does the same.

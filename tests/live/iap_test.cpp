@@ -113,7 +113,8 @@ TEST_F(IAPTest, AReceiptTheBackendDidNotGetIsKeptAndValidatedAtTheNextStart) {
     {
         engine::WorldScope scope(next->world());
         bool loggedIn = false;
-        BackendManager::Instance()->Login([&] { loggedIn = true; }, nullptr, BackendManager::LoginType::CustomID);
+        BackendManager::Instance()->Login([&] { loggedIn = true; }, nullptr,
+                                          BackendManager::LoginType::CustomID);
         ASSERT_TRUE(next->RunUntil([&] { return loggedIn; }, 300));
         bool fetched = false;
         BackendManager::Instance()->GetAllData([&] { fetched = true; }, nullptr);

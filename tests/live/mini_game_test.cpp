@@ -19,11 +19,17 @@ class MiniGameTest : public livetest::LiveTest {
 protected:
     MiniGameDataController* games() { return MiniGameDataController::Instance(); }
     void Load() {
-        ASSERT_TRUE(Run([](auto ok, auto fail) { ItemDataController::Instance()->GetAndSetData(ok, fail); }).completed);
-        ASSERT_TRUE(Run([](auto ok, auto fail) { RewardDataController::Instance()->GetAndSetData(ok, fail); }).completed);
+        ASSERT_TRUE(Run([](auto ok, auto fail) {
+                        ItemDataController::Instance()->GetAndSetData(ok, fail);
+                    }).completed);
+        ASSERT_TRUE(Run([](auto ok, auto fail) {
+                        RewardDataController::Instance()->GetAndSetData(ok, fail);
+                    }).completed);
         ASSERT_TRUE(Run([&](auto ok, auto fail) { games()->GetAndSetData(ok, fail); }).completed);
     }
-    int StoredTickets() { return nlohmann::json::parse(Stored("MiniGamesData").value_or("{}")).value("MiniGameTickets", -1); }
+    int StoredTickets() {
+        return nlohmann::json::parse(Stored("MiniGamesData").value_or("{}")).value("MiniGameTickets", -1);
+    }
 };
 
 TEST_F(MiniGameTest, TicketRewardsReachTheMiniGamesAndAreSavedAtOnce) {

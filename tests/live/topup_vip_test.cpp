@@ -39,9 +39,15 @@ protected:
 
     // Loads what a purchase needs and buys `sku` through the store.
     void Buy(const std::string& sku) {
-        ASSERT_TRUE(Run([](auto ok, auto fail) { CurrencyController::Instance()->GetAndSetData(ok, fail); }).completed);
-        ASSERT_TRUE(Run([](auto ok, auto fail) { ItemDataController::Instance()->GetAndSetData(ok, fail); }).completed);
-        ASSERT_TRUE(Run([](auto ok, auto fail) { RewardDataController::Instance()->GetAndSetData(ok, fail); }).completed);
+        ASSERT_TRUE(Run([](auto ok, auto fail) {
+                        CurrencyController::Instance()->GetAndSetData(ok, fail);
+                    }).completed);
+        ASSERT_TRUE(Run([](auto ok, auto fail) {
+                        ItemDataController::Instance()->GetAndSetData(ok, fail);
+                    }).completed);
+        ASSERT_TRUE(Run([](auto ok, auto fail) {
+                        RewardDataController::Instance()->GetAndSetData(ok, fail);
+                    }).completed);
         auto* iap = IAPController::Instance();
         if (!iap->IsInitialized()) {
             ASSERT_TRUE(Run([&](auto ok, auto fail) { iap->GetAndSetData(ok, fail); }).completed);
@@ -117,8 +123,8 @@ TEST_F(TopUpVipTest, TheLevelFollowsTheTotalWithinItsTables) {
         int total;
         int level;
     } cases[] = {
-        {5, {100, 500, 1000, 2000}, 99, 0},   {5, {100, 500, 1000, 2000}, 100, 1},
-        {5, {100, 500, 1000, 2000}, 999, 2},  {5, {100, 500, 1000, 2000}, 99999, 4},
+        {5, {100, 500, 1000, 2000}, 99, 0},    {5, {100, 500, 1000, 2000}, 100, 1},
+        {5, {100, 500, 1000, 2000}, 999, 2},   {5, {100, 500, 1000, 2000}, 99999, 4},
         {2, {100, 500, 1000, 2000}, 99999, 2}, {5, {}, 99999, 0},
     };
     for (const auto& c : cases) {

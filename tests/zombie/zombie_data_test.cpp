@@ -52,10 +52,12 @@ TEST_F(ZombieDataTest, TheShippedLevelsHaveAMapThreeDifficultiesAndOnlyKnownZomb
             const auto used = levels()->GetZombieIDAtLevel(level->LevelID, mode);
             EXPECT_FALSE(used.empty());
             for (const std::string& zombie : used)
-                EXPECT_NE(zombies()->GetZombieDataByID(zombie, false), nullptr) << level->LevelID << " " << zombie;
+                EXPECT_NE(zombies()->GetZombieDataByID(zombie, false), nullptr)
+                    << level->LevelID << " " << zombie;
         }
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{"Zombie_Level_Forest", "Zombie_Level_City", "Zombie_Level_Desert"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"Zombie_Level_Forest", "Zombie_Level_City", "Zombie_Level_Desert"}));
 }
 
 TEST_F(ZombieDataTest, AMissingOrBadLevelTableEndsTheLoadWithOnFail) {
@@ -87,7 +89,8 @@ TEST_F(ZombieDataTest, ZombieIdsAreListedOnceInOrderOfFirstUse) {
         {"ListSequence": [{"ZombieID": "Z_03"}, {"ZombieID": "Z_01"}]}]}]},
         {"LevelID": "L", "ListDetailData": []}]})");
     ASSERT_TRUE(LoadLevels().completed);
-    EXPECT_EQ(levels()->GetZombieIDAtLevel("L", Mode::Easy), (std::vector<std::string>{"Z_02", "Z_01", "Z_03"}));
+    EXPECT_EQ(levels()->GetZombieIDAtLevel("L", Mode::Easy),
+              (std::vector<std::string>{"Z_02", "Z_01", "Z_03"}));
 }
 
 TEST_F(ZombieDataTest, AMissingDesignTableFailsAndKeepsTheDefaults) {
@@ -129,7 +132,8 @@ TEST_F(ZombieDataTest, ARecordGrowsLinearlyWithItsLevel) {
     } golds[] = {{30, 2, {0, 1}}, {100, 3, {0, 3}}, {100, 2, {0, 2}}};
     for (const auto& c : golds) {
         zombies()->baseData.IncreaseValueEachLevel.Gold = c.gold;
-        EXPECT_EQ(zombies()->GetZombieDataWithLevel("Rich", c.level)->GoldDrop, c.drop) << c.gold << " " << c.level;
+        EXPECT_EQ(zombies()->GetZombieDataWithLevel("Rich", c.level)->GoldDrop, c.drop)
+            << c.gold << " " << c.level;
     }
 
     EXPECT_EQ(zombies()->GetZombieDataByID("zombie_01", false), nullptr);

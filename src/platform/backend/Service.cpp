@@ -252,11 +252,11 @@ Service::SeedReport Service::Seed(bool replace) {
 }
 
 void Service::PutStoreCatalog() {
-    const json packs = store_->TitleData(std::vector<std::string>{StoreCatalog::kCurrencyPacksKey,
-                                                                   StoreCatalog::kTopUpKey});
-    for (const CatalogItem& item : StoreCatalog::Items(settings_.storeCatalog,
-                                                       packs.value(StoreCatalog::kCurrencyPacksKey, ""),
-                                                       packs.value(StoreCatalog::kTopUpKey, "")))
+    const json packs =
+        store_->TitleData(std::vector<std::string>{StoreCatalog::kCurrencyPacksKey, StoreCatalog::kTopUpKey});
+    for (const CatalogItem& item :
+         StoreCatalog::Items(settings_.storeCatalog, packs.value(StoreCatalog::kCurrencyPacksKey, ""),
+                             packs.value(StoreCatalog::kTopUpKey, "")))
         store_->PutCatalogItem(item);
 }
 

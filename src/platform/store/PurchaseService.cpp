@@ -20,7 +20,8 @@ using nlohmann::json;
 json TransactionsJson(const std::vector<PurchaseService::Transaction>& list) {
     json out = json::array();
     for (const auto& t : list)
-        out.push_back({{"productId", t.productId}, {"transactionId", t.transactionId}, {"receipt", t.receipt}});
+        out.push_back(
+            {{"productId", t.productId}, {"transactionId", t.transactionId}, {"receipt", t.receipt}});
     return out;
 }
 
@@ -139,13 +140,16 @@ void PurchaseService::Deliver(const Transaction& transaction) {
     Product delivered = *known;
     delivered.transactionID = transaction.transactionId;
     delivered.receipt = transaction.receipt;
-    if (listener_->ProcessPurchase(delivered) == ProcessingResult::Complete) ConfirmPendingPurchase(delivered);
+    if (listener_->ProcessPurchase(delivered) == ProcessingResult::Complete)
+        ConfirmPendingPurchase(delivered);
 }
 
 void PurchaseService::Failed(const std::string& productId, PurchaseFailureReason reason) {
     Product product;
-    if (const Product* known = WithID(productId)) product = *known;
-    else product.definition.id = productId;
+    if (const Product* known = WithID(productId))
+        product = *known;
+    else
+        product.definition.id = productId;
     Later(0, [this, product, reason] {
         if (listener_) listener_->OnPurchaseFailed(product, reason);
     });
@@ -211,7 +215,8 @@ PurchaseService::Records PurchaseService::Load() const {
     if (!in) return records;
     const json stored = json::parse(in, nullptr, false);
     if (!stored.is_object()) {
-        world_.console().Warning("Store: the store's transaction records are unreadable; starting without them");
+        world_.console().Warning(
+            "Store: the store's transaction records are unreadable; starting without them");
         return records;
     }
     records.unconfirmed = TransactionsFrom(stored.value("unconfirmed", json::array()));

@@ -180,7 +180,8 @@ TEST_F(PurchaseTest, StoreReceiptGrantsItsItemOnceAndAForgedOneNothing) {
         {"a product the catalogue lacks", &player,
          body("gems_500", store::StoreReceipt::Issue("gems_500", "T5", key)), "ItemNotFound"},
     };
-    for (const auto& c : refused) EXPECT_EQ(Error("ValidateStoreReceipt", c.by->ticket, c.body), c.error) << c.what;
+    for (const auto& c : refused)
+        EXPECT_EQ(Error("ValidateStoreReceipt", c.by->ticket, c.body), c.error) << c.what;
     EXPECT_EQ(Balance(player, "GE"), 120);
     EXPECT_EQ(Balance(other, "GE"), 20);
     EXPECT_EQ(Ok("GetUserInventory", player.ticket)["Inventory"].size(), 1u);

@@ -41,8 +41,8 @@ TEST(StoreReceiptTest, OnlyTheStoresOwnReceiptOfTheProductVerifies) {
         {"another product", good, "arena.gems.1500", kKey},
         {"another key", good, "arena.gems.60", "other-key"},
         {"a changed signature", tampered, "arena.gems.60", kKey},
-        {"a forged transaction", "store-receipt:arena.gems.60:T2" + good.substr(good.rfind(':')), "arena.gems.60",
-         kKey},
+        {"a forged transaction", "store-receipt:arena.gems.60:T2" + good.substr(good.rfind(':')),
+         "arena.gems.60", kKey},
         {"an unsigned receipt", "receipt:arena.gems.60:T1", "arena.gems.60", kKey},
         {"no transaction", StoreReceipt::Issue("arena.gems.60", "", kKey), "arena.gems.60", kKey},
         {"an empty text", "", "arena.gems.60", kKey},
@@ -81,7 +81,8 @@ protected:
     PurchaseService& store() { return world().Module<PurchaseService>(); }
 
     std::vector<store::ProductDefinition> Products() {
-        return {{"arena.gems.60", store::ProductType::Consumable}, {"arena.noads", store::ProductType::NonConsumable}};
+        return {{"arena.gems.60", store::ProductType::Consumable},
+                {"arena.noads", store::ProductType::NonConsumable}};
     }
 
     void Start(PurchaseService& service, Listener& listener) {
