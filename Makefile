@@ -2,9 +2,11 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Every C++ file of the repository, for `make format` and its check.
-FORMAT_FILES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+FORMAT_FILES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort)
+# How long `make fuzz` runs each fuzz target.
+FUZZ_SECONDS ?= 60
 
-.PHONY: play test build-release build-test bench deps clean install format format-check
+.PHONY: play test build-release build-test build-clang fuzz bench deps clean install format format-check
 
 deps:
 	@./scripts/install-deps
@@ -29,9 +31,25 @@ build-test: deps
 	@cmake --build build/test -j $(JOBS)
 	@ln -sfn build/test/compile_commands.json compile_commands.json
 
-test: format-check build-test
+# The same tests built with clang, plus the fuzz targets, each run over its seeds.
+build-clang: deps
+	@cmake -S . -B build/clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DARENA_FUZZ=ON \
+	  -DARENA_TESTS=ON -DARENA_WERROR=ON >/dev/null
+	@cmake --build build/clang -j $(JOBS)
+
+test: format-check build-test build-clang
 	@cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	@cd build/clang && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, from its seeds and what earlier runs found; crashes go to build/clang/fuzz-crashes.
+fuzz: build-clang
+	@mkdir -p build/clang/fuzz-crashes
+	@for t in build/clang/fuzz/fuzz_*; do n=$${t##*/fuzz_}; echo "fuzz: $$n for $(FUZZ_SECONDS) s"; \
+	  $$t -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+	    -artifact_prefix=build/clang/fuzz-crashes/$$n- build/clang/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; \
+	done
 
 format: deps
 	@clang-format -i $(FORMAT_FILES)

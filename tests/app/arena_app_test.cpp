@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/AppTestSupport.h"
@@ -269,5 +270,24 @@ INSTANTIATE_TEST_SUITE_P(Folders, ArenaBadDataFolderTest,
                                            BadFolder{"UnderAFile", UnderAFile, "it cannot be created"},
                                            BadFolder{"ReadOnly", ReadOnly, "the game cannot write in it"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArenaAppTest, AWarningOfTheWorldsStartReachesTheLogFile) {
+    TempFolder t;
+    arena::AppOptions o;
+    o.fast = true;
+    o.dataDir = t / "player";
+    fs::create_directories(o.dataDir);
+    std::ofstream(o.dataDir / "preferences.json") << "{not json";
+    o.inputFd = PipeWith("");
+    {
+        arena::ArenaApp app(o);
+        std::ostringstream out, err;
+        EXPECT_EQ(app.Run(out, err), 0);
+    }
+    close(o.inputFd);
+    std::ifstream log(o.dataDir / "arena.log");
+    const std::string text(std::istreambuf_iterator<char>(log), {});
+    EXPECT_NE(text.find("preferences file unreadable"), std::string::npos) << text;
+}
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(QuickMatchTest, TheTutorialsOfflineMatchHasNoCancelAndDrawsAMapForRandom)
 }
 
 TEST_F(QuickMatchTest, ALeftoverOfflineModeStillEndsInAMatch) {
-    Me([&] { me.client->SetOfflineMode(true); });
+    Me([&] { me.client->set_offlineMode(true); });
     List({.name = "open", .map = "Map_City"});
     Choose("Map_City", Mode::Random);
     Quick();
@@ -148,7 +148,7 @@ TEST_F(QuickMatchTest, MessagesThatArriveDuringTheSceneLoadWaitForTheMapScene) {
     Me([&] {
         me.tw->resources().RegisterScene("Map_Desert", [&handled](engine::World& w) {
             rt::View* view = w.CreateGameObject("MatchController")->AddComponent<rt::View>();
-            view->SetViewID(RealtimeConventions::kMatchControllerViewID);
+            view->set_viewID(RealtimeConventions::kMatchControllerViewID);
             for (const char* m : {"GetRemainingTime", "MatchOver"})
                 view->OnCall(m,
                              [&handled, m](const rt::Args&, const rt::CallInfo&) { handled.push_back(m); });

@@ -85,9 +85,9 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);
     std::ofstream* file = logFile_.get();
-    world_->console().sink = [file](const engine::Console::Line& l) {
+    world_->console().Attach([file](const engine::Console::Line& l) {
         if (*file) *file << l.text << "\n" << std::flush;
-    };
+    });
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
 
     backend::Service::Opened opened =

@@ -29,7 +29,7 @@ void MatchMatchingManager::DisconnectAndLeaveOffline() {
     realtime::Client* client = RealtimeNetworkManager::Client();
     if (!client || !client->connected()) return;
     client->Disconnect();
-    client->SetOfflineMode(false);
+    client->set_offlineMode(false);
 }
 
 // Quick match.
@@ -59,7 +59,7 @@ void MatchMatchingManager::QuickMatch(bool isShowLoadingAlert, bool isOffline) {
 }
 
 void MatchMatchingManager::PlayOffline() {
-    if (realtime::Client* client = RealtimeNetworkManager::Client()) client->SetOfflineMode(true);
+    if (realtime::Client* client = RealtimeNetworkManager::Client()) client->set_offlineMode(true);
     RoomManager::Instance()->CreateRoom(
         *MatchController::currentMapID, *MatchController::currentGameMode, "", -1,
         MatchDataController::Instance()->baseData.MaxPlayers, true, [] { StartMatch(false, true); }, nullptr);

@@ -59,7 +59,7 @@ void RealtimeNetworkManager::Awake() {
         RealtimeConventions::RegisterSenderRights(*client);
     }
     world().DontDestroyOnLoad(gameObject());
-    realtimeView->SetViewID(RealtimeConventions::kNetworkManagerViewID);
+    realtimeView->set_viewID(RealtimeConventions::kNetworkManagerViewID);
 }
 
 void RealtimeNetworkManager::Update() {

@@ -71,7 +71,7 @@ void RoomManager::Awake() {
     world().DontDestroyOnLoad(gameObject());
     realtimeView = gameObject()->GetComponent<realtime::View>();
     if (!realtimeView) realtimeView = gameObject()->AddComponent<realtime::View>();
-    realtimeView->SetViewID(RealtimeConventions::kRoomManagerViewID);
+    realtimeView->set_viewID(RealtimeConventions::kRoomManagerViewID);
     engine::Ref<RoomManager> self(this);
     auto bytesOf = [](const realtime::Args& args) -> std::span<const std::uint8_t> {
         const json::Bytes* bytes = args.empty() ? nullptr : args[0].Get<json::Bytes>();
@@ -98,7 +98,7 @@ void RoomManager::JoinRoom(const std::string& mapID, MatchController::GameMode g
     realtime::Client* client = RealtimeNetworkManager::Client();
     if (client && client->connected()) {
         engine::Debug::Log("doJoinRoom when Realtime connected!");
-        client->SetOfflineMode(false);
+        client->set_offlineMode(false);
         SearchRoom(mapID, gameMode, ignorePlayingRoom, std::move(onComplete), std::move(onFail));
         return;
     }
@@ -107,7 +107,7 @@ void RoomManager::JoinRoom(const std::string& mapID, MatchController::GameMode g
     engine::Ref<RoomManager> self(this);
     network->onReceivedRoomListUpdate = [self, mapID, gameMode, ignorePlayingRoom, onComplete, onFail] {
         if (!self) return;
-        if (realtime::Client* c = RealtimeNetworkManager::Client()) c->SetOfflineMode(false);
+        if (realtime::Client* c = RealtimeNetworkManager::Client()) c->set_offlineMode(false);
         self->SearchRoom(mapID, gameMode, ignorePlayingRoom, onComplete, onFail);
     };
     network->Connect(nullptr, std::move(onFail), false);

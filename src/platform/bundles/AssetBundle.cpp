@@ -3,6 +3,7 @@
 #include "platform/bundles/Builders.h"
 #include "platform/bundles/BundleSystem.h"
 #include "platform/engine/World.h"
+#include "platform/json/Parse.h"
 
 namespace bundles {
 
@@ -37,8 +38,11 @@ engine::TemplatePtr MakeTemplate(const std::string& assetName, const std::string
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Parse(std::string_view text, std::string* error) {
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) return Fail(error, "the bundle file is not valid JSON");
+    // Bundles are downloaded: the read is bounded in depth, so no later copy or dump of it goes deep.
+    Json root;
+    std::string problem;
+    if (!json::ParseText(text, root, problem))
+        return Fail(error, "the bundle file is not valid JSON: " + problem);
     if (!root.is_object()) return Fail(error, "the bundle file is not a JSON object");
     auto format = root.find("format");
     if (format == root.end() || *format != kFormat) return Fail(error, "the file is not an asset bundle");

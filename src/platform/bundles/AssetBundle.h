@@ -40,7 +40,8 @@ public:
         nlohmann::ordered_json params;
     };
 
-    // A bundle file's text; none with the reason in `error`.
+    // A bundle file's text; none with the reason in `error`. Texts nested deeper than json::kMaxTextDepth
+    // are refused while reading.
     static std::shared_ptr<AssetBundle> Parse(std::string_view text, std::string* error);
 
     const std::string& name() const { return name_; }

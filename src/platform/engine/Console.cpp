@@ -13,6 +13,12 @@ void Console::Write(Level level, std::string text) {
     if (sink) sink(lines_.back());
 }
 
+void Console::Attach(std::function<void(const Line&)> newSink) {
+    sink = std::move(newSink);
+    if (sink)
+        for (const Line& line : lines_) sink(line);
+}
+
 bool Console::Contains(std::string_view fragment) const {
     return Count(fragment) > 0;
 }

@@ -28,6 +28,9 @@ public:
 
     // Called for every line (the game writes them to a file or stderr).
     std::function<void(const Line&)> sink;
+    // Sets the sink and hands it the lines kept so far first, so that what the world logged before the sink
+    // came (a warning of its start) reaches it too.
+    void Attach(std::function<void(const Line&)> newSink);
     // Lines kept in memory; the oldest go first beyond this.
     size_t capacity = 20000;
 

@@ -3,21 +3,28 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/json/Parse.h"
 
 namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
+
+// Sprites one list may name, the frames of its folders included. The game names a few dozen; a miscounted
+// folder would otherwise make millions of names (a count of 10^8 took 5 GB).
+constexpr int64_t kMaxSpritesPerList = 1 << 16;
 
 // Parses a list and checks that it is of its `shape`, which `expected` words for the report.
 bool Parse(const std::string& text, const std::string& source, json::value_t shape,
            const std::string& expected, json& out, ResourceFolderReport& report) {
-    out = json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        report.errors.push_back(source + ": not valid JSON");
+    std::string problem;
+    if (!::json::ParseText(text, out, problem)) {
+        report.errors.push_back(source + ": not valid JSON: " + problem);
         return false;
     }
     if (out.type() != shape) {
@@ -67,7 +74,8 @@ ResourceFolderReport LoadClipList(Resources& into, const std::string& text, cons
     return LoadEntries(
         text, source, "an object of clip names to lengths in seconds",
         [&into](const std::string& name, const json& value, ResourceFolderReport& r) -> std::string {
-            if (!value.is_number() || value.get<double>() < 0)
+            if (!value.is_number() || !(value.get<double>() >= 0) ||
+                value.get<double>() > std::numeric_limits<float>::max())
                 return "clip \"" + name + "\" needs a length of 0 or more seconds";
             into.RegisterClip(name, value.get<float>());
             ++r.clips;
@@ -81,7 +89,16 @@ ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, co
     if (!Parse(text, source, json::value_t::array, "an array of sprite names", j, r)) return r;
     for (size_t i = 0; i < j.size(); ++i) {
         const json& e = j[i];
+        // Checked before any name is made.
+        auto roomFor = [&](uint64_t sprites) {
+            if (sprites <= static_cast<uint64_t>(kMaxSpritesPerList - r.sprites)) return true;
+            r.errors.push_back(source + ": entry " + std::to_string(i) + " (" + std::to_string(sprites) +
+                               " sprites) would take the list past " + std::to_string(kMaxSpritesPerList) +
+                               " sprites and is skipped; check its count or split the list");
+            return false;
+        };
         if (e.is_string()) {
+            if (!roomFor(1)) continue;
             into.RegisterSprite(e.get<std::string>());
             ++r.sprites;
             continue;
@@ -96,8 +113,9 @@ ResourceFolderReport LoadSpriteList(Resources& into, const std::string& text, co
         }
         std::string folder = e["folder"].get<std::string>();
         std::string prefix = e.contains("prefix") ? e["prefix"].get<std::string>() : "";
-        int64_t count = e["count"].get<int64_t>();
-        for (int64_t k = 0; k < count; ++k) {
+        const uint64_t count = e["count"].get<uint64_t>();
+        if (!roomFor(count)) continue;
+        for (uint64_t k = 0; k < count; ++k) {
             into.RegisterSprite(folder + "/" + prefix + std::to_string(k));
             ++r.sprites;
         }

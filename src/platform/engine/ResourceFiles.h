@@ -22,7 +22,8 @@ namespace engine {
 // Other files are left to their owners (localisation tables, map layouts).
 //
 // A file that is not valid JSON, or not of its expected shape, loads nothing and is reported; a bad entry
-// is reported and skipped, and the other entries still load.
+// is reported and skipped, and the other entries still load. A sprite list names at most 65536 sprites,
+// frames included: an entry that would go past is skipped before any name is made.
 struct ResourceFolderReport {
     int clips = 0;
     int sprites = 0;

@@ -21,18 +21,4 @@ std::string ExceptionText(const std::exception& error) {
     return std::string(text);
 }
 
-bool ParseDocument(std::string_view text, Json& out, std::string& problem) {
-    if (text.empty()) {
-        problem = "empty text";
-        return false;
-    }
-    try {
-        out = Json::parse(text.begin(), text.end(), nullptr, true, true);
-        return true;
-    } catch (const std::exception& e) {
-        problem = ExceptionText(e);
-        return false;
-    }
-}
-
 }  // namespace json::detail

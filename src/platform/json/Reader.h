@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/json/Parse.h"
 #include "platform/json/Record.h"
 #include "platform/json/Result.h"
 #include "platform/json/TokenConversion.h"
@@ -23,8 +24,6 @@ struct ReadError {
 };
 
 bool KeyMatches(std::string_view field, std::string_view key, bool exact);
-// Parses a whole text; comments are allowed, trailing content is not.
-bool ParseDocument(std::string_view text, Json& out, std::string& problem);
 std::string ExceptionText(const std::exception& error);
 
 template <class T>
@@ -165,8 +164,7 @@ Result<T> Deserialize(std::string_view text) {
     try {
         nlohmann::ordered_json document;
         std::string problem;
-        if (!detail::ParseDocument(text, document, problem))
-            return Error{detail::TypeName<T>() + ": " + problem};
+        if (!ParseText(text, document, problem)) return Error{detail::TypeName<T>() + ": " + problem};
         T value{};
         if (Status status = FromJson(document, value); !status.ok()) return Error{status.error()};
         return Result<T>(std::move(value));

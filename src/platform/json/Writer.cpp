@@ -2,10 +2,35 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace json {
 
+namespace detail {
+
+void AppendMember(Json& object, const std::string& key, Json value) {
+    static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>())
+        .emplace_back(key, std::move(value));
+}
+
+}  // namespace detail
+
 namespace {
+
+// Up to here every whole number is exact in a double, so its digits are the number itself.
+constexpr double kWholeDigitsUpTo = 9007199254740992.0;  // 2^53
+
+void AppendNumber(double number, std::string& out) {
+    char buffer[32];
+    const bool whole = std::trunc(number) == number && std::fabs(number) <= kWholeDigitsUpTo;
+    const auto end = whole
+                         ? std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed).ptr
+                         : std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
 
 void AppendText(const std::string& text, std::string& out) {
     out += detail::Json(text).dump(-1, ' ', false, detail::Json::error_handler_t::replace);
@@ -47,11 +72,7 @@ void DumpTo(const detail::Json& value, std::string& out) {
                 out += "null";  // as nlohmann writes it; the record writer never stores one
                 break;
             }
-            char buffer[32];
-            const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-            const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-            out += text;
-            if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+            AppendNumber(number, out);
             break;
         }
         default:

@@ -15,11 +15,15 @@ namespace detail {
 template <class T>
 Json WriteValue(const T& value);
 
+// Adds a key the object does not hold yet, without searching it (a record's fields and a map's keys are
+// distinct), so that writing a large map stays linear.
+void AppendMember(Json& object, const std::string& key, Json value);
+
 template <Record T>
 Json WriteRecord(const T& record) {
     Json object = Json::object();
     ForEachField(record, [&](std::string_view name, Converter, const auto& member) {
-        object[std::string(name)] = WriteValue(member);
+        AppendMember(object, std::string(name), WriteValue(member));
     });
     return object;
 }
@@ -44,7 +48,7 @@ Json WriteValue(const T& value) {
         return array;
     } else if constexpr (kIsTextMap<T>) {
         Json object = Json::object();
-        for (const auto& [key, element] : value) object[key] = WriteValue(element);
+        for (const auto& [key, element] : value) AppendMember(object, key, WriteValue(element));
         return object;
     } else if constexpr (kIsShared<T>) {
         // No value is written as the empty value of its type, never null, so that it reads back.
@@ -65,8 +69,9 @@ nlohmann::ordered_json ToJson(const T& value) {
     return detail::WriteValue(value);
 }
 
-// Compact text (no spaces, no line breaks) with every float number in its shortest form; nlohmann's own
-// dump sometimes gives more digits than needed. Invalid UTF-8 in a text is replaced, not thrown.
+// Compact text (no spaces, no line breaks). A float number that is a whole number up to 2^53 is written
+// with ".0" ("100000.0", not "1e+05"); any other in the shortest form that reads back (nlohmann's own dump
+// sometimes gives more digits than needed). Invalid UTF-8 in a text is replaced, not thrown.
 std::string Dump(const nlohmann::ordered_json& value);
 
 // The compact JSON text of a record (or of any supported value).

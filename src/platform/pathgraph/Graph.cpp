@@ -6,16 +6,26 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <queue>
-#include <set>
+#include <vector>
+
+#include "platform/json/Parse.h"
 
 namespace pathgraph {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Node counts of a graph file above this are refused (a grid of 1024 x 1024).
 constexpr int64_t kMaxNodes = 1 << 20;
+// Edge lists longer than this are refused: four per node, as many as the largest grid has.
+constexpr int64_t kMaxEdges = 4 * kMaxNodes;
+
+// An integer token of at most kMaxNodes; a larger one reads as -1, which every index and size check refuses.
+int64_t Bounded(const json& j) {
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(kMaxNodes)) return -1;
+    return j.get<int64_t>();
+}
 
 bool ReadFloat(const json& j, float& out) {
     if (!j.is_number()) return false;
@@ -44,7 +54,8 @@ bool Fail(std::string* error, std::string text) {
 bool ReadNodesAndEdges(const json& root, Graph& g, std::string* error) {
     const json& nodes = Member(root, "nodes");
     if (!nodes.is_array()) return Fail(error, "\"nodes\" is not a list");
-    if (static_cast<int64_t>(nodes.size()) > kMaxNodes) return Fail(error, "too many nodes");
+    if (static_cast<int64_t>(nodes.size()) > kMaxNodes)
+        return Fail(error, "too many nodes (at most " + std::to_string(kMaxNodes) + ")");
     for (size_t i = 0; i < nodes.size(); ++i) {
         engine::Vector3 p;
         if (!ReadVector(nodes[i], p)) return Fail(error, "node " + std::to_string(i) + " is not [x, y, z]");
@@ -53,6 +64,8 @@ bool ReadNodesAndEdges(const json& root, Graph& g, std::string* error) {
     if (!root.contains("edges")) return true;
     const json& edges = Member(root, "edges");
     if (!edges.is_array()) return Fail(error, "\"edges\" is not a list");
+    if (static_cast<int64_t>(edges.size()) > kMaxEdges)
+        return Fail(error, "too many edges (at most " + std::to_string(kMaxEdges) + ")");
     for (size_t i = 0; i < edges.size(); ++i) {
         const json& e = edges[i];
         std::string where = "edge " + std::to_string(i);
@@ -75,6 +88,35 @@ bool ReadNodesAndEdges(const json& root, Graph& g, std::string* error) {
     return true;
 }
 
+// A blocked area marks its four corners in a table one larger than the grid each way; summing the table
+// row by row and column by column then counts the areas over every cell, so many large areas cost no more
+// than the grid itself.
+class AreaCover {
+public:
+    AreaCover(int64_t columns, int64_t rows)
+        : stride_(columns + 1), counts_(static_cast<size_t>((columns + 1) * (rows + 1)), 0) {}
+    void Add(int64_t c0, int64_t r0, int64_t c1, int64_t r1) {
+        counts_[At(c0, r0)] += 1;
+        counts_[At(c1 + 1, r0)] -= 1;
+        counts_[At(c0, r1 + 1)] -= 1;
+        counts_[At(c1 + 1, r1 + 1)] += 1;
+    }
+    // Turns the corner marks into the count of areas over each cell.
+    void Sum() {
+        const int64_t rows = static_cast<int64_t>(counts_.size()) / stride_;
+        for (int64_t r = 0; r < rows; ++r)
+            for (int64_t c = 1; c < stride_; ++c) counts_[At(c, r)] += counts_[At(c - 1, r)];
+        for (int64_t r = 1; r < rows; ++r)
+            for (int64_t c = 0; c < stride_; ++c) counts_[At(c, r)] += counts_[At(c, r - 1)];
+    }
+    bool Covers(int64_t c, int64_t r) const { return counts_[At(c, r)] > 0; }
+
+private:
+    size_t At(int64_t c, int64_t r) const { return static_cast<size_t>(r * stride_ + c); }
+    int64_t stride_;
+    std::vector<int64_t> counts_;
+};
+
 bool ReadGrid(const json& grid, Graph& g, std::string* error) {
     if (!grid.is_object()) return Fail(error, "\"grid\" is not an object");
     engine::Vector3 origin;
@@ -83,14 +125,16 @@ bool ReadGrid(const json& grid, Graph& g, std::string* error) {
     const json& rows = Member(grid, "rows");
     if (!cols.is_number_integer() || !rows.is_number_integer())
         return Fail(error, "grid columns and rows must be whole numbers");
-    int64_t w = cols.get<int64_t>(), d = rows.get<int64_t>();
-    if (w < 1 || d < 1 || w * d > kMaxNodes) return Fail(error, "grid size out of range");
+    // Each side is checked on its own first, so that the product cannot overflow.
+    const int64_t w = Bounded(cols), d = Bounded(rows);
+    if (w < 1 || d < 1 || w * d > kMaxNodes)
+        return Fail(error, "grid size out of range (at most " + std::to_string(kMaxNodes) + " cells)");
     float size = 1.0f;
     if (grid.contains("nodeSize")) {
         if (!ReadFloat(Member(grid, "nodeSize"), size)) return Fail(error, "grid nodeSize is not a number");
     }
     if (!(size > 0)) return Fail(error, "grid nodeSize must be above 0");
-    std::set<int64_t> blocked;
+    std::vector<char> blocked(static_cast<size_t>(w * d), 0);
     if (grid.contains("blocked")) {
         const json& list = Member(grid, "blocked");
         if (!list.is_array()) return Fail(error, "grid blocked is not a list");
@@ -98,35 +142,39 @@ bool ReadGrid(const json& grid, Graph& g, std::string* error) {
             if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() ||
                 !cell[1].is_number_integer())
                 return Fail(error, "a blocked cell is not [col, row]");
-            int64_t c = cell[0].get<int64_t>(), r = cell[1].get<int64_t>();
+            const int64_t c = Bounded(cell[0]), r = Bounded(cell[1]);
             if (c < 0 || r < 0 || c >= w || r >= d)
                 return Fail(error, "a blocked cell lies outside the grid");
-            blocked.insert(r * w + c);
+            blocked[static_cast<size_t>(r * w + c)] = 1;
         }
     }
     if (grid.contains("blockedAreas")) {
         const json& list = Member(grid, "blockedAreas");
         if (!list.is_array()) return Fail(error, "grid blockedAreas is not a list");
+        AreaCover cover(w, d);
         for (const auto& area : list) {
             bool ok = area.is_array() && area.size() == 4;
             for (size_t i = 0; ok && i < 4; ++i) ok = area[i].is_number_integer();
             if (!ok) return Fail(error, "a blocked area is not [col0, row0, col1, row1]");
-            int64_t c0 = area[0].get<int64_t>(), r0 = area[1].get<int64_t>();
-            int64_t c1 = area[2].get<int64_t>(), r1 = area[3].get<int64_t>();
-            if (c0 < 0 || r0 < 0 || c1 >= w || r1 >= d || c0 > c1 || r0 > r1)
+            const int64_t c0 = Bounded(area[0]), r0 = Bounded(area[1]);
+            const int64_t c1 = Bounded(area[2]), r1 = Bounded(area[3]);
+            if (c0 < 0 || r0 < 0 || c1 < 0 || r1 < 0 || c1 >= w || r1 >= d || c0 > c1 || r0 > r1)
                 return Fail(error, "a blocked area lies outside the grid");
-            for (int64_t r = r0; r <= r1; ++r)
-                for (int64_t c = c0; c <= c1; ++c) blocked.insert(r * w + c);
+            cover.Add(c0, r0, c1, r1);
         }
+        cover.Sum();
+        for (int64_t r = 0; r < d; ++r)
+            for (int64_t c = 0; c < w; ++c)
+                if (cover.Covers(c, r)) blocked[static_cast<size_t>(r * w + c)] = 1;
     }
     for (int64_t r = 0; r < d; ++r)
         for (int64_t c = 0; c < w; ++c)
             g.AddNode(origin + engine::Vector3{static_cast<float>(c) * size, 0, static_cast<float>(r) * size},
-                      !blocked.count(r * w + c));
+                      !blocked[static_cast<size_t>(r * w + c)]);
     int straight = Graph::CostOf(size);
     int diagonal = Graph::CostOf(size * std::sqrt(2.0f));
     auto open = [&](int64_t c, int64_t r) {
-        return c >= 0 && r >= 0 && c < w && r < d && !blocked.count(r * w + c);
+        return c >= 0 && r >= 0 && c < w && r < d && !blocked[static_cast<size_t>(r * w + c)];
     };
     for (int64_t r = 0; r < d; ++r)
         for (int64_t c = 0; c < w; ++c) {
@@ -209,9 +257,10 @@ std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
 }
 
 std::optional<Graph> Graph::FromJson(std::string_view text, std::string* error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        Fail(error, "not valid JSON");
+    json root;
+    std::string problem;
+    if (!::json::ParseText(text, root, problem)) {
+        Fail(error, "not valid JSON: " + problem);
         return std::nullopt;
     }
     if (!root.is_object()) {

@@ -45,7 +45,8 @@ public:
     // The distance between two points as a cost.
     static int CostOf(float distance);
 
-    // A graph file's text; none with the reason in `error`.
+    // A graph file's text; none with the reason in `error`. Sizes are checked before anything is made: at
+    // most 2^20 nodes (a grid of 1024 x 1024) and four edges per node, nesting within json::kMaxTextDepth.
     static std::optional<Graph> FromJson(std::string_view text, std::string* error);
 
 private:

@@ -65,6 +65,22 @@ TEST(AssetBundleFile, RefusesFilesThatAreNotBundles) {
     }
 }
 
+TEST(AssetBundleFile, DeepNestingIsRefusedWhileReading) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::string head = R"({"format": "arena-bundle", "formatVersion": 1, "name": "X", )";
+    const std::string cases[] = {
+        deep,
+        head + R"("assets": {"t": {"text": )" + deep + "}}}",
+        head + R"("assets": {"m": {"layout": )" + deep + "}}}",
+        head + R"("scenes": [{"name": "S", "builder": "B", "params": )" + deep + "}]}",
+    };
+    for (const std::string& text : cases) {
+        std::string error;
+        EXPECT_EQ(AssetBundle::Parse(text, &error), nullptr);
+        EXPECT_EQ(error, "the bundle file is not valid JSON: nested deeper than 64 levels");
+    }
+}
+
 class BundleSystemTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {

@@ -70,6 +70,30 @@ TEST_F(ResourceFilesTest, BadFilesAndEntriesAreReportedAndTheRestLoads) {
     EXPECT_FALSE(LoadResourceFolder(r, folder() / "missing").ok());
 }
 
+TEST_F(ResourceFilesTest, SizesBeyondTheLimitsAreRefusedBeforeAnythingIsMade) {
+    Resources r;
+    // A folder of a hundred million frames would make that many names: it is skipped, the rest loads.
+    auto sprites = LoadSpriteList(
+        r, R"(["a", {"folder": "F", "count": 100000000}, {"folder": "G", "prefix": "g", "count": 2}])",
+        "sprites.json");
+    ASSERT_EQ(sprites.errors.size(), 1u);
+    EXPECT_NE(sprites.errors[0].find("entry 1 (100000000 sprites) would take the list past 65536 sprites"),
+              std::string::npos)
+        << sprites.errors[0];
+    EXPECT_EQ(sprites.sprites, 3);
+    EXPECT_TRUE(r.HasSprite("G/g1"));
+
+    auto clips = LoadClipList(r, R"({"far": 1e39, "ok": 2})", "clips.json");
+    ASSERT_EQ(clips.errors.size(), 1u);
+    EXPECT_NE(clips.errors[0].find("clip \"far\" needs a length"), std::string::npos);
+    EXPECT_EQ(clips.clips, 1);
+
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    auto nested = LoadSpriteList(r, deep, "sprites.json");
+    ASSERT_EQ(nested.errors.size(), 1u);
+    EXPECT_EQ(nested.errors[0], "sprites.json: not valid JSON: nested deeper than 64 levels");
+}
+
 TEST_F(ResourceFilesTest, TheShippedClipListLoads) {
     Resources r;
     auto report = LoadResourceFolder(r, DefaultResourceFolder());

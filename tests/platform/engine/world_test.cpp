@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 
 #include "platform/engine/World.h"
 #include "platform/engine/WorldLocal.h"
@@ -107,6 +110,65 @@ TEST(PreferencesTest, TypedValuesPersistInTheDataFolder) {
         EXPECT_FALSE(w.prefs().HasKey("isSoundOn"));
         EXPECT_TRUE(w.console().Contains("unreadable"));
         EXPECT_TRUE(fs::exists(dir / "preferences.json.bad"));  // kept aside, not lost
+    }
+    fs::remove_all(dir);
+}
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(PreferencesTest, EveryDamagedFileIsKeptAndValuesStayInTheirRange) {
+    fs::path dir = fs::temp_directory_path() / ("arena-prefs-damaged-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    WorldSettings s;
+    s.dataDir = dir;
+    // Two bad starts in a row: each keeps its own copy.
+    for (const char* bad : {"{not json", "[1, 2]"}) {
+        std::ofstream(dir / "preferences.json") << bad;
+        World w(s);
+        EXPECT_TRUE(w.console().Contains("preferences file unreadable")) << bad;
+    }
+    EXPECT_EQ(FileText(dir / "preferences.json.bad"), "{not json");
+    EXPECT_EQ(FileText(dir / "preferences.json.bad.2"), "[1, 2]");
+
+    // Entries beyond their type's range or of another shape are left out and named; the file is kept whole.
+    const std::string partly =
+        R"({"big": {"int": 3000000000}, "huge": {"float": 1e39}, "odd": [1], "ok": {"int": 5}})";
+    std::ofstream(dir / "preferences.json") << partly;
+    {
+        World w(s);
+        EXPECT_EQ(w.prefs().GetInt("ok"), 5);
+        EXPECT_FALSE(w.prefs().HasKey("big"));
+        EXPECT_FALSE(w.prefs().HasKey("huge"));
+        EXPECT_TRUE(w.console().Contains("partly unreadable"));
+        EXPECT_TRUE(w.console().Contains("\"big\" 3000000000 is out of range"));
+        EXPECT_TRUE(w.console().Contains("\"huge\" 1e+39 is out of range"));
+        EXPECT_TRUE(w.console().Contains("kept as " + (dir / "preferences.json.bad.3").string()));
+    }
+    EXPECT_EQ(FileText(dir / "preferences.json.bad.3"), partly);
+
+    // The extremes of each type come back as they were, non-finite floats too.
+    {
+        World w(s);
+        w.prefs().SetInt("low", std::numeric_limits<int>::min());
+        w.prefs().SetFloat("max", std::numeric_limits<float>::max());
+        w.prefs().SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        w.prefs().SetFloat("inf", -std::numeric_limits<float>::infinity());
+        w.prefs().SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        ASSERT_TRUE(w.prefs().Save()) << w.prefs().lastError();
+    }
+    EXPECT_EQ(FileText(dir / "preferences.json").find("null"), std::string::npos);
+    {
+        World w(s);
+        EXPECT_EQ(w.prefs().GetInt("low"), std::numeric_limits<int>::min());
+        EXPECT_EQ(w.prefs().GetFloat("max"), std::numeric_limits<float>::max());
+        EXPECT_EQ(w.prefs().GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+        EXPECT_EQ(w.prefs().GetFloat("inf"), -std::numeric_limits<float>::infinity());
+        EXPECT_TRUE(std::isnan(w.prefs().GetFloat("nan")));
+        EXPECT_FALSE(w.console().Contains("unreadable"));
     }
     fs::remove_all(dir);
 }

@@ -85,6 +85,13 @@ TEST(BytesTest, DeepNestingAndOversizeStreamsStopEarly) {
     deep.push_back(0x01);
     EXPECT_FALSE(json::FromBytes<RewardData>(deep));
 
+    // One object of sixty thousand keys, within the limits: read whole.
+    Plain wide;
+    for (int k = 0; k < 60000; ++k) wide.m["key" + std::to_string(k)] = k;
+    const auto read = json::FromBytes<Plain>(json::ToBytes(wide));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m, wide.m);
+
     Converted big;
     big.li.assign(json::kMaxRecordValues, 1);
     EXPECT_FALSE(json::FromBytes<Converted>(json::ToBytes(big)));

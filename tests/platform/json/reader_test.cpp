@@ -176,6 +176,23 @@ TEST(JsonReadTest, BadTextsFailWithAClearError) {
     EXPECT_EQ(json::Deserialize<RewardData>(R"("x")").error(), R"(RewardData: expected an object, got "x")");
 }
 
+TEST(JsonReadTest, DeepAndWideTextsAreReadWithinBoundedCost) {
+    // Nested far below the fields: refused while parsing, before any walk of the tree.
+    const std::string deep =
+        R"({"RewardID":"Gold","x":)" + std::string(50000, '[') + std::string(50000, ']') + "}";
+    EXPECT_EQ(json::Deserialize<RewardData>(deep).error(), "RewardData: nested deeper than 64 levels");
+
+    // A map of twenty thousand keys, one of them repeated: read whole, the last value of a key winning.
+    std::string wide = R"({"levels":{)";
+    for (int k = 0; k < 20000; ++k) wide += "\"k" + std::to_string(k) + "\":[" + std::to_string(k) + "],";
+    wide += R"("k7":[-7]}})";
+    const auto read = json::Deserialize<Inventory>(wide);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read.value().levels.size(), 20000u);
+    EXPECT_EQ(read.value().levels.at("k7"), std::vector<int>{-7});
+    EXPECT_EQ(read.value().levels.at("k19999"), std::vector<int>{19999});
+}
+
 TEST(JsonReadTest, CommentsAreAllowed) {
     auto read = json::Deserialize<RewardData>("{ // gold\n\"RewardID\":\"Gold\" /* id */ }");
     ASSERT_TRUE(read.ok()) << read.error();

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,13 +48,25 @@ TEST(JsonRoundTripTest, EveryFloatReadsBackBitForBit) {
     }
     record.af.push_back(std::numeric_limits<float>::max());
     record.af.push_back(-std::numeric_limits<float>::denorm_min());
-    // The text is the shortest one of the float, not of the double it is stored as.
+    // The text is the shortest one of the float, not of the double it is stored as; when that decimal is a
+    // whole number up to 2^53 it is written out in full with ".0" (100000.0, not 1e+05).
     const auto written = json::ToJson(record)["af"];
     for (std::size_t i = 0; i < record.af.size(); ++i) {
-        char buffer[32];
+        char buffer[64];
         std::string shortest(buffer, std::to_chars(buffer, buffer + sizeof buffer, record.af[i]).ptr);
-        if (shortest.find_first_of(".e") == std::string::npos) shortest += ".0";
-        ASSERT_EQ(json::Dump(written[i]), shortest);
+        double decimal = 0.0;
+        std::from_chars(shortest.data(), shortest.data() + shortest.size(), decimal);
+        const std::string text = json::Dump(written[i]);
+        if (std::trunc(decimal) == decimal && std::fabs(decimal) <= 0x1p53) {
+            ASSERT_EQ(text.find('e'), std::string::npos) << text;
+            ASSERT_TRUE(text.ends_with(".0")) << text;
+            double back = 0.0;
+            std::from_chars(text.data(), text.data() + text.size(), back);
+            ASSERT_EQ(back, decimal) << text;
+        } else {
+            if (shortest.find_first_of(".e") == std::string::npos) shortest += ".0";
+            ASSERT_EQ(text, shortest);
+        }
     }
     auto read = json::Deserialize<Converted>(json::Serialize(record));
     ASSERT_TRUE(read.ok()) << read.error();

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{1.0f / 3.0f, "0.33333334"}, FloatCase{1e-7f, "1e-07"},
                       FloatCase{3.4028235e38f, "3.4028235e+38"}, FloatCase{-1.5f, "-1.5"},
                       FloatCase{-0.0f, "-0.0"}, FloatCase{16777216.0f, "16777216.0"},
-                      FloatCase{1e-45f, "1e-45"},
+                      FloatCase{1e-45f, "1e-45"}, FloatCase{100000.0f, "100000.0"},
+                      FloatCase{-3e15f, "-3000000000000000.0"}, FloatCase{1e20f, "1e+20"},
                       FloatCase{std::numeric_limits<float>::quiet_NaN(), R"("NaN")"},
                       FloatCase{-std::numeric_limits<float>::infinity(), R"("-Infinity")"}));
 
@@ -49,6 +50,11 @@ TEST(JsonWriteTest, DoublesKeepDoublePrecision) {
     EXPECT_EQ(json::Dump(json::ToJson(record)["ratio"]), "0.3333333333333333");
     record.ratio = 4.0;
     EXPECT_EQ(json::Dump(json::ToJson(record)["ratio"]), "4.0");
+    // Whole numbers are written out up to 2^53, where a double stops holding every whole number.
+    record.ratio = 9007199254740992.0;
+    EXPECT_EQ(json::Dump(json::ToJson(record)["ratio"]), "9007199254740992.0");
+    record.ratio = 1e17;
+    EXPECT_EQ(json::Dump(json::ToJson(record)["ratio"]), "1e+17");
 }
 
 TEST(JsonWriteTest, MissingSharedValuesAreWrittenAsEmptyValuesAndReadBack) {

@@ -103,6 +103,48 @@ TEST(PathGraph, BadFilesAreRefusedWithAReason) {
     }
 }
 
+TEST(PathGraph, SizesBeyondTheLimitsAreRefusedBeforeAnythingIsMade) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"grid": {"origin": [0,0,0], "columns": 4294967296, "rows": 4294967296}})",
+         "grid size out of range (at most 1048576 cells)"},
+        {R"({"grid": {"origin": [0,0,0], "columns": 18446744073709551615, "rows": 1}})",
+         "grid size out of range (at most 1048576 cells)"},
+        {R"({"grid": {"origin": [0,0,0], "columns": 1048576, "rows": 2}})",
+         "grid size out of range (at most 1048576 cells)"},
+        {R"({"grid": {"origin": [0,0,0], "columns": 2, "rows": 2, "blocked": [[4294967296, 0]]}})",
+         "a blocked cell lies outside the grid"},
+        {R"({"grid": {"origin": [0,0,0], "columns": 2, "rows": 2, "blockedAreas": [[0,0,18446744073709551615,1]]}})",
+         "a blocked area lies outside the grid"},
+        {R"({"nodes": )" + deep + "}", "not valid JSON: nested deeper than 64 levels"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(Graph::FromJson(text, &error).has_value()) << text;
+        EXPECT_EQ(error, expected);
+    }
+}
+
+TEST(PathGraph, OverlappingBlockedAreasBlockTheirCellsAtTheCostOfTheGrid) {
+    // 5 x 4: two areas overlap at (1,1), one is a single cell; a blocked cell lies inside an area too.
+    Graph small = Parse(R"({"grid": {"origin": [0,0,0], "columns": 5, "rows": 4,
+                                     "blocked": [[2,2]], "blockedAreas": [[0,0,1,1], [1,1,3,2], [4,3,4,3]]}})");
+    const std::string expected =  // row by row, '#' blocked
+        "##..."
+        "####."
+        ".###."
+        "....#";
+    std::string walls;
+    for (int i = 0; i < small.nodeCount(); ++i) walls += small.walkable(i) ? '.' : '#';
+    EXPECT_EQ(walls, expected);
+
+    // Ten thousand areas over all but the first column of a 256 x 256 grid: one column stays walkable.
+    std::string text = R"({"grid": {"origin": [0,0,0], "columns": 256, "rows": 256, "blockedAreas": [)";
+    for (int i = 0; i < 10000; ++i) text += std::string(i ? "," : "") + "[1,0,255,255]";
+    Graph walled = Parse(text + "]}}");
+    EXPECT_EQ(walled.Reachable(0, 1 << 30).size(), 256u);
+}
+
 TEST(PathGraph, TheShippedMapGraphsReadAndReachAround) {
     int files = 0;
     for (const auto& entry :

@@ -1,0 +1,33 @@
+// Request bodies to the backend through its transport: the input is "<kind>\n<body>", sent with the ticket
+// of a fresh login to a fresh in-memory service. Every answer is a JSON object or an error code.
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/Service.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto split = input.find('\n');
+    if (split == std::string_view::npos) return 0;
+
+    backend::Service::Opened opened = backend::Service::Open(backend::Settings{});
+    if (!opened.service) std::abort();
+    backend::Transport& transport = *opened.service;
+    const backend::Answer login =
+        transport.Call({"LoginWithCustomID", "", R"({"CustomId":"fuzz-device","CreateAccount":true})"});
+    if (!login.ok) std::abort();
+    const std::string ticket = nlohmann::json::parse(login.result).at("SessionTicket").get<std::string>();
+
+    const backend::Answer answer =
+        transport.Call({std::string(input.substr(0, split)), ticket, std::string(input.substr(split + 1))});
+    if (answer.ok) {
+        const auto result = nlohmann::json::parse(answer.result, nullptr, false);
+        if (!result.is_object()) std::abort();
+    } else if (answer.error.empty()) {
+        std::abort();
+    }
+    return 0;
+}
