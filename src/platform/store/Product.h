@@ -23,11 +23,17 @@ struct Product {
 
 // X(name): the store's reasons, each list written once; the names are the texts logged.
 #define ARENA_STORE_INIT_FAILURES(X) X(PurchasingUnavailable) X(NoProductsAvailable) X(AppNotKnown)
+// clang-format off
 #define ARENA_STORE_PURCHASE_FAILURES(X) \
-    X(PurchasingUnavailable)             \
-    X(ExistingPurchasePending)           \
-    X(ProductUnavailable)                \
-    X(SignatureInvalid) X(UserCancelled) X(PaymentDeclined) X(DuplicateTransaction) X(Unknown)
+    X(PurchasingUnavailable) \
+    X(ExistingPurchasePending) \
+    X(ProductUnavailable) \
+    X(SignatureInvalid) \
+    X(UserCancelled) \
+    X(PaymentDeclined) \
+    X(DuplicateTransaction) \
+    X(Unknown)
+// clang-format on
 
 #define ARENA_STORE_ENUM_MEMBER(name) name,
 enum class InitializationFailureReason { ARENA_STORE_INIT_FAILURES(ARENA_STORE_ENUM_MEMBER) };
