@@ -10,6 +10,7 @@
 #include "core/framework/Extension.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogController.h"
+#include "live/MiniGameDataController.h"
 #include "live/OpenGiftPackDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
@@ -213,8 +214,7 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
             ItemDataController::Instance()->AddItem(id, quantity, true, nullptr, nullptr);
             break;
         case RewardKind::Ticket:
-            // The tickets go to the mini games here (MiniGameDataController::AddTicket), with the lucky
-            // wheel.
+            MiniGameDataController::Instance()->AddTicket(quantity);
             break;
         case RewardKind::EXP:
             CharacterDataController::Instance()->GotEXP(quantity, -1, false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/backend/BackendManager.h"
+#include "live/GiftCenterDataController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Culture.h"
 #include "platform/engine/WhileAlive.h"
@@ -150,8 +151,7 @@ void StatsDataController::GetDailyOnlineTimeOnServer(std::function<void(int)> on
                                             "\"");
                 } else if (CalendarDate(*last) != CalendarDate(now)) {
                     self->onlineTime.DailyOnlineTime = 0;
-                    // The gift center's claimed online gifts are cleared and saved here, with the gift
-                    // center.
+                    GiftCenterDataController::Instance()->ClearDailyOnlineGiftsClaimed();
                     self->SetDailyOnlineTimeOnServer(-1, nullptr, nullptr);
                 }
             }
@@ -242,7 +242,7 @@ void StatsDataController::CheckNewDay(Action onComplete, Action onFail) {
                                         stored.LastDateTimeSaved + "\"");
             } else if (CalendarDate(*last) != CalendarDate(now)) {
                 self->onlineTime.DailyOnlineTime = 0;
-                // The gift center's claimed online gifts are cleared and saved here, with the gift center.
+                GiftCenterDataController::Instance()->ClearDailyOnlineGiftsClaimed();
             }
             Support::Call(onComplete);
         },

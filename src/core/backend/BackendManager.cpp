@@ -478,6 +478,29 @@ void BackendManager::PurchaseItem(const std::string& itemID, const std::string& 
                     LogAndFailOnError("Backend: Error", onFail));
 }
 
+void BackendManager::ValidateStoreReceipt(const std::string& productID, const std::string& catalog,
+                                          const std::string& receipt, ResultAction<PurchaseResult> onComplete,
+                                          FailAction onFail) {
+    backend::Client* c = Reach(Guards::ValidateStoreReceipt);
+    if (!c) return;
+    Log("Backend: Validating the store receipt of <" + productID + ">..");
+    c->ValidateStoreReceipt(
+        catalog, productID, receipt,
+        [onComplete, onFail](const std::optional<PurchaseResult>& result) {
+            if (!result) {
+                if (onFail) onFail(std::string(backend::errors::InvalidAnswer));
+                return;
+            }
+            Log("Backend: Store receipt validated!");
+            if (onComplete) onComplete(*result);
+        },
+        [onFail](const Error& error) {
+            Log("Backend: Store receipt refused");
+            Log(error.GenerateErrorReport());
+            if (onFail) onFail(error.error);
+        });
+}
+
 void BackendManager::GetCurrentInventory(ResultAction<InventoryResult> onComplete, Action onFail) {
     backend::Client* c = Reach(Guards::GetCurrentInventory);
     if (!c) return;

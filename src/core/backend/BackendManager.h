@@ -64,6 +64,7 @@ class BackendManager : public Singleton<BackendManager> {
         static constexpr Guard AddCurrency = Guard::LoggedIn;
         static constexpr Guard SubtractCurrency = Guard::LoggedIn;
         static constexpr Guard PurchaseItem = Guard::LoggedIn;
+        static constexpr Guard ValidateStoreReceipt = Guard::LoggedIn;
         static constexpr Guard GetCurrentInventory = Guard::LoggedIn;
         static constexpr Guard UpdateDisplayName = Guard::LoggedIn;
         static constexpr Guard GetCatalogItems = Guard::LoggedIn;
@@ -127,6 +128,12 @@ class BackendManager : public Singleton<BackendManager> {
     void PurchaseItem(const std::string& itemID, const std::string& catalog, int price,
                       const std::string& currencyCode, ResultAction<PurchaseResult> onComplete,
                       Action onFail);
+    // Hands a store receipt to the service, which checks it and grants the catalogue item `productID`
+    // once per store transaction. onFail gets the error's code text ("InvalidReceipt",
+    // "ReceiptAlreadyUsed", "ServiceUnavailable", ...).
+    void ValidateStoreReceipt(const std::string& productID, const std::string& catalog,
+                              const std::string& receipt, ResultAction<PurchaseResult> onComplete,
+                              FailAction onFail);
     void GetCurrentInventory(ResultAction<InventoryResult> onComplete, Action onFail);
     // Fails with "TAKEN", "CANNOTGETPLAYERPROFILES" or "CANNOTUPDATEDISPLAYNAME".
     void UpdateDisplayName(const std::string& name, Action onComplete, FailAction onFail);

@@ -14,6 +14,7 @@
 #include "platform/backend/RandomId.h"
 #include "platform/backend/RequestError.h"
 #include "platform/backend/Store.h"
+#include "platform/backend/StoreCatalog.h"
 #include "platform/backend/TimeText.h"
 #include "platform/backend/TitleDataFolder.h"
 #include "platform/backend/Transaction.h"
@@ -176,6 +177,7 @@ std::string Service::SetTitleData(const std::string& key, const std::string& tex
     try {
         Transaction transaction(*db_, true);
         store_->PutTitleData(key, text);
+        if (key == StoreCatalog::kCurrencyPacksKey || key == StoreCatalog::kTopUpKey) PutStoreCatalog();
         transaction.Commit();
         return {};
     } catch (const std::exception& e) {
@@ -240,12 +242,22 @@ Service::SeedReport Service::Seed(bool replace) {
             store_->PutTitleData(file->key, file->text);
             report.loaded.push_back(file->key);
         }
+        PutStoreCatalog();
         transaction.Commit();
     } catch (const std::exception& e) {
         report.loaded.clear();
         report.errors.push_back(std::string("title data: ") + e.what());
     }
     return report;
+}
+
+void Service::PutStoreCatalog() {
+    const json packs =
+        store_->TitleData(std::vector<std::string>{StoreCatalog::kCurrencyPacksKey, StoreCatalog::kTopUpKey});
+    for (const CatalogItem& item :
+         StoreCatalog::Items(settings_.storeCatalog, packs.value(StoreCatalog::kCurrencyPacksKey, ""),
+                             packs.value(StoreCatalog::kTopUpKey, "")))
+        store_->PutCatalogItem(item);
 }
 
 void Service::SetClock(Settings::Clock clock) {

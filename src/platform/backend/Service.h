@@ -49,7 +49,10 @@ class Store;
 //   GetCatalogItems      {CatalogVersion?} -> {Catalog: [{ItemId, CatalogVersion, DisplayName,
 //                        VirtualCurrencyPrices, Grants}]}
 //   PurchaseItem         {CatalogVersion?, ItemId, VirtualCurrency, Price} -> {Items: [item instance]}
-//   ValidateStoreReceipt {CatalogVersion?, ItemId, Receipt} -> {Items: [item instance]}
+//   ValidateStoreReceipt {CatalogVersion?, ItemId, Receipt} -> {Items: [item instance]}; grants the item
+//                        of a receipt that the store signed for it, once per store transaction
+//                        (InvalidReceipt, ReceiptAlreadyUsed); the catalogue Settings::storeCatalog is
+//                        made from the title data of the packs whenever they are seeded or set
 //   UpdatePlayerStatistics {Statistics: [{StatisticName, Value}]} -> {}; a value is set, never added, and
 //                        fits in 32 bits
 //   GetPlayerStatistics  {StatisticNames?} -> {Statistics: [{StatisticName, Value}]}
@@ -114,6 +117,8 @@ private:
     explicit Service(Settings settings);
     static const std::unordered_map<std::string, Kind>& Kinds();
     SeedReport Seed(bool replace);
+    // Writes the store's catalogue from the stored title data of the packs; inside a transaction.
+    void PutStoreCatalog();
     std::int64_t CurrentTime() const;
 
     void CheckTitle(const Params& params) const;

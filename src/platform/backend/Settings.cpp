@@ -1,6 +1,6 @@
 #include "platform/backend/Settings.h"
 
-#include <string_view>
+#include <utility>
 
 namespace backend {
 
@@ -9,12 +9,10 @@ Settings::Verification Settings::VerifyFacebookToken(const std::string& accessTo
     return {checked.ok, std::move(checked.userId), std::move(checked.error)};
 }
 
-Settings::Verification Settings::VerifyStoreReceipt(const std::string& receipt, const std::string& itemId) {
-    const std::string prefix = "receipt:" + itemId + ":";
-    if (!itemId.empty() && receipt.size() > prefix.size() && receipt.starts_with(prefix)) {
-        return {true, receipt.substr(prefix.size()), {}};
-    }
-    return {false, {}, "the receipt is not valid for item " + itemId};
+Settings::Verification Settings::VerifyStoreReceipt(const std::string& receipt,
+                                                    const std::string& itemId) const {
+    auto checked = store::StoreReceipt::Verify(receipt, itemId, storeReceiptKey);
+    return {checked.ok, std::move(checked.transactionId), std::move(checked.error)};
 }
 
 }  // namespace backend

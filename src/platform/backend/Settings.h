@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/social/SocialToken.h"
+#include "platform/store/StoreReceipt.h"
 
 namespace backend {
 
@@ -73,13 +74,17 @@ struct Settings {
     std::string socialTokenSecret = social::SocialToken::kDefaultSecret;
     // Store receipt of an item to the store's transaction id; empty: VerifyStoreReceipt.
     ReceiptVerifier receiptVerifier;
+    // The key the store signs its receipts with (the same default as the store's settings). Never logged.
+    std::string storeReceiptKey = store::StoreReceipt::kDefaultKey;
+    // The catalogue whose items the store's products are; it is made from the title data of the packs.
+    std::string storeCatalog = "Currency";
 
     // The default token verifier: a token that the network issued for `socialAppId` and signed with
     // `socialTokenSecret` verifies to its user id (social::SocialToken); everything else fails.
     Verification VerifyFacebookToken(const std::string& accessToken) const;
-    // The default receipt verifier: "receipt:<itemId>:<transactionId>" verifies to <transactionId> when
-    // <itemId> is the item bought and <transactionId> is not empty.
-    static Verification VerifyStoreReceipt(const std::string& receipt, const std::string& itemId);
+    // The default receipt verifier: a receipt that the store signed with `storeReceiptKey` for `itemId`
+    // verifies to its transaction id (store::StoreReceipt); everything else fails.
+    Verification VerifyStoreReceipt(const std::string& receipt, const std::string& itemId) const;
 };
 
 }  // namespace backend

@@ -476,8 +476,8 @@ json Store::RedeemReceipt(const std::string& accountId, const std::string& catal
     if (!item) {
         Refuse(errors::ItemNotFound, "the catalogue " + Quoted(catalog) + " has no item " + Quoted(itemId));
     }
-    const auto verify = settings_.receiptVerifier ? settings_.receiptVerifier : Settings::VerifyStoreReceipt;
-    const auto verified = verify(receipt, itemId);
+    const auto verified = settings_.receiptVerifier ? settings_.receiptVerifier(receipt, itemId)
+                                                    : settings_.VerifyStoreReceipt(receipt, itemId);
     if (!verified.ok) Refuse(errors::InvalidReceipt, verified.error);
     if (db_.Prepare("SELECT 1 FROM receipts WHERE transaction_id = ?").With(verified.id).Step()) {
         Refuse(errors::ReceiptAlreadyUsed, "this store purchase was already granted");

@@ -12,34 +12,26 @@ Bytes WriteRecordBytes(std::string_view name, const Json& fields) {
     return Json::to_msgpack(Json::array({std::string(name), fields}));
 }
 
-bool ReadRecordBytes(std::span<const std::uint8_t> bytes, std::string& name, Json& fields) {
-    if (bytes.empty() || bytes.size() > kMaxRecordBytes) return false;
-    constexpr ParseLimits kLimits{kMaxRecordDepth, kMaxRecordValues, kMaxRecordText, false};
-    Json value;
-    std::string problem;
-    if (!ParseMessagePack(bytes, value, problem, kLimits)) return false;
-    if (!value.is_array() || value.size() != 2 || !value[0].is_string() || !value[1].is_object())
-        return false;
-    name = value[0].get<std::string>();
-    fields = std::move(value[1]);
-    return true;
-}
-
-namespace {
-
-// A whole MessagePack value within the limits.
-bool ReadLimited(std::span<const std::uint8_t> bytes, Json& value) {
+// A whole MessagePack value within the record limits.
+static bool ReadLimited(std::span<const std::uint8_t> bytes, Json& value) {
     if (bytes.empty() || bytes.size() > kMaxRecordBytes) return false;
     constexpr ParseLimits kLimits{kMaxRecordDepth, kMaxRecordValues, kMaxRecordText, false};
     std::string problem;
     return ParseMessagePack(bytes, value, problem, kLimits);
 }
 
-bool IsRecordForm(const Json& value) {
+static bool IsRecordForm(const Json& value) {
     return value.is_array() && value.size() == 2 && value[0].is_string() && value[1].is_object();
 }
 
-}  // namespace
+bool ReadRecordBytes(std::span<const std::uint8_t> bytes, std::string& name, Json& fields) {
+    Json value;
+    if (!ReadLimited(bytes, value)) return false;
+    if (!IsRecordForm(value)) return false;
+    name = value[0].get<std::string>();
+    fields = std::move(value[1]);
+    return true;
+}
 
 }  // namespace detail
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/LaterCalls.h"
 #include "platform/social/AccessToken.h"
 #include "platform/social/AppRequestContent.h"
 #include "platform/social/AppRequestResult.h"
@@ -81,15 +82,7 @@ public:
     const std::vector<GraphCall>& graphCalls() const { return graphCalls_; }
 
 private:
-    struct Pending {
-        double due;
-        std::int64_t frame;
-        std::uint64_t seq;
-        std::function<void()> run;
-    };
-
     void Schedule(float delaySeconds, std::function<void()> run);
-    void Poll();
     // Runs a dialog: covers the game when the settings ask, and answers after the dialog time.
     void OpenDialog(std::function<void()> answer);
     void Cover(bool covered);
@@ -102,8 +95,7 @@ private:
 
     engine::World& world_;
     SocialSettings settings_;
-    std::vector<Pending> pending_;
-    std::uint64_t nextSeq_ = 0;
+    sdk::LaterCalls later_;
     std::uint64_t nextId_ = 0;
 
     std::vector<InitCallback> initCallbacks_;

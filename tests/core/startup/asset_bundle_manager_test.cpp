@@ -70,7 +70,7 @@ protected:
                                        install_ / "bundles" / f);
         bundles::BundleSystem::Of(world()).settings().installDir = install_;
         // Small slices, so that a download's progress shows over several frames.
-        world().Module<web::WebModule>().settings().fileChunkBytes = 64;
+        world().Module<web::WebModule>().settings().fileChunkBytes = 256;
     }
     AssetBundleManager* manager() { return AssetBundleManager::Instance(); }
     void WriteBundle(const std::string& file, const std::string& name, const std::string& extra = "") {
@@ -118,23 +118,23 @@ TEST_F(AssetBundleManagerTest, AFirstRunDownloadsTheListedBundlesAndTheNextRunLo
     EXPECT_EQ(watch.titles,
               (std::vector<std::string>{"Downloading game data (1/2)", "Downloading game data (2/2)"}));
     ASSERT_GE(watch.progress.size(), 3u);
-    std::regex form(R"(^[0-9.]+ kb/0\.(27|09) kb$)");
+    std::regex form(R"(^[0-9.]+ kb/(12\.58|0\.09) kb$)");
     int partial = 0;
     for (const std::string& text : watch.progress) {
         if (text.empty()) continue;
         EXPECT_TRUE(std::regex_match(text, form)) << text;
-        if (text != "0 kb/0.27 kb" && text.rfind("0.27 kb/", 0) != 0 &&
-            text.find(" kb/0.27") != std::string::npos)
+        if (text != "0 kb/12.58 kb" && text.rfind("12.58 kb/", 0) != 0 &&
+            text.find(" kb/12.58") != std::string::npos)
             ++partial;
     }
-    EXPECT_EQ(watch.progress[watch.progress[0].empty() ? 1 : 0], "0 kb/0.27 kb");
+    EXPECT_EQ(watch.progress[watch.progress[0].empty() ? 1 : 0], "0 kb/12.58 kb");
     EXPECT_GT(partial, 0);
-    EXPECT_TRUE(log().Contains("Start Download Bundle: file://{install}/bundles/json.bundle - 1"));
+    EXPECT_TRUE(log().Contains("Start Download Bundle: file://{install}/bundles/json.bundle - 2"));
     EXPECT_EQ(log().Count("Done"), 2u);
 
     bundles::AssetPtr table = manager()->GetAssetBundle("JSON", "ZombieMatchBaseData");
     ASSERT_TRUE(table);
-    EXPECT_NE(table->text.find("\"ListLevelData\":[]"), std::string::npos);
+    EXPECT_NE(table->text.find("\"LevelID\":\"Zombie_Level_Forest\""), std::string::npos);
     EXPECT_EQ(manager()->listLoadedAssetBundle.size(), 2u);
 
     // The next run: the same data folder, the source files gone, nothing downloaded.

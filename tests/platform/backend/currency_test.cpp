@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "BackendTest.h"
+#include "platform/store/StoreReceipt.h"
 
 namespace {
 
@@ -152,19 +153,37 @@ TEST_F(PurchaseTest, RefusedPurchaseChangesNothing) {
     EXPECT_EQ(inventory["VirtualCurrency"], json({{"GE", 20}, {"GO", 399}}));
 }
 
-TEST_F(PurchaseTest, StoreReceiptGrantsItsItemOnce) {
-    const json receipt = {
-        {"CatalogVersion", "Currency"}, {"ItemId", "gems_100"}, {"Receipt", "receipt:gems_100:T1"}};
+TEST_F(PurchaseTest, StoreReceiptGrantsItsItemOnceAndAForgedOneNothing) {
+    const std::string key = store::StoreReceipt::kDefaultKey;
+    auto body = [](const std::string& item, const std::string& text) {
+        return json{{"CatalogVersion", "Currency"}, {"ItemId", item}, {"Receipt", text}};
+    };
+    const json receipt = body("gems_100", store::StoreReceipt::Issue("gems_100", "T1", key));
     const json granted = Ok("ValidateStoreReceipt", player.ticket, receipt);
     EXPECT_EQ(granted["Items"][0]["ItemId"], "gems_100");
     EXPECT_EQ(Balance(player, "GE"), 120);
 
-    EXPECT_EQ(Error("ValidateStoreReceipt", player.ticket, receipt), "ReceiptAlreadyUsed");
-    EXPECT_EQ(
-        Error("ValidateStoreReceipt", player.ticket,
-              {{"CatalogVersion", "Currency"}, {"ItemId", "gems_100"}, {"Receipt", "receipt:gems_500:T2"}}),
-        "InvalidReceipt");
+    const Player other = Login("device-2");
+    const struct {
+        const char* what;
+        const Player* by;
+        json body;
+        const char* error;
+    } refused[] = {
+        {"a replay", &player, receipt, "ReceiptAlreadyUsed"},
+        {"a replay by another player", &other, receipt, "ReceiptAlreadyUsed"},
+        {"an unsigned receipt", &player, body("gems_100", "receipt:gems_100:T2"), "InvalidReceipt"},
+        {"a receipt signed with another key", &player,
+         body("gems_100", store::StoreReceipt::Issue("gems_100", "T3", "guess")), "InvalidReceipt"},
+        {"a receipt of another product", &player,
+         body("gems_100", store::StoreReceipt::Issue("gems_500", "T4", key)), "InvalidReceipt"},
+        {"a product the catalogue lacks", &player,
+         body("gems_500", store::StoreReceipt::Issue("gems_500", "T5", key)), "ItemNotFound"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(Error("ValidateStoreReceipt", c.by->ticket, c.body), c.error) << c.what;
     EXPECT_EQ(Balance(player, "GE"), 120);
+    EXPECT_EQ(Balance(other, "GE"), 20);
     EXPECT_EQ(Ok("GetUserInventory", player.ticket)["Inventory"].size(), 1u);
 }
 
