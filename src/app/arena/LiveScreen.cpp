@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "app/arena/FramePacer.h"
 #include "app/arena/TerminalScreen.h"
@@ -29,6 +30,15 @@ constexpr int kWidthForSide = 100;
 // An item button is an instance of the resource of that name.
 constexpr std::string_view kItemButton = "ItemInMatchUI";
 constexpr int kEscape = 27;
+// The arrow keys as curses reads them, to the keys of the sticks.
+// clang-format off
+constexpr std::pair<int, int> kArrowKeys[] = {
+    {KEY_UP, KeyboardSticks::kArrowUp},
+    {KEY_DOWN, KeyboardSticks::kArrowDown},
+    {KEY_LEFT, KeyboardSticks::kArrowLeft},
+    {KEY_RIGHT, KeyboardSticks::kArrowRight},
+};
+// clang-format on
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -140,8 +150,10 @@ void LiveScreen::Play(const Game& game) {
             output_ = out.str();
             message_ = result.failed() ? result.error : "";
             handled = true;
-            if (result.quit()) running = false;
-            if (!running) break;
+            if (result.quit()) {
+                running = false;
+                break;
+            }
         }
         // Commands ran frames of their own: real time counts again from here.
         if (handled) pacer.Restart();
@@ -187,22 +199,8 @@ std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) 
 }
 
 void LiveScreen::GameKey(engine::World& world, int key, double now) {
-    switch (key) {
-        case KEY_UP:
-            key = KeyboardSticks::kArrowUp;
-            break;
-        case KEY_DOWN:
-            key = KeyboardSticks::kArrowDown;
-            break;
-        case KEY_LEFT:
-            key = KeyboardSticks::kArrowLeft;
-            break;
-        case KEY_RIGHT:
-            key = KeyboardSticks::kArrowRight;
-            break;
-        default:
-            break;
-    }
+    for (const auto& [curses, ours] : kArrowKeys)
+        if (key == curses) key = ours;
     if (keys_.Key(key, now)) return;
     if (key >= '1' && key <= '9') message_ = PressItemButton(world, key - '0');
 }

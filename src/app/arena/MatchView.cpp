@@ -68,7 +68,8 @@ void Grow(std::optional<MatchView::Area>& a, float x, float z) {
 // One walk over the scene's active objects for the ground, the obstacles and the marks.
 class SceneWalk {
 public:
-    SceneWalk(MatchView& view) : view_(view), environment_(engine::Layers::NameToLayer("Environment")) {}
+    explicit SceneWalk(MatchView& view)
+        : view_(view), environment_(engine::Layers::NameToLayer("Environment")) {}
 
     void Visit(engine::GameObject* go) {
         if (!go->activeInHierarchy() || go->IsPendingDestroy()) return;
