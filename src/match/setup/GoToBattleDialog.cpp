@@ -115,6 +115,7 @@ void GoToBattleDialog::SetSelectedGameMode(const std::string& gameModeID) {
     }
     currentGameMode = *mode;
     MatchController::currentGameMode = *mode;
+    MatchMatchingManager::gameModeSelected = *mode;
 }
 
 void GoToBattleDialog::SetSelectedMap(int mapIndex) {
@@ -136,6 +137,7 @@ void GoToBattleDialog::SetSelectedMap(const std::string& mapID) {
     newListMapGridPositionX = MapGridPositionX(firstListMapGridPositionX, currentSelectedMapItemIndex);
     currentMapID = mapID;
     MatchController::currentMapID = mapID;
+    MatchMatchingManager::mapSelected = mapID;
     selectChanged = true;
 }
 

@@ -44,6 +44,8 @@ TEST_F(BattleDialogTest, ListsTheTableAndStartsEveryShowingAtTheFirstModeAndMap)
     });
     EXPECT_EQ(Mode::TeamDeathmatch, Local(MatchController::currentGameMode));
     EXPECT_EQ("Map_Forest", Local(MatchController::currentMapID));
+    EXPECT_EQ("Map_Forest", Local(MatchMatchingManager::mapSelected));
+    EXPECT_EQ(Mode::TeamDeathmatch, Local(MatchMatchingManager::gameModeSelected));
     EXPECT_EQ(3, d->currentSelectedMapItemIndex);
     Me([&] {
         EXPECT_TRUE(d->listGameModeItem[2]->activeIcon->activeSelf());
