@@ -20,7 +20,9 @@
 #include "core/services/FacebookController.h"
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
+#include "live/ShopDialog.h"
 #include "match/controller/MapScenes.h"
+#include "match/setup/MatchSetupDialogs.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/geoip/GeoIp.h"
@@ -86,6 +88,8 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     InstallFramework();
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global());
+    MatchSetupDialogs::Register(engine::Resources::Global());
+    ShopDialog::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
