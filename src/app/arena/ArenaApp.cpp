@@ -18,6 +18,7 @@
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
 #include "match/controller/MapScenes.h"
+#include "match/feed/MatchEventLines.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/geoip/GeoIp.h"
@@ -83,6 +84,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     InstallFramework();
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global());
+    MatchEventLines::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
