@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@
 // fighters.
 class FeedDevice {
 public:
-    explicit FeedDevice(engine::World& world) : world_(world) {
+    // The line templates of `lines` over the shipped ones.
+    explicit FeedDevice(engine::World& world, const std::filesystem::path& lines = {}) : world_(world) {
         engine::WorldScope scope(world_);
         MatchEventLines::Register(world_.resources(), engine::DefaultResourceFolder() / "feed");
+        if (!lines.empty()) MatchEventLines::Register(world_.resources(), lines);
         MatchEventLines::BuildFeed(world_);
         log = world_.FindObjectOfType<MatchEventsLog>();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "match/feed/FeedTest.h"
 #include "support/WorldTest.h"
 
@@ -166,6 +168,23 @@ TEST_F(MatchEventsLogTest, ABadAddEventCallIsLoggedWithoutALine) {
         rt::CallInfo{2}));
     Step();
     EXPECT_EQ(device.Lines(), std::vector<std::string>{std::string(kFoe) + kKilled + kMe});
+}
+
+TEST_F(MatchEventsLogTest, ABrokenLineFileIsLoggedAndOnlyItsKindShowsNoLine) {
+    auto folder = world().dataDir() / "feed";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "MatchEventLog_KilledEnemy.json") << R"({"size": [560, 40], "content": {}})";
+    testsupport::TestWorld other;
+    FeedDevice broken(other.world(), folder);
+    engine::WorldScope scope(other.world());
+    broken.Fighter("p-me", "Me", 1, true);
+    broken.Fighter("p-foe", "Foe", 2);
+    broken.log->AddEvent(EventType::KilledEnemy, {"p-me", "p-foe"});
+    broken.log->AddEvent(EventType::PlayerJoinedMatch, {"p-foe"});
+    other.Step();
+    EXPECT_EQ(broken.Lines(), std::vector<std::string>{std::string(kFoe) + " joined match"});
+    EXPECT_TRUE(
+        broken.Logged("Feed line MatchEventLog_KilledEnemy: \"content.size\" is not [width, height]"));
 }
 
 }  // namespace
