@@ -22,6 +22,7 @@
 #include "core/ui/UiResources.h"
 #include "live/ShopDialog.h"
 #include "match/controller/MapScenes.h"
+#include "match/feed/MatchEventLines.h"
 #include "match/setup/MatchSetupDialogs.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
@@ -90,6 +91,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     MapScenes::Register(engine::Resources::Global());
     MatchSetupDialogs::Register(engine::Resources::Global());
     ShopDialog::Register(engine::Resources::Global());
+    MatchEventLines::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
