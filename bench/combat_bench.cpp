@@ -10,6 +10,7 @@
 
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/items/CombatTemplates.h"
+#include "combat/weapons/BulletController.h"
 #include "combat/weapons/BulletPool.h"
 #include "core/startup/Framework.h"
 #include "match/controller/MatchController.h"
@@ -107,6 +108,10 @@ struct Match {
 void FrameOfTenFightersFiring(benchmark::State& state) {
     static Match match;
     for (auto _ : state) match.world->Step(kFrame);
+    engine::WorldScope scope(*match.world);
+    int flying = 0;
+    for (BulletController* b : match.world->FindObjectsOfType<BulletController>()) flying += b->isSet ? 1 : 0;
+    state.counters["bullets in flight"] = flying;
 }
 BENCHMARK(FrameOfTenFightersFiring)->Unit(benchmark::kMicrosecond);
 

@@ -179,12 +179,13 @@ bool ReadBomb(Reader& r, const Json& e) {
     r.into.RegisterTemplate(name, [=](World& w) {
         GameObject* go = w.CreateGameObject(name);
         w.CreateGameObject("Main", go)->AddComponent<SimpleRotate>()->status = SimpleRotate::Status::Idle;
-        // The blast's shape only: a trigger that nothing listens to.
+        // The blast's shape only, switched off so that it touches nothing in the hand or in flight.
         auto* capsule = go->AddComponent<engine::CapsuleCollider>();
         capsule->set_center(center);
         capsule->set_height(height);
         capsule->set_radius(radius);
         capsule->set_isTrigger(true);
+        capsule->set_enabled(false);
         go->AddComponent<ItemBombController>()->itemID = name;
         return go;
     });

@@ -32,7 +32,6 @@ void ItemBombController::Explosion() {
                                                                 transform()->forward(), kBlastSweep);
         for (const engine::RaycastHit& hit : hits) {
             engine::GameObject* obj = hit.gameObject;
-            if (obj == gameObject()) continue;  // the bomb's own blast shape
             obj->SendMessage(kHitMessage, engine::MessageArg(damage));
             CharacterControllerInMatch* fighter = BulletTargets::FighterOf(obj);
             if (fighter && BulletTargets::IsFriend(*fighter, thrower.ID, thrower.Team)) continue;
