@@ -12,6 +12,7 @@
 #include "app/arena/LineReader.h"
 #include "app/arena/StopSignals.h"
 #include "app/arena/TerminalScreen.h"
+#include "combat/fighter/FighterTemplates.h"
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
@@ -84,6 +85,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
+    const bool fighters = FighterTemplates::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);
@@ -92,6 +94,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
         if (*file) *file << l.text << "\n" << std::flush;
     });
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
+    if (!fighters) world_->console().Error("Resources: the fighter templates did not load");
 
     backend::Service::Opened opened =
         OpenBackend(options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName

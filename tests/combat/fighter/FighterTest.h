@@ -11,6 +11,7 @@
 #include "combat/weapons/GunController.h"
 #include "combat/weapons/SecondWeaponController.h"
 #include "core/framework/Master.h"
+#include "match/controller/MapScenes.h"
 #include "match/controller/MatchController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -75,11 +76,17 @@ inline std::shared_ptr<SecondWeaponDataController::SecondWeaponData> Melee(const
     return weapon;
 }
 
-// A map-less battle: the fighter templates from the shipped data, weapon templates and records the player
-// holds, a match with two spawn points, and the own fighter and bots made from their templates.
+// A battle, map-less unless asked: the fighter templates from the shipped data, weapon templates and records
+// the player holds, a match with two spawn points, and the own fighter and bots made from their templates.
 class FighterTest : public testsupport::WorldTest {
 protected:
-    FighterTest() {
+    // With a map, its scene is loaded first, as the match finds it.
+    explicit FighterTest(const char* map = nullptr) {
+        if (map) {
+            MapScenes::Register(world().resources());
+            world().LoadScene(map);
+            Step();
+        }
         EXPECT_TRUE(FighterTemplates::Register(world().resources()));
         auto& res = world().resources();
         res.RegisterTemplate("Gun_01", [](engine::World& w) { return GunTemplate(w, "Gun_01"); });
