@@ -131,6 +131,22 @@ TEST_F(FighterTest, WeaponsMountByIdOnTheirMountAndAnimateWithTheirWord) {
     EXPECT_TRUE(me->weapon.SecondWeapon->bulletData.PlayHitAnimationWhenHit);
 }
 
+TEST_F(FighterTest, TheWeaponSwitchTogglesThePlayersStoredDefaultAndMountsIt) {
+    GunDataController::Instance()->dataOnServer.EquippedGunID = "Gun_01";
+    SecondWeaponDataController::Instance()->dataOnServer.EquippedSecondWeaponID = "Axe_01";
+    Fighter* me = Own();
+    me->ChangeDefaultWeapon();
+    Step();
+    EXPECT_EQ(CharacterDataController::Instance()->dataOnServer.DefaultWeapon, WeaponTypes::SecondWeapon);
+    EXPECT_EQ(me->data->DefaultWeapon, WeaponTypes::SecondWeapon);
+    EXPECT_TRUE(Active(me->weaponRoot.Axe));
+    EXPECT_FALSE(Active(me->weaponRoot.Gun));
+    EXPECT_EQ(me->data, CharacterDataController::Instance()->currentCharacterDataInMatch);
+    me->ChangeDefaultWeapon();
+    EXPECT_EQ(me->data->DefaultWeapon, WeaponTypes::Gun);
+    EXPECT_TRUE(Active(me->weaponRoot.Gun));
+}
+
 TEST_F(FighterTest, UnknownIdsAreLoggedAndMountNothingWhileTheDefaultWeaponStillChanges) {
     Fighter* me = Own();
     engine::GameObject* model = me->model;

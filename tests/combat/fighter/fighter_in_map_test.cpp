@@ -32,6 +32,17 @@ TEST_F(FighterInMapTest, TheOwnFighterAndABotFightOfflineInAMapScene) {
     Step();
     EXPECT_EQ(me->action, Actions::Idle);
 
+    // The attack stick fires from its press on, every 0.5 s while held.
+    auto* gun = dynamic_cast<CountingGun*>(me->weapon.Gun.get());
+    ASSERT_NE(gun, nullptr);
+    sticks.Press(sticks::Stick::Shoot, 0, 1);
+    RunFor(1.2f);
+    EXPECT_EQ(gun->shots, 3);
+    sticks.Release(sticks::Stick::Shoot);
+    RunFor(1);
+    EXPECT_EQ(gun->shots, 3);
+    EXPECT_EQ(gun->ends, 1);
+
     // Two critical hits of 30 kill the bot of 100 health: 60, then 120.
     for (int i = 0; i < 2; ++i) {
         auto hit = Hit("Player_01", 1, 30);
