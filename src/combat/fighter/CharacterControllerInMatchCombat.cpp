@@ -288,11 +288,10 @@ void CharacterControllerInMatch::DropGold(engine::Vector3 position) {
             "DropGold: GoldBonusPerKill of the reward table is empty; no gold is dropped");
         return;
     }
-    const int gold = amounts[static_cast<size_t>(Draws().Range(0, static_cast<int>(amounts.size())))];
-    const engine::Vector3 at = position + engine::Vector3{0, kGoldDropHeight, 0};
-    // The coins themselves come with the pickups.
-    (void)gold;
-    (void)at;
+    [[maybe_unused]] const int gold =
+        amounts[static_cast<size_t>(Draws().Range(0, static_cast<int>(amounts.size())))];
+    [[maybe_unused]] const engine::Vector3 at = position + engine::Vector3{0, kGoldDropHeight, 0};
+    // The coins are dropped here (GoldDropController::DropGold) once the pickups exist.
 }
 
 void CharacterControllerInMatch::ChangeDeadCount(int count) {
