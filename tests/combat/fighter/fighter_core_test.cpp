@@ -92,6 +92,17 @@ TEST_F(FighterTest, TheHeadElementHoldsTheEightEmojisAndTheThreeAlertsHidden) {
     EXPECT_TRUE(Active(me->alertRoot));
 }
 
+TEST_F(FighterTest, TheHeadElementSitsAtTheCentreInTheTrainingAndHidesAtMatchOver) {
+    Fighter* me = Own();
+    me->uiRoot->set_anchoredPosition({30, 40});
+    *Master::currentGameMode = Master::GameMode::Training;
+    Step();
+    EXPECT_EQ(me->uiRoot->anchoredPosition(), engine::Vector2(0, 0));
+    *MatchController::status = MatchController::Status::Over;
+    Step();
+    EXPECT_FALSE(me->uiRoot->gameObject()->activeSelf());
+}
+
 struct MountCase {
     WeaponTypes type;
     const char* id;
