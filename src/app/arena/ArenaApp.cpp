@@ -15,6 +15,7 @@
 #include "app/arena/StopSignals.h"
 #include "app/arena/TerminalScreen.h"
 #include "app/arena/TopView.h"
+#include "combat/fighter/FighterTemplates.h"
 #include "combat/items/CombatTemplates.h"
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
@@ -95,6 +96,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     MatchEventLines::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
     const std::vector<std::string> combatTemplates = CombatTemplates::Register(engine::Resources::Global());
+    const bool fighters = FighterTemplates::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);
@@ -104,6 +106,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     });
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
     for (const std::string& e : combatTemplates) world_->console().Error("Combat templates: " + e);
+    if (!fighters) world_->console().Error("Resources: the fighter templates did not load");
 
     backend::Service::Opened opened =
         OpenBackend(options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName

@@ -49,8 +49,8 @@ TEST_F(AnimationSchemeTest, NamesAreLayerWeaponAndActionAndEmptyForOtherLayers) 
         {WeaponTypes::Gun, "Sword_01", Actions::Idle, -1, ""},
     };
     for (const NameCase& c : cases) {
-        fighter->data.DefaultWeapon = c.weapon;
-        fighter->data.EquippedSecondWeaponID = c.secondWeapon;
+        fighter->data->DefaultWeapon = c.weapon;
+        fighter->data->EquippedSecondWeaponID = c.secondWeapon;
         EXPECT_EQ(fighter->GetAnimationName(c.action, c.layer), c.name)
             << c.secondWeapon << " layer " << c.layer;
     }

@@ -33,7 +33,7 @@ protected:
         fighter = go->AddComponent<CharacterControllerInMatch>();
         fighter->navMeshAgent = go->AddComponent<navigation::NavMeshAgent>();
         fighter->audioSource = go->AddComponent<engine::AudioSource>();
-        fighter->data.MoveSpeed = 7;
+        fighter->data->MoveSpeed = 7;
         Step();
     }
     Vector3 Position() const { return fighter->transform()->position(); }
@@ -56,7 +56,7 @@ TEST_F(FighterMovementTest, AMoveRunsAtSpeedTimesFactorTimesFrameTimeAndTurnsWit
     // Aiming or holding an item keeps the facing; a second weapon empties the upper layer.
     fighter->isPressingAttack = true;
     *JoystickController::targetRotation_Movement = Quaternion::identity();
-    fighter->data.DefaultWeapon = GameContrants::WeaponTypes::SecondWeapon;
+    fighter->data->DefaultWeapon = GameContrants::WeaponTypes::SecondWeapon;
     fighter->Move({1, 0, 0}, true);
     EXPECT_NEAR(Quaternion::Angle(fighter->transform()->rotation(), turn), 0, 1e-3f);
     EXPECT_EQ(fighter->currentAnimationName[1], "No-Animation");
@@ -116,11 +116,12 @@ TEST_F(FighterMovementTest, FootStepsSoundOnlyWhileRunningAndWithTheSoundOn) {
 }
 
 TEST_F(FighterMovementTest, TheOwnFighterRunsWhileTheMovementStickIsHeldAndIdlesWithItsAgentOffWhenLetGo) {
+    fighter->isMine = false;  // a copy driven from elsewhere
     *JoystickController::isPressingMovement = true;
     *JoystickController::joystickDirection_Movement = {0, 0, 10};
     Vector3 before = Position();
     Step(3);
-    EXPECT_EQ(Position(), before);  // not the own fighter: driven from elsewhere
+    EXPECT_EQ(Position(), before);
     fighter->isMine = true;
     Step(3);
     EXPECT_GT(Position().z, before.z);

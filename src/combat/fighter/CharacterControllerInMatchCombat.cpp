@@ -1,0 +1,387 @@
+// The fighter's combat: the attack cycle, gun and melee attacks with the attacker's two rolls, the damage
+// entry, health and death, kill credit, respawn and the power-up.
+#include <algorithm>
+
+#include "combat/bot/CharacterAIController.h"
+#include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/input/JoystickController.h"
+#include "combat/weapons/GunController.h"
+#include "combat/weapons/SecondWeaponController.h"
+#include "core/framework/AudioController.h"
+#include "core/framework/EffectController.h"
+#include "core/framework/Extension.h"
+#include "core/framework/Master.h"
+#include "match/controller/MatchController.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/minimap/MapMarker.h"
+#include "progression/MatchDataController.h"
+#include "progression/RewardDataController.h"
+
+namespace {
+using Actions = CharacterControllerInMatch::Actions;
+
+bool InClassic() {
+    return *Master::currentGameMode == Master::GameMode::Classic;
+}
+
+const std::string& RandomOf(const std::vector<std::string>& names, engine::Random& random) {
+    static const std::string kNone;
+    return names.empty() ? kNone
+                         : names[static_cast<size_t>(random.Range(0, static_cast<int>(names.size())))];
+}
+
+StatsDataController::StatsInMatch& StatsOf(CharacterControllerInMatch::CharacterDataInMatch& record) {
+    if (!record.Stats) record.Stats = std::make_shared<StatsDataController::StatsInMatch>();
+    return *record.Stats;
+}
+}  // namespace
+
+// Starting and ending attacks.
+
+void CharacterControllerInMatch::StartAttack() {
+    if (status.HoldingItem || status.ThrowingItem || status.SecondWeaponAttacking || status.GettingHit ||
+        !isCanAttack)
+        return;
+    float rate = 0;
+    if (DefaultWeapon() == WeaponTypes::Gun) {
+        if (weapon.Gun && weapon.Gun->gunData) rate = weapon.Gun->gunData->FireRate.Final;
+    } else if (weapon.SecondWeapon && weapon.SecondWeapon->secondWeaponData) {
+        rate = weapon.SecondWeapon->secondWeaponData->AttackSpeed.Final;
+    }
+    // A rate of 100 attacks every 0.1 s, 10 every second.
+    attackSpeedTime = (110 - rate) / 100;
+    if (DefaultWeapon() == WeaponTypes::Gun)
+        GunShoot();
+    else
+        SecondWeaponAttack();
+}
+
+void CharacterControllerInMatch::EndAttack() {
+    if (status.HoldingItem || status.ThrowingItem) return;
+    if (status.GunShooting) {
+        status.GunShooting = false;
+        if (weapon.Gun) weapon.Gun->EndShoot();
+    } else if (status.SecondWeaponAttacking && weapon.SecondWeapon) {
+        weapon.SecondWeapon->EndAttack();
+    }
+}
+
+bool CharacterControllerInMatch::AttackGoesOn() const {
+    if (isMine) return *JoystickController::isPressingAttack;
+    if (!useAI) return false;
+    if (*Master::currentGameMode == Master::GameMode::Training) return true;
+    const CharacterAIController* brain = gameObject()->GetComponent<CharacterAIController>();
+    return brain && brain->isStartAttack;
+}
+
+void CharacterControllerInMatch::StartAttackInterval() {
+    Extension::WaitAndDo(
+        attackSpeedTime,
+        [this] {
+            isCanAttack = true;
+            if (!AttackGoesOn()) return;
+            if (DefaultWeapon() == WeaponTypes::Gun)
+                GunShoot();
+            else
+                SecondWeaponAttack();
+        },
+        this);
+}
+
+// Gun attack.
+
+void CharacterControllerInMatch::GunShoot() {
+    if (action == Actions::Dead || MatchOver() || status.HoldingItem || status.ThrowingItem || !isCanAttack ||
+        status.Respawning || status.SecondWeaponAttacking || status.GettingHit || lockedAttack ||
+        DefaultWeapon() == WeaponTypes::SecondWeapon)
+        return;
+    AttackRotateController();
+    // The beam gun fires without the attack animation.
+    if (data->EquippedGunID != "Gun_11") {
+        onAnimationComplete = [this] {
+            status.GunShooting = false;
+            Idle(true);
+        };
+        RPC_PlayAnimation("Upper-Gun-Attack", 1, false, true, 0);
+    }
+    isCanAttack = false;
+    StartAttackInterval();
+    const float critical = Draws().Range(0.0f, 100.0f);
+    const float dodge = Draws().Range(0.0f, 100.0f);
+    bulletSpawnPositions.clear();
+    if (weapon.Gun)
+        for (const auto& spawn : weapon.Gun->bulletSpawns)
+            if (spawn) bulletSpawnPositions.push_back(spawn->transform()->position());
+    doShoot(transform()->position(), transform()->rotation(), bulletSpawnPositions, critical, dodge);
+}
+
+void CharacterControllerInMatch::doShoot(engine::Vector3 position, engine::Quaternion rotation,
+                                         const std::vector<engine::Vector3>& spawnPositions,
+                                         float randomNumberForCritical, float randomNumberForDodge) {
+    if (action == Actions::Dead || MatchOver() || status.Respawning || status.SecondWeaponAttacking ||
+        status.HoldingItem || status.ThrowingItem || status.GettingHit)
+        return;
+    transform()->set_position(position);
+    transform()->set_rotation(rotation);
+    if (weapon.Gun) {
+        weapon.Gun->Shoot(spawnPositions, randomNumberForCritical, randomNumberForDodge);
+        status.GunShooting = true;
+    }
+}
+
+// Melee attack.
+
+void CharacterControllerInMatch::SecondWeaponAttack() {
+    if (action == Actions::Dead || MatchOver() || status.Respawning || status.SecondWeaponAttacking ||
+        status.HoldingItem || status.ThrowingItem || status.GettingHit || lockedAttack ||
+        DefaultWeapon() == WeaponTypes::Gun)
+        return;
+    AttackRotateController();
+    isCanAttack = false;
+    StartAttackInterval();
+    const float critical = Draws().Range(0.0f, 100.0f);
+    const float dodge = Draws().Range(0.0f, 100.0f);
+    doSecondWeaponAttack(transform()->position(), transform()->rotation(), critical, dodge);
+    const int swing = Draws().Range(1, kSwingVariants + 1);
+    PlayAnimation(GetAnimationName(Actions::Attack, 0) + "-" + std::to_string(swing), 0, true, false, 0,
+                  nullptr);
+}
+
+void CharacterControllerInMatch::doSecondWeaponAttack(engine::Vector3 position, engine::Quaternion rotation,
+                                                      float randomNumberForCritical,
+                                                      float randomNumberForDodge) {
+    if (action == Actions::Dead || MatchOver() || status.HoldingItem || status.ThrowingItem ||
+        status.Respawning || status.SecondWeaponAttacking || status.GettingHit)
+        return;
+    status.SecondWeaponAttacking = true;
+    transform()->set_position(position);
+    transform()->set_rotation(rotation);
+    if (weapon.SecondWeapon) weapon.SecondWeapon->Attack(randomNumberForCritical, randomNumberForDodge);
+    Extension::WaitAndDo(
+        kSwingSeconds,
+        [this] {
+            if (secondWeaponCollider) secondWeaponCollider->SetActive(false);
+            status.SecondWeaponAttacking = false;
+            Idle(true);
+        },
+        this);
+}
+
+// Damage.
+
+void CharacterControllerInMatch::HitByPlayerBullet(BulletDataController::BulletData& bulletData) {
+    if (bulletData.PlayerTeam == data->Team || bulletData.PlayerShotID == data->ID || status.UsingShield)
+        return;
+    // Every receiver of one record starts from the damage the sender set.
+    const float damage = BulletDataController::DamageAfterRolls(bulletData, data->Dodge);
+    GetHit(damage, bulletData.PlayerShotID, bulletData.PlayHitAnimationWhenHit);
+}
+
+void CharacterControllerInMatch::GetHit(float damage, const std::string& hitByPlayerID,
+                                        bool playGetHitAnimation) {
+    if (action == Actions::Dead || MatchOver() || status.Respawning || status.UsingShield) return;
+    Extension::Instance()->GetGameObjectInPool(std::to_string(gameObject()->GetInstanceID()) + kBloodEffect,
+                                               kBloodSeconds, true, false, -1, nullptr, nullptr, this);
+    lastHitByPlayerID = hitByPlayerID;
+    ChangeHealth(data->CurrentHealth - damage);
+    if (action == Actions::Dead || !playGetHitAnimation) return;
+    status.SecondWeaponAttacking = false;
+    status.GunShooting = false;
+    status.GettingHit = true;
+    if (DefaultWeapon() == WeaponTypes::Gun)
+        PlayAnimation("Upper-Gun-GetHit", 1, true, false, 0, nullptr);
+    else
+        PlayAnimation(Actions::GetHit, 0, true, false, 0, nullptr);
+    Extension::WaitAndDo(
+        kHitReactionSeconds,
+        [this] {
+            status.GettingHit = false;
+            Idle(true);
+        },
+        this);
+}
+
+void CharacterControllerInMatch::ChangeHealth(float health) {
+    ++changedHealthIndex;
+    data->CurrentHealth = std::min(health, data->MaxHealth);
+    if (IsControlledHere()) SendChangeHealth(health, changedHealthIndex);
+    CheckHealth();
+}
+
+void CharacterControllerInMatch::SendChangeHealth(float, int) {}
+
+void CharacterControllerInMatch::SetHealthFill() {
+    if (!healthBar) return;
+    // Health may go below 0 and a record may hold no maximum; the bar stays within empty and full.
+    const float ratio = data->MaxHealth > 0 ? data->CurrentHealth / data->MaxHealth : 0;
+    healthBar->set_fillAmount(std::clamp(ratio, 0.0f, 1.0f));
+}
+
+void CharacterControllerInMatch::CheckHealth() {
+    SetHealthFill();
+    if (data->CurrentHealth <= 0 && action != Actions::Dead) Dead("");
+}
+
+// Death and kill credit.
+
+void CharacterControllerInMatch::SetMarkerPicture(const char* sprite) {
+    if (mapMarker && mapMarker->isActiveAndEnabled() && mapMarker->hasPicture())
+        mapMarker->set_picture(sprite);
+}
+
+void CharacterControllerInMatch::Dead(const std::string& killerID) {
+    if (action == Actions::Dead || MatchOver()) return;
+    if (navMeshAgent && navMeshAgent->enabled()) navMeshAgent->set_enabled(false);
+    const std::string killer = killerID.empty() ? lastHitByPlayerID : killerID;
+
+    HideAllAlerts();
+    SetAction(ActionName(Actions::Dead), false);
+    if (playerInfoUI) playerInfoUI->gameObject()->SetActive(false);
+    if (lockedTarget) lockedTarget->SetActive(false);
+    if (alertRoot) alertRoot->SetActive(false);
+    if (moveController) moveController->set_enabled(false);
+    PlayAnimation(Actions::Dead, 0, true, false, 0, nullptr);
+    status = Status{};
+    AddEmoji(RandomOf(emojisWhenWereKilled, Draws()));
+    if (weapon.Gun) weapon.Gun->EndShoot();
+    if (weapon.SecondWeapon) weapon.SecondWeapon->EndAttack();
+    ChangeDeadCount(StatsOf(*data).Dead + 1);
+
+    // The in-match screen's were-killed alert and stats join here once the screen exists.
+    if (isMine) AudioController::Instance()->PlaySound("snd_dead", 2.5f, true);
+    if (InClassic())
+        if (MatchController* match = MatchController::Instance())
+            if (CharacterControllerInMatch* byWhom = match->GetPlayerById(killer))
+                byWhom->KilledEnemy(data->ID);
+    StartRespawning();
+}
+
+void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
+    if (!InClassic()) return;
+    MatchController* match = MatchController::Instance();
+    CharacterControllerInMatch* victim = match ? match->GetPlayerById(victimID) : nullptr;
+    if (!victim) return;
+    if (isMine) {
+        RewardDataController* rewards = RewardDataController::Instance();
+        const float exp = rewards->GetEXPKilledEnemy(data->Level, victim->data->Level);
+        const int gold = rewards->GetGoldKilledEnemy(data->Level, victim->data->Level);
+        rewards->EarnEXP(exp);
+        rewards->EarnGold(gold);
+        AudioController::Instance()->PlaySound("snd_killedEnemy", 1.8f, true);
+        DropGold(victim->transform()->position());
+    }
+    // The kill alert of the in-match screen and the feed's event join here once they exist.
+    ChangeKillCount(StatsOf(*data).Kills + 1);
+    AddEmoji(RandomOf(emojisWhenKilledEnemy, Draws()));
+}
+
+void CharacterControllerInMatch::DropGold(engine::Vector3 position) {
+    if (!isMine) return;
+    const std::vector<int>& amounts =
+        RewardDataController::Instance()->baseData.rewardInMatch.GoldBonusPerKill;
+    if (amounts.empty()) {
+        engine::Debug::LogWarning(
+            "DropGold: GoldBonusPerKill of the reward table is empty; no gold is dropped");
+        return;
+    }
+    [[maybe_unused]] const int gold =
+        amounts[static_cast<size_t>(Draws().Range(0, static_cast<int>(amounts.size())))];
+    [[maybe_unused]] const engine::Vector3 at = position + engine::Vector3{0, kGoldDropHeight, 0};
+    // The coins are dropped here (GoldDropController::DropGold) once the pickups exist.
+}
+
+void CharacterControllerInMatch::ChangeDeadCount(int count) {
+    StatsOf(*data).Dead = count;
+}
+
+void CharacterControllerInMatch::ChangeKillCount(int count) {
+    StatsOf(*data).Kills = count;
+}
+
+// Respawn.
+
+void CharacterControllerInMatch::StartRespawning() {
+    if (IsControlledHere() && InClassic() && !respawnPending_) {
+        MatchController* match = MatchController::Instance();
+        if (!match || match->listSpawnPoint.empty()) {
+            engine::Debug::LogWarning("The match has no spawn point; the fighter \"" + data->ID +
+                                      "\" stays dead");
+        } else {
+            respawnPending_ = true;
+            Extension::WaitAndDo(
+                static_cast<float>(MatchDataController::Instance()->baseData.PlayerRespawnTime),
+                [this] {
+                    respawnPending_ = false;
+                    MatchController* now = MatchController::Instance();
+                    if (!now || now->listSpawnPoint.empty()) return;
+                    const auto& points = now->listSpawnPoint;
+                    Respawn(points[static_cast<size_t>(Draws().Range(0, static_cast<int>(points.size())))]);
+                },
+                this);
+        }
+    }
+    SetMarkerPicture("player_marker_dead");
+}
+
+void CharacterControllerInMatch::Respawn(engine::Vector3 newPosition) {
+    if (*MatchController::status != MatchController::Status::Started) return;
+    transform()->set_position(newPosition);
+    SetMarkerPicture("player_marker");
+    ChangeHealth(data->MaxHealth);
+    SetAction(ActionName(Actions::NoAction), true);
+    status = Status{};
+    if (moveController) moveController->set_enabled(true);
+    if (playerInfoUI) playerInfoUI->gameObject()->SetActive(true);
+    if (effectRoot)
+        EffectController::CreateEffect("Eff_CharacterShowUp", {}, effectRoot, 1, kShowUpEffectSeconds);
+    if (weaponRoot.Root) weaponRoot.Root->SetActive(true);
+    if (itemRoot) itemRoot->SetActive(false);
+    Idle(false);
+}
+
+// Power-up.
+
+void CharacterControllerInMatch::PowerUp() {
+    if (status.UsingPowerUp) {
+        engine::Debug::LogWarning("PowerUp: a power-up already lasts on \"" + data->ID +
+                                  "\"; this one is ignored");
+        return;
+    }
+    // The record stays the same object, so the player's data keeps sharing it; only the raised stats change.
+    dataBeforePowerUp = std::make_shared<CharacterDataInMatch>(Master::CloneObject(*data));
+    const auto raised = CharacterDataController::Instance()->GetDataPowerUp(*data, -1);
+    data->MaxHealth = raised->MaxHealth;
+    data->MoveSpeed = raised->MoveSpeed;
+    data->Armor = raised->Armor;
+    data->Dodge = raised->Dodge;
+    data->CurrentHealth = raised->CurrentHealth;
+    data->CurrentEnergy = 0;
+    dataBeforePowerUp->CurrentEnergy = 0;
+    status.UsingPowerUp = true;
+    PlaySound("snd_powerUpCharacter", 1.5f);
+    if (effectRoot)
+        eff_PowerUpCharacter = EffectController::CreateEffect("Eff_PowerUpCharacter", {}, effectRoot, 1, 0);
+    Extension::WaitAndDo(
+        static_cast<float>(CharacterDataController::Instance()->baseData.PowerUpTime),
+        [this] { UnPowerUp(); }, this);
+}
+
+void CharacterControllerInMatch::UnPowerUp() {
+    status.UsingPowerUp = false;
+    // Only the raised stats go back; kills, deaths, energy, items and weapon stay as they are now.
+    if (dataBeforePowerUp) {
+        data->MaxHealth = dataBeforePowerUp->MaxHealth;
+        data->MoveSpeed = dataBeforePowerUp->MoveSpeed;
+        data->Armor = dataBeforePowerUp->Armor;
+        data->Dodge = dataBeforePowerUp->Dodge;
+    }
+    ChangeHealth(data->MaxHealth);
+    // The power-up button resets here once it exists.
+    dataBeforePowerUp = nullptr;
+    if (eff_PowerUpCharacter) world().Destroy(eff_PowerUpCharacter.get());
+    eff_PowerUpCharacter = nullptr;
+}
