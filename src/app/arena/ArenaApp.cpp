@@ -14,6 +14,7 @@
 #include "app/arena/TerminalScreen.h"
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
+#include "core/login/LoginScenes.h"
 #include "core/services/FacebookController.h"
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
@@ -83,6 +84,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     InstallFramework();
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global());
+    LoginScenes::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));

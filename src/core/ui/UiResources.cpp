@@ -31,47 +31,20 @@ namespace {
 
 ui::Image* Picture(GameObject* go, World& w, const std::string& sprite,
                    engine::Color color = engine::Color::white()) {
-    auto* img = go->AddComponent<ui::Image>();
-    img->set_sprite(ui::Sprite::Load(w, sprite));
-    img->set_color(color);
-    return img;
+    return UiBuild::Picture(go, w, sprite, color);
 }
 
-// A button with a label under "Text", bound by method name to the dialog.
 GameObject* DialogButton(World& w, const std::string& name, GameObject* parent, Vector2 pos,
                          const std::string& sprite, const std::string& label, DialogController* dialog,
                          const std::string& method, ui::Text** labelOut = nullptr) {
-    GameObject* go = UiBuild::Node(w, name, parent, {220, 80}, pos);
-    ui::Image* img = Picture(go, w, sprite);
-    auto* b = go->AddComponent<ui::Button>();
-    b->targetGraphic = img;
-    b->onClick.Add(ui::MethodCall(dialog, method));
-    ui::Text* t = UiBuild::Label(w, "Text", go, {220, 80}, {}, label, 30);
-    if (labelOut) *labelOut = t;
-    return go;
+    return UiBuild::MethodButton(w, name, parent, pos, sprite, label, dialog, method, labelOut);
 }
 
-// The parts every dialog template has: the dialog component and its animator with the four states on the
-// root, a "BlackPanel" over the screen and the content under "Main". The show states make "Main" active
-// again.
+// The dialog component goes on the frame's root, after its animator.
 template <class D>
 D* DialogFrame(World& w, const std::string& name, GameObject*& root, GameObject*& main, Vector2 mainSize) {
-    root = w.CreateGameObject(name);
-    root->AddComponent<ui::RectTransform>()->Stretch();
-    auto* anim = root->AddComponent<engine::Animator>();
-    for (const char* type : {"TopToCenter", "Scale"}) {
-        anim->AddState(std::string("ShowDialog") + type, 0.4f).OnEnter([](engine::Animator& a) {
-            if (GameObject* m = Extension::GetChildByName(a.gameObject(), "Main", true)) m->SetActive(true);
-        });
-        anim->AddState(std::string("CloseDialog") + type, 0.4f);
-    }
-    anim->SetDefaultState("");
-    D* dialog = root->AddComponent<D>();
-    GameObject* panel = UiBuild::Stretched(w, "BlackPanel", root);
-    Picture(panel, w, "", engine::Color{0, 0, 0, 0.75f});
-    main = UiBuild::Node(w, "Main", root, mainSize);
-    Picture(main, w, "bg_dialog");
-    return dialog;
+    root = UiBuild::DialogFrame(w, name, mainSize, main);
+    return root->AddComponent<D>();
 }
 
 GameObject* BuildDialogRoot(World& w) {
