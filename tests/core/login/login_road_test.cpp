@@ -120,6 +120,26 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInByItselfAndReachesTheMenuOrTheTraini
               static_cast<int>(level->ListBenefit[2].Value));
 }
 
+TEST_F(LoginRoadTest, ALateStepOfTheParallelGroupHoldsTheRoadInTheCompletionTestEachSecond) {
+    FirstLaunchToFirstName();
+    bool named = false;
+    BackendManager::Instance()->UpdateDisplayName(
+        "tom", [&] { named = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return named; }));
+    Store("TutorialData", R"({"ListTutorialDone":["Tutorial_Training"]})");
+    // The currency balances answer three seconds late.
+    client().SetFault("GetUserInventory", backend::Fault::Late(3).Times(1));
+    Relaunch();
+    engine::Ref<UILoginController> login = UILoginController::Find();
+    ASSERT_TRUE(RunUntil([&] { return login && login->IsInvoking("Go"); }, 300));
+    const auto start = world().time().frameCount;
+    ASSERT_TRUE(ReachScene("Menu"));
+    // Three seconds for the answer, and up to one more for the test that sees it.
+    const float waited = static_cast<float>(world().time().frameCount - start) / 30.0f;
+    EXPECT_GE(waited, 2.5f);
+    EXPECT_LE(waited, 4.5f);
+}
+
 TEST_F(LoginRoadTest, TheRememberedLoginTypeChoosesTheLogin) {
     Save::SetInt("AgreedPrivacyPolicy", 1);
     Save::SetInt("isLoggedInBefore", 1);
