@@ -39,10 +39,10 @@ void ShopDialog::Register(engine::Resources& into) {
         UiBuild::Label(w, "Title", main, {800, 70}, {0, 260}, "SHOP", 44);
         d->assignObjects.tabName = UiBuild::Label(w, "Tab", main, {800, 50}, {0, 190}, BuffItems, 32);
         GameObject* go =
-            UiBuild::DialogButton(w, "GoButton", main, {140, -250}, "btn_yes", "Go", d, "GoButtonOnClick");
+            UiBuild::MethodButton(w, "GoButton", main, {140, -250}, "btn_yes", "Go", d, "GoButtonOnClick");
         go->SetActive(false);
         d->assignObjects.goButton = go;
-        UiBuild::DialogButton(w, "CloseButton", main, {-140, -250}, "btn_no", "Close", d, "Close");
+        UiBuild::MethodButton(w, "CloseButton", main, {-140, -250}, "btn_no", "Close", d, "Close");
         return root;
     });
 }

@@ -42,10 +42,11 @@ struct Played {
     }
 };
 
-TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndSaysWhenTheStartSceneIsMissing) {
-    Played run("", 1);
+TEST(ArenaAppTest, EndsCleanlyOnEndOfInputAndStartsAtTheLoginScene) {
+    Played run("wait 0.1\n", 1);
     EXPECT_EQ(run.code, 0);
-    EXPECT_NE(run.out.find("\"Login\" is not in this build yet"), std::string::npos);
+    EXPECT_EQ(run.app->world().activeSceneName(), "Login");
+    EXPECT_NE(run.out.find("PRIVACY POLICY"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Bye."), std::string::npos);
     EXPECT_EQ(run.err, "");
 }

@@ -19,6 +19,7 @@
 #include "combat/items/CombatTemplates.h"
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
+#include "core/login/LoginScenes.h"
 #include "core/services/FacebookController.h"
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
@@ -94,6 +95,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     MatchSetupDialogs::Register(engine::Resources::Global());
     ShopDialog::Register(engine::Resources::Global());
     MatchEventLines::Register(engine::Resources::Global());
+    LoginScenes::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
     const std::vector<std::string> combatTemplates = CombatTemplates::Register(engine::Resources::Global());
     const bool fighters = FighterTemplates::Register(engine::Resources::Global());

@@ -13,6 +13,7 @@ engine::WorldLocal<Master::GameMode> Master::currentGameMode{Master::GameMode::Z
 engine::WorldLocal<Master::Platform> Master::platform{Master::Platform::Android};
 engine::WorldLocal<std::string> Master::connectionProbeAddress;
 Master::TitleDataReader Master::titleDataReader;
+Master::ReconnectFlagWriter Master::reconnectFlagWriter;
 
 namespace {
 constexpr int kFrameRate = 30;
@@ -79,7 +80,8 @@ void Master::GetBaseDataOnServer(std::function<void()> onComplete, std::function
         });
 }
 
-void Master::ReLogin(bool /*isReconnect*/) {
+void Master::ReLogin(bool isReconnect) {
+    if (reconnectFlagWriter) reconnectFlagWriter(isReconnect);
     world().LoadScene("Login");
     world().Destroy(gameObject());
 }

@@ -63,9 +63,13 @@ class Master : public Singleton<Master> {
         std::function<void(const std::string& key, std::function<void(const std::string&)> onText,
                            std::function<void(const std::string&)> onFail)>;
     static TitleDataReader titleDataReader;
+    // Takes the re-login's reconnect flag to the login screen, which the framework does not know; the
+    // start-up wiring sets it.
+    using ReconnectFlagWriter = std::function<void(bool isReconnect)>;
+    static ReconnectFlagWriter reconnectFlagWriter;
 
     void GetBaseDataOnServer(std::function<void()> onComplete, std::function<void()> onFail);
-    // Back to "Login" at once; this object goes away. The login screen's reconnect flag is not here yet.
+    // The login screen's reconnect flag, then back to "Login" at once; this object goes away.
     void ReLogin(bool isReconnect);
     void GoToGameOnStore();
     void GoToDeveloperStore();

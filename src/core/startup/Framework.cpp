@@ -5,6 +5,7 @@
 #include "core/backend/BackendManager.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
+#include "core/login/UILoginController.h"
 #include "core/startup/LoadSceneTemplate.h"
 #include "core/ui/TouchController.h"
 #include "core/ui/UiResources.h"
@@ -21,6 +22,7 @@ void InstallFramework() {
                                  std::function<void(const std::string&)> onFail) {
         BackendManager::Instance()->GetTitleData(key, std::move(onText), std::move(onFail));
     };
+    Master::reconnectFlagWriter = [](bool isReconnect) { *UILoginController::isReconnect = isReconnect; };
     engine::World::AddStartHook([](engine::World& world) {
         engine::GameObject* go = world.CreateGameObject("Extension");
         go->AddComponent<Extension>();

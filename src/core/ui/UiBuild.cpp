@@ -54,14 +54,14 @@ ui::Image* UiBuild::Picture(GameObject* go, World& w, const std::string& sprite,
     return img;
 }
 
-GameObject* UiBuild::DialogButton(World& w, const std::string& name, GameObject* parent, Vector2 pos,
+GameObject* UiBuild::MethodButton(World& w, const std::string& name, GameObject* parent, Vector2 pos,
                                   const std::string& sprite, const std::string& label,
-                                  DialogController* dialog, const std::string& method, ui::Text** labelOut) {
+                                  engine::Component* target, const std::string& method, ui::Text** labelOut) {
     GameObject* go = Node(w, name, parent, {220, 80}, pos);
     ui::Image* img = Picture(go, w, sprite);
     auto* b = go->AddComponent<ui::Button>();
     b->targetGraphic = img;
-    b->onClick.Add(ui::MethodCall(dialog, method));
+    b->onClick.Add(ui::MethodCall(target, method));
     ui::Text* t = Label(w, "Text", go, {220, 80}, {}, label, 30);
     if (labelOut) *labelOut = t;
     return go;

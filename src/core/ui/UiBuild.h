@@ -10,8 +10,9 @@
 class DialogController;
 
 namespace engine {
+class Component;
 class World;
-}
+}  // namespace engine
 
 // The pieces the UI template builders make again and again.
 class UiBuild {
@@ -30,11 +31,11 @@ public:
     // An image of that sprite (none when the name is not a sprite) on the object.
     static ui::Image* Picture(engine::GameObject* go, engine::World& w, const std::string& sprite,
                               engine::Color color = engine::Color::white());
-    // A button with a label under "Text", bound by method name to the dialog.
-    static engine::GameObject* DialogButton(engine::World& w, const std::string& name,
+    // A button with a label under "Text", bound by method name to `target`.
+    static engine::GameObject* MethodButton(engine::World& w, const std::string& name,
                                             engine::GameObject* parent, engine::Vector2 pos,
                                             const std::string& sprite, const std::string& label,
-                                            DialogController* dialog, const std::string& method,
+                                            engine::Component* target, const std::string& method,
                                             ui::Text** labelOut = nullptr);
 
     // The parts every dialog template has: the dialog component and its animator with the four states on

@@ -42,9 +42,9 @@ GameObject* BuildConfirmAlert(World& w) {
     d->assignObjects.content = UiBuild::Label(w, "Content", main, {640, 200}, {0, 20}, "", 30);
     ui::Text* yesText = nullptr;
     ui::Text* noText = nullptr;
-    d->assignObjects.yesButton = UiBuild::DialogButton(w, "YesButton", main, {-140, -140}, "btn_yes", "Yes",
+    d->assignObjects.yesButton = UiBuild::MethodButton(w, "YesButton", main, {-140, -140}, "btn_yes", "Yes",
                                                        d, "YesButtonOnClick", &yesText);
-    d->assignObjects.noButton = UiBuild::DialogButton(w, "NoButton", main, {140, -140}, "btn_no", "No", d,
+    d->assignObjects.noButton = UiBuild::MethodButton(w, "NoButton", main, {140, -140}, "btn_no", "No", d,
                                                       "NoButtonOnClick", &noText);
     d->assignObjects.yesButtonText = yesText;
     d->assignObjects.noButtonText = noText;
@@ -57,7 +57,7 @@ GameObject* BuildLoadingAlert(World& w) {
     d->dialogOption.animationType = DialogController::DialogOption::AnimationType::Scale;
     UiBuild::Label(w, "Text", main, {540, 120}, {0, 50}, "", 32);
     GameObject* cancel =
-        UiBuild::DialogButton(w, "CancelButton", main, {0, -90}, "btn_no", "Cancel", d, "Close");
+        UiBuild::MethodButton(w, "CancelButton", main, {0, -90}, "btn_no", "Cancel", d, "Close");
     cancel->SetActive(false);
     return root;
 }
@@ -187,7 +187,7 @@ GameObject* BuildCongratulationDialog(World& w) {
     a.vipLevelUpPanel.root = UiBuild::Node(w, "VIPLevelUpPanel", main, {760, 300});
     a.vipLevelUpPanel.level =
         UiBuild::Label(w, "Level", a.vipLevelUpPanel.root.get(), {300, 120}, {}, "", 72);
-    UiBuild::DialogButton(w, "CloseButton", main, {0, -220}, "btn_yes", "OK", d, "Close");
+    UiBuild::MethodButton(w, "CloseButton", main, {0, -220}, "btn_yes", "OK", d, "Close");
     return root;
 }
 

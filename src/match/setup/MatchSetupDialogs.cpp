@@ -91,11 +91,11 @@ GameObject* BuildGoToBattleDialog(World& w) {
     SmallButton(w, "NextMapButton", main, {680, 100}, ">", d, "NextMap");
     UiBuild::Label(w, "EnergyLabel", main, {200, 50}, {-100, -120}, "Energy", 30);
     d->txtEnergyRequire = UiBuild::Label(w, "EnergyRequire", main, {100, 50}, {40, -120}, "", 30);
-    UiBuild::DialogButton(w, "QuickMatchButton", main, {-300, -260}, "btn_yes", "Quick Match", d,
+    UiBuild::MethodButton(w, "QuickMatchButton", main, {-300, -260}, "btn_yes", "Quick Match", d,
                           "QuickMatchButtonOnClick");
-    UiBuild::DialogButton(w, "CreateMatchButton", main, {0, -260}, "btn_yes", "Create", d, "CreateMatch");
-    UiBuild::DialogButton(w, "JoinMatchButton", main, {300, -260}, "btn_yes", "Join", d, "JoinMatch");
-    UiBuild::DialogButton(w, "CloseButton", main, {600, 340}, "btn_no", "Close", d, "Close");
+    UiBuild::MethodButton(w, "CreateMatchButton", main, {0, -260}, "btn_yes", "Create", d, "CreateMatch");
+    UiBuild::MethodButton(w, "JoinMatchButton", main, {300, -260}, "btn_yes", "Join", d, "JoinMatch");
+    UiBuild::MethodButton(w, "CloseButton", main, {600, 340}, "btn_no", "Close", d, "Close");
     return root;
 }
 
@@ -115,8 +115,8 @@ GameObject* BuildCreateMatchDialog(World& w) {
         SmallButton(w, "IncreaseMaxPlayersButton", main, {140, 20}, "+", d, "IncreaseMaxPlayers")
             ->GetComponent<ui::Image>();
     a.password = Field(w, "Password", main, {500, 70}, {0, -80});
-    UiBuild::DialogButton(w, "CreateButton", main, {140, -230}, "btn_yes", "Create", d, "Create");
-    UiBuild::DialogButton(w, "CloseButton", main, {-140, -230}, "btn_no", "Close", d, "Close");
+    UiBuild::MethodButton(w, "CreateButton", main, {140, -230}, "btn_yes", "Create", d, "Create");
+    UiBuild::MethodButton(w, "CloseButton", main, {-140, -230}, "btn_no", "Close", d, "Close");
     return root;
 }
 
@@ -128,8 +128,8 @@ GameObject* BuildJoinMatchDialog(World& w) {
     a.matchID = Field(w, "MatchID", main, {500, 70}, {0, 90});
     a.matchID->onValueChanged.Add(ui::MethodCall(d, "OnMatchIDInputTextChanged"));
     a.password = Field(w, "Password", main, {500, 70}, {0, -10});
-    UiBuild::DialogButton(w, "JoinButton", main, {140, -180}, "btn_yes", "Join", d, "Join");
-    UiBuild::DialogButton(w, "CloseButton", main, {-140, -180}, "btn_no", "Close", d, "Close");
+    UiBuild::MethodButton(w, "JoinButton", main, {140, -180}, "btn_yes", "Join", d, "Join");
+    UiBuild::MethodButton(w, "CloseButton", main, {-140, -180}, "btn_no", "Close", d, "Close");
     return root;
 }
 

@@ -1,0 +1,3 @@
+#include "core/menu/UIMenuController.h"
+
+engine::WorldLocal<bool> UIMenuController::checkNotice{false};
