@@ -14,6 +14,7 @@
 #include "app/arena/TerminalScreen.h"
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
+#include "core/menu/MenuScene.h"
 #include "core/services/FacebookController.h"
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
@@ -84,6 +85,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
+    MenuScene::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
+class Component;
 class World;
-}
+}  // namespace engine
 
 // The pieces the UI template builders make again and again.
 class UiBuild {
@@ -23,4 +26,18 @@ public:
                            engine::Vector2 size, engine::Vector2 pos, const std::string& text, int fontSize);
     // A root object with a RectTransform and a screen-space overlay canvas.
     static engine::GameObject* OverlayCanvas(engine::World& w, const std::string& name, int sortingOrder);
+    // An image of that sprite and colour on the object.
+    static ui::Image* Picture(engine::GameObject* go, engine::World& w, const std::string& sprite,
+                              engine::Color color = engine::Color::white());
+    // A button with a label under "Text", bound by method name to `target`.
+    static engine::GameObject* MethodButton(engine::World& w, const std::string& name,
+                                            engine::GameObject* parent, engine::Vector2 pos,
+                                            const std::string& sprite, const std::string& label,
+                                            engine::Component* target, const std::string& method,
+                                            ui::Text** labelOut = nullptr);
+    // The parts every dialog template has: the root with its animator and the four states, a "BlackPanel"
+    // over the screen and the content under `main` ("Main"), which the show states make active again. The
+    // caller adds its dialog component to the root.
+    static engine::GameObject* DialogFrame(engine::World& w, const std::string& name,
+                                           engine::Vector2 mainSize, engine::GameObject*& main);
 };
