@@ -4,6 +4,7 @@
 #include "core/framework/LoadScene.h"
 #include "core/menu/LanguageItem.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 using localization::LocalizationManager;
 
@@ -23,6 +24,8 @@ void LanguageSelectionDialog::Set() {
         if (LanguageItem* item = row ? row->GetComponent<LanguageItem>() : nullptr)
             item->Set(name, languages.GetLanguageCode(name));
     }
+    // The rows stand in their places at once, before the list's own layout pass.
+    if (auto* grid = listLanguageRoot->GetComponent<ui::GridLayoutGroup>()) grid->Layout();
 }
 
 void LanguageSelectionDialog::OKButtonOnClick() {

@@ -58,7 +58,7 @@ ButtonController* ControllerButton(World& w, const std::string& name, GameObject
     UiBuild::Picture(go, w, "btn_menu");
     auto* button = go->AddComponent<ButtonController>();
     button->onClick.Add(ui::MethodCall(target, method));
-    UiBuild::Label(w, "Text", go, size, {}, label, 30);
+    if (!label.empty()) UiBuild::Label(w, "Text", go, size, {}, label, 30);
     return button;
 }
 
