@@ -3,7 +3,9 @@
 #include "MenuTest.h"
 #include "core/services/AdsController.h"
 #include "core/services/MobileAdsController.h"
+#include "core/services/VideoAdsController.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/ads/VideoAds.h"
 #include "progression/StatsDataController.h"
 
 namespace {
@@ -120,6 +122,45 @@ TEST_F(AdsTest, TheSettingsComeFromTitleDataAndTheirRulesHoldCountriesAndRhythms
     adsController->baseData.Frequency = 0;
     StatsDataController::set_PlayedMatchTimes(6);
     EXPECT_FALSE(adsController->CheckAndShowAdsAfterMatchCompleted());
+}
+
+TEST_F(AdsTest, TheSecondVideoServiceAnswersEachShowOnceAndANotReadyShowFailsAtOnce) {
+    struct Case {
+        bool hasAds;
+        ads::ShowResult result;
+        int completed;
+        int failed;
+    };
+    VideoAdsController* video = VideoAdsController::Instance();
+    Step();
+    RunFor(0.5f);
+    ads::VideoAds& service = world().Module<ads::VideoAds>();
+    EXPECT_EQ(service.gameId(), video->androidGameID);
+    for (const Case c :
+         {Case{true, ads::ShowResult::Finished, 1, 0}, Case{true, ads::ShowResult::Skipped, 0, 1},
+          Case{true, ads::ShowResult::Failed, 0, 1}, Case{false, ads::ShowResult::Finished, 0, 1}}) {
+        SCOPED_TRACE(std::string(ads::NameOf(c.result)) + (c.hasAds ? "" : " not ready"));
+        service.settings().hasAds = c.hasAds;
+        service.settings().result = c.result;
+        auto answers = std::make_shared<Answers>();
+        video->ShowAd([answers] { ++answers->completed; }, [answers] { ++answers->failed; });
+        if (!c.hasAds) {
+            EXPECT_EQ(answers->failed, 1);
+        }
+        RunFor(3.0f);
+        EXPECT_EQ(answers->completed, c.completed);
+        EXPECT_EQ(answers->failed, c.failed);
+    }
+    // A show without actions keeps the ones given before: here the completion of a show that was not ready.
+    auto kept = std::make_shared<Answers>();
+    service.settings().hasAds = false;
+    video->ShowAd([kept] { ++kept->completed; }, [kept] { ++kept->failed; });
+    EXPECT_EQ(kept->failed, 1);
+    service.settings().hasAds = true;
+    service.settings().result = ads::ShowResult::Finished;
+    video->ShowAd(nullptr, nullptr);
+    RunFor(3.0f);
+    EXPECT_EQ(kept->completed, 1);
 }
 
 }  // namespace
