@@ -356,6 +356,27 @@ GameObject* BuildNoticeDialog(World& w) {
     return root;
 }
 
+// The tutorial overlays, one screen-wide canvas per step with its pointer under "Main", above the menu and
+// its dialogs and below the loading screen.
+constexpr int kTutorialSortingOrder = 15000;
+
+void RegisterTutorialOverlays(engine::Resources& resources) {
+    resources.RegisterTemplate("TutorialRoot", [](World& w) {
+        return UiBuild::OverlayCanvas(w, "TutorialRoot", kTutorialSortingOrder);
+    });
+    using TutorialID = TutorialDataController::TutorialID;
+    for (int id = static_cast<int>(TutorialID::None) + 1;; ++id) {
+        const std::string name = TutorialDataController::IDName(static_cast<TutorialID>(id));
+        if (name.empty()) break;
+        resources.RegisterTemplate(name, [name](World& w) {
+            GameObject* root = UiBuild::OverlayCanvas(w, name, kTutorialSortingOrder);
+            GameObject* main = UiBuild::Node(w, "Main", root, {400, 120});
+            UiBuild::Label(w, "Hint", main, {400, 120}, {}, name, 28);
+            return root;
+        });
+    }
+}
+
 }  // namespace
 
 void MenuScene::Register(engine::Resources& resources) {
@@ -366,5 +387,5 @@ void MenuScene::Register(engine::Resources& resources) {
     resources.RegisterTemplate("RateGameDialog", BuildRateGameDialog);
     resources.RegisterTemplate("NoticeDialog", BuildNoticeDialog);
     CharacterControllerInMenu::RegisterTemplate(resources);
-    TutorialController::RegisterTemplates(resources);
+    RegisterTutorialOverlays(resources);
 }

@@ -4,35 +4,35 @@
 
 #include "core/framework/Extension.h"
 #include "core/ui/DialogController.h"
-#include "core/ui/UiBuild.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 
 using engine::GameObject;
 using engine::World;
 
-engine::WorldLocal<TutorialController::TutorialID> TutorialController::currentTutorialID{TutorialID::None};
+engine::WorldLocal<TutorialController::TutorialID> TutorialController::currentTutorialID{
+    TutorialController::TutorialID::None};
 
 namespace {
 
-// Above the menu and its dialogs, below the loading screen.
-constexpr int kOverlaySortingOrder = 15000;
+const char* const kTutorialRoot = "TutorialRoot";
 
-void HideLater(TutorialController::TutorialID id, float seconds) {
-    World& world = World::CurrentOrFail();
-    engine::Component* host = world.FindObjectOfType<TutorialController>();
-    Extension::WaitAndDo(
-        seconds, [id] { TutorialController::Hide(id, true, false); }, host);
+// A new instance of the resource at the top of the scene, at the template's local position, named `name`.
+GameObject* InstantiateNamed(World& world, const std::string& name) {
+    GameObject* go = world.Instantiate(name);
+    if (!go) return nullptr;
+    go->set_name(name);
+    return go;
 }
 
 }  // namespace
 
 void TutorialController::Show(TutorialID tutorialID, float timeToHide, float delayTime) {
-    if (delayTime != -1) {
-        Extension::WaitAndDo(delayTime, [tutorialID, timeToHide] { ShowNow(tutorialID, timeToHide); });
+    if (delayTime == -1) {
+        ShowNow(tutorialID, timeToHide);
         return;
     }
-    ShowNow(tutorialID, timeToHide);
+    Extension::WaitAndDo(delayTime, [tutorialID, timeToHide] { ShowNow(tutorialID, timeToHide); });
 }
 
 void TutorialController::ShowNow(TutorialID tutorialID, float timeToHide) {
@@ -42,14 +42,16 @@ void TutorialController::ShowNow(TutorialID tutorialID, float timeToHide) {
     if (overlay) {
         engine::Debug::Log(name);
     } else {
-        overlay = world.Instantiate(name);
+        overlay = InstantiateNamed(world, name);
         if (!overlay) return;
-        overlay->set_name(name);
     }
     overlay->SetActive(true);
     DialogController::CloseConfirmAlertDialog();
     *currentTutorialID = tutorialID;
-    if (timeToHide != -1) HideLater(tutorialID, timeToHide);
+    if (timeToHide == -1) return;
+    auto* host = world.FindObjectOfType<TutorialController>();
+    Extension::WaitAndDo(
+        timeToHide, [tutorialID] { Hide(tutorialID, true, false); }, host);
 }
 
 void TutorialController::Hide(TutorialID tutorialID, bool resetCurrentTutorialID, bool setToDone) {
@@ -58,7 +60,7 @@ void TutorialController::Hide(TutorialID tutorialID, bool resetCurrentTutorialID
     if (!overlay) return;
     world.Destroy(overlay);
     if (resetCurrentTutorialID) *currentTutorialID = TutorialID::None;
-    if (setToDone) DoneTutorial(tutorialID);
+    if (setToDone && !CheckTutorialDone(tutorialID)) DoneTutorial(tutorialID);
 }
 
 void TutorialController::HideCurrentTutorial(bool resetCurrentTutorialID, bool setToDone) {
@@ -87,24 +89,6 @@ bool TutorialController::CheckTutorialDone(TutorialID tutorialID) {
 
 GameObject* TutorialController::GetRoot() {
     World& world = World::CurrentOrFail();
-    if (GameObject* root = world.Find("TutorialRoot", true)) return root;
-    GameObject* root = world.Instantiate("TutorialRoot");
-    if (root) root->set_name("TutorialRoot");
-    return root;
-}
-
-void TutorialController::RegisterTemplates(engine::Resources& resources) {
-    resources.RegisterTemplate("TutorialRoot", [](World& w) {
-        return UiBuild::OverlayCanvas(w, "TutorialRoot", kOverlaySortingOrder);
-    });
-    for (int id = 1;; ++id) {
-        const std::string name = TutorialDataController::IDName(static_cast<TutorialID>(id));
-        if (name.empty()) break;
-        resources.RegisterTemplate(name, [name](World& w) {
-            GameObject* root = UiBuild::OverlayCanvas(w, name, kOverlaySortingOrder);
-            GameObject* main = UiBuild::Node(w, "Main", root, {400, 120});
-            UiBuild::Label(w, "Hint", main, {400, 120}, {}, name, 28);
-            return root;
-        });
-    }
+    if (GameObject* root = world.Find(kTutorialRoot, true)) return root;
+    return InstantiateNamed(world, kTutorialRoot);
 }

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "core/framework/Singleton.h"
 #include "core/menu/TutorialDataController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WorldLocal.h"
 
 namespace engine {
 class GameObject;
-class Resources;
-}  // namespace engine
+}
 
-// Shows and hides the tutorial overlays, one template per step named after it, and remembers the step on
-// screen. A scene may hold one of these as the host of the timed hides.
+// Shows and hides the tutorial overlays (one template per step, named after it) and marks steps done. The
+// operations are static; a scene may hold one of these components to host the timed hides of its steps.
 class TutorialController : public engine::Component {
     ENGINE_CLASS(TutorialController, engine::Component)
 
     using TutorialID = TutorialDataController::TutorialID;
 
+    // The step last shown and not yet hidden with a reset.
     static engine::WorldLocal<TutorialID> currentTutorialID;
 
     // -1: no timed hide, no delay.
@@ -28,11 +29,8 @@ class TutorialController : public engine::Component {
     static void DoneTutorial(TutorialID tutorialID);
     static void DoneCurrentTutorial();
     static bool CheckTutorialDone(TutorialID tutorialID);
+    // The scene's "TutorialRoot", or a new one from the resource of that name.
     static engine::GameObject* GetRoot();
-
-    // The overlay of every step: a screen-wide canvas with its pointer under "Main". Safe to call more than
-    // once.
-    static void RegisterTemplates(engine::Resources& resources);
 
 private:
     static void ShowNow(TutorialID tutorialID, float timeToHide);

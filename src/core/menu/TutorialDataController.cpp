@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/backend/BackendManager.h"
 #include "platform/engine/Console.h"
-#include "progression/DataControllerSupport.h"
 
 std::string TutorialDataController::IDName(TutorialID id) {
     switch (id) {
@@ -18,10 +16,13 @@ std::string TutorialDataController::IDName(TutorialID id) {
     return "";
 }
 
+void TutorialDataController::GetDataOnServer(Action onComplete, Action onFail) {
+    DataControllerPattern::GetDataOnServer(std::move(onComplete), std::move(onFail));
+}
+
 void TutorialDataController::SaveDataOnServer(Action onComplete, Action onFail) {
     engine::Debug::Log("Save Data");
-    BackendManager::Instance()->SetPlayerData(KEYDATAONSERVER, Extension::SerializeObject(dataOnServer),
-                                              std::move(onComplete), std::move(onFail));
+    DataControllerPattern::SaveDataOnServer(std::move(onComplete), std::move(onFail));
 }
 
 bool TutorialDataController::IsTutorialDone(TutorialID tutorialID) const {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/json/Json.h"
 #include "progression/DataControllerPattern.h"
 
 // The tutorial steps in their order (values from 0); a step's name is its overlay's resource name and the
-// text the record stores.
+// text stored in the record, so a member is never renamed.
 // clang-format off
 #define ARENA_TUTORIAL_IDS(X) \
     X(None) \
@@ -62,8 +60,7 @@
     X(Tutorial_BackToMenuFromGameOverMatch)
 // clang-format on
 
-// The steps of the tutorial the player has done, player data "TutorialData"; a first play saves the empty
-// record (GetDataOnServer of the data-controller shape).
+// The player's record of the tutorial steps done, player data "TutorialData"; it only ever grows.
 class TutorialDataController : public DataControllerPattern<TutorialDataController> {
     ENGINE_CLASS(TutorialDataController, DataControllerPattern<TutorialDataController>)
 
@@ -83,7 +80,10 @@ class TutorialDataController : public DataControllerPattern<TutorialDataControll
 
     DataOnServer dataOnServer;
 
+    // A new player ("NoData") gets the empty record saved before onComplete.
+    void GetDataOnServer(Action onComplete = nullptr, Action onFail = nullptr);
     void SaveDataOnServer(Action onComplete = nullptr, Action onFail = nullptr);
     bool IsTutorialDone(TutorialID tutorialID) const;
+    // Appends the step once and saves without callbacks.
     void DoneTutorial(TutorialID tutorialID);
 };

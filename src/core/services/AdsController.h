@@ -23,7 +23,7 @@ class AdsController : public Singleton<AdsController> {
         bool ShowAdsWhenOpenBox = false;
         bool ShowGetFreeGemOfferWallButton = false;
         std::vector<int> GemGetWhenWatchVideoAd{1, 1, 1, 2, 2, 3};
-        std::string Network = "ArenaAds";
+        std::string Network = "MobileAds";
         std::vector<std::string> AvailableCountries;
         std::string androidAppID;
         std::string androidBannerID;
