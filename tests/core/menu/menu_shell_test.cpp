@@ -6,9 +6,12 @@
 #include "core/ui/ButtonController.h"
 #include "core/ui/DialogController.h"
 #include "live/VIPDataController.h"
+#include "match/realtime/RealtimeNetworkManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/realtime/Client.h"
+#include "platform/realtime/Setup.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/StatsDataController.h"
 
@@ -312,6 +315,17 @@ TEST_F(MenuShellTest, ShowBadgesStopWithTheirLightDimmed) {
     menu()->ShowAlertCharacter(false);
     EXPECT_FALSE(show.ParentRoot->GetComponent<engine::Animator>()->IsPlaying(AlertController::BADGESTATE));
     EXPECT_FLOAT_EQ(show.Light->intensity(), 50);
+}
+
+TEST_F(MenuShellTest, TheMenuLeavesTheRealtimeService) {
+    std::string error;
+    ASSERT_TRUE(realtime::InstallClient(world(), "", error)) << error;
+    bool connected = false;
+    RealtimeNetworkManager::Instance()->Connect([&] { connected = true; }, nullptr, false);
+    ASSERT_TRUE(RunUntil([&] { return connected; }, 300));
+    Returning({{"TutorialData", AllMenuTutorialsDone()}});
+    OpenMenu();
+    EXPECT_TRUE(RunUntil([] { return !RealtimeNetworkManager::Client()->connected(); }, 300));
 }
 
 }  // namespace
