@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/framework/Singleton.h"
 #include "core/menu/TutorialDataController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WorldLocal.h"
