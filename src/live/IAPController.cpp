@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/backend/BackendManager.h"
+#include "core/menu/UIMenuController.h"
 #include "live/TopUpDataController.h"
 #include "platform/backend/Errors.h"
 #include "platform/engine/Console.h"
@@ -166,8 +167,10 @@ void IAPController::Bookkeep(const std::string& sku) {
             // After the VIP congratulation dialog when one opened, with the purchase dialogs.
             RewardDataController::Instance()->GotRewards(topUp->baseData.FirstTopUp.ListReward, true);
         }
-        // The menu's top-up buttons and VIP label redraw here (UIMenuController::CheckFirstTopUpAndTodayPack,
-        // UIMenuController::SetVIP), with the menu shell.
+        if (UIMenuController* menu = UIMenuController::Find()) {
+            menu->CheckFirstTopUpAndTodayPack();
+            menu->SetVIP();
+        }
         return;
     }
 }

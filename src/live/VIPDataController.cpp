@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/menu/UIMenuController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogController.h"
 #include "live/GiftCenterDataController.h"
@@ -80,7 +81,7 @@ bool VIPDataController::CheckTopUpValue(bool showCongratulationDialogIfVIPLevel)
             dialog->Set(CongratulationDialog::Type::VIPLevelUp,
                         std::vector<RewardDataController::RewardData>{});
     }
-    // The menu's VIP label redraws here (UIMenuController::SetVIP), with the menu shell.
+    if (UIMenuController* menu = UIMenuController::Find()) menu->SetVIP();
     return true;
 }
 

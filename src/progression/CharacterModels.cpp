@@ -12,10 +12,14 @@ namespace {
 // The skins of the sample design table.
 constexpr const char* kSkins[] = {"CharacterSkin_01", "CharacterSkin_02", "CharacterSkin_03",
                                   "CharacterSkin_04", "CharacterSkin_05", "CharacterSkin_06"};
+constexpr float kIdleSeconds = 2.0f;
 
 engine::GameObject* Model(engine::World& world, const std::string& skinID) {
     engine::GameObject* root = world.CreateGameObject(skinID);
-    root->AddComponent<engine::Animator>();
+    auto* animator = root->AddComponent<engine::Animator>();
+    // The idle pose of each weapon kind, which the menu character plays.
+    for (const char* kind : {"Gun", "Sword", "Axe"})
+        animator->AddState(std::string("Base-") + kind + "-Idle", kIdleSeconds, true);
     engine::GameObject* body = world.CreateGameObject("Body", root);
     engine::GameObject* arm = world.CreateGameObject("RightArm", body);
     world.CreateGameObject("RightHand", arm);

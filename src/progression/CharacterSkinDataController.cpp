@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "arsenal/CharacterControllerInMenu.h"
 #include "core/framework/Extension.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
@@ -76,12 +77,22 @@ void CharacterSkinDataController::BuyCharacterSkin(const std::string& characterS
 void CharacterSkinDataController::SetCharacterSkin(engine::GameObject* character, std::string skinID,
                                                    bool isSaveDataOnServer, bool /*isHighQuality*/) {
     if (skinID.empty()) skinID = dataOnServer.UsedCharacterSkinID;
-    (void)character;
     // A fighter (CharacterControllerInMatch) gets PlaceModel(modelRoot, skinID, true) here and takes its
     // model and animator, with the fighters.
-    // The menu character (CharacterControllerInMenu) stops here without a modelRoot (nothing is saved); else
-    // it gets PlaceModel(modelRoot, skinID, false), its weaponRoot from "GunRoot", "SwordRoot" and
-    // "AxeRoot", its model and animator, and SetWeapon(data.DefaultWeapon), with the arsenal screens.
+    if (auto* menuCharacter = character ? character->GetComponent<CharacterControllerInMenu>() : nullptr) {
+        if (!menuCharacter->modelRoot) return;
+        const PlacedModel placed = PlaceModel(menuCharacter->modelRoot.get(), skinID, false);
+        if (placed.model) {
+            menuCharacter->model = placed.model;
+            menuCharacter->animator = placed.animator;
+        }
+        if (engine::GameObject* roots = placed.weaponRoot) {
+            menuCharacter->weaponRoot.Gun = Extension::GetChildByName(roots, "GunRoot", true);
+            menuCharacter->weaponRoot.Sword = Extension::GetChildByName(roots, "SwordRoot", true);
+            menuCharacter->weaponRoot.Axe = Extension::GetChildByName(roots, "AxeRoot", true);
+        }
+        menuCharacter->SetWeapon(menuCharacter->data.DefaultWeapon);
+    }
     if (!isSaveDataOnServer) return;
     dataOnServer.UsedCharacterSkinID = skinID;
     SetData();

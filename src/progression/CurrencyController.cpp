@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/backend/BackendManager.h"
+#include "core/menu/UIMenuController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "progression/AchievementDataController.h"
@@ -23,18 +24,23 @@ int ToBalance(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// The menu's header shows the balances while a menu is loaded.
+void RedrawMenuHeader() {
+    if (UIMenuController* menu = UIMenuController::Find()) menu->SetCurrency();
+}
+
 }  // namespace
 
 void CurrencyController::set_Gem(int value) {
     SetGem(value, nullptr, nullptr);
     _gem = value;
-    // The menu header redraws here (UIMenuController::SetCurrency), with the menu shell.
+    RedrawMenuHeader();
 }
 
 void CurrencyController::set_Gold(int value) {
     SetGold(value, nullptr, nullptr);
     _gold = value;
-    // The menu header redraws here (UIMenuController::SetCurrency), with the menu shell.
+    RedrawMenuHeader();
 }
 
 void CurrencyController::SetGem(int gemValue, Action onComplete, Action onFail) {
@@ -88,7 +94,7 @@ void CurrencyController::SetCurrency(const std::string& currencyCode, int newVal
         if (currencyCode == GOLDCODE) goldSentSinceRead_ += difference;
     }
     if (balance) *balance = newValue;
-    // The menu header redraws here (UIMenuController::SetCurrency), with the menu shell.
+    RedrawMenuHeader();
     if (difference == 0) Support::Call(onComplete);
 }
 
@@ -149,7 +155,7 @@ void CurrencyController::ReadBalancesAgain() {
             };
             balance(GEMCODE, self->gemSentSinceRead_, self->_gem);
             balance(GOLDCODE, self->goldSentSinceRead_, self->_gold);
-            // The menu header redraws here (UIMenuController::SetCurrency), with the menu shell.
+            RedrawMenuHeader();
         },
         [self, read] {
             if (self && read == self->balanceRead_) self->readingBalances_ = false;

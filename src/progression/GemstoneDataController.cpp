@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/framework/Master.h"
+#include "core/menu/AlertController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/WhileAlive.h"
@@ -184,8 +185,8 @@ void GemstoneDataController::TimeRemainingToOpenChestManager() {
 
 void GemstoneDataController::CheckAlerts() {
     // The open gemstone screen re-checks its marks here (GemstoneDialog::CheckAlert), with the arsenal
-    // screens. The menu's gemstone dot is refreshed here (AlertController::CheckGemstone) when the menu shows
-    // no panel, with the menu shell.
+    // screens.
+    AlertController::CheckGemstoneOnHomeView();
 }
 
 void GemstoneDataController::Changed() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/menu/AlertController.h"
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
 
@@ -40,12 +41,10 @@ void GunDataController::LogUpgrade(const std::string& gunID, int /*price*/) {
 
 void GunDataController::RefreshScreens() {
     // The open gun screen is refreshed here (GunPanelController::Set(false), CheckAlert), with the arsenal.
-    // The menu's gun dot is checked here (AlertController::CheckGun) when no menu panel is open, with the
-    // menu.
+    AlertController::CheckGunOnHomeView();
 }
 
 void GunDataController::CheckFragsBoxAlerts() {
     // The open gun screen checks its dots here (GunPanelController::CheckAlert), with the arsenal screens.
-    // The menu's gun dot is checked here (AlertController::CheckGun) when no menu panel is open, with the
-    // menu.
+    AlertController::CheckGunOnHomeView();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/framework/Extension.h"
+#include "core/menu/UIMenuController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogController.h"
 #include "live/MiniGameDataController.h"
@@ -218,8 +219,9 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
             break;
         case RewardKind::EXP:
             CharacterDataController::Instance()->GotEXP(quantity, -1, false);
-            // The open character panel and the menu header redraw here (CharacterPanelController::Set,
-            // UIMenuController::SetCharacterBaseInfo), with the arsenal screens and the menu shell.
+            // The open character panel redraws here (CharacterPanelController::Set), with the arsenal
+            // screens.
+            if (UIMenuController* menu = UIMenuController::Find()) menu->SetCharacterBaseInfo();
             break;
         case RewardKind::GiftPack:
             giftPacks.insert(giftPacks.end(), static_cast<size_t>(quantity < 2 ? 1 : quantity), id);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/menu/AlertController.h"
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
 
@@ -40,12 +41,12 @@ void SecondWeaponDataController::LogUpgrade(const std::string& /*id*/, int price
 
 void SecondWeaponDataController::RefreshScreens() {
     // The open screen is refreshed here (SecondWeaponPanelController::Set(false), CheckAlert), with the
-    // arsenal. The menu's dot is checked here (AlertController::CheckSecondWeapon) when no panel is open,
-    // with the menu.
+    // arsenal.
+    AlertController::CheckSecondWeaponOnHomeView();
 }
 
 void SecondWeaponDataController::CheckFragsBoxAlerts() {
     // The open screen checks its dots here (SecondWeaponPanelController::CheckAlert), with the arsenal
-    // screens. The menu's dot is checked here (AlertController::CheckSecondWeapon) when no panel is open,
-    // with the menu.
+    // screens.
+    AlertController::CheckSecondWeaponOnHomeView();
 }

@@ -20,6 +20,7 @@
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
 #include "core/login/LoginScenes.h"
+#include "core/menu/MenuScene.h"
 #include "core/services/FacebookController.h"
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
@@ -99,6 +100,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     CharacterModels::Register(engine::Resources::Global());
     const std::vector<std::string> combatTemplates = CombatTemplates::Register(engine::Resources::Global());
     const bool fighters = FighterTemplates::Register(engine::Resources::Global());
+    MenuScene::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);

@@ -1,31 +1,52 @@
 #include "core/services/AdsController.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "core/backend/BackendManager.h"
-#include "core/framework/Extension.h"
-#include "platform/engine/Console.h"
-#include "platform/engine/WhileAlive.h"
+#include "core/services/MobileAdsController.h"
+#include "progression/CharacterDataController.h"
+#include "progression/DataControllerSupport.h"
+#include "progression/StatsDataController.h"
 
 void AdsController::GetBaseDataOnServer(Action onComplete, Action onFail) {
-    BackendManager::Instance()->GetTitleData(
-        KEYBASEDATAONSERVER,
-        engine::WhileAlive(this,
-                           [onComplete, onFail](AdsController* self, const std::string& text) {
-                               json::Result<BaseData> read = Extension::DeserializeObject<BaseData>(text);
-                               if (!read.ok()) {
-                                   engine::Debug::LogError("AdsController: cannot read \"" +
-                                                           KEYBASEDATAONSERVER + "\": " + read.error());
-                                   if (onFail) onFail();
-                                   return;
-                               }
-                               self->baseData = std::move(read).value();
-                               // For the menu: the advert wrapper takes the eight ids here and loads its
-                               // first rewarded advert.
-                               if (onComplete) onComplete();
-                           }),
-        [onFail](const std::string& error) {
-            engine::Debug::LogError("AdsController: no \"" + KEYBASEDATAONSERVER + "\" (" + error + ")");
-            if (onFail) onFail();
-        });
+    DataControllerSupport::ReadTitleData(
+        this, KEYBASEDATAONSERVER, &AdsController::baseData,
+        [onComplete, self = engine::Ref<AdsController>(this)] {
+            if (self) MobileAdsController::Instance()->TakeIDs(self->baseData);
+            MobileAdsController::Instance()->CreateAndLoadRewardedAd();
+            DataControllerSupport::Call(onComplete);
+        },
+        std::move(onFail));
+}
+
+void AdsController::ShowRewardedVideo(Action onComplete, Action onFail) {
+    MobileAdsController::Instance()->ShowRewardedAd(std::move(onComplete), std::move(onFail));
+}
+
+bool AdsController::AvailableCountry() {
+    const auto& countries = baseData.AvailableCountries;
+    if (countries.empty()) return true;
+    const std::string& code = CharacterDataController::Instance()->currentCharacterData.CountryCode;
+    return std::find(countries.begin(), countries.end(), code) != countries.end();
+}
+
+// The design tables must give divisors of 1 or more; a 0 reads as "never" rather than a fault.
+bool AdsController::IsOnRhythm(int count, int divisor) {
+    return divisor > 0 && count % divisor == 0;
+}
+
+bool AdsController::IsShowAdsAfterMatchCompleted() {
+    return baseData.ShowAdsAfterCompleteMatch &&
+           IsOnRhythm(StatsDataController::PlayedMatchTimes(), baseData.Frequency) && AvailableCountry();
+}
+
+bool AdsController::CheckAndShowAdsAfterMatchCompleted() {
+    if (!IsShowAdsAfterMatchCompleted()) return false;
+    ShowRewardedVideo(nullptr, nullptr);
+    return true;
+}
+
+bool AdsController::CheckAndShowAdsInMenu() {
+    return baseData.ShowAdsInMenu && AvailableCountry() &&
+           IsOnRhythm(StatsDataController::OpenMenuTimes(), baseData.FrequencyShowAdsInMenu);
 }

@@ -7,12 +7,14 @@
 #include "core/framework/Singleton.h"
 #include "platform/json/Json.h"
 
-// The advert settings, title data "AdsSetting", read once per login.
+// The advert settings from title data "AdsSetting", the country and frequency rules, and the one way to
+// show a rewarded video: callers learn only whether the player watched it to its reward.
 class AdsController : public Singleton<AdsController> {
     ENGINE_CLASS(AdsController, Singleton<AdsController>)
 
     using Action = std::function<void()>;
 
+    // Title data "AdsSetting".
     struct BaseData {
         bool ShowAdsAfterCompleteMatch = false;
         int Frequency = 0;
@@ -46,6 +48,15 @@ class AdsController : public Singleton<AdsController> {
 
     BaseData baseData;
 
-    // A missing or unreadable "AdsSetting" keeps the settings held and calls onFail.
+    // Reads the settings, hands the ids to the advert wrapper and starts loading the first advert.
     void GetBaseDataOnServer(Action onComplete, Action onFail);
+    void ShowRewardedVideo(Action onComplete, Action onFail);
+    bool AvailableCountry();
+    bool IsShowAdsAfterMatchCompleted();
+    bool CheckAndShowAdsAfterMatchCompleted();
+    bool CheckAndShowAdsInMenu();
+    void ShowInterstitialAd() {}
+
+    // Whether `count` falls on the rhythm of `divisor`; a divisor of 0 or less never does.
+    static bool IsOnRhythm(int count, int divisor);
 };

@@ -1,0 +1,91 @@
+// The menu in the terminal: the header drawn, the settings opened, sound and language switched (the menu
+// built again in the new language) and a logout back to the login scene.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/AppTestSupport.h"
+#include "app/arena/ArenaApp.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+class ArenaMenuTest : public ::testing::Test {
+protected:
+    // The login road comes with its own scene; until then a bare one stands in for it.
+    void SetUp() override {
+        if (engine::Resources::Global().HasScene("Login")) return;
+        engine::Resources::Global().RegisterScene("Login", [](engine::World&) {});
+        standIn_ = true;
+    }
+    void TearDown() override {
+        if (standIn_) engine::Resources::Global().UnregisterScene("Login");
+    }
+
+    std::string RunScript(const std::string& commands) {
+        std::filesystem::path file = folder_ / "script";
+        std::ofstream(file) << commands;
+        arena::AppOptions o;
+        o.fast = true;
+        o.seed = 7;
+        o.script = file;
+        o.startScene = "Menu";
+        o.dataDir = folder_ / "player";
+        arena::ArenaApp app(o);
+        std::ostringstream out, err;
+        EXPECT_EQ(app.Run(out, err), 0) << err.str();
+        return out.str();
+    }
+    static std::string After(const std::string& s, const std::string& from, const std::string& to) {
+        size_t a = s.find(from);
+        if (a == std::string::npos) return "";
+        size_t b = s.find(to, a + from.size());
+        return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
+    }
+
+    apptest::TempFolder folder_;
+    bool standIn_ = false;
+};
+
+TEST_F(ArenaMenuTest, ThePlayerTapsThroughTheHeaderSettingsLanguageAndLogout) {
+    const std::string out = RunScript(
+        "wait 1\n"
+        "tap SettingButton\n"
+        "tap SoundButton\n"
+        "tap LanguageButton\n"
+        "tap Français\n"
+        "tap OKButton\n"
+        "wait 2\n"
+        "tap SettingButton\n"
+        "tap LogoutButton\n"
+        "wait 1.5\n");
+
+    const std::string menu = After(out, "> wait 1", "> tap SettingButton");
+    EXPECT_NE(menu.find("CharacterName: \"Player 01\""), std::string::npos) << menu;
+    EXPECT_NE(menu.find("EnergyValue: \"100/100\""), std::string::npos) << menu;
+    EXPECT_NE(menu.find("VIPButton: button \"VIP\""), std::string::npos) << menu;
+    EXPECT_NE(menu.find("GoToPVPMatchButton: button \"Battle\""), std::string::npos) << menu;
+
+    const std::string settings = After(out, "> tap SettingButton", "> tap SoundButton");
+    EXPECT_NE(settings.find("SoundButton: button \"Sound On\""), std::string::npos) << settings;
+    EXPECT_NE(settings.find("LanguageButton: button \"English\""), std::string::npos) << settings;
+    const std::string sound = After(out, "> tap SoundButton", "> tap LanguageButton");
+    EXPECT_NE(sound.find("SoundButton: button \"Sound Off\""), std::string::npos) << sound;
+
+    const std::string picked = After(out, "> tap Français", "> tap OKButton");
+    EXPECT_NE(picked.find("LanguageItem: button \"Français (current)\""), std::string::npos) << picked;
+    // The menu is built again in the new language, which the settings then name.
+    const std::string again = After(out, "> wait 2", "> tap LogoutButton");
+    EXPECT_EQ(again.find("LanguageSelectionDialog"), std::string::npos) << again;
+    EXPECT_NE(again.find("LanguageButton: button \"Français\""), std::string::npos) << again;
+    EXPECT_NE(again.find("SoundButton: button \"Sound Off\""), std::string::npos) << again;
+
+    const std::string loggingOut = After(out, "> tap LogoutButton", "> wait 1.5");
+    EXPECT_NE(loggingOut.find("Text: \"Loging out...\""), std::string::npos) << loggingOut;
+    const std::string gone = After(out, "> wait 1.5", "Bye.");
+    EXPECT_EQ(gone.find("MenuCanvas"), std::string::npos) << gone;
+}
+
+}  // namespace
