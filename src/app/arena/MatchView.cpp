@@ -95,8 +95,8 @@ private:
 void ReadFighters(engine::World& world, MatchView& view) {
     size_t others = 0;
     for (CharacterControllerInMatch* c : world.FindObjectsOfType<CharacterControllerInMatch>()) {
-        if (c->gameObject()->IsPendingDestroy()) continue;
-        const auto& d = c->data;
+        if (c->gameObject()->IsPendingDestroy() || !c->data) continue;
+        const auto& d = *c->data;
         MatchView::Fighter f;
         f.mine = c->isMine;
         f.glyph = f.mine ? '@' : kFighterGlyphs[others++ % kFighterGlyphs.size()];

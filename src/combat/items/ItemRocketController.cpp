@@ -57,7 +57,7 @@ bool ItemRocketController::LockAndFire(const std::string& targetPlayerID,
     engine::World& world = engine::World::CurrentOrFail();
     CharacterControllerInMatch* target = nullptr;
     for (CharacterControllerInMatch* f : world.FindObjectsOfType<CharacterControllerInMatch>())
-        if (f->data.ID == targetPlayerID) {
+        if (f->data->ID == targetPlayerID) {
             target = f;
             break;
         }

@@ -21,7 +21,7 @@ bool BulletTargets::IsZombie(const engine::GameObject* obj) {
 
 bool BulletTargets::IsFriend(const CharacterControllerInMatch& fighter, const std::string& shooterID,
                              int team) {
-    return fighter.data.ID == shooterID || fighter.data.Team == team;
+    return fighter.data->ID == shooterID || fighter.data->Team == team;
 }
 
 bool BulletTargets::IsEnvironment(const engine::GameObject* obj) {

@@ -80,8 +80,8 @@ protected:
         go->AddComponent<engine::CapsuleCollider>();
         go->AddComponent<BombTarget>();
         auto* fighter = go->AddComponent<CharacterControllerInMatch>();
-        fighter->data.ID = id;
-        fighter->data.Team = team;
+        fighter->data->ID = id;
+        fighter->data->Team = team;
         fighter->isMine = mine;
         return fighter;
     }
@@ -91,8 +91,8 @@ protected:
         Step();
     }
     int Held(CharacterControllerInMatch* f, const std::string& id) {
-        if (!f->data.ItemsHaving) return 0;
-        for (auto& e : *f->data.ItemsHaving)
+        if (!f->data->ItemsHaving) return 0;
+        for (auto& e : *f->data->ItemsHaving)
             if (e->ID == id) return e->Quantity;
         return 0;
     }
@@ -126,7 +126,7 @@ TEST_F(ItemsTest, APickupGivesOneItemToTheFighterThatTouchesItAndOnlyTheOwnCount
     WalkTo(me, {0, 0, 10});
     Step();
     EXPECT_EQ(Held(me, "Item_Bomb"), 2);  // one entry, counted up
-    EXPECT_EQ(me->data.ItemsHaving->size(), 1u);
+    EXPECT_EQ(me->data->ItemsHaving->size(), 1u);
     EXPECT_EQ(ItemDataController::Instance()->GetItemDataByID("Item_Bomb", false)->Quantity, 2);
     EXPECT_EQ(screen, (std::vector<std::string>{"training", "button Item_Bomb", "training",
                                                 "button Item_Bomb", "training"}));
@@ -158,12 +158,12 @@ TEST_F(ItemsTest, AnEnergyPickupAddsItsWholeValueUpToTheMaximumAndNothingDuringT
     for (const Case& c : cases) {
         screen.clear();
         CharacterControllerInMatch* f = Fighter(c.name, {-5, 0, 0}, "P1", 1, c.mine);
-        f->data.CurrentEnergy = c.energy;
+        f->data->CurrentEnergy = c.energy;
         f->status.UsingPowerUp = c.powerUp;
         ItemShowInMatchController::SpawnItem("Item_Energy", {0, 0, 0});
         WalkTo(f, {0, 0, 0});
         Step();
-        EXPECT_EQ(f->data.CurrentEnergy, c.after) << c.name;
+        EXPECT_EQ(f->data->CurrentEnergy, c.after) << c.name;
         EXPECT_EQ(screen, c.screen) << c.name;
         EXPECT_EQ(world().FindObjectOfType<ItemShowInMatchController>(), nullptr) << c.name;  // used up
         world().Destroy(f->gameObject());

@@ -62,8 +62,8 @@ protected:
         go->transform()->set_position(at);
         go->AddComponent<engine::CapsuleCollider>();
         auto* fighter = go->AddComponent<CharacterControllerInMatch>();
-        fighter->data.ID = id;
-        fighter->data.Team = team;
+        fighter->data->ID = id;
+        fighter->data->Team = team;
         return go->AddComponent<Receiver>();
     }
     Receiver* Wall(Vector3 at) {

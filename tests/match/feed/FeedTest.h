@@ -35,9 +35,11 @@ public:
         engine::WorldScope scope(world_);
         auto* f = world_.CreateGameObject(name)->AddComponent<CharacterControllerInMatch>();
         f->set_enabled(false);  // only its record matters here
-        f->data.ID = id;
-        f->data.Name = name;
-        f->data.Team = team;
+        // Only the own fighter shares the player's record.
+        if (!own) f->data = std::make_shared<CharacterDataController::CharacterDataInMatch>();
+        f->data->ID = id;
+        f->data->Name = name;
+        f->data->Team = team;
         f->isMine = own;
         if (own) CharacterDataController::Instance()->currentCharacterDataInMatch->ID = id;
         return f;
