@@ -1,0 +1,179 @@
+#include "match/screens/MatchScreenResources.h"
+
+#include <string>
+
+#include "core/ui/ButtonController.h"
+#include "core/ui/RewardItem.h"
+#include "core/ui/UiBuild.h"
+#include "match/screens/CardBonus.h"
+#include "match/screens/PlayerRows.h"
+#include "match/screens/ReadyCountdowns.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/MethodCall.h"
+#include "platform/ui/RectTransform.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::World;
+
+namespace {
+
+ui::Image* Picture(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {},
+                   const std::string& sprite = "") {
+    auto* img = UiBuild::Node(w, name, parent, size, pos)->AddComponent<ui::Image>();
+    img->set_sprite(ui::Sprite::Load(w, sprite));
+    return img;
+}
+
+std::vector<ui::Sprite> Medals(World& w) {
+    return {ui::Sprite::Load(w, "icon_rank_1"), ui::Sprite::Load(w, "icon_rank_2")};
+}
+
+GameObject* BuildInGameRow(World& w) {
+    GameObject* go = w.CreateGameObject("ListPlayerInGameMatchItem");
+    go->AddComponent<ui::RectTransform>()->set_sizeDelta({360, 60});
+    auto* row = go->AddComponent<ListPlayerInGameMatchItem>();
+    row->imgcharacterIcon = Picture(w, "CharacterIcon", go, {56, 56});
+    row->txtCharacterNameLeft = UiBuild::Label(w, "NameLeft", go, {200, 40}, {-60, 0}, "", 24);
+    row->txtCharacterNameRight = UiBuild::Label(w, "NameRight", go, {200, 40}, {60, 0}, "", 24);
+    row->achievementRankLeftIcon = Picture(w, "AchievementRankLeft", go, {36, 36}, {-160, 0});
+    row->achievementRankRightIcon = Picture(w, "AchievementRankRight", go, {36, 36}, {160, 0});
+    row->txtKilledCount = UiBuild::Label(w, "KilledCount", go, {60, 40}, {150, 0}, "0", 24);
+    row->rankRoot = UiBuild::Node(w, "Rank", go, {40, 40}, {-40, 0});
+    row->rankIcon = Picture(w, "RankIcon", row->rankRoot.get(), {40, 40});
+    row->rankSprites = Medals(w);
+    row->rankRoot->SetActive(false);
+    return go;
+}
+
+GameObject* BuildMatchOverRow(World& w) {
+    GameObject* go = w.CreateGameObject("ListPlayerInMatchOverItem");
+    go->AddComponent<ui::RectTransform>()->set_sizeDelta({520, 70});
+    auto* row = go->AddComponent<ListPlayerInMatchOverItem>();
+    row->bg = go->AddComponent<ui::Image>();
+    row->bg->set_sprite(ui::Sprite::Load(w, "bg_list_player"));
+    row->noPlayer = UiBuild::Label(w, "NoPlayer", go, {520, 70}, {}, "---", 26);
+    GameObject* main = UiBuild::Node(w, "Main", go, {520, 70});
+    row->mainRoot = main;
+    row->characterIcon = Picture(w, "CharacterIcon", main, {60, 60}, {-220, 0});
+    row->countryIcon = Picture(w, "CountryIcon", main, {40, 28}, {-160, 0});
+    row->achievementRankIcon = Picture(w, "AchievementRankIcon", main, {36, 36}, {-115, 0});
+    row->playerName = UiBuild::Label(w, "PlayerName", main, {240, 40}, {20, 0}, "", 26);
+    row->killCount = UiBuild::Label(w, "KillCount", main, {60, 40}, {220, 0}, "0", 26);
+    row->rankRoot = UiBuild::Node(w, "Rank", main, {44, 44}, {170, 0});
+    row->rankIcon = Picture(w, "RankIcon", row->rankRoot.get(), {44, 44});
+    row->rankSprites = Medals(w);
+    row->rankRoot->SetActive(false);
+    return go;
+}
+
+// The pop-up; the death template shows the killer's name only.
+GameObject* BuildKillAlert(World& w, const std::string& name, bool withEarnings) {
+    GameObject* go = w.CreateGameObject(name);
+    go->AddComponent<ui::RectTransform>()->set_sizeDelta({500, 120});
+    auto* animation = go->AddComponent<engine::Animator>();
+    animation->AddState("Show", 4);
+    auto* alert = go->AddComponent<KilledEnemyAndDeadAlert>();
+    auto& a = alert->assignObjects;
+    a.enemyName = UiBuild::Label(w, "EnemyName", go, {480, 44}, {0, 30}, "", 30);
+    if (withEarnings) {
+        a.expEarn = UiBuild::Label(w, "EXPEarn", go, {200, 36}, {-100, -25}, "", 24);
+        a.goldEarn = UiBuild::Label(w, "GoldEarn", go, {200, 36}, {100, -25}, "", 24);
+    }
+    return go;
+}
+
+GameObject* BuildReadyDialog(World& w) {
+    GameObject* go = UiBuild::OverlayCanvas(w, "ReadyDialog", 900);
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->AddState("ShowReadyDialog", 0.4f);
+    animator->AddState("CloseReadyDialog", 0.4f);
+    animator->SetDefaultState("");
+    auto* dialog = go->AddComponent<ReadyDialog>();
+    auto& a = dialog->assignObjects;
+    a.matchID = UiBuild::Label(w, "MatchID", go, {600, 50}, {0, 300}, "", 28);
+    a.listPlayerLeftRoot = UiBuild::Node(w, "ListPlayerLeft", go, {520, 400}, {-300, 0});
+    a.listPlayerRightRoot = UiBuild::Node(w, "ListPlayerRight", go, {520, 400}, {300, 0});
+    a.listPlayerItem = engine::Resources::Global().LoadTemplate("ListPlayerInMatchOverItem");
+    a.timeRemaining = UiBuild::Label(w, "TimeRemaining", go, {300, 120}, {0, -280}, "", 80);
+    auto* pulse = a.timeRemaining->gameObject()->AddComponent<engine::Animator>();
+    pulse->AddState("Alert", 0.5f);
+    pulse->SetDefaultState("");
+    a.timeRemainingAnimator = pulse;
+    return go;
+}
+
+GameObject* BuildReadyAlert(World& w) {
+    GameObject* go = w.CreateGameObject("ReadyAlert");
+    go->AddComponent<ui::RectTransform>()->set_sizeDelta({300, 300});
+    auto* animation = go->AddComponent<engine::Animator>();
+    animation->AddState("ReadyAlertShow", 0.5f);
+    animation->AddState("ReadyAlertHide", 0.5f);
+    animation->SetDefaultState("");
+    auto* alert = go->AddComponent<ReadyAlert>();
+    GameObject* number = UiBuild::Node(w, "Number", go, {300, 160});
+    number->AddComponent<engine::Animator>()->AddState("Pulse", 0.5f);
+    alert->timeRemaining = UiBuild::Label(w, "TimeRemaining", number, {300, 160}, {}, "", 96);
+    return go;
+}
+
+GameObject* BuildCard(World& w, const std::string& name) {
+    GameObject* go = w.CreateGameObject(name);
+    go->AddComponent<ui::RectTransform>()->set_sizeDelta({180, 240});
+    Picture(w, "Back", go, {180, 240}, {}, "bg_reward_item");
+    go->AddComponent<engine::Animator>()->AddState("Open", 0.4f);
+    go->GetComponent<engine::Animator>()->SetDefaultState("");
+    auto* card = go->AddComponent<RandomBonusRewardItem>();
+    auto& a = card->assignObjects;
+    a.borderOpenedByPlayer = UiBuild::Node(w, "BorderOpenedByPlayer", go, {190, 250});
+    a.title = UiBuild::Label(w, "Title", go, {180, 40}, {0, 95}, "", 24);
+    if (GameObject* cell = w.Instantiate("RewardItemBig", go))
+        a.rewardItem = cell->GetComponent<RewardItem>();
+    a.effectRoot = UiBuild::Node(w, "Effect", go, {180, 240});
+    a.soundRoot = UiBuild::Node(w, "Sound", go, {1, 1});
+    auto* button = go->AddComponent<ButtonController>();
+    button->onClick.Add(ui::MethodCall(card, "OpenByPlayer"));
+    return go;
+}
+
+GameObject* BuildCardBonus(World& w) {
+    GameObject* go = UiBuild::OverlayCanvas(w, "PickRandomBonusRewardDialog", 950);
+    auto* animator = go->AddComponent<engine::Animator>();
+    const int buttonLayer = animator->AddLayer("Button");
+    for (const char* state : {"Show", "Close", "ShowInZombieMatch", "CloseInZombieMatch"})
+        animator->AddState(state, 0.5f);
+    animator->SetDefaultState("");
+    for (const char* state : {"ShowButton", "CloseButton", "ShowButtonZombieMatch", "CloseButtonZombieMatch"})
+        animator->AddState(state, 0.4f, false, buttonLayer);
+    animator->SetDefaultState("", buttonLayer);
+    GameObject* main = UiBuild::Node(w, "Main", go, {1100, 600});
+    UiBuild::Node(w, "ListRandomBonusRewardItems", main, {1000, 260});
+    auto* txt = UiBuild::Label(w, "TimeRemaining", main, {120, 60}, {0, 230}, "", 44);
+    GameObject* cont = UiBuild::Node(w, "ContinueButton", main, {240, 80}, {0, -230});
+    auto* dialog = go->AddComponent<PickRandomBonusRewardDialog>();
+    dialog->txtTimeRemaining = txt;
+    cont->AddComponent<ButtonController>()->onClick.Add(ui::MethodCall(dialog, "Continue"));
+    return go;
+}
+
+}  // namespace
+
+void RegisterMatchScreenResources() {
+    engine::Resources& r = engine::Resources::Global();
+    r.RegisterTemplate("ListPlayerInGameMatchItem", BuildInGameRow);
+    r.RegisterTemplate("ListPlayerInMatchOverItem", BuildMatchOverRow);
+    r.RegisterTemplate("KilledEnemyAlert",
+                       [](World& w) { return BuildKillAlert(w, "KilledEnemyAlert", true); });
+    r.RegisterTemplate("WereKilledEnemyAlert",
+                       [](World& w) { return BuildKillAlert(w, "WereKilledEnemyAlert", false); });
+    r.RegisterTemplate("ReadyDialog", BuildReadyDialog);
+    r.RegisterTemplate("ReadyAlert", BuildReadyAlert);
+    r.RegisterTemplate("RandomBonusRewardItem",
+                       [](World& w) { return BuildCard(w, "RandomBonusRewardItem"); });
+    r.RegisterTemplate("RandomBonusRewardItemZombieMatch",
+                       [](World& w) { return BuildCard(w, "RandomBonusRewardItemZombieMatch"); });
+    r.RegisterTemplate("PickRandomBonusRewardDialog", BuildCardBonus);
+}

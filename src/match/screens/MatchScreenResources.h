@@ -1,0 +1,8 @@
+#pragma once
+
+// Registers the templates of the match screens' rows, pop-ups, countdowns and card bonus
+// ("ListPlayerInGameMatchItem", "ListPlayerInMatchOverItem", "KilledEnemyAlert", "WereKilledEnemyAlert",
+// "ReadyDialog", "ReadyAlert", "PickRandomBonusRewardDialog", "RandomBonusRewardItem",
+// "RandomBonusRewardItemZombieMatch") in the process-wide resources. Safe to call more than once; the card's
+// reward cell needs RegisterUiResources.
+void RegisterMatchScreenResources();
