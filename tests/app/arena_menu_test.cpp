@@ -14,16 +14,6 @@ namespace {
 
 class ArenaMenuTest : public ::testing::Test {
 protected:
-    // The login road comes with its own scene; until then a bare one stands in for it.
-    void SetUp() override {
-        if (engine::Resources::Global().HasScene("Login")) return;
-        engine::Resources::Global().RegisterScene("Login", [](engine::World&) {});
-        standIn_ = true;
-    }
-    void TearDown() override {
-        if (standIn_) engine::Resources::Global().UnregisterScene("Login");
-    }
-
     std::string RunScript(const std::string& commands) {
         std::filesystem::path file = folder_ / "script";
         std::ofstream(file) << commands;
@@ -46,7 +36,6 @@ protected:
     }
 
     apptest::TempFolder folder_;
-    bool standIn_ = false;
 };
 
 TEST_F(ArenaMenuTest, ThePlayerTapsThroughTheHeaderSettingsLanguageAndLogout) {
