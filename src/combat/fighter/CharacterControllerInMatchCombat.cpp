@@ -12,6 +12,7 @@
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
 #include "match/controller/MatchController.h"
+#include "match/feed/MatchEventsLog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -273,8 +274,10 @@ void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
         rewards->EarnGold(gold);
         AudioController::Instance()->PlaySound("snd_killedEnemy", 1.8f, true);
         DropGold(victim->transform()->position());
+        // The kill alert of the in-match screen joins here once it exists.
+        if (MatchEventsLog* feed = MatchEventsLog::Find())
+            feed->AddEvent(MatchEventsLog::EventType::KilledEnemy, {data->ID, victimID});
     }
-    // The kill alert of the in-match screen and the feed's event join here once they exist.
     ChangeKillCount(StatsOf(*data).Kills + 1);
     AddEmoji(RandomOf(emojisWhenKilledEnemy, Draws()));
 }

@@ -5,6 +5,9 @@
 #include "FighterTest.h"
 #include "combat/bot/CharacterAIController.h"
 #include "combat/input/JoystickController.h"
+#include "match/feed/MatchEventLines.h"
+#include "match/feed/MatchEventsLog.h"
+#include "platform/engine/ResourceFiles.h"
 #include "platform/minimap/MapMarker.h"
 #include "progression/MatchDataController.h"
 #include "progression/RewardDataController.h"
@@ -86,6 +89,10 @@ TEST_F(FighterTest, ManyHitsToZeroInOneFrameKillOnceAndCreditTheKillerOnce) {
     Fighter* enemy = Bot("Bot_Enemy", 2, 5);
     RewardDataController* rewards = RewardDataController::Instance();
     rewards->currentRewardInMatch = {};
+    MatchEventLines::Register(world().resources(), engine::DefaultResourceFolder() / "feed");
+    MatchEventLines::BuildFeed(world());
+    MatchEventsLog* feed = MatchEventsLog::Find();
+    ASSERT_NE(feed, nullptr);
     for (int i = 0; i < 4; ++i) {
         auto hit = Hit("Player_01", 1, 60);
         Send(enemy, hit);
@@ -105,6 +112,7 @@ TEST_F(FighterTest, ManyHitsToZeroInOneFrameKillOnceAndCreditTheKillerOnce) {
     int shown = 0;
     for (const auto& [name, emoji] : me->emojis) shown += emoji->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(feed->currentLogs.size(), 1u);  // the own kill goes into the feed
 
     // A bot's kill counts for the bot but earns the player nothing.
     for (int i = 0; i < 4; ++i) {
@@ -114,6 +122,7 @@ TEST_F(FighterTest, ManyHitsToZeroInOneFrameKillOnceAndCreditTheKillerOnce) {
     EXPECT_EQ(me->action, Actions::Dead);
     EXPECT_EQ(enemy->data->Stats->Kills, 1);
     EXPECT_FLOAT_EQ(rewards->currentRewardInMatch.EXPEarned, 12);
+    EXPECT_EQ(feed->currentLogs.size(), 1u);
 }
 
 TEST_F(FighterTest, ADeadFighterRespawnsOnceAfterTheRespawnTimeAtASpawnPoint) {
