@@ -5,6 +5,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/web/WebModule.h"
 #include "platform/web/WebRequest.h"
@@ -62,22 +63,24 @@ void Master::GetBaseDataOnServer(std::function<void()> onComplete, std::function
         if (onFail) onFail();
         return;
     }
-    engine::Ref<Master> self(this);
-    titleDataReader(
-        KEYBASEDATAONSERVER,
-        [self, onComplete](const std::string& text) {
-            auto read = json::Deserialize<GameInfo>(text);
-            if (!read.ok()) {
-                engine::Debug::LogError("Can not read " + KEYBASEDATAONSERVER + ": " + read.error());
-                return;
-            }
-            if (!self) return;
-            self->gameInfo = std::move(read.value());
-            if (onComplete) onComplete();
-        },
-        [onFail](const std::string&) {
-            if (onFail) onFail();
-        });
+    titleDataReader(KEYBASEDATAONSERVER,
+                    engine::WhileAlive(this,
+                                       [onComplete, onFail](Master* self, const std::string& text) {
+                                           auto read = json::Deserialize<GameInfo>(text);
+                                           if (!read.ok()) {
+                                               // A failure, so the login road shows its alert instead of
+                                               // waiting.
+                                               engine::Debug::LogError("Can not read " + KEYBASEDATAONSERVER +
+                                                                       ": " + read.error());
+                                               if (onFail) onFail();
+                                               return;
+                                           }
+                                           self->gameInfo = std::move(read.value());
+                                           if (onComplete) onComplete();
+                                       }),
+                    [onFail](const std::string&) {
+                        if (onFail) onFail();
+                    });
 }
 
 void Master::ReLogin(bool isReconnect) {

@@ -59,16 +59,18 @@ TEST_F(MasterTest, TheGameInfoComesFromTitleData) {
               (std::vector<std::string>{master->gameInfo.linkGooglePlay,
                                         master->gameInfo.linkGooglePlayDeveloperStore}));
 
-    // A malformed record calls neither callback and keeps the old one; a missing key fails without text.
+    // A malformed record fails, says why and keeps the old one; a missing key fails without text.
     const Master::GameInfo before = master->gameInfo;
     BackendManager::Instance()->titleDataResult->data->at("GameInfoData") = R"({"linkWebsite":null})";
-    bool called = false;
-    master->GetBaseDataOnServer([&] { called = true; }, [&] { called = true; });
-    EXPECT_FALSE(called);
+    bool completed = false, failed = false;
+    master->GetBaseDataOnServer([&] { completed = true; }, [&] { failed = true; });
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(failed);
     EXPECT_TRUE(log().Contains("GameInfoData"));
     BackendManager::Instance()->titleDataResult->data->erase("GameInfoData");
-    master->GetBaseDataOnServer(nullptr, [&] { called = true; });
-    EXPECT_TRUE(called);
+    failed = false;
+    master->GetBaseDataOnServer(nullptr, [&] { failed = true; });
+    EXPECT_TRUE(failed);
     EXPECT_EQ(json::Serialize(master->gameInfo), json::Serialize(before));
 }
 
