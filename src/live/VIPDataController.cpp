@@ -8,17 +8,16 @@
 #include "live/GiftCenterDataController.h"
 #include "live/TopUpDataController.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
 #include "progression/MatchDataController.h"
 
 void VIPDataController::GetDataOnServer(Action onComplete, Action onFail) {
-    engine::Ref<VIPDataController> self = this;
-    DataControllerPattern::GetDataOnServer(
-        [self, onComplete] {
-            if (!self) return;
-            self->GetVIPLevelByTopUpValue();
-            DataControllerSupport::Call(onComplete);
-        },
-        std::move(onFail));
+    DataControllerPattern::GetDataOnServer(engine::WhileAlive(this,
+                                                              [onComplete](VIPDataController* self) {
+                                                                  self->GetVIPLevelByTopUpValue();
+                                                                  DataControllerSupport::Call(onComplete);
+                                                              }),
+                                           std::move(onFail));
 }
 
 void VIPDataController::SaveDataOnServer(Action onComplete, Action onFail) {

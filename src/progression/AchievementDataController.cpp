@@ -28,27 +28,26 @@ auto FindByID(List& list, const std::string& id) -> decltype(&*list.begin()) {
 }  // namespace
 
 void AchievementDataController::GetDataOnServer(Action onComplete, Action onFail) {
-    engine::Ref<AchievementDataController> self = this;
-    auto goOn = [self, onComplete] {
-        if (!self) return;
+    auto goOn = engine::WhileAlive(this, [onComplete](AchievementDataController* self) {
         // The character loads later in the login road and applies its level again then.
         self->SetLevelAchievement(CharacterDataController::Instance()->dataOnServer.Level);
         self->SetBonusData();
         Support::Call(onComplete);
-    };
+    });
     DataControllerPattern::GetDataOnServer(
-        [self, goOn, onFail] {
-            if (!self) return;
-            if (!self->dataOnServer.ListAchievementItem.empty()) {
-                goOn();
-                return;
-            }
-            self->AddEntriesForDesign();
-            self->SaveDataOnServer(goOn, [onFail] {
-                engine::Debug::LogError("AchievementDataController: cannot save the new achievement entries");
-                Support::Call(onFail);
-            });
-        },
+        engine::WhileAlive(this,
+                           [goOn, onFail](AchievementDataController* self) {
+                               if (!self->dataOnServer.ListAchievementItem.empty()) {
+                                   goOn();
+                                   return;
+                               }
+                               self->AddEntriesForDesign();
+                               self->SaveDataOnServer(goOn, [onFail] {
+                                   engine::Debug::LogError(
+                                       "AchievementDataController: cannot save the new achievement entries");
+                                   Support::Call(onFail);
+                               });
+                           }),
         onFail);
 }
 

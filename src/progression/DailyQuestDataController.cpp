@@ -9,17 +9,16 @@ using Support = DataControllerSupport;
 }  // namespace
 
 void DailyQuestDataController::GetDataOnServer(Action onComplete, Action onFail) {
-    engine::Ref<DailyQuestDataController> self = this;
-    DataControllerPattern::GetDataOnServer(
-        [self, onComplete] {
-            if (!self) return;
-            self->PadGiftPackClaims();
-            if (self->dataOnServer.ListQuest.empty() || self->dataOnServer.LastSavedDay.empty())
-                self->SetDailyQuestDataOnServer(true);
-            self->CheckNewDayAndSetDailyQuest();
-            Support::Call(onComplete);
-        },
-        std::move(onFail));
+    DataControllerPattern::GetDataOnServer(engine::WhileAlive(this,
+                                                              [onComplete](DailyQuestDataController* self) {
+                                                                  self->PadGiftPackClaims();
+                                                                  if (self->dataOnServer.ListQuest.empty() ||
+                                                                      self->dataOnServer.LastSavedDay.empty())
+                                                                      self->SetDailyQuestDataOnServer(true);
+                                                                  self->CheckNewDayAndSetDailyQuest();
+                                                                  Support::Call(onComplete);
+                                                              }),
+                                           std::move(onFail));
 }
 
 void DailyQuestDataController::PadGiftPackClaims() {

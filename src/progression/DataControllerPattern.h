@@ -8,6 +8,7 @@
 #include "core/backend/BackendManager.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Singleton.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "progression/DataControllerSupport.h"
 
@@ -25,18 +26,17 @@ public:
 
     // Design table, then the record, then the views.
     void GetAndSetData(Action onComplete, Action onFail) {
-        engine::Ref<Self> self = &Me();
         Me().GetBaseDataOnServer(
-            [self, onComplete, onFail] {
-                if (!self) return;
-                self->GetDataOnServer(
-                    [self, onComplete] {
-                        if (!self) return;
-                        self->SetData();
-                        DataControllerSupport::Call(onComplete);
-                    },
-                    onFail);
-            },
+            engine::WhileAlive(&Me(),
+                               [onComplete, onFail](Self* self) {
+                                   self->GetDataOnServer(
+                                       engine::WhileAlive(self,
+                                                          [onComplete](Self* self) {
+                                                              self->SetData();
+                                                              DataControllerSupport::Call(onComplete);
+                                                          }),
+                                       onFail);
+                               }),
             onFail);
     }
 
@@ -47,27 +47,26 @@ public:
 
     // A missing key ("NoData") is a first play: the defaults are saved before the load goes on.
     void GetDataOnServer(Action onComplete, Action onFail) {
-        engine::Ref<Self> self = &Me();
         BackendManager::Instance()->GetPlayerData(
             Self::KEYDATAONSERVER,
-            [self, onComplete, onFail](const std::string& text) {
-                if (!self) return;
-                if (!DataControllerSupport::ReadRecord(self->ClassName(), Self::KEYDATAONSERVER, text,
-                                                       self->dataOnServer)) {
-                    DataControllerSupport::Call(onFail);
-                    return;
-                }
-                DataControllerSupport::Call(onComplete);
-            },
-            [self, onComplete, onFail](const std::string& error) {
-                if (!self) return;
+            engine::WhileAlive(&Me(),
+                               [onComplete, onFail](Self* self, const std::string& text) {
+                                   if (!DataControllerSupport::ReadRecord(self->ClassName(),
+                                                                          Self::KEYDATAONSERVER, text,
+                                                                          self->dataOnServer)) {
+                                       DataControllerSupport::Call(onFail);
+                                       return;
+                                   }
+                                   DataControllerSupport::Call(onComplete);
+                               }),
+            engine::WhileAlive(&Me(), [onComplete, onFail](Self* self, const std::string& error) {
                 if (error == "NoData") {
                     self->SaveFirstPlayData(onComplete, onFail);
                     return;
                 }
                 DataControllerSupport::LogReadFailure(self->ClassName(), Self::KEYDATAONSERVER, error);
                 DataControllerSupport::Call(onFail);
-            });
+            }));
     }
 
     void SaveDataOnServer(Action onComplete, Action onFail) {

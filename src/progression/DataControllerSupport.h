@@ -11,6 +11,7 @@
 #include "core/framework/Extension.h"
 #include "platform/engine/Culture.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/json/Json.h"
 
 // What every data controller does the same way, whatever its records: completions, reading a stored text
@@ -44,22 +45,20 @@ public:
     template <class Owner, class Record>
     static void ReadTitleData(Owner* owner, const std::string& key, Record Owner::*target, Action onComplete,
                               Action onFail) {
-        engine::Ref<Owner> self = owner;
         BackendManager::Instance()->GetTitleData(
             key,
-            [self, key, target, onComplete, onFail](const std::string& text) {
-                if (!self) return;
-                if (!ReadRecord(self->ClassName(), key, text, (*self).*target)) {
-                    Call(onFail);
-                    return;
-                }
-                Call(onComplete);
-            },
-            [self, key, onFail](const std::string& error) {
-                if (!self) return;
+            engine::WhileAlive(owner,
+                               [key, target, onComplete, onFail](Owner* self, const std::string& text) {
+                                   if (!ReadRecord(self->ClassName(), key, text, self->*target)) {
+                                       Call(onFail);
+                                       return;
+                                   }
+                                   Call(onComplete);
+                               }),
+            engine::WhileAlive(owner, [key, onFail](Owner* self, const std::string& error) {
                 LogReadFailure(self->ClassName(), key, error);
                 Call(onFail);
-            });
+            }));
     }
 
     // The device culture, or the invariant one when the device names a culture the game does not know.

@@ -6,6 +6,7 @@
 #include "core/startup/GeoDataController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Culture.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "progression/StatsDataController.h"
 
@@ -54,24 +55,25 @@ std::string RankingDataController::RankingTypeName(RankingType rankingType) {
 }
 
 void RankingDataController::GetAndSetData(Action onComplete, Action onFail) {
-    engine::Ref<RankingDataController> self = this;
     GetBaseDataOnServer(
-        [self, onComplete, onFail] {
-            if (!self) return;
-            engine::Debug::Log("RankingData GetBaseDataOnServer!");
-            self->GetDataOnServer(
-                [self, onComplete] {
-                    if (!self) return;
-                    self->CheckCanGetRankingRewards(
-                        [self, onComplete] {
-                            if (!self) return;
-                            self->IsClaimedReward(RankingType::TotalKills);
-                            Support::Call(onComplete);
-                        },
-                        nullptr);
-                },
-                onFail);
-        },
+        engine::WhileAlive(this,
+                           [onComplete, onFail](RankingDataController* self) {
+                               engine::Debug::Log("RankingData GetBaseDataOnServer!");
+                               self->GetDataOnServer(
+                                   engine::WhileAlive(self,
+                                                      [onComplete](RankingDataController* self) {
+                                                          self->CheckCanGetRankingRewards(
+                                                              engine::WhileAlive(
+                                                                  self,
+                                                                  [onComplete](RankingDataController* self) {
+                                                                      self->IsClaimedReward(
+                                                                          RankingType::TotalKills);
+                                                                      Support::Call(onComplete);
+                                                                  }),
+                                                              nullptr);
+                                                      }),
+                                   onFail);
+                           }),
         onFail);
 }
 
@@ -84,31 +86,33 @@ void RankingDataController::GetListPlayerRankingByPositions(RankingType rankingT
                                                             const std::vector<int>& positions,
                                                             PageAction onComplete) {
     const int start = positions.empty() ? 0 : positions.front();
-    engine::Ref<RankingDataController> self = this;
     BackendManager::Instance()->GetLeaderBoard(
         RankingTypeName(rankingType), start, kPageSize,
-        [self, onComplete](const std::vector<BackendManager::LeaderboardEntry>& entries) {
-            if (!self) return;
-            engine::Debug::Log("GetLeaderBoard : " + std::to_string(entries.size()));
-            if (entries.empty()) {
-                if (onComplete) onComplete({});
-                return;
-            }
-            auto rows = std::make_shared<std::vector<PublisherData>>();
-            const size_t expected = entries.size();
-            for (const BackendManager::LeaderboardEntry& entry : entries) {
-                const int place = entry.position + 1;
-                const int value = entry.statValue;
-                self->GetUserPublisherData(
-                    entry.playerId, [rows, expected, place, value, onComplete](const PublisherData& details) {
-                        PublisherData row = details;
-                        row.RankPosition = place;
-                        row.Kills = value;
-                        rows->push_back(std::move(row));
-                        if (rows->size() == expected && onComplete) onComplete(*rows);
-                    });
-            }
-        },
+        engine::WhileAlive(this,
+                           [onComplete](RankingDataController* self,
+                                        const std::vector<BackendManager::LeaderboardEntry>& entries) {
+                               engine::Debug::Log("GetLeaderBoard : " + std::to_string(entries.size()));
+                               if (entries.empty()) {
+                                   if (onComplete) onComplete({});
+                                   return;
+                               }
+                               auto rows = std::make_shared<std::vector<PublisherData>>();
+                               const size_t expected = entries.size();
+                               for (const BackendManager::LeaderboardEntry& entry : entries) {
+                                   const int place = entry.position + 1;
+                                   const int value = entry.statValue;
+                                   self->GetUserPublisherData(entry.playerId,
+                                                              [rows, expected, place, value,
+                                                               onComplete](const PublisherData& details) {
+                                                                  PublisherData row = details;
+                                                                  row.RankPosition = place;
+                                                                  row.Kills = value;
+                                                                  rows->push_back(std::move(row));
+                                                                  if (rows->size() == expected && onComplete)
+                                                                      onComplete(*rows);
+                                                              });
+                               }
+                           }),
         [onComplete] {
             engine::Debug::LogWarning(
                 "RankingDataController: cannot read the leaderboard; the page is empty");
@@ -133,70 +137,69 @@ RankingDataController::PublisherData RankingDataController::MadeUpRow(const std:
 }
 
 void RankingDataController::GetUserPublisherData(const std::string& userID, RowAction onComplete) {
-    engine::Ref<RankingDataController> self = this;
     BackendManager::Instance()->GetUserPublisherData(
         userID,
-        [self, userID, onComplete](const BackendManager::PublisherDataResult& result) {
-            if (!self) return;
-            const bool published = result.data && !result.data->empty();
-            PublisherData row = published ? PublisherData{} : self->MadeUpRow(userID);
-            row.PlayerID = userID;
-            if (published) {
-                const auto& d = *result.data;
-                row.DisplayName = TextOf(d, "DisplayName");
-                row.CountryCode = TextOf(d, "CountryCode");
-                row.Level = IntegerOf(d, "Level", userID);
-                row.AchievementRank = IntegerOf(d, "AchievementRank", userID);
-                row.Kills = IntegerOf(d, "Kills", userID);
-                row.Dead = IntegerOf(d, "Dead", userID);
-                row.Wins = IntegerOf(d, "Wins", userID);
-                row.Losses = IntegerOf(d, "Losses", userID);
-                row.Scores = IntegerOf(d, "Scores", userID);
-            }
-            if (onComplete) onComplete(row);
-        },
-        [self, userID, onComplete] {
-            if (!self) return;
+        engine::WhileAlive(this,
+                           [userID, onComplete](RankingDataController* self,
+                                                const BackendManager::PublisherDataResult& result) {
+                               const bool published = result.data && !result.data->empty();
+                               PublisherData row = published ? PublisherData{} : self->MadeUpRow(userID);
+                               row.PlayerID = userID;
+                               if (published) {
+                                   const auto& d = *result.data;
+                                   row.DisplayName = TextOf(d, "DisplayName");
+                                   row.CountryCode = TextOf(d, "CountryCode");
+                                   row.Level = IntegerOf(d, "Level", userID);
+                                   row.AchievementRank = IntegerOf(d, "AchievementRank", userID);
+                                   row.Kills = IntegerOf(d, "Kills", userID);
+                                   row.Dead = IntegerOf(d, "Dead", userID);
+                                   row.Wins = IntegerOf(d, "Wins", userID);
+                                   row.Losses = IntegerOf(d, "Losses", userID);
+                                   row.Scores = IntegerOf(d, "Scores", userID);
+                               }
+                               if (onComplete) onComplete(row);
+                           }),
+        engine::WhileAlive(this, [userID, onComplete](RankingDataController* self) {
             engine::Debug::LogWarning("RankingDataController: cannot read the public details of " + userID +
                                       "; the row is made up");
             if (onComplete) onComplete(self->MadeUpRow(userID));
-        });
+        }));
 }
 
 void RankingDataController::GetMyRanking(RankingType rankingType, RowAction onComplete, Action /*onFail*/) {
-    engine::Ref<RankingDataController> self = this;
-    auto kept = [self, rankingType]() -> PublisherData& {
+    auto kept = [rankingType](RankingDataController* self) -> PublisherData& {
         return rankingType == RankingType::TotalScores ? self->myRankingDataZombie : self->myRankingDataPVP;
     };
     BackendManager::Instance()->GetMyPositionInLeaderBoard(
         RankingTypeName(rankingType),
-        [self, kept, onComplete](const BackendManager::LeaderboardEntry& entry) {
-            if (!self) return;
-            engine::Debug::Log("GetMyRanking Finish");
-            const CharacterDataController::CharacterData& c =
-                CharacterDataController::Instance()->currentCharacterData;
-            const StatsDataController::DataOnServer& totals = StatsDataController::Instance()->dataOnServer;
-            PublisherData row;
-            row.PlayerID = BackendManager::Instance()->backendID;
-            row.RankPosition = entry.position + 1;
-            row.DisplayName = c.Name;
-            row.CountryCode = c.CountryCode;
-            row.Level = c.Level;
-            row.AchievementRank = c.AchievementRank;
-            row.Kills = entry.statValue;
-            row.Dead = totals.TotalDead;
-            row.Wins = totals.TotalWins;
-            row.Losses = totals.TotalLosses;
-            row.Scores = totals.TotalScores;
-            kept() = row;
-            if (onComplete) onComplete(row);
-        },
-        [self, kept, rankingType, onComplete] {
-            if (!self) return;
+        engine::WhileAlive(
+            this,
+            [kept, onComplete](RankingDataController* self, const BackendManager::LeaderboardEntry& entry) {
+                engine::Debug::Log("GetMyRanking Finish");
+                const CharacterDataController::CharacterData& c =
+                    CharacterDataController::Instance()->currentCharacterData;
+                const StatsDataController::DataOnServer& totals =
+                    StatsDataController::Instance()->dataOnServer;
+                PublisherData row;
+                row.PlayerID = BackendManager::Instance()->backendID;
+                row.RankPosition = entry.position + 1;
+                row.DisplayName = c.Name;
+                row.CountryCode = c.CountryCode;
+                row.Level = c.Level;
+                row.AchievementRank = c.AchievementRank;
+                row.Kills = entry.statValue;
+                row.Dead = totals.TotalDead;
+                row.Wins = totals.TotalWins;
+                row.Losses = totals.TotalLosses;
+                row.Scores = totals.TotalScores;
+                kept(self) = row;
+                if (onComplete) onComplete(row);
+            }),
+        engine::WhileAlive(this, [kept, rankingType, onComplete](RankingDataController* self) {
             engine::Debug::LogWarning("RankingDataController: cannot read the own place on " +
                                       RankingTypeName(rankingType) + "; the last one read stays");
-            if (onComplete) onComplete(kept());
-        });
+            if (onComplete) onComplete(kept(self));
+        }));
 }
 
 bool RankingDataController::IsClaimedReward(RankingType rankingType) {
@@ -223,23 +226,24 @@ void RankingDataController::CheckBrackets(RankingType rankingType, int value, in
 }
 
 void RankingDataController::CheckCanGetRankingRewards(Action onComplete, Action /*onFail*/) {
-    engine::Ref<RankingDataController> self = this;
-    GetMyRanking(
-        RankingType::TotalKills,
-        [self, onComplete](const PublisherData& pvp) {
-            if (!self) return;
-            self->CheckBrackets(RankingType::TotalKills, pvp.Kills, self->myRankingDataPVP.RankPosition,
-                                self->isCanGetRankingRewardsPVP);
-            self->GetMyRanking(
-                RankingType::TotalScores,
-                [self, onComplete](const PublisherData& zombie) {
-                    if (!self) return;
-                    self->CheckBrackets(RankingType::TotalScores, zombie.Scores,
-                                        self->myRankingDataZombie.RankPosition,
-                                        self->isCanGetRankingRewardsZombie);
-                    Support::Call(onComplete);
-                },
-                nullptr);
-        },
-        nullptr);
+    GetMyRanking(RankingType::TotalKills,
+                 engine::WhileAlive(
+                     this,
+                     [onComplete](RankingDataController* self, const PublisherData& pvp) {
+                         self->CheckBrackets(RankingType::TotalKills, pvp.Kills,
+                                             self->myRankingDataPVP.RankPosition,
+                                             self->isCanGetRankingRewardsPVP);
+                         self->GetMyRanking(
+                             RankingType::TotalScores,
+                             engine::WhileAlive(
+                                 self,
+                                 [onComplete](RankingDataController* self, const PublisherData& zombie) {
+                                     self->CheckBrackets(RankingType::TotalScores, zombie.Scores,
+                                                         self->myRankingDataZombie.RankPosition,
+                                                         self->isCanGetRankingRewardsZombie);
+                                     Support::Call(onComplete);
+                                 }),
+                             nullptr);
+                     }),
+                 nullptr);
 }

@@ -268,11 +268,9 @@ CongratulationDialog* RewardDataController::GotRewards(std::vector<RewardData> r
     for (RewardData& reward : rewards) Grant(reward, *giftPacks);
 
     if (!isShowCongratulationDialog) {
-        engine::Ref<RewardDataController> self = this;
         Extension::WaitAndDo(
             2,
-            [self, levelBefore, giftPacks] {
-                if (!self) return;
+            [levelBefore, giftPacks] {
                 if (CharacterDataController::Instance()->dataOnServer.Level > levelBefore) {
                     ShowLevelUp(giftPacks);
                 } else if (!giftPacks->empty()) {

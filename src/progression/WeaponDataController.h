@@ -17,6 +17,7 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/json/Json.h"
 #include "progression/CharacterDataController.h"
@@ -144,56 +145,58 @@ public:
 
     // Design table, record, the move of the older record, then the views.
     void GetAndSetData(Action onComplete, Action onFail) {
-        engine::Ref<Self> self = &Me();
         Me().GetBaseDataOnServer(
-            [self, onComplete, onFail] {
-                if (!self) return;
-                self->GetDataOnServer(
-                    [self, onComplete, onFail] {
-                        if (!self) return;
-                        self->MoveOldData(
-                            [self, onComplete] {
-                                if (!self) return;
-                                self->SetData();
-                                DataControllerSupport::Call(onComplete);
-                            },
-                            onFail);
-                    },
-                    onFail);
-            },
+            engine::WhileAlive(&Me(),
+                               [onComplete, onFail](Self* self) {
+                                   self->GetDataOnServer(
+                                       engine::WhileAlive(self,
+                                                          [onComplete, onFail](Self* self) {
+                                                              self->MoveOldData(
+                                                                  engine::WhileAlive(
+                                                                      self,
+                                                                      [onComplete](Self* self) {
+                                                                          self->SetData();
+                                                                          DataControllerSupport::Call(
+                                                                              onComplete);
+                                                                      }),
+                                                                  onFail);
+                                                          }),
+                                       onFail);
+                               }),
             onFail);
     }
 
     // The older record, when there is one, replaces the list of weapons; it is removed once the new record
     // is saved. A failed save or removal ends the load: the move repeats at the next login.
     void MoveOldData(Action onComplete, Action onFail) {
-        engine::Ref<Self> self = &Me();
         BackendManager::Instance()->GetPlayerData(
             Self::KEYOLDDATAONSERVER,
-            [self, onComplete, onFail](const std::string& text) {
-                if (!self) return;
-                typename Self::OldDataOnServer old;
-                if (!DataControllerSupport::ReadRecord(self->ClassName(), Self::KEYOLDDATAONSERVER, text,
-                                                       old)) {
-                    // Kept as it is, so nothing the player had is lost.
-                    DataControllerSupport::Call(onComplete);
-                    return;
-                }
-                self->TakeOldEntries(old);
-                self->SaveDataOnServer(
-                    [self, onComplete, onFail] {
-                        if (!self) return;
-                        BackendManager::Instance()->RemovePlayerData(
-                            Self::KEYOLDDATAONSERVER, onComplete, [self, onFail] {
-                                if (self) self->LogMoveFailed("the removal");
-                                DataControllerSupport::Call(onFail);
-                            });
-                    },
-                    [self, onFail] {
-                        if (self) self->LogMoveFailed("the save");
-                        DataControllerSupport::Call(onFail);
-                    });
-            },
+            engine::WhileAlive(&Me(),
+                               [onComplete, onFail](Self* self, const std::string& text) {
+                                   typename Self::OldDataOnServer old;
+                                   if (!DataControllerSupport::ReadRecord(
+                                           self->ClassName(), Self::KEYOLDDATAONSERVER, text, old)) {
+                                       // Kept as it is, so nothing the player had is lost.
+                                       DataControllerSupport::Call(onComplete);
+                                       return;
+                                   }
+                                   self->TakeOldEntries(old);
+                                   self->SaveDataOnServer(
+                                       engine::WhileAlive(self,
+                                                          [onComplete, onFail](Self* self) {
+                                                              BackendManager::Instance()->RemovePlayerData(
+                                                                  Self::KEYOLDDATAONSERVER, onComplete,
+                                                                  [self, onFail] {
+                                                                      if (self)
+                                                                          self->LogMoveFailed("the removal");
+                                                                      DataControllerSupport::Call(onFail);
+                                                                  });
+                                                          }),
+                                       [self, onFail] {
+                                           if (self) self->LogMoveFailed("the save");
+                                           DataControllerSupport::Call(onFail);
+                                       });
+                               }),
             [onComplete](const std::string&) { DataControllerSupport::Call(onComplete); });
     }
 
@@ -503,27 +506,26 @@ public:
     // After a box was opened while its free open was due: the next free moment is the server time plus the
     // box's waiting time. A box the design table lacks gets none.
     void SetDateTimeToOpenFragsBoxFree(const std::string& fragsBoxID) {
-        engine::Ref<Self> self = &Me();
-        StatsDataController::Instance()->GetDateTimeOnServer([self, fragsBoxID](engine::DateTime) {
-            if (!self) return;
-            const auto box = self->DesignBoxByID(fragsBoxID);
-            if (!box) {
-                self->LogUnknown("time the free open of the box", fragsBoxID);
-                return;
-            }
-            const std::string deadline = DataControllerSupport::DeadlineText(box->TimeToFree);
-            auto& entries = self->dataOnServer.ListDateTimeToOpenFragsBoxFree;
-            auto it = std::find_if(entries.begin(), entries.end(), [&](const DateTimeToOpenFragsBoxFree& e) {
-                return e.FragsBoxID == fragsBoxID;
-            });
-            if (it != entries.end()) {
-                it->DateTimeToOpenFree = deadline;
-            } else {
-                entries.push_back(DateTimeToOpenFragsBoxFree{fragsBoxID, deadline});
-            }
-            self->SetData();
-            self->SaveDataOnServer(nullptr, nullptr);
-        });
+        StatsDataController::Instance()->GetDateTimeOnServer(
+            engine::WhileAlive(&Me(), [fragsBoxID](Self* self, engine::DateTime) {
+                const auto box = self->DesignBoxByID(fragsBoxID);
+                if (!box) {
+                    self->LogUnknown("time the free open of the box", fragsBoxID);
+                    return;
+                }
+                const std::string deadline = DataControllerSupport::DeadlineText(box->TimeToFree);
+                auto& entries = self->dataOnServer.ListDateTimeToOpenFragsBoxFree;
+                auto it = std::find_if(
+                    entries.begin(), entries.end(),
+                    [&](const DateTimeToOpenFragsBoxFree& e) { return e.FragsBoxID == fragsBoxID; });
+                if (it != entries.end()) {
+                    it->DateTimeToOpenFree = deadline;
+                } else {
+                    entries.push_back(DateTimeToOpenFragsBoxFree{fragsBoxID, deadline});
+                }
+                self->SetData();
+                self->SaveDataOnServer(nullptr, nullptr);
+            }));
     }
 
     std::shared_ptr<FragsBoxData> GetFragsBoxDataByID(const std::string& id) {

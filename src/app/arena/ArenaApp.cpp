@@ -10,15 +10,22 @@
 #include "app/arena/DataFolder.h"
 #include "app/arena/FramePacer.h"
 #include "app/arena/LineReader.h"
+#include "app/arena/LiveScreen.h"
+#include "app/arena/MatchView.h"
 #include "app/arena/StopSignals.h"
 #include "app/arena/TerminalScreen.h"
+#include "app/arena/TopView.h"
 #include "combat/fighter/FighterTemplates.h"
+#include "combat/items/CombatTemplates.h"
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
+#include "live/ShopDialog.h"
 #include "match/controller/MapScenes.h"
+#include "match/feed/MatchEventLines.h"
+#include "match/setup/MatchSetupDialogs.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/geoip/GeoIp.h"
@@ -84,8 +91,12 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     InstallFramework();
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global());
+    MatchSetupDialogs::Register(engine::Resources::Global());
+    ShopDialog::Register(engine::Resources::Global());
+    MatchEventLines::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
     const bool fighters = FighterTemplates::Register(engine::Resources::Global());
+    const std::vector<std::string> combatTemplates = CombatTemplates::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);
@@ -95,6 +106,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     });
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
     if (!fighters) world_->console().Error("Resources: the fighter templates did not load");
+    for (const std::string& e : combatTemplates) world_->console().Error("Combat templates: " + e);
 
     backend::Service::Opened opened =
         OpenBackend(options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName
@@ -157,8 +169,9 @@ void ArenaApp::StepFrame() {
 }
 
 void ArenaApp::DrawScreen(std::ostream& out) {
+    if (live_) return;
     engine::WorldScope scope(*world_);
-    out << TerminalScreen::Draw(*world_).text() << std::flush;
+    out << TerminalScreen::Draw(*world_).text() << TopView::PlainText(*world_) << std::flush;
 }
 
 CommandTable ArenaApp::MakeCommands() {
@@ -172,6 +185,8 @@ CommandTable ArenaApp::MakeCommands() {
          [this](Args a, std::ostream& out) { return Wait(a, out); }},
         {"stick", "stick Movement|Shoot H V|up", "hold a touch stick at a deflection, or let it go",
          [this](Args a, std::ostream& out) { return Stick(a, out); }},
+        {"map", "map MAP_ID", "load a map scene straight away (map Map_City)",
+         [this](Args a, std::ostream& out) { return Map(a, out); }},
         {"screen", "screen", "draw the screen now",
          [this](Args, std::ostream& out) {
              DrawScreen(out);
@@ -224,6 +239,16 @@ CommandResult ArenaApp::Wait(const std::string& args, std::ostream& out) {
         return CommandResult::Fail("wait needs a number of seconds: wait 1.5");
     int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
     for (int i = 0; i < frames && Playing(); ++i) StepFrame();
+    DrawScreen(out);
+    return CommandResult::Done();
+}
+
+CommandResult ArenaApp::Map(const std::string& args, std::ostream& out) {
+    if (std::string error = MatchView::LoadMap(*world_, args); !error.empty())
+        return CommandResult::Fail(error);
+    // The scene loads at the end of this frame and its objects start in the next.
+    StepFrame();
+    StepFrame();
     DrawScreen(out);
     return CommandResult::Done();
 }
@@ -324,6 +349,7 @@ int ArenaApp::Run(std::ostream& out, std::ostream& err) {
     }
     StopSignals signals;
     if (!options_.script.empty()) return RunScript(out, err);
+    if (RunLive(err)) return EndOfPlay(out, err);
 
     LineReader reader(options_.inputFd);
     FramePacer pacer;
@@ -350,6 +376,25 @@ int ArenaApp::Run(std::ostream& out, std::ostream& err) {
             drawn = true;
         }
     }
+    return EndOfPlay(out, err);
+}
+
+bool ArenaApp::RunLive(std::ostream& err) {
+    if (!options_.liveView) return false;
+    std::string why;
+    std::unique_ptr<LiveScreen> live = LiveScreen::Open(why);
+    if (!live) {
+        err << "arena: " << why << "; the plain screen instead\n";
+        return false;
+    }
+    live_ = true;
+    live->Play({*world_, [this](const std::string& line, std::ostream& o) { return commands_.Run(line, o); },
+                [this] { return Playing(); }, [this] { return FrameTime(); }, options_.fast});
+    live_ = false;
+    return true;
+}
+
+int ArenaApp::EndOfPlay(std::ostream& out, std::ostream& err) {
     if (int signal = StopSignals::received()) {
         err << "arena: stopped by " << SignalName(signal) << "\n";
         out << "Bye.\n";

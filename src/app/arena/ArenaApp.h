@@ -29,6 +29,8 @@ struct AppOptions {
     std::filesystem::path database;
     // The `arena-rooms` server as HOST:PORT; empty: a room service of this process.
     std::string rooms;
+    // Full screen with colours on the terminal instead of the plain screen (LiveScreen::Wanted).
+    bool liveView = false;
 };
 
 // Loads every title-data file of the install into the backend database at `database`, replacing what is
@@ -42,9 +44,10 @@ int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostrea
 // widget's centre in one frame and its release in the next, through the pointer, as a finger would),
 // "type N TEXT" (into an input field), "stick Movement|Shoot H V" or "stick Movement|Shoot up" (a touch stick
 // held at a deflection, or let go, then one frame), "wait SECONDS" (frames run for that long at the frame
-// cap), "screen" (draw now), "help", "quit"; their names in any case. Frames that commands run are of the
-// frame cap's length, so a script plays the same every time; between commands of the terminal the world runs
-// in real time. Screens go to `out`, errors to `err`.
+// cap), "map MAP_ID" (a map scene loaded straight away), "screen" (draw now), "help", "quit"; their names in
+// any case. In a battle scene the screen also shows the top view of the map. Frames that commands run are of
+// the frame cap's length, so a script plays the same every time; between commands of the terminal the world
+// runs in real time. Screens go to `out`, errors to `err`.
 class ArenaApp {
 public:
     // The game on the data folder of the options (else the default one), made when missing; none, with
@@ -67,9 +70,13 @@ private:
     CommandResult Type(const std::string& args, std::ostream& out);
     CommandResult Stick(const std::string& args, std::ostream& out);
     CommandResult Wait(const std::string& args, std::ostream& out);
+    CommandResult Map(const std::string& args, std::ostream& out);
     // The widget of that number or name on the screen now; none, with `error` saying so.
     std::optional<TerminalScreen::Widget> FindWidget(const std::string& key, std::string& error);
     int RunScript(std::ostream& out, std::ostream& err);
+    // Plays on the live view when the options ask for it and the terminal can show it; false when it did not.
+    bool RunLive(std::ostream& err);
+    int EndOfPlay(std::ostream& out, std::ostream& err);
     // Neither the game nor a signal has asked to stop.
     bool Playing() const;
     void DrawScreen(std::ostream& out);
@@ -85,6 +92,8 @@ private:
     std::unique_ptr<std::ofstream> logFile_;
     // What went wrong while the game was put together (no backend, no room server), told when it runs.
     std::vector<std::string> startProblems_;
+    // The live view draws every frame itself.
+    bool live_ = false;
 };
 
 }  // namespace arena

@@ -1,11 +1,13 @@
 #include "app/arena/CommandLine.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
 
 #include "app/arena/ArenaApp.h"
 #include "app/arena/DataFolder.h"
+#include "app/arena/LiveScreen.h"
 #include "platform/engine/ResourceFiles.h"
 
 namespace arena {
@@ -91,6 +93,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     }
     o.app.dataDir = o.dataDir;
     o.app.script = o.script;
+    o.app.liveView = LiveScreen::Wanted(!o.script.empty(), isatty(STDOUT_FILENO), isatty(STDIN_FILENO));
     std::unique_ptr<ArenaApp> app = ArenaApp::Open(o.app, err);
     if (!app) return 1;
     return app->Run(out, err);

@@ -1,7 +1,12 @@
 #include "core/ui/UiBuild.h"
 
+#include "core/framework/Extension.h"
+#include "core/ui/DialogController.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
 
 using engine::GameObject;
@@ -40,4 +45,46 @@ GameObject* UiBuild::OverlayCanvas(World& w, const std::string& name, int sortin
     canvas->set_renderMode(ui::RenderMode::ScreenSpaceOverlay);
     canvas->set_sortingOrder(sortingOrder);
     return root;
+}
+
+ui::Image* UiBuild::Picture(GameObject* go, World& w, const std::string& sprite, engine::Color color) {
+    auto* img = go->AddComponent<ui::Image>();
+    img->set_sprite(ui::Sprite::Load(w, sprite));
+    img->set_color(color);
+    return img;
+}
+
+GameObject* UiBuild::DialogButton(World& w, const std::string& name, GameObject* parent, Vector2 pos,
+                                  const std::string& sprite, const std::string& label,
+                                  DialogController* dialog, const std::string& method, ui::Text** labelOut) {
+    GameObject* go = Node(w, name, parent, {220, 80}, pos);
+    ui::Image* img = Picture(go, w, sprite);
+    auto* b = go->AddComponent<ui::Button>();
+    b->targetGraphic = img;
+    b->onClick.Add(ui::MethodCall(dialog, method));
+    ui::Text* t = Label(w, "Text", go, {220, 80}, {}, label, 30);
+    if (labelOut) *labelOut = t;
+    return go;
+}
+
+GameObject* UiBuild::DialogFrameRoot(World& w, const std::string& name) {
+    GameObject* root = w.CreateGameObject(name);
+    root->AddComponent<ui::RectTransform>()->Stretch();
+    auto* anim = root->AddComponent<engine::Animator>();
+    for (const char* type : {"TopToCenter", "Scale"}) {
+        anim->AddState(std::string("ShowDialog") + type, 0.4f).OnEnter([](engine::Animator& a) {
+            if (GameObject* m = Extension::GetChildByName(a.gameObject(), "Main", true)) m->SetActive(true);
+        });
+        anim->AddState(std::string("CloseDialog") + type, 0.4f);
+    }
+    anim->SetDefaultState("");
+    return root;
+}
+
+GameObject* UiBuild::DialogFrameBody(World& w, GameObject* root, Vector2 mainSize) {
+    GameObject* panel = Stretched(w, "BlackPanel", root);
+    Picture(panel, w, "", engine::Color{0, 0, 0, 0.75f});
+    GameObject* main = Node(w, "Main", root, mainSize);
+    Picture(main, w, "bg_dialog");
+    return main;
 }

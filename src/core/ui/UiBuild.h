@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+class DialogController;
 
 namespace engine {
 class World;
@@ -23,4 +27,31 @@ public:
                            engine::Vector2 size, engine::Vector2 pos, const std::string& text, int fontSize);
     // A root object with a RectTransform and a screen-space overlay canvas.
     static engine::GameObject* OverlayCanvas(engine::World& w, const std::string& name, int sortingOrder);
+    // An image of that sprite (none when the name is not a sprite) on the object.
+    static ui::Image* Picture(engine::GameObject* go, engine::World& w, const std::string& sprite,
+                              engine::Color color = engine::Color::white());
+    // A button with a label under "Text", bound by method name to the dialog.
+    static engine::GameObject* DialogButton(engine::World& w, const std::string& name,
+                                            engine::GameObject* parent, engine::Vector2 pos,
+                                            const std::string& sprite, const std::string& label,
+                                            DialogController* dialog, const std::string& method,
+                                            ui::Text** labelOut = nullptr);
+
+    // The parts every dialog template has: the dialog component and its animator with the four states on
+    // the root, a "BlackPanel" over the screen and the content under "Main". The show states make "Main"
+    // active again.
+    template <class D>
+    static D* DialogFrame(engine::World& w, const std::string& name, engine::GameObject*& root,
+                          engine::GameObject*& main, engine::Vector2 mainSize) {
+        root = DialogFrameRoot(w, name);
+        D* dialog = root->AddComponent<D>();
+        main = DialogFrameBody(w, root, mainSize);
+        return dialog;
+    }
+
+private:
+    // The root with its animator, which the dialog's creation step takes.
+    static engine::GameObject* DialogFrameRoot(engine::World& w, const std::string& name);
+    static engine::GameObject* DialogFrameBody(engine::World& w, engine::GameObject* root,
+                                               engine::Vector2 mainSize);
 };

@@ -29,51 +29,6 @@ using engine::World;
 
 namespace {
 
-ui::Image* Picture(GameObject* go, World& w, const std::string& sprite,
-                   engine::Color color = engine::Color::white()) {
-    auto* img = go->AddComponent<ui::Image>();
-    img->set_sprite(ui::Sprite::Load(w, sprite));
-    img->set_color(color);
-    return img;
-}
-
-// A button with a label under "Text", bound by method name to the dialog.
-GameObject* DialogButton(World& w, const std::string& name, GameObject* parent, Vector2 pos,
-                         const std::string& sprite, const std::string& label, DialogController* dialog,
-                         const std::string& method, ui::Text** labelOut = nullptr) {
-    GameObject* go = UiBuild::Node(w, name, parent, {220, 80}, pos);
-    ui::Image* img = Picture(go, w, sprite);
-    auto* b = go->AddComponent<ui::Button>();
-    b->targetGraphic = img;
-    b->onClick.Add(ui::MethodCall(dialog, method));
-    ui::Text* t = UiBuild::Label(w, "Text", go, {220, 80}, {}, label, 30);
-    if (labelOut) *labelOut = t;
-    return go;
-}
-
-// The parts every dialog template has: the dialog component and its animator with the four states on the
-// root, a "BlackPanel" over the screen and the content under "Main". The show states make "Main" active
-// again.
-template <class D>
-D* DialogFrame(World& w, const std::string& name, GameObject*& root, GameObject*& main, Vector2 mainSize) {
-    root = w.CreateGameObject(name);
-    root->AddComponent<ui::RectTransform>()->Stretch();
-    auto* anim = root->AddComponent<engine::Animator>();
-    for (const char* type : {"TopToCenter", "Scale"}) {
-        anim->AddState(std::string("ShowDialog") + type, 0.4f).OnEnter([](engine::Animator& a) {
-            if (GameObject* m = Extension::GetChildByName(a.gameObject(), "Main", true)) m->SetActive(true);
-        });
-        anim->AddState(std::string("CloseDialog") + type, 0.4f);
-    }
-    anim->SetDefaultState("");
-    D* dialog = root->AddComponent<D>();
-    GameObject* panel = UiBuild::Stretched(w, "BlackPanel", root);
-    Picture(panel, w, "", engine::Color{0, 0, 0, 0.75f});
-    main = UiBuild::Node(w, "Main", root, mainSize);
-    Picture(main, w, "bg_dialog");
-    return dialog;
-}
-
 GameObject* BuildDialogRoot(World& w) {
     GameObject* root = UiBuild::OverlayCanvas(w, "DialogRoot", 10000);
     root->AddComponent<DialogRoot>();
@@ -82,15 +37,15 @@ GameObject* BuildDialogRoot(World& w) {
 
 GameObject* BuildConfirmAlert(World& w) {
     GameObject *root, *main;
-    auto* d = DialogFrame<ConfirmAlertDialog>(w, "ConfirmAlertDialog", root, main, {720, 420});
+    auto* d = UiBuild::DialogFrame<ConfirmAlertDialog>(w, "ConfirmAlertDialog", root, main, {720, 420});
     d->assignObjects.title = UiBuild::Label(w, "Title", main, {640, 70}, {0, 150}, "TITLE", 40);
     d->assignObjects.content = UiBuild::Label(w, "Content", main, {640, 200}, {0, 20}, "", 30);
     ui::Text* yesText = nullptr;
     ui::Text* noText = nullptr;
-    d->assignObjects.yesButton =
-        DialogButton(w, "YesButton", main, {-140, -140}, "btn_yes", "Yes", d, "YesButtonOnClick", &yesText);
-    d->assignObjects.noButton =
-        DialogButton(w, "NoButton", main, {140, -140}, "btn_no", "No", d, "NoButtonOnClick", &noText);
+    d->assignObjects.yesButton = UiBuild::DialogButton(w, "YesButton", main, {-140, -140}, "btn_yes", "Yes",
+                                                       d, "YesButtonOnClick", &yesText);
+    d->assignObjects.noButton = UiBuild::DialogButton(w, "NoButton", main, {140, -140}, "btn_no", "No", d,
+                                                      "NoButtonOnClick", &noText);
     d->assignObjects.yesButtonText = yesText;
     d->assignObjects.noButtonText = noText;
     return root;
@@ -98,17 +53,19 @@ GameObject* BuildConfirmAlert(World& w) {
 
 GameObject* BuildLoadingAlert(World& w) {
     GameObject *root, *main;
-    auto* d = DialogFrame<LoadingAlertDialog>(w, "LoadingAlertDialog", root, main, {600, 300});
+    auto* d = UiBuild::DialogFrame<LoadingAlertDialog>(w, "LoadingAlertDialog", root, main, {600, 300});
     d->dialogOption.animationType = DialogController::DialogOption::AnimationType::Scale;
     UiBuild::Label(w, "Text", main, {540, 120}, {0, 50}, "", 32);
-    GameObject* cancel = DialogButton(w, "CancelButton", main, {0, -90}, "btn_no", "Cancel", d, "Close");
+    GameObject* cancel =
+        UiBuild::DialogButton(w, "CancelButton", main, {0, -90}, "btn_no", "Cancel", d, "Close");
     cancel->SetActive(false);
     return root;
 }
 
 GameObject* BuildProgressingAlert(World& w) {
     GameObject *root, *main;
-    auto* d = DialogFrame<ProgressingAlertDialog>(w, "ProgressingAlertDialog", root, main, {160, 160});
+    auto* d =
+        UiBuild::DialogFrame<ProgressingAlertDialog>(w, "ProgressingAlertDialog", root, main, {160, 160});
     d->dialogOption.animationType = DialogController::DialogOption::AnimationType::Scale;
     d->dialogOption.playShowSound = false;
     d->dialogOption.playCloseSound = false;
@@ -120,8 +77,8 @@ GameObject* BuildProgressingAlert(World& w) {
 GameObject* BuildFragsIcon(World& w, const std::string& name, GameObject* parent) {
     GameObject* go = UiBuild::Node(w, name, parent, {120, 120});
     auto* icon = go->AddComponent<FragsIcon>();
-    icon->assignObjects.bg = Picture(go, w, "bg_square_icon_1");
-    icon->assignObjects.itemIcon = Picture(UiBuild::Node(w, "Icon", go, {100, 100}), w, "");
+    icon->assignObjects.bg = UiBuild::Picture(go, w, "bg_square_icon_1");
+    icon->assignObjects.itemIcon = UiBuild::Picture(UiBuild::Node(w, "Icon", go, {100, 100}), w, "");
     icon->assignObjects.fragsName = UiBuild::Label(w, "FragsName", go, {300, 40}, {0, 90}, "", 28);
     icon->assignObjects.quantity = UiBuild::Label(w, "Quantity", go, {120, 40}, {0, -80}, "", 26);
     icon->assignObjects.total = UiBuild::Label(w, "Total", go, {300, 40}, {0, -120}, "", 24);
@@ -131,7 +88,7 @@ GameObject* BuildFragsIcon(World& w, const std::string& name, GameObject* parent
 GameObject* BuildGemstoneIcon(World& w, const std::string& name, GameObject* parent) {
     GameObject* go = UiBuild::Node(w, name, parent, {120, 120});
     auto* icon = go->AddComponent<GemstoneIcon>();
-    icon->assignObjects.gemstoneIcon = Picture(go, w, "");
+    icon->assignObjects.gemstoneIcon = UiBuild::Picture(go, w, "");
     GameObject* levels = UiBuild::Node(w, "LevelRoot", go, {120, 40}, {0, -45});
     icon->assignObjects.levelRoot = levels;
     icon->assignObjects.levelGemstoneMain = UiBuild::Label(w, "LevelMain", levels, {120, 40}, {}, "", 24);
@@ -150,9 +107,9 @@ GameObject* BuildGemstoneCell(World& w, const std::string& name, GameObject* par
     auto* cell = go->AddComponent<GemstoneController>();
     auto& a = cell->assignObjects;
     a.imageRoot = UiBuild::Node(w, "ImageRoot", go, {120, 120});
-    a.bg = Picture(UiBuild::Node(w, "BG", a.imageRoot.get(), {120, 120}), w, "");
-    a.bgSelected = Picture(UiBuild::Node(w, "BGSelected", a.imageRoot.get(), {120, 120}), w, "");
-    a.mainIcon = Picture(UiBuild::Node(w, "MainIcon", a.imageRoot.get(), {90, 90}), w, "");
+    a.bg = UiBuild::Picture(UiBuild::Node(w, "BG", a.imageRoot.get(), {120, 120}), w, "");
+    a.bgSelected = UiBuild::Picture(UiBuild::Node(w, "BGSelected", a.imageRoot.get(), {120, 120}), w, "");
+    a.mainIcon = UiBuild::Picture(UiBuild::Node(w, "MainIcon", a.imageRoot.get(), {90, 90}), w, "");
     a.levelRoot = UiBuild::Node(w, "LevelRoot", go, {120, 36}, {0, -45});
     a.levelGemstoneMain = UiBuild::Label(w, "LevelMain", a.levelRoot.get(), {120, 36}, {}, "", 24);
     a.levelGemstoneExtraAttack =
@@ -191,13 +148,13 @@ GameObject* BuildRewardItemBig(World& w) {
     GameObject* go = w.CreateGameObject("RewardItemBig");
     go->AddComponent<ui::RectTransform>()->set_sizeDelta({140, 160});
     auto* item = go->AddComponent<RewardItem>();
-    item->bg = Picture(UiBuild::Node(w, "BG", go, {140, 160}), w, "bg_reward_item");
+    item->bg = UiBuild::Picture(UiBuild::Node(w, "BG", go, {140, 160}), w, "bg_reward_item");
     GameObject* icons = UiBuild::Node(w, "RewardIcon", go, {120, 120}, {0, 10});
     for (const char* variant : {"CurrencyIcon", "BuffItemIcon", "ItemIcon", "GiftPackIcon", "TicketIcon",
                                 "EXPIcon", "CharacterSkinIcon", "GunFragBox", "SecondWeaponFragsBox",
                                 "GunIcon", "SecondWeaponIcon", "GemstoneChest"}) {
         GameObject* v = UiBuild::Node(w, variant, icons, {120, 120});
-        Picture(UiBuild::Node(w, "Icon", v, {110, 110}), w, "");
+        UiBuild::Picture(UiBuild::Node(w, "Icon", v, {110, 110}), w, "");
         if (std::string(variant) == "BuffItemIcon")
             UiBuild::Label(w, "Value", v, {120, 36}, {0, -40}, "", 24);
         v->SetActive(false);
@@ -210,7 +167,7 @@ GameObject* BuildRewardItemBig(World& w) {
 
 GameObject* BuildCongratulationDialog(World& w) {
     GameObject *root, *main;
-    auto* d = DialogFrame<CongratulationDialog>(w, "CongratulationDialog", root, main, {800, 560});
+    auto* d = UiBuild::DialogFrame<CongratulationDialog>(w, "CongratulationDialog", root, main, {800, 560});
     d->dialogOption.animationType = DialogController::DialogOption::AnimationType::Scale;
     // A new one opens for every gain; a closed one is not kept.
     d->dialogOption.actionAfterClose = DialogController::DialogOption::ActionAfterClose::Destroy;
@@ -230,17 +187,17 @@ GameObject* BuildCongratulationDialog(World& w) {
     a.vipLevelUpPanel.root = UiBuild::Node(w, "VIPLevelUpPanel", main, {760, 300});
     a.vipLevelUpPanel.level =
         UiBuild::Label(w, "Level", a.vipLevelUpPanel.root.get(), {300, 120}, {}, "", 72);
-    DialogButton(w, "CloseButton", main, {0, -220}, "btn_yes", "OK", d, "Close");
+    UiBuild::DialogButton(w, "CloseButton", main, {0, -220}, "btn_yes", "OK", d, "Close");
     return root;
 }
 
 GameObject* BuildOpenGiftPackDialog(World& w) {
     GameObject *root, *main;
-    auto* d = DialogFrame<OpenGiftPackDialog>(w, "OpenGiftPackDialog", root, main, {600, 600});
+    auto* d = UiBuild::DialogFrame<OpenGiftPackDialog>(w, "OpenGiftPackDialog", root, main, {600, 600});
     d->dialogOption.animationType = DialogController::DialogOption::AnimationType::Scale;
     d->dialogOption.actionAfterClose = DialogController::DialogOption::ActionAfterClose::Destroy;
     GameObject* pack = UiBuild::Node(w, "GiftPack", main, {300, 300});
-    d->giftPackIcon = Picture(pack, w, "");
+    d->giftPackIcon = UiBuild::Picture(pack, w, "");
     auto* idle = pack->AddComponent<engine::Animator>();
     idle->AddState("Idle", 1.0f);
     idle->SetDefaultState("Idle");

@@ -6,6 +6,8 @@
 
 #include "combat/input/CameraPlayerController.h"
 #include "combat/input/JoystickController.h"
+#include "match/feed/MatchEventLines.h"
+#include "match/sync/MatchSeparateSettings.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -40,6 +42,10 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
     navigation::BuildMapObjects(world, *layout, text.str());
     world.CreateGameObject("JoystickController")->AddComponent<JoystickController>();
     BuildCameraRig(world, *layout);
+    auto* settings = world.CreateGameObject("MatchSeparateSettings")->AddComponent<MatchSeparateSettings>();
+    settings->useBloom = layout->sceneValues.useBloom;
+    settings->bloomAmount = layout->sceneValues.bloomAmount;
+    MatchEventLines::BuildFeed(world);
 }
 }  // namespace
 

@@ -8,8 +8,9 @@ class Resources;
 
 // The map scenes ("Map_City", "Map_Desert", ...): one per layout file of the shipped "maps" folder, named
 // after the file. Loading one builds the layout (ground, obstacles, named points, navigation mesh, path
-// graph) and the battle scene's input objects. A layout is read when its scene loads, so an edited file is
-// seen on the next load; a broken one logs its error and leaves the scene empty.
+// graph), the battle scene's input objects, the event feed and the map's picture settings. A layout is read
+// when its scene loads, so an edited file is seen on the next load; a broken one logs its error and leaves
+// the scene empty.
 class MapScenes {
 public:
     static void Register(engine::Resources& into);

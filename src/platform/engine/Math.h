@@ -189,6 +189,8 @@ struct Quaternion {
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    // Normalised linear interpolation along the shorter arc; t is clamped to [0, 1].
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 };

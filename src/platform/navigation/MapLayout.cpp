@@ -109,6 +109,14 @@ bool ReadAgentAndValues(const json& root, MapLayout& m, std::string* error) {
         }
         if (auto p = v->find("pathOffset"); p != v->end() && !ReadVector(*p, m.sceneValues.pathOffset))
             return Fail(error, "\"sceneValues.pathOffset\" is not [x, y, z]");
+        if (auto b = v->find("useBloom"); b != v->end()) {
+            if (!b->is_boolean()) return Fail(error, "\"sceneValues.useBloom\" is not true or false");
+            m.sceneValues.useBloom = b->get<bool>();
+        }
+        if (auto a = v->find("bloomAmount"); a != v->end()) {
+            if (!a->is_number()) return Fail(error, "\"sceneValues.bloomAmount\" is not a number");
+            m.sceneValues.bloomAmount = a->get<float>();
+        }
     }
     return true;
 }

@@ -16,7 +16,8 @@ namespace navigation {
 //    "pathGraph": "Map_City",
 //    "agent": {"radius": 0.5, "height": 2.0, "climb": 0.4},
 //    "camera": {"offset": [0, 14, -9], "angles": [55, 0, 0], "fieldOfView": 50},
-//    "sceneValues": {"isAutoNavigateToLogin": false, "pathOffset": [0, 0, 0]}}
+//    "sceneValues": {"isAutoNavigateToLogin": false, "pathOffset": [0, 0, 0],
+//                    "useBloom": false, "bloomAmount": 0.5}}
 // The ground is a flat slab whose top is at the centre's height; obstacles are boxes standing on it.
 // "agent", "camera", "points" entries and "sceneValues" may be left out (the defaults below).
 struct MapLayout {
@@ -43,6 +44,8 @@ struct MapLayout {
     struct SceneValues {
         bool isAutoNavigateToLogin = false;
         engine::Vector3 pathOffset;
+        bool useBloom = false;
+        float bloomAmount = 0.5f;
     };
 
     std::string name;

@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "platform/engine/Camera.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "support/WorldTest.h"
 
 using engine::Vector2;
@@ -86,6 +87,53 @@ TEST_F(RectTransformTest, ElementsOutsideACanvasAreNotOnScreenAndWorldCanvasesGo
     EXPECT_NEAR(r.x, 640 + 100 - 200, 0.01);
     EXPECT_NEAR(r.width, 400, 0.01);
     EXPECT_NEAR(r.height, 200, 0.01);
+}
+
+// The item buttons' aim: a finger's screen point becomes a world point in the plane of a rectangle, which
+// the same camera shows back at that screen point.
+TEST_F(RectTransformTest, AScreenPointBecomesAWorldPointInTheRectanglesPlane) {
+    using ui::RectTransformUtility;
+    engine::Vector3 out{7, 7, 7};
+    // Without a camera: the overlay canvas's own space, over its scale factor.
+    engine::GameObject* button = MakePanel(world(), "Button", canvas, {80, 80}, {100, 50});
+    auto* rt = ui::RectTransform::Of(button);
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, Screen({130, 20}), nullptr, out));
+    EXPECT_NEAR((out - engine::Vector3{130, 20, 0}).magnitude(), 0, 1e-3f);
+    canvas->GetComponent<ui::Canvas>()->set_scaleFactor(2);
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, Screen({130, 20}), nullptr, out));
+    EXPECT_NEAR((out - engine::Vector3{65, 10, 0}).magnitude(), 0, 1e-3f);
+
+    // Through a perspective camera looking down on a tilted rectangle: the round trip lands on the finger.
+    auto* camera = world().CreateGameObject("Gameplay")->AddComponent<engine::Camera>();
+    camera->transform()->set_position({0, 14, -9});
+    camera->transform()->set_eulerAngles({55, 0, 0});
+    engine::GameObject* plane = world().CreateGameObject("Plane");
+    auto* planeRect = plane->AddComponent<ui::RectTransform>();
+    plane->transform()->set_position({0, 2, 0});
+    plane->transform()->set_eulerAngles({30, 0, 0});
+    for (engine::Vector2 finger :
+         {engine::Vector2{640, 360}, engine::Vector2{100, 600}, engine::Vector2{1200, 50}}) {
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(planeRect, finger, camera, out));
+        engine::Vector3 back = camera->WorldToScreenPoint(out);
+        EXPECT_NEAR(back.x, finger.x, 0.05f);
+        EXPECT_NEAR(back.y, finger.y, 0.05f);
+        // On the plane: no offset along its facing.
+        EXPECT_NEAR(engine::Vector3::Dot(out - plane->transform()->position(), plane->transform()->forward()),
+                    0, 1e-3f);
+    }
+
+    // A view along the plane meets it nowhere, and an element under no canvas has no overlay space.
+    plane->transform()->set_position({0, 14, 0});
+    plane->transform()->set_eulerAngles({-35, 0, 0});  // its forward lies across the camera's view
+    out = {7, 7, 7};
+    EXPECT_FALSE(
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(planeRect, {640, 360}, camera, out));
+    EXPECT_FALSE(
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(planeRect, {640, 360}, nullptr, out));
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToWorldPointInRectangle(nullptr, {640, 360}, camera, out));
+    EXPECT_EQ(out, (engine::Vector3{7, 7, 7}));
 }
 
 }  // namespace

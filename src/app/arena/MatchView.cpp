@@ -1,0 +1,171 @@
+#include "app/arena/MatchView.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/input/JoystickController.h"
+#include "match/controller/MatchController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/engine/physics/Collider.h"
+
+namespace arena {
+
+namespace {
+
+// How the templates of the combat objects name them; a pooled or cloned copy may add to the name.
+struct NameRule {
+    MatchView::Paint paint;
+    enum class Where { Starts, Contains } where;
+    std::string_view text;
+};
+// clang-format off
+constexpr std::array<NameRule, 3> kNameRules{{
+    {MatchView::Paint::Bullet, NameRule::Where::Starts, "Bullet_"},
+    {MatchView::Paint::Item, NameRule::Where::Contains, "_Show"},
+    {MatchView::Paint::Coin, NameRule::Where::Starts, "GoldDrop"},
+}};
+// clang-format on
+
+struct Look {
+    char glyph;
+    MatchView::Colour colour;
+};
+#define MATCH_VIEW_PAINT_LOOK(name, glyph, colour) {glyph, MatchView::Colour::colour},
+constexpr Look kLooks[] = {MATCH_VIEW_PAINTS(MATCH_VIEW_PAINT_LOOK)};
+#undef MATCH_VIEW_PAINT_LOOK
+
+// Fighters other than the own one, in the scene's order.
+constexpr std::string_view kFighterGlyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+// Around things when there is no ground to frame them.
+constexpr float kMargin = 1;
+
+std::optional<MatchView::Paint> PaintByName(const std::string& name) {
+    for (const NameRule& r : kNameRules) {
+        size_t at = name.find(r.text);
+        if (at == 0 || (at != std::string::npos && r.where == NameRule::Where::Contains)) return r.paint;
+    }
+    return std::nullopt;
+}
+
+MatchView::Area AreaOf(const engine::Collider& c) {
+    engine::shapes::Aabb box = engine::shapes::Bounds(c.WorldShape());
+    return {box.min.x, box.min.z, box.max.x, box.max.z};
+}
+
+void Grow(std::optional<MatchView::Area>& a, float x, float z) {
+    if (!a) a = MatchView::Area{x, z, x, z};
+    a->minX = std::min(a->minX, x);
+    a->minZ = std::min(a->minZ, z);
+    a->maxX = std::max(a->maxX, x);
+    a->maxZ = std::max(a->maxZ, z);
+}
+
+// One walk over the scene's active objects for the ground, the obstacles and the marks.
+class SceneWalk {
+public:
+    explicit SceneWalk(MatchView& view)
+        : view_(view), environment_(engine::Layers::NameToLayer("Environment")) {}
+
+    void Visit(engine::GameObject* go) {
+        if (!go->activeInHierarchy() || go->IsPendingDestroy()) return;
+        auto* collider = go->GetComponent<engine::Collider>();
+        if (collider && !collider->enabled()) collider = nullptr;
+        if (collider && go->CompareTag("Terrain")) ground = AreaOf(*collider);
+        if (collider && environment_ >= 0 && go->layer() == environment_)
+            view_.obstacles.push_back(AreaOf(*collider));
+        if (std::optional<MatchView::Paint> paint = PaintByName(go->name())) {
+            engine::Vector3 p = go->transform()->position();
+            view_.marks.push_back({*paint, p.x, p.z});
+        }
+        for (engine::Transform* child : go->transform()->children()) Visit(child->gameObject());
+    }
+
+    std::optional<MatchView::Area> ground;
+
+private:
+    MatchView& view_;
+    int environment_;
+};
+
+void ReadFighters(engine::World& world, MatchView& view) {
+    size_t others = 0;
+    for (CharacterControllerInMatch* c : world.FindObjectsOfType<CharacterControllerInMatch>()) {
+        if (c->gameObject()->IsPendingDestroy()) continue;
+        const auto& d = c->data;
+        MatchView::Fighter f;
+        f.mine = c->isMine;
+        f.glyph = f.mine ? '@' : kFighterGlyphs[others++ % kFighterGlyphs.size()];
+        f.name = d.Name;
+        f.team = d.Team;
+        f.health = d.CurrentHealth;
+        f.maxHealth = d.MaxHealth;
+        f.kills = d.Stats ? d.Stats->Kills : 0;
+        f.dead = c->action == CharacterControllerInMatch::Actions::Dead || c->status.Respawning;
+        engine::Vector3 p = c->transform()->position();
+        f.x = p.x;
+        f.z = p.z;
+        if (f.mine) view.ownTeam = f.team;
+        view.fighters.push_back(f);
+    }
+}
+
+// The match's texts, from whatever of the match the scene holds.
+void ReadHud(engine::World& world, MatchView& view) {
+    if (world.FindObjectOfType<MatchController>())
+        view.hud.push_back(std::string(MatchController::GameModeName(*MatchController::currentGameMode)) +
+                           ", " + std::string(MatchController::StatusName(*MatchController::status)));
+}
+
+}  // namespace
+
+char MatchView::GlyphOf(Paint p) {
+    return kLooks[static_cast<size_t>(p)].glyph;
+}
+
+MatchView::Colour MatchView::ColourOf(Paint p) {
+    return kLooks[static_cast<size_t>(p)].colour;
+}
+
+std::optional<MatchView> MatchView::Read(engine::World& world) {
+    if (!world.FindObjectOfType<JoystickController>()) return std::nullopt;
+    MatchView view;
+    view.map = world.activeSceneName();
+    SceneWalk walk(view);
+    for (engine::GameObject* root : world.rootObjects()) walk.Visit(root);
+    ReadFighters(world, view);
+    ReadHud(world, view);
+
+    std::optional<Area> area = walk.ground;
+    if (!area) {
+        for (const Area& o : view.obstacles) {
+            Grow(area, o.minX - kMargin, o.minZ - kMargin);
+            Grow(area, o.maxX + kMargin, o.maxZ + kMargin);
+        }
+        for (const Fighter& f : view.fighters) {
+            Grow(area, f.x - kMargin, f.z - kMargin);
+            Grow(area, f.x + kMargin, f.z + kMargin);
+        }
+        if (!area) area = Area{-kMargin, -kMargin, kMargin, kMargin};
+    }
+    view.area = *area;
+    return view;
+}
+
+MatchView::Paint MatchView::PaintOf(const Fighter& f) const {
+    return ownTeam && f.team == *ownTeam ? Paint::Ally : Paint::Enemy;
+}
+
+std::string MatchView::LoadMap(engine::World& world, const std::string& mapId) {
+    if (mapId.empty()) return "map needs a map id: map Map_City";
+    if (mapId.rfind("Map_", 0) != 0 || !world.resources().HasScene(mapId))
+        return "No map scene \"" + mapId + "\" in this build (the maps are named like Map_City).";
+    world.LoadScene(mapId);
+    return "";
+}
+
+}  // namespace arena

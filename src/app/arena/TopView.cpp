@@ -1,0 +1,102 @@
+#include "app/arena/TopView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine/World.h"
+
+namespace arena {
+
+using Paint = MatchView::Paint;
+
+namespace {
+int CellsFor(float length, float cellSize, int most) {
+    return std::clamp(static_cast<int>(std::ceil(length / cellSize - 1e-4f)), 1, most);
+}
+}  // namespace
+
+TopView TopView::Draw(const MatchView& view, int columns, int rows) {
+    columns = std::max(columns, 1);
+    rows = std::max(rows, 1);
+    TopView t;
+    t.area_ = view.area;
+    float w = std::max(view.area.maxX - view.area.minX, 1e-3f);
+    float d = std::max(view.area.maxZ - view.area.minZ, 1e-3f);
+    t.cellWidth_ = std::max(w / static_cast<float>(columns), d / (static_cast<float>(rows) * kCellAspect));
+    t.width_ = CellsFor(w, t.cellWidth_, columns);
+    t.height_ = CellsFor(d, t.cellWidth_ * kCellAspect, rows);
+    t.cells_.assign(static_cast<size_t>(t.width_ * t.height_), Cell{MatchView::GlyphOf(Paint::Ground)});
+
+    for (const MatchView::Area& o : view.obstacles) t.Cover(o, Paint::Obstacle);
+    for (Paint p : {Paint::Coin, Paint::Item, Paint::Bullet})
+        for (const MatchView::Mark& m : view.marks)
+            if (m.paint == p) t.Put(m.x, m.z, {MatchView::GlyphOf(p), p});
+    for (bool mine : {false, true})
+        for (const MatchView::Fighter& f : view.fighters)
+            if (f.mine == mine) t.Put(f.x, f.z, {f.glyph, view.PaintOf(f)});
+    return t;
+}
+
+void TopView::Put(float x, float z, Cell cell) {
+    if (!area_.Contains(x, z)) return;
+    int column = std::min(static_cast<int>((x - area_.minX) / cellWidth_), width_ - 1);
+    int row = std::min(static_cast<int>((area_.maxZ - z) / (cellWidth_ * kCellAspect)), height_ - 1);
+    cells_[static_cast<size_t>(row * width_ + column)] = cell;
+}
+
+void TopView::Cover(const MatchView::Area& a, Paint paint) {
+    Cell cell{MatchView::GlyphOf(paint), paint};
+    bool any = false;
+    float cellHeight = cellWidth_ * kCellAspect;
+    for (int row = 0; row < height_; ++row) {
+        float z = area_.maxZ - (static_cast<float>(row) + 0.5f) * cellHeight;
+        if (z < a.minZ || z > a.maxZ) continue;
+        for (int column = 0; column < width_; ++column) {
+            float x = area_.minX + (static_cast<float>(column) + 0.5f) * cellWidth_;
+            if (x < a.minX || x > a.maxX) continue;
+            cells_[static_cast<size_t>(row * width_ + column)] = cell;
+            any = true;
+        }
+    }
+    if (!any) Put((a.minX + a.maxX) / 2, (a.minZ + a.maxZ) / 2, cell);
+}
+
+std::string TopView::Row(int row) const {
+    std::string s;
+    for (int column = 0; column < width_; ++column) s += at(column, row).glyph;
+    return s;
+}
+
+std::vector<std::string> TopView::Legend(const MatchView& view) {
+    std::vector<std::string> lines;
+    for (const MatchView::Fighter& f : view.fighters) {
+        std::ostringstream line;
+        line << f.glyph << " " << f.name << "  team " << f.team << "  health "
+             << static_cast<int>(std::lround(f.health)) << "/" << static_cast<int>(std::lround(f.maxHealth))
+             << "  kills " << f.kills;
+        if (f.mine) line << "  (you)";
+        if (f.dead) line << "  (down)";
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+std::string TopView::PlainText(const MatchView& view, int columns, int rows) {
+    TopView grid = Draw(view, columns, rows);
+    std::string frame = grid.Border() + "\n";
+    std::string text = "== " + view.map + " (top view, north up) ==\n";
+    for (const std::string& line : view.hud) text += line + "\n";
+    text += frame;
+    for (int row = 0; row < grid.height(); ++row) text += "|" + grid.Row(row) + "|\n";
+    text += frame;
+    for (const std::string& line : Legend(view)) text += line + "\n";
+    return text;
+}
+
+std::string TopView::PlainText(engine::World& world) {
+    std::optional<MatchView> view = MatchView::Read(world);
+    return view ? PlainText(*view, kPlainColumns, kPlainRows) : "";
+}
+
+}  // namespace arena

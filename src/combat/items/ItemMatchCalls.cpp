@@ -1,0 +1,7 @@
+#include "combat/items/ItemMatchCalls.h"
+
+engine::WorldLocal<ItemMatchCalls> ItemMatchCalls::current_;
+
+ItemMatchCalls& ItemMatchCalls::Get() {
+    return *current_;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/DialogController.h"
+#include "platform/engine/Color.h"
+#include "platform/ui/InputField.h"
+
+// Joins a room by its match id and password. It keeps what was typed between showings; a blank match id
+// is refused on the spot by tinting the field.
+class JoinMatchDialog : public DialogController {
+    ENGINE_CLASS_METHODS(JoinMatchDialog, DialogController, ENGINE_METHOD(Join),
+                         ENGINE_METHOD(OnMatchIDInputTextChanged))
+
+    class AssignObjects {
+    public:
+        engine::Ref<ui::InputField> matchID;
+        engine::Ref<ui::InputField> password;
+    };
+
+    static constexpr engine::Color kBlankMatchIDTint{1, 193 / 255.0f, 193 / 255.0f, 1};
+
+    AssignObjects assignObjects;
+
+    // Both texts go to matchmaking exactly as typed.
+    void Join();
+    void OnMatchIDInputTextChanged();
+
+    static bool IsBlank(const std::string& text);
+
+private:
+    void TintMatchID(engine::Color color);
+};

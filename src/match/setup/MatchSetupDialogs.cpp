@@ -1,0 +1,144 @@
+#include "match/setup/MatchSetupDialogs.h"
+
+#include "core/ui/UiBuild.h"
+#include "match/setup/CreateMatchDialog.h"
+#include "match/setup/GoToBattleDialog.h"
+#include "match/setup/JoinMatchDialog.h"
+#include "match/setup/ListGameModeItem.h"
+#include "match/setup/ListMapItem.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/MethodCall.h"
+#include "platform/ui/RectTransform.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::World;
+
+namespace {
+
+// A small button that takes its whole size from its label.
+GameObject* SmallButton(World& w, const std::string& name, GameObject* parent, Vector2 pos,
+                        const std::string& label, engine::Component* target, const std::string& method) {
+    GameObject* go = UiBuild::Node(w, name, parent, {80, 80}, pos);
+    auto* button = go->AddComponent<ui::Button>();
+    button->targetGraphic = UiBuild::Picture(go, w, "btn_yes");
+    button->onClick.Add(ui::MethodCall(target, method));
+    UiBuild::Label(w, "Text", go, {80, 80}, {}, label, 36);
+    return go;
+}
+
+// A field with its background as the target graphic and its text under "Text".
+ui::InputField* Field(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos) {
+    GameObject* go = UiBuild::Node(w, name, parent, size, pos);
+    auto* field = go->AddComponent<ui::InputField>();
+    field->targetGraphic = UiBuild::Picture(go, w, "");
+    field->textComponent = UiBuild::Label(w, "Text", go, size, {}, "", 30);
+    return field;
+}
+
+GameObject* BuildGameModeItem(World& w) {
+    GameObject* root = w.CreateGameObject("ListGameModeItem");
+    root->AddComponent<ui::RectTransform>()->set_sizeDelta({360, 80});
+    auto* item = root->AddComponent<ListGameModeItem>();
+    item->activeIcon = UiBuild::Node(w, "ActiveIcon", root, {360, 80});
+    UiBuild::Picture(item->activeIcon.get(), w, "btn_yes");
+    item->inActiveIcon = UiBuild::Node(w, "InActiveIcon", root, {360, 80});
+    UiBuild::Picture(item->inActiveIcon.get(), w, "btn_no");
+    item->gameModeName = UiBuild::Label(w, "GameModeName", root, {360, 80}, {}, "", 30);
+    auto* button = root->AddComponent<ui::Button>();
+    button->onClick.Add(ui::MethodCall(item, "OnClick"));
+    return root;
+}
+
+GameObject* BuildMapItem(World& w) {
+    GameObject* root = w.CreateGameObject("ListMapItem");
+    root->AddComponent<ui::RectTransform>()->set_sizeDelta({280, 200});
+    auto* item = root->AddComponent<ListMapItem>();
+    item->image = UiBuild::Picture(UiBuild::Node(w, "Image", root, {280, 160}, {0, 20}), w, "");
+    item->mapName = UiBuild::Label(w, "MapName", root, {280, 40}, {0, -80}, "", 28);
+    item->tickIcon = UiBuild::Node(w, "TickIcon", root, {40, 40}, {110, 70});
+    item->tickIcon->SetActive(false);
+    auto* button = root->AddComponent<ui::Button>();
+    button->targetGraphic = item->image;
+    button->onClick.Add(ui::MethodCall(item, "OnClick"));
+    return root;
+}
+
+GameObject* BuildGoToBattleDialog(World& w) {
+    GameObject *root, *main;
+    auto* d = UiBuild::DialogFrame<GoToBattleDialog>(w, "GoToBattleDialog", root, main, {1400, 800});
+    UiBuild::Label(w, "Title", main, {1200, 70}, {0, 350}, "BATTLE", 44);
+    d->listGameModeRoot = UiBuild::Node(w, "ListGameMode", main, {360, 300}, {-480, 100});
+    auto* modes = d->listGameModeRoot->AddComponent<ui::GridLayoutGroup>();
+    modes->cellSize = {360, 80};
+    modes->spacing = {0, 10};
+    modes->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    modes->constraintCount = 1;
+    // One card every 300 units along the strip.
+    GameObject* viewport = UiBuild::Node(w, "ListMapViewport", main, {900, 240}, {180, 100});
+    d->listMapRoot =
+        UiBuild::Node(w, "ListMap", viewport, {300, 240}, {GoToBattleDialog::kFirstListMapGridPositionX, 0});
+    auto* cards = d->listMapRoot->AddComponent<ui::GridLayoutGroup>();
+    cards->cellSize = {280, 200};
+    cards->spacing = {GoToBattleDialog::kMapCardStep - 280, 0};
+    cards->constraint = ui::GridLayoutGroup::Constraint::FixedRowCount;
+    cards->constraintCount = 1;
+    SmallButton(w, "PrevMapButton", main, {-320, 100}, "<", d, "PrevMap");
+    SmallButton(w, "NextMapButton", main, {680, 100}, ">", d, "NextMap");
+    UiBuild::Label(w, "EnergyLabel", main, {200, 50}, {-100, -120}, "Energy", 30);
+    d->txtEnergyRequire = UiBuild::Label(w, "EnergyRequire", main, {100, 50}, {40, -120}, "", 30);
+    UiBuild::DialogButton(w, "QuickMatchButton", main, {-300, -260}, "btn_yes", "Quick Match", d,
+                          "QuickMatchButtonOnClick");
+    UiBuild::DialogButton(w, "CreateMatchButton", main, {0, -260}, "btn_yes", "Create", d, "CreateMatch");
+    UiBuild::DialogButton(w, "JoinMatchButton", main, {300, -260}, "btn_yes", "Join", d, "JoinMatch");
+    UiBuild::DialogButton(w, "CloseButton", main, {600, 340}, "btn_no", "Close", d, "Close");
+    return root;
+}
+
+GameObject* BuildCreateMatchDialog(World& w) {
+    GameObject *root, *main;
+    auto* d = UiBuild::DialogFrame<CreateMatchDialog>(w, "CreateMatchDialog", root, main, {800, 620});
+    auto& a = d->assignObjects;
+    UiBuild::Label(w, "Title", main, {700, 70}, {0, 250}, "CREATE MATCH", 40);
+    a.gameMode = UiBuild::Label(w, "GameMode", main, {600, 50}, {0, 170}, "", 30);
+    a.map = UiBuild::Label(w, "Map", main, {600, 50}, {0, 110}, "", 30);
+    a.maxPlayers = Field(w, "MaxPlayers", main, {160, 70}, {0, 20});
+    a.maxPlayers->onEndEdit.Add(ui::MethodCall(d, "MaxPlayerInputChanged"));
+    a.decreaseMaxPlayersButton =
+        SmallButton(w, "DecreaseMaxPlayersButton", main, {-140, 20}, "-", d, "DescreaseMaxPlayers")
+            ->GetComponent<ui::Image>();
+    a.increaseMaxPlayersButton =
+        SmallButton(w, "IncreaseMaxPlayersButton", main, {140, 20}, "+", d, "IncreaseMaxPlayers")
+            ->GetComponent<ui::Image>();
+    a.password = Field(w, "Password", main, {500, 70}, {0, -80});
+    UiBuild::DialogButton(w, "CreateButton", main, {140, -230}, "btn_yes", "Create", d, "Create");
+    UiBuild::DialogButton(w, "CloseButton", main, {-140, -230}, "btn_no", "Close", d, "Close");
+    return root;
+}
+
+GameObject* BuildJoinMatchDialog(World& w) {
+    GameObject *root, *main;
+    auto* d = UiBuild::DialogFrame<JoinMatchDialog>(w, "JoinMatchDialog", root, main, {800, 520});
+    auto& a = d->assignObjects;
+    UiBuild::Label(w, "Title", main, {700, 70}, {0, 200}, "JOIN MATCH", 40);
+    a.matchID = Field(w, "MatchID", main, {500, 70}, {0, 90});
+    a.matchID->onValueChanged.Add(ui::MethodCall(d, "OnMatchIDInputTextChanged"));
+    a.password = Field(w, "Password", main, {500, 70}, {0, -10});
+    UiBuild::DialogButton(w, "JoinButton", main, {140, -180}, "btn_yes", "Join", d, "Join");
+    UiBuild::DialogButton(w, "CloseButton", main, {-140, -180}, "btn_no", "Close", d, "Close");
+    return root;
+}
+
+}  // namespace
+
+void MatchSetupDialogs::Register(engine::Resources& into) {
+    into.RegisterTemplate("GoToBattleDialog", BuildGoToBattleDialog);
+    into.RegisterTemplate("ListGameModeItem", BuildGameModeItem);
+    into.RegisterTemplate("ListMapItem", BuildMapItem);
+    into.RegisterTemplate("CreateMatchDialog", BuildCreateMatchDialog);
+    into.RegisterTemplate("JoinMatchDialog", BuildJoinMatchDialog);
+}

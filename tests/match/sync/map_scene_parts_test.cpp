@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "match/controller/MapScenes.h"
+#include "match/feed/MatchEventsLog.h"
+#include "match/sync/MatchSeparateSettings.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+// What a map scene holds besides its layout: the feed on its fixed view and the map's picture settings.
+class MapScenePartsTest : public testsupport::WorldTest {
+protected:
+    void LoadLayout(const std::string& sceneValues) {
+        auto folder = world().dataDir() / "maps";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "Map_Test.json")
+            << R"({"ground": {"size": [20, 20]}, "pathGraph": "", "sceneValues": )" << sceneValues << "}";
+        MapScenes::Register(world().resources(), folder);
+        world().LoadScene("Map_Test");
+        Step();
+    }
+};
+
+TEST_F(MapScenePartsTest, AMapSceneHoldsTheFeedAndItsPictureSettings) {
+    struct Case {
+        std::string sceneValues;
+        bool useBloom;
+        float bloomAmount;
+    } cases[] = {{"{}", false, 0.5f}, {R"({"useBloom": true, "bloomAmount": 0.8})", true, 0.8f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneValues);
+        LoadLayout(c.sceneValues);
+        auto* settings = world().FindObjectOfType<MatchSeparateSettings>();
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->useBloom, c.useBloom);
+        EXPECT_FLOAT_EQ(settings->bloomAmount, c.bloomAmount);
+        auto* feed = world().FindObjectOfType<MatchEventsLog>();
+        ASSERT_TRUE(feed);
+        EXPECT_EQ(feed->realtimeView->viewID(), 124);
+        EXPECT_TRUE(feed->eventLogRoot);
+        EXPECT_EQ(MatchEventsLog::Find(), feed);
+    }
+}
+
+TEST_F(MapScenePartsTest, ABadPictureSettingBreaksTheLayoutWithItsReason) {
+    LoadLayout(R"({"useBloom": "yes"})");
+    EXPECT_FALSE(world().FindObjectOfType<MatchSeparateSettings>());
+    bool logged = false;
+    for (const auto& l : log().lines())
+        logged = logged || l.text.find("\"sceneValues.useBloom\" is not true or false") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+}  // namespace
