@@ -96,7 +96,7 @@ void ReadFighters(engine::World& world, MatchView& view) {
     size_t others = 0;
     for (CharacterControllerInMatch* c : world.FindObjectsOfType<CharacterControllerInMatch>()) {
         if (c->gameObject()->IsPendingDestroy()) continue;
-        const auto& d = c->data;
+        const auto& d = *c->data;
         MatchView::Fighter f;
         f.mine = c->isMine;
         f.glyph = f.mine ? '@' : kFighterGlyphs[others++ % kFighterGlyphs.size()];

@@ -44,7 +44,7 @@ std::vector<Vector3> ItemInMatchController::GetParabolicMovementPoints(Vector3 s
 }
 
 void ItemInMatchController::KeepThrower() {
-    if (CharacterControllerInMatch* p = player.get()) thrower = {p->data.ID, p->data.Team, p->isMine};
+    if (CharacterControllerInMatch* p = player.get()) thrower = {p->data->ID, p->data->Team, p->isMine};
 }
 
 bool ItemInMatchController::DesignValue(float& value) const {

@@ -16,7 +16,7 @@ void Bullet_Gun_07::HitCollider(engine::GameObject* obj) {
     if (!isSet) return;  // hidden at the match's end
     if (!obj->CompareTag(BulletTargets::kPlayerTag) && !BulletTargets::IsZombie(obj)) return;
     CharacterControllerInMatch* fighter = BulletTargets::FighterOf(obj);
-    if (fighter && fighter->data.Team == bulletData.PlayerTeam) return;
+    if (fighter && fighter->data->Team == bulletData.PlayerTeam) return;
     ++enemiesThrough;
     float first = firstBulletData.Damage;
     float damage =

@@ -14,6 +14,6 @@ CharacterControllerInMatch* FeedRoster::OwnFighter() {
 CharacterControllerInMatch* FeedRoster::GetPlayerById(const std::string& characterID) {
     for (CharacterControllerInMatch* fighter :
          engine::World::CurrentOrFail().FindObjectsOfType<CharacterControllerInMatch>(true))
-        if (fighter->data.ID == characterID) return fighter;
+        if (fighter->data->ID == characterID) return fighter;
     return nullptr;
 }

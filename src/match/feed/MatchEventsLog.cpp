@@ -106,7 +106,7 @@ engine::GameObject* MatchEventsLog::MakeLine(EventType eventType, const std::vec
                                   std::to_string(needed) + " ids, got " + IdList(parameters) + "; no line");
         return nullptr;
     }
-    if (eventType != EventType::KilledEnemy && parameters[0] == own.data.ID) return nullptr;
+    if (eventType != EventType::KilledEnemy && parameters[0] == own.data->ID) return nullptr;
     std::vector<const CharacterControllerInMatch*> named;
     for (size_t i = 0; i < needed; ++i) {
         const CharacterControllerInMatch* fighter = FeedRoster::GetPlayerById(parameters[i]);
@@ -118,7 +118,7 @@ engine::GameObject* MatchEventsLog::MakeLine(EventType eventType, const std::vec
         }
         named.push_back(fighter);
     }
-    auto name = [&](size_t i) { return Colored(ColorText(*named[i], own), named[i]->data.Name); };
+    auto name = [&](size_t i) { return Colored(ColorText(*named[i], own), named[i]->data->Name); };
     switch (eventType) {
         case EventType::PlayerLeftMatch:
             return NewLine(pf_playerJoinedLeftLog, name(0) + " left match");
@@ -148,7 +148,7 @@ engine::GameObject* MatchEventsLog::NewLine(const engine::TemplatePtr& lineTempl
 
 const std::string& MatchEventsLog::ColorText(const CharacterControllerInMatch& fighter,
                                              const CharacterControllerInMatch& own) {
-    if (fighter.data.ID == own.data.ID) return GameContrants::Colors::Yellow_Hex;
-    return fighter.data.Team == own.data.Team ? GameContrants::Colors::Green_Hex
-                                              : GameContrants::Colors::Red_Hex;
+    if (fighter.data->ID == own.data->ID) return GameContrants::Colors::Yellow_Hex;
+    return fighter.data->Team == own.data->Team ? GameContrants::Colors::Green_Hex
+                                                : GameContrants::Colors::Red_Hex;
 }

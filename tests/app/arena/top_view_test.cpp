@@ -39,8 +39,9 @@ protected:
         go->transform()->set_position({x, 0, z});
         auto* f = go->AddComponent<CharacterControllerInMatch>();
         f->isMine = mine;
-        f->data.Name = name;
-        f->data.Team = team;
+        f->data = std::make_shared<CharacterControllerInMatch::CharacterDataInMatch>();
+        f->data->Name = name;
+        f->data->Team = team;
         return f;
     }
     engine::GameObject* Thing(const std::string& name, float x, float z) {
@@ -52,8 +53,8 @@ protected:
     void Fill() {
         BattleScene();
         auto* tom = Fighter("Tom", 1, -7.5f, 4, true);
-        tom->data.CurrentHealth = 150;
-        tom->data.Stats->Kills = 2;
+        tom->data->CurrentHealth = 150;
+        tom->data->Stats->Kills = 2;
         auto* bot = Fighter("Bot", 2, 0.5f, -4, false);
         bot->action = CharacterControllerInMatch::Actions::Dead;
         Thing("Bullet_Gun_01", 3.5f, -0.5f);

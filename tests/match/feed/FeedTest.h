@@ -35,11 +35,12 @@ public:
         engine::WorldScope scope(world_);
         auto* f = world_.CreateGameObject(name)->AddComponent<CharacterControllerInMatch>();
         f->set_enabled(false);  // only its record matters here
-        f->data.ID = id;
-        f->data.Name = name;
-        f->data.Team = team;
+        f->data = std::make_shared<CharacterControllerInMatch::CharacterDataInMatch>();
+        f->data->ID = id;
+        f->data->Name = name;
+        f->data->Team = team;
         f->isMine = own;
-        if (own) CharacterDataController::Instance()->currentCharacterDataInMatch->ID = id;
+        if (own) CharacterDataController::Instance()->currentCharacterDataInMatch = f->data;
         return f;
     }
 
