@@ -3,6 +3,7 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/OwnFighter.h"
 #include "core/ui/ButtonController.h"
+#include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "progression/CharacterDataController.h"
 
@@ -55,6 +56,9 @@ void PowerUpButtonController::doUpdate() {
     if (!isUsingPowerUp || !energyProgressBar) return;
     const int powerUpTime = CharacterDataController::Instance()->baseData.PowerUpTime;
     if (powerUpTime <= 0) {
+        engine::Debug::LogWarning(
+            "PowerUpButtonController: the character table's PowerUpTime is not above 0; "
+            "the bar is not drained");
         isUsingPowerUp = false;
         return;
     }

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "combat/input/DetectTouchItemUI.h"
+#include "combat/input/ItemInMatchUI.h"
 #include "combat/items/GoldDropController.h"
 #include "combat/items/ItemBombController.h"
 #include "combat/items/ItemRocketController.h"
@@ -22,6 +24,7 @@
 #include "combat/weapons/SecondWeaponController.h"
 #include "core/framework/DetectCollision.h"
 #include "core/ui/SimpleRotate.h"
+#include "core/ui/UiBuild.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +37,7 @@
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "platform/ui/Image.h"
 
 using engine::GameObject;
 using engine::World;
@@ -321,6 +325,35 @@ bool ReadEffect(Reader& r, const Json& e) {
     return true;
 }
 
+// An item button of the battle screens: background, countdown overlay, icon, count and the touch area that
+// follows the finger; its animator plays "AlertScale" when a pickup refreshes it.
+bool ReadItemButton(Reader& r, const Json& e) {
+    std::string name;
+    auto size = e.find("size");
+    if (!e.is_object() || !Reader::Text(e, "name", name) || size == e.end() || !size->is_array() ||
+        size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
+        return false;
+    const engine::Vector2 box{(*size)[0].get<float>(), (*size)[1].get<float>()};
+    if (!(box.x > 0) || !(box.y > 0)) return false;
+    r.into.RegisterTemplate(name, [=](World& w) {
+        GameObject* go = UiBuild::Node(w, name, nullptr, box);
+        UiBuild::Stretched(w, "BG", go)->AddComponent<ui::Image>();
+        auto* overlay = UiBuild::Stretched(w, "BGSelecting", go)->AddComponent<ui::Image>();
+        overlay->set_type(ui::Image::Type::Filled);
+        UiBuild::Stretched(w, "Icon", go)->AddComponent<ui::Image>();
+        GameObject* count =
+            UiBuild::Node(w, "QuantityRoot", go, {box.x / 2, box.y / 3}, {box.x / 4, -box.y / 3});
+        UiBuild::Label(w, "Quantity", count, {box.x / 2, box.y / 3}, {}, "0", 18);
+        GameObject* touch = UiBuild::Stretched(w, "DetectTouch", go);
+        touch->AddComponent<ui::Image>()->set_color(engine::Color::clear());
+        touch->AddComponent<DetectTouchItemUI>();
+        go->AddComponent<engine::Animator>()->AddState("AlertScale", 0.3f);
+        go->AddComponent<ItemInMatchUI>();
+        return go;
+    });
+    return true;
+}
+
 // An effect whose animator shows it by "ScaleShow".
 bool ReadScaleShowEffect(Reader& r, const Json& e) {
     if (!e.is_string() || e.get<std::string>().empty()) return false;
@@ -361,6 +394,7 @@ std::vector<std::string> CombatTemplates::RegisterFromJson(engine::Resources& in
     r.Each(doc, "pickups", [&](const Json& e) { return ReadPickup(r, e); });
     r.Each(doc, "effects", [&](const Json& e) { return ReadEffect(r, e); });
     r.Each(doc, "scaleShowEffects", [&](const Json& e) { return ReadScaleShowEffect(r, e); });
+    r.Each(doc, "itemButtons", [&](const Json& e) { return ReadItemButton(r, e); });
     r.One(doc, "bomb", [&](const Json& e) { return ReadBomb(r, e); });
     r.One(doc, "rocket", [&](const Json& e) { return ReadRocket(r, e); });
     r.One(doc, "gold", [&](const Json& e) { return ReadGold(r, e); });

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/input/DetectTouchItemUI.h"
+#include "combat/input/ItemInMatchUI.h"
 #include "combat/items/CombatTemplates.h"
 #include "combat/items/ItemShowInMatchController.h"
 #include "combat/weapons/BulletController.h"
@@ -76,7 +78,7 @@ TEST_F(CombatTemplatesTest, EveryShippedGunAndItemHasItsTemplates) {
 TEST_F(CombatTemplatesTest, ABadListOrEntryIsReportedAndTheRestStillRegisters) {
     EXPECT_EQ(CombatTemplates::RegisterFromJson(world().resources(), "[1, 2", "broken").size(), 1u);
     auto errors = CombatTemplates::RegisterFromJson(world().resources(), R"({
-        "guns": [], "secondWeapons": [], "scaleShowEffects": [],
+        "guns": [], "secondWeapons": [], "scaleShowEffects": [], "itemButtons": [],
         "bullets": [
             {"gun": "Gun_A", "component": "BulletController", "BulletID": "Bullet_Gun_A", "MoveSpeed": 40,
              "PlayHitAnimationWhenHit": true, "radius": 0.2},
