@@ -88,14 +88,15 @@ struct Match {
             go->transform()->set_position({uniform(-15, 15), 0, uniform(-15, 15)});
             go->AddComponent<engine::CapsuleCollider>();
             auto* fighter = go->AddComponent<CharacterControllerInMatch>();
-            fighter->data.ID = go->name();
-            fighter->data.Team = i % 2 + 1;
+            fighter->data = std::make_shared<CharacterControllerInMatch::CharacterDataInMatch>();
+            fighter->data->ID = go->name();
+            fighter->data->Team = i % 2 + 1;
             auto* shooter = go->AddComponent<Shooter>();
             shooter->body = go->AddComponent<engine::Rigidbody>();
             engine::GameObject* gunObject = world->CreateGameObject("Gun_01", go);
             shooter->gun = gunObject->AddComponent<BulletPool>();
             shooter->gun->Set("Gun_01");
-            shooter->team = fighter->data.Team;
+            shooter->team = fighter->data->Team;
             shooter->heading = uniform(0, 360);
             shooter->untilShot = uniform(0, kShotInterval);
             float angle = uniform(0, 6.2832f);

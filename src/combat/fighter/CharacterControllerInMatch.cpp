@@ -381,8 +381,8 @@ void CharacterControllerInMatch::ChangeFullData(const json::Bytes& fullData) {
         status = std::move(*newStatus);
         action = newAction->Action;
     }
-    // The in-match screen refreshes its lists and minimap, and a held item is put back in the hand, once
-    // those exist.
+    if (!IsControlledHere() && status.HoldingItem) HoldItem(status.HoldingItemID);
+    // The in-match screen refreshes its lists and minimap once it exists.
 }
 
 void CharacterControllerInMatch::ChangeRotation(engine::Quaternion rotation) {

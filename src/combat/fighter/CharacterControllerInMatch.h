@@ -40,7 +40,7 @@ class View;
 class CharacterControllerInMatch : public engine::Component {
     ENGINE_CLASS_METHODS(CharacterControllerInMatch, engine::Component, ENGINE_METHOD(DoneAnimation),
                          ENGINE_METHOD(FootStep), ENGINE_METHOD(HitByPlayerBullet),
-                         ENGINE_METHOD(ToNormalMoveSpeed))
+                         ENGINE_METHOD(ToNormalMoveSpeed), ENGINE_METHOD(UnUseMagnet))
 
 public:
     using WeaponTypes = GameContrants::WeaponTypes;
@@ -235,6 +235,28 @@ public:
     virtual void Respawn(engine::Vector3 newPosition);
     virtual void PowerUp();
     virtual void UnPowerUp();
+
+    // Items and their effects (CharacterControllerInMatchItems.cpp).
+    static constexpr float kItemOutHandSeconds = 0.4f;
+    static constexpr float kFinishThrowSeconds = 0.7f;
+    static constexpr float kCountdownTargetSeconds = 1;
+    static constexpr float kHealEffectSeconds = 2;
+    virtual void HoldItem(const std::string& itemID);
+    virtual void ThrowItem(engine::Vector3 position);
+    virtual void ItemOutHand();
+    virtual void doThrowItem(engine::Vector3 position);
+    virtual void FinishThrow();
+    // A rocket at a target that is no fighter (a zombie), and at the fighter of that id.
+    virtual void FireRocket(engine::GameObject* target);
+    virtual void FireRocket(const std::string& targetPlayerID);
+    // -1 takes the item's own design value.
+    virtual void GetHeal(float healPercent);
+    virtual void GetShield(float seconds);
+    virtual void UseMagnet(float seconds);
+    virtual void UnUseMagnet();
+    virtual void LockedTarget(const std::string& alertName);
+    virtual void UnlockedTarget(const std::string& alertName);
+    virtual void SlowMovement(float percentSlow, float seconds);
 
     // Alerts and emojis over the head.
     virtual void ShowAlert(const std::string& alertName, bool isShow);

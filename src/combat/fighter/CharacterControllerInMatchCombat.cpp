@@ -5,6 +5,8 @@
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/JoystickController.h"
+#include "combat/input/PowerUpButtonController.h"
+#include "combat/items/GoldDropController.h"
 #include "combat/weapons/GunController.h"
 #include "combat/weapons/SecondWeaponController.h"
 #include "core/framework/AudioController.h"
@@ -291,10 +293,8 @@ void CharacterControllerInMatch::DropGold(engine::Vector3 position) {
             "DropGold: GoldBonusPerKill of the reward table is empty; no gold is dropped");
         return;
     }
-    [[maybe_unused]] const int gold =
-        amounts[static_cast<size_t>(Draws().Range(0, static_cast<int>(amounts.size())))];
-    [[maybe_unused]] const engine::Vector3 at = position + engine::Vector3{0, kGoldDropHeight, 0};
-    // The coins are dropped here (GoldDropController::DropGold) once the pickups exist.
+    const int gold = amounts[static_cast<size_t>(Draws().Range(0, static_cast<int>(amounts.size())))];
+    GoldDropController::DropGold(position + engine::Vector3{0, kGoldDropHeight, 0}, gold);
 }
 
 void CharacterControllerInMatch::ChangeDeadCount(int count) {
@@ -383,7 +383,8 @@ void CharacterControllerInMatch::UnPowerUp() {
         data->Dodge = dataBeforePowerUp->Dodge;
     }
     ChangeHealth(data->MaxHealth);
-    // The power-up button resets here once it exists.
+    if (isMine)
+        if (auto* button = world().FindObjectOfType<PowerUpButtonController>()) button->Set();
     dataBeforePowerUp = nullptr;
     if (eff_PowerUpCharacter) world().Destroy(eff_PowerUpCharacter.get());
     eff_PowerUpCharacter = nullptr;

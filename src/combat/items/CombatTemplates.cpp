@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "combat/input/DetectTouchItemUI.h"
+#include "combat/input/ItemInMatchUI.h"
 #include "combat/items/GoldDropController.h"
 #include "combat/items/ItemBombController.h"
 #include "combat/items/ItemRocketController.h"
@@ -15,23 +17,49 @@
 #include "combat/weapons/Bullet_Gun_07.h"
 #include "combat/weapons/Bullet_Gun_08.h"
 #include "combat/weapons/Bullet_Gun_12.h"
+#include "combat/weapons/GunController.h"
+#include "combat/weapons/Gun_09.h"
+#include "combat/weapons/Gun_10.h"
+#include "combat/weapons/Gun_11.h"
+#include "combat/weapons/SecondWeaponController.h"
 #include "core/framework/DetectCollision.h"
 #include "core/ui/SimpleRotate.h"
+#include "core/ui/UiBuild.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "platform/ui/Image.h"
 
 using engine::GameObject;
 using engine::World;
 using Json = nlohmann::json;
 
 namespace {
+
+// The gun kinds a template may name.
+// clang-format off
+#define GUN_KINDS(X) \
+    X(GunController) \
+    X(Gun_09) \
+    X(Gun_10) \
+    X(Gun_11)
+// clang-format on
+
+// The second-weapon kinds a template may name.
+// clang-format off
+#define SECOND_WEAPON_KINDS(X) \
+    X(SwordController) \
+    X(AxeController)
+// clang-format on
 
 // The bullet kinds a template may name.
 // clang-format off
@@ -51,6 +79,20 @@ const std::map<std::string, AddBullet>& BulletKinds() {
 #undef BULLET_KIND_ENTRY
     return kinds;
 }
+
+using AddComponent = std::function<void(GameObject*)>;
+
+#define KIND_ENTRY(Kind) {#Kind, [](GameObject* go) { go->AddComponent<Kind>(); }},
+const std::map<std::string, AddComponent>& GunKinds() {
+    static const std::map<std::string, AddComponent> kinds{GUN_KINDS(KIND_ENTRY)};
+    return kinds;
+}
+
+const std::map<std::string, AddComponent>& SecondWeaponKinds() {
+    static const std::map<std::string, AddComponent> kinds{SECOND_WEAPON_KINDS(KIND_ENTRY)};
+    return kinds;
+}
+#undef KIND_ENTRY
 
 struct Reader {
     engine::Resources& into;
@@ -108,6 +150,63 @@ GameObject* Effect(World& w, const std::string& name) {
     GameObject* go = w.CreateGameObject(name);
     go->AddComponent<engine::ParticleSystem>();
     return go;
+}
+
+// A gun: its model "Body", the spawn points under "BulletSpawns" and, for the beam gun, the beam with its
+// ends and flashes, reaching beamReach units ahead of spawn point 0.
+bool ReadGun(Reader& r, const Json& e) {
+    std::string id, kind;
+    if (!e.is_object() || !Reader::Text(e, "id", id) || !Reader::Text(e, "component", kind)) return false;
+    auto add = GunKinds().find(kind);
+    auto list = e.find("spawns");
+    if (add == GunKinds().end() || list == e.end() || !list->is_array() || list->empty()) return false;
+    std::vector<engine::Vector3> spawns;
+    for (const Json& p : *list) {
+        engine::Vector3 v;
+        if (!Reader::Point(Json{{"p", p}}, "p", v)) return false;
+        spawns.push_back(v);
+    }
+    float reach = 0;
+    const bool beam = kind == "Gun_11";
+    if (beam && !Reader::Positive(e, "beamReach", reach)) return false;
+    r.into.RegisterTemplate(id, [=, make = add->second](World& w) {
+        GameObject* go = w.CreateGameObject(id);
+        w.CreateGameObject("Body", go);
+        GameObject* points = w.CreateGameObject("BulletSpawns", go);
+        for (size_t i = 0; i < spawns.size(); ++i)
+            w.CreateGameObject("Spawn_" + std::to_string(i), points)
+                ->transform()
+                ->set_localPosition(spawns[i]);
+        if (beam) {
+            const engine::Vector3 start = spawns.front();
+            const engine::Vector3 end = start + engine::Vector3{0, 0, reach};
+            GameObject* ray = w.CreateGameObject("Beam", go);
+            ray->AddComponent<engine::AudioSource>();
+            auto* box = ray->AddComponent<engine::BoxCollider>();
+            box->set_isTrigger(true);
+            w.CreateGameObject("MuzzleSplashStart", go)->transform()->set_localPosition(start);
+            w.CreateGameObject("MuzzleSplashEnd", go)->transform()->set_localPosition(end);
+            w.CreateGameObject("MaxEndPoint", go)->transform()->set_localPosition(end);
+            w.CreateGameObject("EndPoint", go)->transform()->set_localPosition(end);
+        }
+        make(go);
+        return go;
+    });
+    return true;
+}
+
+bool ReadSecondWeapon(Reader& r, const Json& e) {
+    std::string id, kind;
+    if (!e.is_object() || !Reader::Text(e, "id", id) || !Reader::Text(e, "component", kind)) return false;
+    auto add = SecondWeaponKinds().find(kind);
+    if (add == SecondWeaponKinds().end()) return false;
+    r.into.RegisterTemplate(id, [=, make = add->second](World& w) {
+        GameObject* go = w.CreateGameObject(id);
+        w.CreateGameObject("Body", go);
+        make(go);
+        return go;
+    });
+    return true;
 }
 
 bool ReadBullet(Reader& r, const Json& e) {
@@ -226,6 +325,47 @@ bool ReadEffect(Reader& r, const Json& e) {
     return true;
 }
 
+// An item button of the battle screens: background, countdown overlay, icon, count and the touch area that
+// follows the finger; its animator plays "AlertScale" when a pickup refreshes it.
+bool ReadItemButton(Reader& r, const Json& e) {
+    std::string name;
+    auto size = e.find("size");
+    if (!e.is_object() || !Reader::Text(e, "name", name) || size == e.end() || !size->is_array() ||
+        size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
+        return false;
+    const engine::Vector2 box{(*size)[0].get<float>(), (*size)[1].get<float>()};
+    if (!(box.x > 0) || !(box.y > 0)) return false;
+    r.into.RegisterTemplate(name, [=](World& w) {
+        GameObject* go = UiBuild::Node(w, name, nullptr, box);
+        UiBuild::Stretched(w, "BG", go)->AddComponent<ui::Image>();
+        auto* overlay = UiBuild::Stretched(w, "BGSelecting", go)->AddComponent<ui::Image>();
+        overlay->set_type(ui::Image::Type::Filled);
+        UiBuild::Stretched(w, "Icon", go)->AddComponent<ui::Image>();
+        GameObject* count =
+            UiBuild::Node(w, "QuantityRoot", go, {box.x / 2, box.y / 3}, {box.x / 4, -box.y / 3});
+        UiBuild::Label(w, "Quantity", count, {box.x / 2, box.y / 3}, {}, "0", 18);
+        GameObject* touch = UiBuild::Stretched(w, "DetectTouch", go);
+        touch->AddComponent<ui::Image>()->set_color(engine::Color::clear());
+        touch->AddComponent<DetectTouchItemUI>();
+        go->AddComponent<engine::Animator>()->AddState("AlertScale", 0.3f);
+        go->AddComponent<ItemInMatchUI>();
+        return go;
+    });
+    return true;
+}
+
+// An effect whose animator shows it by "ScaleShow".
+bool ReadScaleShowEffect(Reader& r, const Json& e) {
+    if (!e.is_string() || e.get<std::string>().empty()) return false;
+    std::string name = e.get<std::string>();
+    r.into.RegisterTemplate(name, [name](World& w) {
+        GameObject* go = Effect(w, name);
+        go->AddComponent<engine::Animator>()->AddState("ScaleShow", 0.3f);
+        return go;
+    });
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> CombatTemplates::Register(engine::Resources& into) {
@@ -246,11 +386,15 @@ std::vector<std::string> CombatTemplates::RegisterFromJson(engine::Resources& in
     Reader r{into, source, {}};
     Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return {source + ": not a JSON object"};
+    r.Each(doc, "guns", [&](const Json& e) { return ReadGun(r, e); });
+    r.Each(doc, "secondWeapons", [&](const Json& e) { return ReadSecondWeapon(r, e); });
     r.Each(doc, "bullets", [&](const Json& e) { return ReadBullet(r, e); });
     r.Each(doc, "muzzles", [&](const Json& e) { return ReadMuzzle(r, e); });
     r.Each(doc, "explosions", [&](const Json& e) { return ReadExplosion(r, e); });
     r.Each(doc, "pickups", [&](const Json& e) { return ReadPickup(r, e); });
     r.Each(doc, "effects", [&](const Json& e) { return ReadEffect(r, e); });
+    r.Each(doc, "scaleShowEffects", [&](const Json& e) { return ReadScaleShowEffect(r, e); });
+    r.Each(doc, "itemButtons", [&](const Json& e) { return ReadItemButton(r, e); });
     r.One(doc, "bomb", [&](const Json& e) { return ReadBomb(r, e); });
     r.One(doc, "rocket", [&](const Json& e) { return ReadRocket(r, e); });
     r.One(doc, "gold", [&](const Json& e) { return ReadGold(r, e); });

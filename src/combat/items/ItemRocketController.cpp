@@ -8,6 +8,7 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
+#include "match/controller/MatchController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -56,11 +57,16 @@ bool ItemRocketController::LockAndFire(const std::string& targetPlayerID,
     if (*Master::currentGameMode == Master::GameMode::Training) return false;  // no fighter is a target there
     engine::World& world = engine::World::CurrentOrFail();
     CharacterControllerInMatch* target = nullptr;
-    for (CharacterControllerInMatch* f : world.FindObjectsOfType<CharacterControllerInMatch>())
-        if (f->data->ID == targetPlayerID) {
-            target = f;
-            break;
-        }
+    if (MatchController* match = MatchController::Instance()) {
+        target = match->GetPlayerById(targetPlayerID);
+    } else {
+        // The zombie match's own fighter list comes with the zombie mode; until then its fighters by type.
+        for (CharacterControllerInMatch* f : world.FindObjectsOfType<CharacterControllerInMatch>())
+            if (f->data->ID == targetPlayerID) {
+                target = f;
+                break;
+            }
+    }
     if (!target) {
         world.console().Warning("ItemRocketController: no fighter " + targetPlayerID +
                                 " to fire a rocket at");

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/input/ItemInMatchUI.h"
+#include "combat/input/PowerUpButtonController.h"
 #include "combat/items/ItemMatchCalls.h"
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/AudioController.h"
@@ -61,7 +63,7 @@ void ItemShowInMatchController::HitCollider(GameObject* obj) {
 }
 
 void ItemShowInMatchController::GiveItem(CharacterControllerInMatch& fighter) {
-    auto& having = fighter.data.ItemsHaving;
+    auto& having = fighter.data->ItemsHaving;
     if (!having) having = std::make_shared<ItemDataController::ListItemData>();
     auto entry = std::find_if(having->begin(), having->end(),
                               [&](const auto& item) { return item && item->ID == itemID; });
@@ -75,12 +77,11 @@ void ItemShowInMatchController::GiveItem(CharacterControllerInMatch& fighter) {
     }
     if (!fighter.isMine) return;
     ItemDataController::Instance()->AddItem(itemID, 1, false, nullptr, nullptr);
-    ItemMatchCalls& calls = ItemMatchCalls::Get();
-    if (calls.itemPicked) calls.itemPicked(itemID);
+    ItemInMatchUI::RefreshButtons(itemID);
 }
 
 void ItemShowInMatchController::GiveEnergy(CharacterControllerInMatch& fighter) {
-    auto& data = fighter.data;
+    auto& data = *fighter.data;
     ItemMatchCalls& calls = ItemMatchCalls::Get();
     if (data.CurrentEnergy >= data.MaxEnergyToPowerUp) {
         if (fighter.isMine && calls.showTextAlert) calls.showTextAlert("Energy Full!");
@@ -94,7 +95,8 @@ void ItemShowInMatchController::GiveEnergy(CharacterControllerInMatch& fighter) 
     }
     data.CurrentEnergy =
         std::min(data.CurrentEnergy + static_cast<int>((*record->Parameters)[0]), data.MaxEnergyToPowerUp);
-    if (fighter.isMine && calls.energyIncreased) calls.energyIncreased();
+    if (fighter.isMine)
+        if (auto* button = world().FindObjectOfType<PowerUpButtonController>()) button->EnergyIncreased();
 }
 
 void ItemShowInMatchController::OnTriggerEnter(engine::Collider* other) {

@@ -36,30 +36,29 @@ bool BulletTargets::IsSolid(const engine::GameObject* obj) {
 
 void BulletTargets::HitVictim(engine::GameObject* victim, float damage, const std::string& hitByPlayerID,
                               bool playGetHitAnimation) {
-    BulletTargets& t = Get();
-    const GetHit& call = FighterOf(victim) ? t.fighterGetHit : IsZombie(victim) ? t.zombieGetHit : GetHit{};
-    if (call) call(victim, damage, hitByPlayerID, playGetHitAnimation);
+    if (CharacterControllerInMatch* fighter = FighterOf(victim))
+        fighter->GetHit(damage, hitByPlayerID, playGetHitAnimation);
+    else if (IsZombie(victim) && Get().zombieGetHit)
+        Get().zombieGetHit(victim, damage, hitByPlayerID, playGetHitAnimation);
 }
 
 void BulletTargets::SlowVictim(engine::GameObject* victim, float percentKept, float seconds) {
-    BulletTargets& t = Get();
-    const SlowMovement& call = FighterOf(victim)  ? t.fighterSlowMovement
-                               : IsZombie(victim) ? t.zombieSlowMovement
-                                                  : SlowMovement{};
-    if (call) call(victim, percentKept, seconds);
+    if (CharacterControllerInMatch* fighter = FighterOf(victim))
+        fighter->SlowMovement(percentKept, seconds);
+    else if (IsZombie(victim) && Get().zombieSlowMovement)
+        Get().zombieSlowMovement(victim, percentKept, seconds);
 }
 
 void BulletTargets::UnlockVictim(engine::GameObject* victim, const std::string& alertName) {
-    BulletTargets& t = Get();
-    const UnlockedTarget& call = FighterOf(victim)  ? t.fighterUnlockedTarget
-                                 : IsZombie(victim) ? t.zombieUnlockedTarget
-                                                    : UnlockedTarget{};
-    if (call) call(victim, alertName);
+    if (CharacterControllerInMatch* fighter = FighterOf(victim))
+        fighter->UnlockedTarget(alertName);
+    else if (IsZombie(victim) && Get().zombieUnlockedTarget)
+        Get().zombieUnlockedTarget(victim, alertName);
 }
 
 void BulletTargets::LockVictim(engine::GameObject* victim, const std::string& alertName) {
-    if (FighterOf(victim)) {
-        if (const UnlockedTarget& call = Get().fighterLockedTarget) call(victim, alertName);
+    if (CharacterControllerInMatch* fighter = FighterOf(victim)) {
+        fighter->LockedTarget(alertName);
     } else if (victim) {
         std::string alert = alertName;
         victim->SendMessage("LockedTarget", engine::MessageArg(alert));

@@ -12,18 +12,18 @@ class CharacterControllerInMatch;
 
 // What bullets and items do to the fighters and zombies they meet, and how they tell them apart.
 //
-// The fighter's and the zombie's own operations (GetHit, SlowMovement, LockedTarget, UnlockedTarget) belong
-// to their builders; each sets its handlers here for its world, and a call without a handler does nothing.
+// A fighter's own operations (GetHit, SlowMovement, LockedTarget, UnlockedTarget) are called directly. The
+// zombie's come with the zombie mode: it sets its handlers here for its world, and a call without a handler
+// does nothing.
 struct BulletTargets {
     using GetHit = std::function<void(engine::GameObject* victim, float damage,
                                       const std::string& hitByPlayerID, bool playGetHitAnimation)>;
     using SlowMovement = std::function<void(engine::GameObject* victim, float percentKept, float seconds)>;
     using UnlockedTarget = std::function<void(engine::GameObject* victim, const std::string& alertName)>;
 
-    GetHit fighterGetHit, zombieGetHit;
-    SlowMovement fighterSlowMovement, zombieSlowMovement;
-    UnlockedTarget fighterLockedTarget;
-    UnlockedTarget fighterUnlockedTarget, zombieUnlockedTarget;
+    GetHit zombieGetHit;
+    SlowMovement zombieSlowMovement;
+    UnlockedTarget zombieUnlockedTarget;
 
     static constexpr const char* kPlayerTag = "Player";
     static constexpr const char* kZombieTag = "Zombie";

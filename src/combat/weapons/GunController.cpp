@@ -1,7 +1,9 @@
 #include "combat/weapons/GunController.h"
 
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/weapons/BulletPool.h"
 #include "core/framework/Extension.h"
+#include "platform/engine/Console.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -25,6 +27,9 @@ void GunController::Set(std::shared_ptr<GunDataController::GunData> data, engine
     gunDataPowerUp = GunDataController::Instance()->GetDataPowerUp(gunData, -1);
     character = holder;
     characterController = holder ? holder->GetComponent<CharacterControllerInMatch>() : nullptr;
+    pool = gameObject()->GetComponent<BulletPool>();
+    if (!pool) pool = gameObject()->AddComponent<BulletPool>();
+    pool->Set(gunID);
     shootSound = engine::AudioClip::Load(world(), "Audio/Sounds/GunShoot/snd_" + gunID);
     GetSpawnBullet();
 }
@@ -36,10 +41,47 @@ void GunController::Shoot(const std::vector<engine::Vector3>& positions, float r
         for (const auto& spawn : bulletSpawns)
             if (spawn) bulletSpawnPositions.push_back(spawn->transform()->position());
     if (characterController) characterController->PlaySound(shootSound, 1);
+    if (pool && !bulletSpawnPositions.empty())
+        pool->ShowMuzzle(bulletSpawnPositions.front(), ShooterRotation());
     CreatBullet(randomNumberForCritical, randomNumberForDodge);
 }
 
-void GunController::CreatBullet(float, float) {}
+void GunController::CreatBullet(float randomNumberForCritical, float randomNumberForDodge) {
+    FireFrom(0, ShooterRotation(), MakeShot(randomNumberForCritical, randomNumberForDodge));
+}
+
+engine::Quaternion GunController::ShooterRotation() const {
+    return (characterController ? characterController->transform() : transform())->rotation();
+}
+
+BulletShot GunController::MakeShot(float randomNumberForCritical, float randomNumberForDodge) const {
+    BulletShot shot;
+    if (characterController) {
+        shot.PlayerShotID = characterController->data->ID;
+        shot.PlayerTeam = characterController->data->Team;
+        shot.usingMagnet = characterController->status.UsingMagnet;
+    }
+    shot.Damage = ShotDamage();
+    if (gunData) {
+        shot.Accuracy = gunData->Accuracy.Final;
+        shot.Critical = gunData->Critical.Final;
+        if (gunData->OtherParameters) shot.OtherParameters = *gunData->OtherParameters;
+    }
+    shot.RandomNumberForCritical = randomNumberForCritical;
+    shot.RandomNumberForDodge = randomNumberForDodge;
+    return shot;
+}
+
+BulletController* GunController::FireFrom(size_t spawnIndex, engine::Quaternion rotation,
+                                          const BulletShot& shot) {
+    if (!characterController || !pool) return nullptr;
+    if (spawnIndex >= bulletSpawns.size() || !bulletSpawns[spawnIndex]) {
+        engine::Debug::LogWarning("GunController: " + gunID + " has no spawn point " +
+                                  std::to_string(spawnIndex) + "; that bullet is not fired");
+        return nullptr;
+    }
+    return pool->Fire(shot, bulletSpawns[spawnIndex]->transform()->position(), rotation);
+}
 
 float GunController::ShotDamage() const {
     const bool poweredUp = characterController && characterController->status.UsingPowerUp;

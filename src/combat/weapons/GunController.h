@@ -4,16 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "combat/weapons/BulletShot.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "progression/GunDataController.h"
 
+class BulletController;
+class BulletPool;
 class CharacterControllerInMatch;
 
-// The gun a fighter holds, the component of the gun's template (named by the gun id). This much is what the
-// fighter mounts and calls: set-up from the gun record, the spawn points it fires from, the shot sound and
-// the shot's damage; the bullets are the gun's own business.
+// The gun a fighter holds, the component of the gun's template (named by the gun id): set-up from the gun
+// record, the spawn points it fires from, the shot sound, the muzzle flash and one pooled bullet a shot from
+// spawn point 0 along the fighter's facing. The variants change the bullets of a shot.
 class GunController : public engine::Component {
     ENGINE_CLASS(GunController, engine::Component)
 public:
@@ -28,6 +31,8 @@ public:
     engine::Ref<CharacterControllerInMatch> characterController;
     engine::AudioClipPtr shootSound;
     std::vector<engine::Vector3> bulletSpawnPositions;
+    // The gun's bullets and muzzle flashes, on the gun object.
+    engine::Ref<BulletPool> pool;
 
     virtual void OnAwake();
     virtual void OnStart() {}
@@ -40,6 +45,13 @@ public:
     void GetSpawnBullet();
     // The power-up record's final damage while the holder's power-up lasts, else the gun record's.
     float ShotDamage() const;
+    // What each bullet of a shot carries: the holder's id, team and magnet, the gun's values now, the rolls.
+    BulletShot MakeShot(float randomNumberForCritical, float randomNumberForDodge) const;
+    // One bullet of the shot from that spawn point, turned by the rotation; none without a holder, a spawn
+    // point of that index or a free bullet (logged).
+    BulletController* FireFrom(size_t spawnIndex, engine::Quaternion rotation, const BulletShot& shot);
+    // The holder's rotation, the gun's own without one.
+    engine::Quaternion ShooterRotation() const;
 
 protected:
     void Awake() override { OnAwake(); }

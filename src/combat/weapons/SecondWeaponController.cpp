@@ -4,7 +4,11 @@
 #include <cctype>
 
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/weapons/BulletTargets.h"
+#include "core/framework/DetectCollision.h"
 #include "core/framework/Extension.h"
+#include "match/controller/MatchController.h"
+#include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Rigidbody.h"
 
@@ -33,6 +37,10 @@ void SecondWeaponController::Set(std::shared_ptr<SecondWeaponDataController::Sec
         engine::GameObject* collider = Extension::GetChildByName(character, "SecondWeaponCollider", true);
         characterController->secondWeaponCollider = collider;
         if (collider) collider->SetActive(false);
+        // The relay outlives this weapon; the next weapon's set-up replaces its onHit.
+        if (auto* relay = collider ? collider->GetComponent<DetectCollision>() : nullptr)
+            relay->onHit = engine::WhileAlive(
+                this, [](SecondWeaponController* self, engine::GameObject* obj) { self->HitCollider(obj); });
     }
     const int n = world().random().Range(1, kAttackSounds + 1);
     const std::string kind =
@@ -49,6 +57,22 @@ void SecondWeaponController::Attack(float randomNumberForCritical, float randomN
     bulletData.Damage = record ? record->Damage.Final : 0;
     bulletData.RandomNumberForDodge = randomNumberForDodge;
     bulletData.RandomNumberForCritical = randomNumberForCritical;
+    Extension::WaitAndDo(
+        kEnableColliderSeconds, [this] { EnableCollider(); }, this);
+    Extension::WaitAndDo(
+        kDisableColliderSeconds, [this] { DisableCollider(); }, this);
+    Invoke("DisableCollider", kDisableColliderSeconds);
+}
+
+void SecondWeaponController::HitCollider(engine::GameObject* obj) {
+    if (!obj) return;
+    if (*MatchController::status == MatchController::Status::Over) {
+        DisableCollider();
+        return;
+    }
+    if (CharacterControllerInMatch* fighter = BulletTargets::FighterOf(obj))
+        if (BulletTargets::IsFriend(*fighter, bulletData.PlayerShotID, bulletData.PlayerTeam)) return;
+    BulletDataController::SendHit(obj, bulletData);
 }
 
 void SecondWeaponController::EnableCollider() {

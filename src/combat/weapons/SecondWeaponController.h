@@ -7,15 +7,17 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Methods.h"
 #include "progression/SecondWeaponDataController.h"
 
 class CharacterControllerInMatch;
 
-// A fighter's sword or axe, the component of the weapon's template (named by its id). This much is what the
-// fighter mounts and calls: set-up from the weapon record (the hit record's wielder, team, accuracy and
-// critical), the wielder's "SecondWeaponCollider", the swing sound, and each swing's damage and rolls.
+// A fighter's sword or axe, the component of the weapon's template (named by its id): set-up from the weapon
+// record (the hit record's wielder, team, accuracy and critical), the swing sound, each swing's damage and
+// rolls. The blow is the wielder's "SecondWeaponCollider", switched on for the striking part of each swing;
+// its contact relay hands what it touches to HitCollider.
 class SecondWeaponController : public engine::Component {
-    ENGINE_CLASS(SecondWeaponController, engine::Component)
+    ENGINE_CLASS_METHODS(SecondWeaponController, engine::Component, ENGINE_METHOD(DisableCollider))
 public:
     std::string secondWeaponID;
     std::shared_ptr<SecondWeaponDataController::SecondWeaponData> secondWeaponData;
@@ -26,6 +28,9 @@ public:
 
     // The swing sounds of each kind, numbered from 1.
     static constexpr int kAttackSounds = 3;
+    // The striking part of a swing, from its start.
+    static constexpr float kEnableColliderSeconds = 0.15f;
+    static constexpr float kDisableColliderSeconds = 0.5f;
 
     virtual void Set(std::shared_ptr<SecondWeaponDataController::SecondWeaponData> data,
                      engine::GameObject* character);
@@ -34,6 +39,8 @@ public:
     virtual void EndAttack() {}
     virtual void EnableCollider();
     virtual void DisableCollider();
+    // A contact of the wielder's collider: the hit record to anything but the wielder and its team.
+    void HitCollider(engine::GameObject* obj);
     // Outside a zombie match the weapon carries no rigid bodies.
     void RemoveAllRigidbody();
 

@@ -1,16 +1,20 @@
 // Item pickups, dropped gold, the thrown bomb's arc and blast, and the homing rocket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/input/ItemInMatchUI.h"
+#include "combat/input/PowerUpButtonController.h"
 #include "combat/items/CombatTemplates.h"
 #include "combat/items/GoldDropController.h"
 #include "combat/items/ItemBombController.h"
 #include "combat/items/ItemMatchCalls.h"
 #include "combat/items/ItemRocketController.h"
+#include "combat/items/ItemRows.h"
 #include "combat/items/ItemShowInMatchController.h"
 #include "combat/items/ParabolMovement.h"
 #include "combat/weapons/BulletTargets.h"
@@ -19,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/ui/Image.h"
 #include "progression/DailyQuestDataController.h"
 #include "progression/ItemDataController.h"
 #include "progression/RewardDataController.h"
@@ -38,36 +43,42 @@ public:
     void HitByBomb(float& d) { damage.push_back(d); }
 };
 
+// A fighter that notes the hits and the lock marker the items hand it.
+class NotedFighter : public CharacterControllerInMatch {
+    ENGINE_CLASS(NotedFighter, CharacterControllerInMatch)
+
+public:
+    std::vector<std::string>* notes = nullptr;
+    void GetHit(float damage, const std::string& by, bool anim) override {
+        notes->push_back("fighter " + gameObject()->name() + " " + std::to_string(int(damage)) + " by " + by +
+                         (anim ? " anim" : ""));
+    }
+    void LockedTarget(const std::string& alert) override {
+        notes->push_back("lock " + gameObject()->name() + " " + alert);
+    }
+    void UnlockedTarget(const std::string& alert) override {
+        notes->push_back("unlock " + gameObject()->name() + " " + alert);
+    }
+};
+
 class ItemsTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(CombatTemplates::Register(world().resources()), std::vector<std::string>{});
         *MatchController::status = MatchController::Status::Started;
-        auto* items = ItemDataController::Instance();
-        for (auto [id, value] :
-             {std::pair{"Item_Bomb", 150.0f}, {"Item_Rocket", 200.0f}, {"Item_Energy", 7.9f}}) {
-            auto row = std::make_shared<ItemDataController::ItemBaseData>();
-            row->ID = id;
-            row->Parameters = std::make_shared<std::vector<float>>(std::vector<float>{value});
-            items->baseData.listItem.push_back(row);
-        }
-        items->SetData();
-        BulletTargets& t = BulletTargets::Get();
-        auto record = [this](const char* kind) {
-            return [this, kind](GameObject* v, float damage, const std::string& by, bool anim) {
-                hits.push_back(std::string(kind) + " " + v->name() + " " + std::to_string(int(damage)) +
-                               " by " + by + (anim ? " anim" : ""));
-            };
-        };
-        t.fighterGetHit = record("fighter");
-        t.zombieGetHit = record("zombie");
-        t.fighterUnlockedTarget = [this](GameObject* v, const std::string& alert) {
-            hits.push_back("unlock " + v->name() + " " + alert);
+        *Master::currentGameMode = Master::GameMode::Classic;
+        match = world().CreateGameObject("Match")->AddComponent<MatchController>();
+        GameObject* bar = world().CreateGameObject("PowerUpBar");
+        powerUp = world().CreateGameObject("PowerUpButton")->AddComponent<PowerUpButtonController>();
+        powerUp->energyProgressBar = bar->AddComponent<ui::Image>();
+        bombButton = world().CreateGameObject("BombButton")->AddComponent<ItemInMatchUI>();
+        bombButton->itemID = "Item_Bomb";
+        itemrows::DesignItems({{"Item_Bomb", 150.0f}, {"Item_Rocket", 200.0f}, {"Item_Energy", 7.9f}});
+        BulletTargets::Get().zombieGetHit = [this](GameObject* v, float damage, const std::string& by, bool) {
+            hits.push_back("zombie " + v->name() + " " + std::to_string(int(damage)) + " by " + by);
         };
         ItemMatchCalls& calls = ItemMatchCalls::Get();
         calls.showTextAlert = [this](const std::string& text) { screen.push_back("alert " + text); };
-        calls.itemPicked = [this](const std::string& id) { screen.push_back("button " + id); };
-        calls.energyIncreased = [this] { screen.push_back("energy"); };
         calls.pickedItem = [this] { screen.push_back("training"); };
         Step();
     }
@@ -79,10 +90,18 @@ protected:
         go->transform()->set_position(at);
         go->AddComponent<engine::CapsuleCollider>();
         go->AddComponent<BombTarget>();
-        auto* fighter = go->AddComponent<CharacterControllerInMatch>();
+        auto* fighter = go->AddComponent<NotedFighter>();
+        fighter->notes = &hits;
+        fighter->data = std::make_shared<CharacterControllerInMatch::CharacterDataInMatch>();
+        fighter->data->MaxEnergyToPowerUp = 100;
         fighter->data->ID = id;
         fighter->data->Team = team;
         fighter->isMine = mine;
+        if (mine) {
+            fighter->data->ItemsHaving = ItemDataController::Instance()->listItem;
+            CharacterDataController::Instance()->currentCharacterDataInMatch = fighter->data;
+            match->characterController = fighter;
+        }
         return fighter;
     }
     // Walks the fighter onto the point and lets the physics step see it.
@@ -99,6 +118,9 @@ protected:
 
     std::vector<std::string> hits;
     std::vector<std::string> screen;
+    MatchController* match = nullptr;
+    PowerUpButtonController* powerUp = nullptr;
+    ItemInMatchUI* bombButton = nullptr;
 };
 
 TEST_F(ItemsTest, APickupGivesOneItemToTheFighterThatTouchesItAndOnlyTheOwnCountsForThePlayer) {
@@ -126,10 +148,13 @@ TEST_F(ItemsTest, APickupGivesOneItemToTheFighterThatTouchesItAndOnlyTheOwnCount
     WalkTo(me, {0, 0, 10});
     Step();
     EXPECT_EQ(Held(me, "Item_Bomb"), 2);  // one entry, counted up
-    EXPECT_EQ(me->data->ItemsHaving->size(), 1u);
+    EXPECT_EQ(std::count_if(me->data->ItemsHaving->begin(), me->data->ItemsHaving->end(),
+                            [](const auto& e) { return e->ID == "Item_Bomb"; }),
+              1);
     EXPECT_EQ(ItemDataController::Instance()->GetItemDataByID("Item_Bomb", false)->Quantity, 2);
-    EXPECT_EQ(screen, (std::vector<std::string>{"training", "button Item_Bomb", "training",
-                                                "button Item_Bomb", "training"}));
+    EXPECT_EQ(screen, (std::vector<std::string>{"training", "training", "training"}));
+    EXPECT_EQ(bombButton->quantity, 2);  // the button of that item shows the new count
+    EXPECT_FALSE(bombButton->isDisabled);
 }
 
 TEST_F(ItemsTest, TwoFightersEnteringOnePickupInOneStepShareOneItem) {
@@ -147,16 +172,18 @@ TEST_F(ItemsTest, AnEnergyPickupAddsItsWholeValueUpToTheMaximumAndNothingDuringT
         bool powerUp, mine;
         int after;
         std::vector<std::string> screen;
+        float bar;
     } cases[] = {
-        {"7.9 adds 7", 10, false, true, 17, {"energy"}},
-        {"capped at the maximum", 95, false, true, 100, {"energy"}},
-        {"full: the own fighter is told", 100, false, true, 100, {"alert Energy Full!"}},
-        {"full: a bot is not", 100, false, false, 100, {}},
-        {"during the power-up", 10, true, true, 10, {}},
+        {"7.9 adds 7", 10, false, true, 17, {}, 0.17f},
+        {"capped at the maximum", 95, false, true, 100, {}, 1},
+        {"full: the own fighter is told", 100, false, true, 100, {"alert Energy Full!"}, 0},
+        {"full: a bot is not", 100, false, false, 100, {}, 0},
+        {"during the power-up", 10, true, true, 10, {}, 0},
     };
     ItemMatchCalls::Get().pickedItem = nullptr;
     for (const Case& c : cases) {
         screen.clear();
+        powerUp->energyProgressBar->set_fillAmount(0);
         CharacterControllerInMatch* f = Fighter(c.name, {-5, 0, 0}, "P1", 1, c.mine);
         f->data->CurrentEnergy = c.energy;
         f->status.UsingPowerUp = c.powerUp;
@@ -165,6 +192,7 @@ TEST_F(ItemsTest, AnEnergyPickupAddsItsWholeValueUpToTheMaximumAndNothingDuringT
         Step();
         EXPECT_EQ(f->data->CurrentEnergy, c.after) << c.name;
         EXPECT_EQ(screen, c.screen) << c.name;
+        EXPECT_NEAR(powerUp->energyProgressBar->fillAmount(), c.bar, 1e-5f) << c.name;        // the own bar
         EXPECT_EQ(world().FindObjectOfType<ItemShowInMatchController>(), nullptr) << c.name;  // used up
         world().Destroy(f->gameObject());
         Step();
@@ -297,11 +325,9 @@ TEST_F(ItemsTest, ARocketAppearsBesideItsTargetAtTheOverheadHeightAndFliesAtItsS
 }
 
 TEST_F(ItemsTest, TheLockMarksTheTargetAndFiresTwoSecondsLaterOnlyAtAFighterThatExists) {
-    BulletTargets::Get().fighterLockedTarget = [this](GameObject* v, const std::string& alert) {
-        hits.push_back("lock " + v->name() + " " + alert);
-    };
     CharacterControllerInMatch* me = Fighter("Me", {0, 0, 0}, "P1", 1, true);
     Fighter("Enemy", {10, 0, 5}, "P2", 2);
+    match->GetListPlayer();
     EXPECT_FALSE(ItemRocketController::LockAndFire("P7", me));  // names no fighter: nothing at all
     EXPECT_TRUE(hits.empty());
     ASSERT_TRUE(ItemRocketController::LockAndFire("P2", me));

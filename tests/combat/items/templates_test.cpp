@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/input/DetectTouchItemUI.h"
+#include "combat/input/ItemInMatchUI.h"
 #include "combat/items/CombatTemplates.h"
 #include "combat/items/ItemShowInMatchController.h"
 #include "combat/weapons/BulletController.h"
 #include "combat/weapons/Bullet_Gun_07.h"
+#include "combat/weapons/GunController.h"
+#include "combat/weapons/Gun_11.h"
+#include "combat/weapons/SecondWeaponController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/engine/World.h"
@@ -44,6 +49,17 @@ TEST_F(CombatTemplatesTest, EveryShippedGunAndItemHasItsTemplates) {
         EXPECT_EQ(controller->bulletData.BulletID, "Bullet_" + gun);
         EXPECT_TRUE(bullet->GetComponent<engine::SphereCollider>()->isTrigger());
         EXPECT_NE(world().Instantiate("MuzzleSplash_" + gun), nullptr) << gun;
+        engine::GameObject* model = world().Instantiate(gun);
+        ASSERT_NE(model, nullptr) << gun;
+        ASSERT_NE(model->GetComponent<GunController>(), nullptr) << gun;
+        EXPECT_FALSE(model->GetComponent<GunController>()->bulletSpawns.empty()) << gun;
+    }
+    EXPECT_NE(dynamic_cast<Gun_11*>(world().Instantiate("Gun_11")->GetComponent<GunController>()), nullptr);
+    EXPECT_EQ(world().Instantiate("Gun_10")->GetComponent<GunController>()->bulletSpawns.size(), 3u);
+    for (const std::string& weapon : Ids("SecondWeaponBaseData_2.0.json", "listSecondWeapon")) {
+        engine::GameObject* model = world().Instantiate(weapon);
+        ASSERT_NE(model, nullptr) << weapon;
+        EXPECT_NE(model->GetComponent<SecondWeaponController>(), nullptr) << weapon;
     }
     EXPECT_NE(
         dynamic_cast<Bullet_Gun_07*>(world().Instantiate("Bullet_Gun_07")->GetComponent<BulletController>()),
@@ -53,15 +69,16 @@ TEST_F(CombatTemplatesTest, EveryShippedGunAndItemHasItsTemplates) {
         ASSERT_NE(pickup, nullptr) << item;
         EXPECT_EQ(pickup->GetComponent<ItemShowInMatchController>()->itemID, item);
     }
-    for (const char* name :
-         {"Item_Bomb", "Item_Rocket", "GoldDrop", "Bullet_Explosition_Gun_12", "Eff_ItemShowUp",
-          "Eff_Congratulation", "Eff_PickItem", "Eff_BombExplosion", "Eff_RocketExplosion"})
+    for (const char* name : {"Item_Bomb", "Item_Rocket", "GoldDrop", "Bullet_Explosition_Gun_12",
+                             "Eff_ItemShowUp", "Eff_Congratulation", "Eff_PickItem", "Eff_BombExplosion",
+                             "Eff_RocketExplosion", "Eff_Heal", "Eff_Shield"})
         EXPECT_NE(world().Instantiate(name), nullptr) << name;
 }
 
 TEST_F(CombatTemplatesTest, ABadListOrEntryIsReportedAndTheRestStillRegisters) {
     EXPECT_EQ(CombatTemplates::RegisterFromJson(world().resources(), "[1, 2", "broken").size(), 1u);
     auto errors = CombatTemplates::RegisterFromJson(world().resources(), R"({
+        "guns": [], "secondWeapons": [], "scaleShowEffects": [], "itemButtons": [],
         "bullets": [
             {"gun": "Gun_A", "component": "BulletController", "BulletID": "Bullet_Gun_A", "MoveSpeed": 40,
              "PlayHitAnimationWhenHit": true, "radius": 0.2},

@@ -36,15 +36,23 @@ public:
     void HitByPlayerBullet(BulletData& record) { hits.push_back(record); }
 };
 
+// A fighter that notes how it is slowed.
+class SlowedFighter : public CharacterControllerInMatch {
+    ENGINE_CLASS(SlowedFighter, CharacterControllerInMatch)
+
+public:
+    std::vector<std::string>* notes = nullptr;
+    void SlowMovement(float percent, float seconds) override {
+        notes->push_back(gameObject()->name() + " " + std::to_string(int(percent)) + "% " +
+                         std::to_string(int(seconds)) + "s");
+    }
+};
+
 class BulletsTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(CombatTemplates::Register(world().resources()), std::vector<std::string>{});
         *MatchController::status = MatchController::Status::Started;
-        BulletTargets::Get().fighterSlowMovement = [this](GameObject* victim, float percent, float seconds) {
-            slowed.push_back(victim->name() + " " + std::to_string(int(percent)) + "% " +
-                             std::to_string(int(seconds)) + "s");
-        };
         gun = world().CreateGameObject("Gun");
         Step();
     }
@@ -61,7 +69,9 @@ protected:
         go->set_tag("Player");
         go->transform()->set_position(at);
         go->AddComponent<engine::CapsuleCollider>();
-        auto* fighter = go->AddComponent<CharacterControllerInMatch>();
+        auto* fighter = go->AddComponent<SlowedFighter>();
+        fighter->notes = &slowed;
+        fighter->data = std::make_shared<CharacterControllerInMatch::CharacterDataInMatch>();
         fighter->data->ID = id;
         fighter->data->Team = team;
         return go->AddComponent<Receiver>();
