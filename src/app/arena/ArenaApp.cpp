@@ -83,7 +83,7 @@ std::unique_ptr<ArenaApp> ArenaApp::Open(AppOptions options, std::ostream& err) 
 ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_(MakeCommands()) {
     InstallFramework();
     RegisterUiResources();
-    MapScenes::Register(engine::Resources::Global());
+    MapScenes::Register(engine::Resources::Global(), true);
     CharacterModels::Register(engine::Resources::Global());
     const bool fighters = FighterTemplates::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();

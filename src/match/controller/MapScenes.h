@@ -9,9 +9,12 @@ class Resources;
 // The map scenes ("Map_City", "Map_Desert", ...): one per layout file of the shipped "maps" folder, named
 // after the file. Loading one builds the layout (ground, obstacles, named points, navigation mesh, path
 // graph) and the battle scene's input objects. A layout is read when its scene loads, so an edited file is
-// seen on the next load; a broken one logs its error and leaves the scene empty.
+// seen on the next load; a broken one logs its error and leaves the scene empty. `withMatch` puts the match
+// controller into every map but the training level, as the game plays them; without it a map is only its
+// layout and input objects.
 class MapScenes {
 public:
-    static void Register(engine::Resources& into);
-    static void Register(engine::Resources& into, const std::filesystem::path& folder);
+    static void Register(engine::Resources& into, bool withMatch = false);
+    static void Register(engine::Resources& into, const std::filesystem::path& folder,
+                         bool withMatch = false);
 };
