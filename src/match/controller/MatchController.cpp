@@ -210,21 +210,27 @@ void MatchController::OwnFighterEntersMatch() {
     }
     const engine::Vector3 at = RandomSpawnPoint();
     const std::vector<engine::Ref<CharacterControllerInMatch>> before = ListPlayer;
+    const std::shared_ptr<CharacterDataController::CharacterDataInMatch> record =
+        CharacterDataController::Instance()->currentCharacterDataInMatch;
     engine::GameObject* go = nullptr;
     if (!IsConnected() || IsOffline()) {
         go = world().Instantiate("CharacterInMatchOffline");
         if (go) go->transform()->set_position(at);
     } else {
         go = Client()->Instantiate("CharacterInMatchOnline", at, engine::Quaternion::identity(), 0,
-                                   {realtime::Value(Master::ObjectToByteArray(Own()))});
+                                   {realtime::Value(Master::ObjectToByteArray(*record))});
     }
     CharacterControllerInMatch* own = go ? go->GetComponent<CharacterControllerInMatch>() : nullptr;
     if (!own) {
         engine::Debug::LogError("MatchController: the own fighter's template is missing; no fighter enters");
         return;
     }
+    // A networked fighter reads an equal copy of the record from its instantiation data; the player's own
+    // record object stays the fighter's, so the match's statistics keep sharing it.
     characterController = own;
-    own->data = CharacterDataController::Instance()->currentCharacterDataInMatch;
+    CharacterDataController::Instance()->currentCharacterDataInMatch = record;
+    ItemDataController::Instance()->listItem = record->ItemsHaving;
+    own->data = record;
     if (CameraPlayerController* rig = CameraPlayerController::Find()) rig->character = go;
     if (MatchCalls::Get().setWeaponSelection) MatchCalls::Get().setWeaponSelection();
     for (const auto& fighter : before)

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 
+#include "../../platform/realtime/ServerProcess.h"
 #include "../RoomsTest.h"
 #include "MatchTest.h"
+#include "platform/realtime/NetworkLink.h"
+#include "progression/StatsDataController.h"
 
 namespace matchtest {
 namespace {
@@ -19,7 +23,7 @@ protected:
     }
 
     Device& Player(const std::string& id) {
-        Device& d = net.Add([s = service] { return s->Connect(); });
+        Device& d = net.Add(connector);
         Prepare(d, id, id);
         Ready(d, id);
         return d;
@@ -76,6 +80,13 @@ protected:
         ASSERT_TRUE(net.RunUntil([&] { return Match(d)->remainingTimeOfThisMatch != now; }, 40));
         net.Step(15);
     }
+    // The devices reach `arena-rooms` on that port instead, in real time.
+    void OverServer(uint16_t port) {
+        connector = [port] { return std::make_unique<rt::NetworkLink>("127.0.0.1", port); };
+        me.client = &rt::Client::Install(me.tw.world(), connector);
+        RegisterGameRights(*me.client);
+        net.realTime = true;
+    }
     // The master's room with two players, "b-2" and "c-3", joined by match id.
     void ThreeInMatch() {
         Create();
@@ -93,6 +104,8 @@ protected:
 
     std::deque<Told> told;
     std::map<Device*, Told*> toldBy;
+    // Where the devices reach the room service: the in-process one, or `arena-rooms` over loopback.
+    rt::Client::Connector connector = [s = service] { return s->Connect(); };
     std::string roomName;
     Device* second = nullptr;
     Device* third = nullptr;
@@ -111,6 +124,11 @@ TEST_F(DevicesMatchTest, TwoDevicesHoldEveryFighterAndFollowTheMastersClock) {
     EXPECT_EQ((std::vector<std::string>{"me-1", "other-2"}), FighterIDs(me));
     EXPECT_EQ(FighterIDs(me), FighterIDs(other));
     EXPECT_EQ(roomName, other.Do([&] { return Match(other)->matchID; }));
+    // The networked own fighter keeps the player's record itself, whose counts are the match's statistics.
+    other.Do([&] {
+        EXPECT_EQ(CharacterDataController::Instance()->currentCharacterDataInMatch, Own(other)->data);
+        EXPECT_EQ(StatsDataController::Instance()->statsInMatch, Own(other)->data->Stats);
+    });
 
     // The master counts from 1500 and mirrors every tick; the other device never counts by itself.
     AfterNextTick(me);
@@ -270,6 +288,26 @@ TEST_F(DevicesMatchTest, TwoDevicesAnnouncingOneDeathInTheSameFrameLeaveItDeadOn
             EXPECT_EQ(1, match->GetPlayerById("me-1")->data->Stats->Kills);
         });
     }
+}
+
+TEST_F(DevicesMatchTest, TwoDevicesPlayOneMatchOverTheRoomServer) {
+    ServerProcess server;
+    ASSERT_TRUE(server.running());
+    OverServer(server.port());
+    Create();
+    Device& other = Player("other-2");
+    Join(other);
+    ASSERT_TRUE(net.RunUntil([&] { return FighterIDs(me).size() == 2 && FighterIDs(other).size() == 2; }));
+    EXPECT_EQ(FighterIDs(me), FighterIDs(other));
+    AfterNextTick(me);
+    const int clock = Match(me)->remainingTimeOfThisMatch;
+    EXPECT_LT(clock, 1500);
+    ASSERT_TRUE(net.RunUntil([&] { return Match(other)->remainingTimeOfThisMatch == clock; }));
+    me.Do([&] { Match(me)->remainingTimeOfThisMatch = 2; });
+    ASSERT_TRUE(net.RunUntil([&] { return Read(other, MatchController::status) == Status::Over; }));
+    EXPECT_EQ(Status::Over, Read(me, MatchController::status));
+    EXPECT_EQ(0, Match(other)->remainingTimeOfThisMatch);
+    EXPECT_EQ(1, other.Do([] { return QuestProgress("DailyQuest_CompleteMatch"); }));
 }
 
 }  // namespace
