@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -64,6 +65,9 @@ class MatchController : public realtime::Callbacks {
     static engine::WorldLocal<bool> isCreateAIFromStartMatch;
 
     static const std::array<engine::Color, 3> PlayerRoleColors;
+    // The modes' display texts.
+    static inline const std::array<std::pair<GameMode, const char*>, 2> GameModes = {
+        {{GameMode::FreeKilling, "Free Killing"}, {GameMode::TeamDeathmatch, "Team Deathmatch"}}};
 
     // The clock of a created or joined room, in seconds.
     static constexpr int kClockOfCreatedRoom = 1500;
