@@ -92,7 +92,7 @@ std::unique_ptr<ArenaApp> ArenaApp::Open(AppOptions options, std::ostream& err) 
 ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_(MakeCommands()) {
     InstallFramework();
     RegisterUiResources();
-    MapScenes::Register(engine::Resources::Global());
+    MapScenes::Register(engine::Resources::Global(), true);
     MatchSetupDialogs::Register(engine::Resources::Global());
     ShopDialog::Register(engine::Resources::Global());
     MatchEventLines::Register(engine::Resources::Global());

@@ -6,6 +6,7 @@
 
 #include "combat/input/CameraPlayerController.h"
 #include "combat/input/JoystickController.h"
+#include "match/controller/MatchController.h"
 #include "match/feed/MatchEventLines.h"
 #include "match/sync/MatchSeparateSettings.h"
 #include "platform/engine/ResourceFiles.h"
@@ -14,6 +15,9 @@
 #include "platform/navigation/MapObjects.h"
 
 namespace {
+// The training level runs without a match controller.
+constexpr const char* kTrainingMap = "Map_Training";
+
 // The rig at the map's centre, its shake node, and the gameplay camera at the layout's offset and angle.
 void BuildCameraRig(engine::World& world, const navigation::MapLayout& layout) {
     engine::GameObject* rig = world.CreateGameObject("CameraPlayer");
@@ -29,7 +33,8 @@ void BuildCameraRig(engine::World& world, const navigation::MapLayout& layout) {
     rig->AddComponent<CameraPlayerController>()->camera = camera;
 }
 
-void BuildMapScene(engine::World& world, const std::filesystem::path& file, const std::string& name) {
+void BuildMapScene(engine::World& world, const std::filesystem::path& file, const std::string& name,
+                   bool withMatch) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -46,19 +51,22 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
     settings->useBloom = layout->sceneValues.useBloom;
     settings->bloomAmount = layout->sceneValues.bloomAmount;
     MatchEventLines::BuildFeed(world);
+    if (withMatch && name != kTrainingMap)
+        world.CreateGameObject("MatchController")->AddComponent<MatchController>();
 }
 }  // namespace
 
-void MapScenes::Register(engine::Resources& into) {
-    Register(into, engine::DefaultResourceFolder() / "maps");
+void MapScenes::Register(engine::Resources& into, bool withMatch) {
+    Register(into, engine::DefaultResourceFolder() / "maps", withMatch);
 }
 
-void MapScenes::Register(engine::Resources& into, const std::filesystem::path& folder) {
+void MapScenes::Register(engine::Resources& into, const std::filesystem::path& folder, bool withMatch) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() != ".json") continue;
         std::string name = entry.path().stem().string();
-        into.RegisterScene(
-            name, [file = entry.path(), name](engine::World& world) { BuildMapScene(world, file, name); });
+        into.RegisterScene(name, [file = entry.path(), name, withMatch](engine::World& world) {
+            BuildMapScene(world, file, name, withMatch);
+        });
     }
 }

@@ -43,10 +43,12 @@ public:
     void EndShoot() override { ++ends; }
 };
 
-// The test's match object: a match controller in the scene with its spawn points, the match started in the
-// PvP mode.
+// The test's match: the match controller in the scene with the test's spawn points, its set-up road (spawn
+// search, ready phase, own fighter, clock) kept off by starting it disabled, the match started in the PvP
+// mode.
 inline MatchController* StartTestMatch(engine::World& world, std::vector<Vector3> spawnPoints) {
     auto* match = world.CreateGameObject("MatchController")->AddComponent<MatchController>();
+    match->set_enabled(false);
     match->listSpawnPoint = std::move(spawnPoints);
     *MatchController::status = MatchController::Status::Started;
     *Master::currentGameMode = Master::GameMode::Classic;
@@ -88,6 +90,8 @@ protected:
             Step();
         }
         EXPECT_TRUE(FighterTemplates::Register(world().resources()));
+        // The match's creation rebuilds the player's records, so the test's come after it.
+        match = StartTestMatch(world(), spawnPoints);
         auto& res = world().resources();
         res.RegisterTemplate("Gun_01", [](engine::World& w) { return GunTemplate(w, "Gun_01"); });
         res.RegisterTemplate("Gun_11", [](engine::World& w) { return GunTemplate(w, "Gun_11"); });
@@ -100,7 +104,6 @@ protected:
         GunDataController::Instance()->listGunData = {Gun("Gun_01", 30, 60), Gun("Gun_11", 10, 60)};
         SecondWeaponDataController::Instance()->listSecondWeaponData = {
             Melee("Sword_01", 40), Melee("sword_02", 40), Melee("Axe_01", 50), Melee("Mace_01", 50)};
-        match = StartTestMatch(world(), spawnPoints);
 
         auto& me = *CharacterDataController::Instance()->currentCharacterDataInMatch;
         me.ID = "Player_01";
@@ -112,6 +115,7 @@ protected:
         me.EquippedGunID = "Gun_01";
         me.EquippedSecondWeaponID = "Sword_01";
         me.DefaultWeapon = WeaponTypes::Gun;
+        me.CharacterSkinID = "CharacterSkin_01";
     }
 
     static engine::GameObject* GunTemplate(engine::World& w, const std::string& id) {
