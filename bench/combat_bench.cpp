@@ -1,6 +1,7 @@
 // One frame of a map scene with 10 fighters walking and firing pooled bullets at each other: the bullets'
 // physics steps, their contacts with fighters, walls and each other, their ticks and their returns to the
-// pools. Stand-in shooters fire at the fastest rate of the sample guns until the fighter fires for itself.
+// pools. A stand-in brain turns each fighter and fires its mounted gun at the fastest rate of the sample
+// guns.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,13 +12,14 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/items/CombatTemplates.h"
 #include "combat/weapons/BulletController.h"
-#include "combat/weapons/BulletPool.h"
+#include "combat/weapons/GunController.h"
 #include "core/startup/Framework.h"
 #include "match/controller/MatchController.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "progression/GunDataController.h"
 
 namespace {
 
@@ -35,12 +37,11 @@ class Shooter : public engine::Component {
     ENGINE_CLASS(Shooter, engine::Component)
 
 public:
-    BulletPool* gun = nullptr;
+    GunController* gun = nullptr;
     engine::Rigidbody* body = nullptr;
     Vector3 velocity;
     float untilShot = 0;
     float heading = 0;
-    int team = 0;
 
 protected:
     void FixedUpdate() override {
@@ -53,14 +54,8 @@ protected:
         if (untilShot > 0) return;
         untilShot = kShotInterval;
         heading += 37;
-        BulletShot shot;
-        shot.PlayerShotID = gameObject()->name();
-        shot.PlayerTeam = team;
-        shot.Damage = 30;
-        Vector3 muzzle = transform()->position() + Vector3{0, 1, 0};
-        Quaternion facing = Quaternion::Euler({0, heading, 0});
-        gun->ShowMuzzle(muzzle, facing);
-        gun->Fire(shot, muzzle + facing * Vector3{0, 0, 0.8f}, facing);
+        transform()->set_rotation(Quaternion::Euler({0, heading, 0}));
+        gun->Shoot({}, 50, 50);
     }
 };
 
@@ -82,6 +77,10 @@ struct Match {
             wall->transform()->set_localScale({4, 4, 2});
             wall->AddComponent<engine::BoxCollider>();
         }
+        auto gunRecord = std::make_shared<GunDataController::GunData>();
+        gunRecord->ID = "Gun_01";
+        gunRecord->Damage.Final = 30;
+        gunRecord->FireRate.Final = 90;
         for (int i = 0; i < kFighters; ++i) {
             engine::GameObject* go = world->CreateGameObject("Fighter_" + std::to_string(i));
             go->set_tag("Player");
@@ -93,10 +92,9 @@ struct Match {
             fighter->data->Team = i % 2 + 1;
             auto* shooter = go->AddComponent<Shooter>();
             shooter->body = go->AddComponent<engine::Rigidbody>();
-            engine::GameObject* gunObject = world->CreateGameObject("Gun_01", go);
-            shooter->gun = gunObject->AddComponent<BulletPool>();
-            shooter->gun->Set("Gun_01");
-            shooter->team = fighter->data->Team;
+            engine::GameObject* gunObject = world->Instantiate("Gun_01", go);
+            shooter->gun = gunObject->GetComponent<GunController>();
+            shooter->gun->Set(gunRecord, go);
             shooter->heading = uniform(0, 360);
             shooter->untilShot = uniform(0, kShotInterval);
             float angle = uniform(0, 6.2832f);

@@ -4,10 +4,12 @@
 
 #include "combat/fighter/FighterTest.h"
 #include "combat/items/CombatTemplates.h"
+#include "combat/items/GoldDropController.h"
 #include "combat/items/ItemBombController.h"
 #include "combat/items/ItemRocketController.h"
 #include "combat/items/ItemRows.h"
 #include "progression/ItemDataController.h"
+#include "progression/RewardDataController.h"
 
 namespace {
 
@@ -142,6 +144,17 @@ TEST_F(FighterItemsTest, FireRocketMarksTheFighterOfThatIdAndTheRocketFliesTwoSe
     me->FireRocket("Nobody");  // names no fighter: nothing is fired
     RunFor(3);
     EXPECT_EQ(world().FindObjectOfType<ItemRocketController>(), nullptr);
+}
+
+TEST_F(FighterItemsTest, TheOwnFightersKillDropsTheRewardTablesCoinsFourAboveTheVictim) {
+    RewardDataController::Instance()->baseData.rewardInMatch.GoldBonusPerKill = {3};
+    Fighter* enemy = Bot("E", 2);
+    enemy->transform()->set_position({5, 0, 5});
+    me->KilledEnemy("E");
+    Step();
+    auto coins = world().FindObjectsOfType<GoldDropController>();
+    ASSERT_EQ(coins.size(), 3u);
+    for (GoldDropController* coin : coins) EXPECT_EQ(coin->transform()->position(), (Vector3{5, 4, 5}));
 }
 
 }  // namespace
