@@ -1,10 +1,5 @@
 #include "match/controller/MatchCalls.h"
 
-#include "match/realtime/RealtimeConventions.h"
-#include "platform/engine/World.h"
-#include "platform/realtime/Registry.h"
-#include "platform/realtime/View.h"
-
 engine::WorldLocal<MatchCalls> MatchCalls::current_;
 
 MatchCalls& MatchCalls::Get() {
@@ -25,12 +20,7 @@ void MatchCalls::ShowMatchOverAlert(Action onComplete) const {
         onComplete();
 }
 
-void MatchCalls::AddFeedEvent(int eventType, const std::vector<std::string>& parameters) {
-    engine::World& world = engine::World::CurrentOrFail();
-    realtime::View* feed =
-        world.Module<realtime::Registry>().Find(RealtimeConventions::kMatchEventsLogViewID);
-    if (!feed) return;
-    feed->RunCall("AddEvent",
-                  {realtime::Value(realtime::Enum{eventType}), realtime::Value::ListOf(parameters)},
-                  realtime::CallInfo{});
+void MatchCalls::AddFeedEvent(MatchEventsLog::EventType eventType,
+                              const std::vector<std::string>& parameters) {
+    if (MatchEventsLog* feed = MatchEventsLog::Find()) feed->AddEvent(eventType, parameters);
 }

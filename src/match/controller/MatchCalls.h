@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "match/feed/MatchEventsLog.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WorldLocal.h"
 
@@ -30,7 +31,7 @@ struct MatchCalls {
     Action setMatchOverDialog;
     Action setBonusRewards;
     Action showBonusRewards;
-    // `ItemShowInMatchController::SpawnItem`.
+    // Places a pickup; without a handler `ItemShowInMatchController::SpawnItem` does.
     std::function<void(const std::string& itemID, engine::Vector3 position)> spawnItem;
 
     static MatchCalls& Get();
@@ -45,9 +46,8 @@ struct MatchCalls {
     void ShowReadyAlert(Action onComplete) const;
     void ShowMatchOverAlert(Action onComplete) const;
 
-    // The feed's event on this device (`MatchEventsLog::AddEvent`, through the feed's fixed view); nothing
-    // when the scene has no feed.
-    static void AddFeedEvent(int eventType, const std::vector<std::string>& parameters);
+    // The feed's event on this device; nothing when the scene has no feed.
+    static void AddFeedEvent(MatchEventsLog::EventType eventType, const std::vector<std::string>& parameters);
 
 private:
     static void Run(const Action& action) {
@@ -55,6 +55,3 @@ private:
     }
     static engine::WorldLocal<MatchCalls> current_;
 };
-
-// The feed's event types as the feed numbers them.
-enum class MatchFeedEvent { KilledEnemy = 0, PlayerJoinedMatch = 1, PlayerLeftMatch = 2 };

@@ -282,7 +282,7 @@ void MatchController::PlayerJoinedMatch(const std::string& playerID) {
     screen.SetMatchStats();
     screen.SetMiniMap();
     if (realtimeView && realtimeView->isMine())
-        MatchCalls::AddFeedEvent(static_cast<int>(MatchFeedEvent::PlayerJoinedMatch), {playerID});
+        MatchCalls::AddFeedEvent(MatchEventsLog::EventType::PlayerJoinedMatch, {playerID});
     if (IsOnlineMaster()) {
         RoomManager* room = RoomManager::Instance();
         const int before = room->roomProperties.CurrentPlayers;

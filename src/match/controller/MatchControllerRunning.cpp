@@ -2,6 +2,7 @@
 // match over and the match's remote calls.
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/items/ItemShowInMatchController.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "match/controller/MatchCalls.h"
@@ -139,7 +140,10 @@ void MatchController::StartSpawnItem(float time) {
 }
 
 void MatchController::SpawnItem(const std::string& itemID, engine::Vector3 position) {
-    if (MatchCalls::Get().spawnItem) MatchCalls::Get().spawnItem(itemID, position);
+    if (MatchCalls::Get().spawnItem)
+        MatchCalls::Get().spawnItem(itemID, position);
+    else
+        ItemShowInMatchController::SpawnItem(itemID, position);
 }
 
 // Focus and the master hand-over.
@@ -193,7 +197,7 @@ void MatchController::OnRealtimePlayerDisconnected(const realtime::Player& other
     CharacterControllerInMatch* fighter = GetPlayerById(characterID);
     if (fighter && fighter->gameObject()->GetComponent<CharacterAIController>()) return;
     GetListPlayer();
-    MatchCalls::AddFeedEvent(static_cast<int>(MatchFeedEvent::PlayerLeftMatch), {characterID});
+    MatchCalls::AddFeedEvent(MatchEventsLog::EventType::PlayerLeftMatch, {characterID});
     Extension::WaitAndDo(
         kLeftRefreshSeconds, [this] { PlayerLeftMatch(); }, this);
 }
