@@ -28,11 +28,7 @@ void SettingsDialog::Set() {
 }
 
 void SettingsDialog::SetMusicSound() {
-    const AudioController* audio = AudioController::Instance();
-    SetShown(assignObjects.musicOnIcon, audio->isBackgroundMusicOn);
-    SetShown(assignObjects.musicOffIcon, !audio->isBackgroundMusicOn);
-    SetShown(assignObjects.soundOnIcon, audio->isSoundOn);
-    SetShown(assignObjects.soundOffIcon, !audio->isSoundOn);
+    assignObjects.Show();
 }
 
 void SettingsDialog::SetFacebook() {

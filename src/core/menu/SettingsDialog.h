@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/AudioSwitches.h"
 #include "core/ui/DialogController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -12,11 +13,7 @@ class SettingsDialog : public DialogController {
                          ENGINE_METHOD(LanguageSelect), ENGINE_METHOD(AboutButton), ENGINE_METHOD(MoreGames),
                          ENGINE_METHOD(Rating), ENGINE_METHOD(Logout), ENGINE_METHOD(ExitGame))
 
-    struct AssignObjects {
-        engine::Ref<engine::GameObject> musicOnIcon;
-        engine::Ref<engine::GameObject> musicOffIcon;
-        engine::Ref<engine::GameObject> soundOnIcon;
-        engine::Ref<engine::GameObject> soundOffIcon;
+    struct AssignObjects : AudioSwitches {
         engine::Ref<engine::GameObject> facebookConnectedButton;
         engine::Ref<engine::GameObject> facebookNotConnectButton;
         engine::Ref<ui::Text> currentLanguage;

@@ -4,6 +4,7 @@
 
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "match/controller/MatchController.h"
+#include "progression/CharacterDataController.h"
 
 namespace {
 // The second place earns its medal only in a match this big.
@@ -50,4 +51,32 @@ std::vector<CharacterControllerInMatch*> MatchControllerStandIn::GetListPlayerBy
     std::stable_sort(list.begin(), list.end(),
                      [](const auto* a, const auto* b) { return KillsOf(*a) > KillsOf(*b); });
     return list;
+}
+
+engine::WorldLocal<int> MatchControllerStandIn::remainingTimeOfThisMatch{0};
+
+MatchControllerStandIn::KillTotals MatchControllerStandIn::GetKills(MatchController& match) {
+    match.GetListPlayer();
+    const auto& own = *CharacterDataController::Instance()->currentCharacterDataInMatch;
+    KillTotals totals;
+    switch (*MatchController::currentGameMode) {
+        case MatchController::GameMode::FreeKilling:
+            for (const auto& fighter : match.ListPlayer)
+                if (fighter && fighter->data && fighter->data->ID != own.ID)
+                    totals.right = std::max(totals.right, KillsOf(*fighter));
+            if (match.characterController) totals.left = KillsOf(*match.characterController);
+            break;
+        case MatchController::GameMode::TeamDeathmatch: {
+            int team[3] = {0, 0, 0};
+            for (const auto& fighter : match.ListPlayer)
+                if (fighter && fighter->data && (fighter->data->Team == 1 || fighter->data->Team == 2))
+                    team[fighter->data->Team] += KillsOf(*fighter);
+            if (own.Team == 1) totals = {team[1], team[2]};
+            if (own.Team == 2) totals = {team[2], team[1]};
+            break;
+        }
+        default:
+            break;
+    }
+    return totals;
 }

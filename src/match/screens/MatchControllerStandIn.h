@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/WorldLocal.h"
 
 class CharacterControllerInMatch;
 class MatchController;
 
 // What the screens need of the match controller that it does not offer yet: the player roles with their
-// name colours, the place of a player and the fighters of a team. Swapped for MatchController::PlayerRole,
-// MatchController::PlayerRoleColors, MatchController::GetPlayerRank and MatchController::GetListPlayerByTeam
-// once the controller has them.
+// name colours, the place of a player, the fighters of a team, the clock and the two kill totals. Swapped for
+// MatchController::PlayerRole, MatchController::PlayerRoleColors, MatchController::GetPlayerRank,
+// MatchController::GetListPlayerByTeam, MatchController::remainingTimeOfThisMatch and
+// MatchController::GetKills with totalKillsLeft and totalKillsRight once the controller has them.
 class MatchControllerStandIn {
 public:
     // clang-format off
@@ -36,4 +38,14 @@ public:
     // The fighters of ListPlayer of that team, most kills first (stable).
     static std::vector<CharacterControllerInMatch*> GetListPlayerByTeam(const MatchController& match,
                                                                         int team);
+
+    // The match clock in seconds.
+    static engine::WorldLocal<int> remainingTimeOfThisMatch;
+
+    struct KillTotals {
+        int left = 0;
+        int right = 0;
+    };
+    // Refreshes ListPlayer, then the own side's total (left) and the other side's (right) by the game mode.
+    static KillTotals GetKills(MatchController& match);
 };

@@ -8,12 +8,15 @@
 #include "match/screens/CardBonus.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
+#include "match/screens/SettingsInMatchDialog.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -159,6 +162,91 @@ GameObject* BuildCardBonus(World& w) {
     return go;
 }
 
+// The buff-item icon: the picture goes on "Icon".
+GameObject* BuildItemIcon(World& w) {
+    GameObject* go = UiBuild::Node(w, "ItemIcon", nullptr, {64, 64});
+    Picture(w, "BG", go, {64, 64}, {}, "bg_item_icon");
+    Picture(w, "Icon", go, {52, 52});
+    return go;
+}
+
+// The heads-up screen: clock and kill totals at the top, the scoreboard columns at the sides, buff icons
+// and item buttons below, the respawn bar, pop-ups and alerts in the middle.
+GameObject* BuildMatchScreen(World& w) {
+    GameObject* go = UiBuild::OverlayCanvas(w, "UIMatchController", 100);
+    auto* screen = go->AddComponent<UIMatchController>();
+    auto& a = screen->assignObjects;
+    a.uiRoot = go->GetComponent<ui::RectTransform>();
+    a.uiGameplayRoot = UiBuild::Stretched(w, "UIGameplayRoot", go)->GetComponent<ui::RectTransform>();
+    a.listPlayerLeft = UiBuild::Node(w, "ListPlayerLeft", go, {360, 400}, {-440, 60});
+    a.listPlayerRight = UiBuild::Node(w, "ListPlayerRight", go, {360, 400}, {440, 60});
+    a.listPlayerInGameMatchItem = engine::Resources::Global().LoadTemplate("ListPlayerInGameMatchItem");
+    a.timeRemaining = UiBuild::Label(w, "TimeRemaining", go, {200, 50}, {0, 330}, "", 36);
+    a.killedCountLeft = UiBuild::Label(w, "KilledCountLeft", go, {100, 50}, {-150, 330}, "0", 36);
+    a.killedCountRight = UiBuild::Label(w, "KilledCountRight", go, {100, 50}, {150, 330}, "0", 36);
+    a.matchID = UiBuild::Label(w, "MatchID", go, {400, 30}, {-400, 340}, "", 20);
+    a.listItemRoot = UiBuild::Node(w, "ListItem", go, {400, 64}, {-400, 280});
+    a.listItemInMatchRoot = UiBuild::Node(w, "ListItemInMatch", go, {600, 100}, {0, -300});
+
+    GameObject* respawn = UiBuild::Node(w, "Respawning", go, {500, 80}, {0, -120});
+    auto* respawnAnimator = respawn->AddComponent<engine::Animator>();
+    respawnAnimator->AddState("ShowRespawning", 0.3f);
+    respawnAnimator->AddState("CloseRespawning", 0.3f);
+    respawnAnimator->SetDefaultState("");
+    a.respawningRoot = respawn;
+    a.respawningBar = Picture(w, "Bar", respawn, {480, 30}, {}, "bar_respawning");
+    a.respawningBar->set_fillAmount(0);
+    a.respawningRemainingTime = UiBuild::Label(w, "RemainingTime", respawn, {100, 40}, {0, 35}, "", 30);
+
+    a.killedDeadAlertRoot = UiBuild::Node(w, "KilledDeadAlert", go, {500, 300}, {0, 120});
+    a.matchOverAlert =
+        UiBuild::Label(w, "MatchOverAlert", go, {600, 120}, {}, "MATCH OVER", 72)->gameObject();
+    a.matchOverAlert->SetActive(false);
+    GameObject* text = UiBuild::Node(w, "TextAlert", go, {600, 60}, {0, 200});
+    auto* textAnimator = text->AddComponent<engine::Animator>();
+    textAnimator->AddState("TextAlertInMatch", 0.5f);
+    textAnimator->SetDefaultState("");
+    UiBuild::Label(w, "Text", text, {600, 60}, {}, "", 32);
+    text->SetActive(false);
+    a.textAlert = text;
+
+    UiBuild::MethodButton(w, "SettingButton", go, {600, 330}, "btn_setting", "", screen, "Setting");
+    UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -200}, "btn_change_weapon", "", screen,
+                          "ChangeDefaultWeaponButtonOnClick");
+    return go;
+}
+
+// Two switches, the info blocks of a PvP and a zombie match, resume and quit.
+GameObject* BuildSettingsInMatchDialog(World& w) {
+    GameObject* main = nullptr;
+    GameObject* root = nullptr;
+    auto* d = UiBuild::DialogFrame<SettingsInMatchDialog>(w, "SettingsInMatchDialog", root, main, {720, 520});
+    auto& a = d->assignObjects;
+    UiBuild::Label(w, "Title", main, {600, 60}, {0, 210}, "SETTINGS", 40);
+    GameObject* pvp = UiBuild::Node(w, "MatchInfo", main, {600, 150}, {0, 80});
+    a.matchInfo.root = pvp;
+    a.matchInfo.matchID = UiBuild::Label(w, "MatchID", pvp, {600, 40}, {0, 50}, "", 26);
+    a.matchInfo.gameMode = UiBuild::Label(w, "GameMode", pvp, {600, 40}, {0, 0}, "", 26);
+    a.matchInfo.players = UiBuild::Label(w, "Players", pvp, {600, 40}, {0, -50}, "", 26);
+    GameObject* zombie = UiBuild::Node(w, "ZombieMatchInfo", main, {600, 150}, {0, 80});
+    a.zombieMatchInfo.root = zombie;
+    a.zombieMatchInfo.gameMode = UiBuild::Label(w, "GameMode", zombie, {600, 40}, {0, 50}, "", 26);
+    a.zombieMatchInfo.map = UiBuild::Label(w, "Map", zombie, {600, 40}, {0, 0}, "", 26);
+    a.zombieMatchInfo.players = UiBuild::Label(w, "Players", zombie, {600, 40}, {0, -50}, "", 26);
+    zombie->SetActive(false);
+    GameObject* music =
+        UiBuild::MethodButton(w, "MusicButton", main, {-150, -60}, "btn_menu", "Music", d, "ToggleMusic");
+    a.musicOnIcon = UiBuild::Label(w, "MusicOn", music, {60, 30}, {70, 0}, "On", 22)->gameObject();
+    a.musicOffIcon = UiBuild::Label(w, "MusicOff", music, {60, 30}, {70, 0}, "Off", 22)->gameObject();
+    GameObject* sound =
+        UiBuild::MethodButton(w, "SoundButton", main, {150, -60}, "btn_menu", "Sound", d, "ToggleSound");
+    a.soundOnIcon = UiBuild::Label(w, "SoundOn", sound, {60, 30}, {70, 0}, "On", 22)->gameObject();
+    a.soundOffIcon = UiBuild::Label(w, "SoundOff", sound, {60, 30}, {70, 0}, "Off", 22)->gameObject();
+    UiBuild::MethodButton(w, "ResumeButton", main, {-150, -180}, "btn_menu", "Resume", d, "ResumeMatch");
+    UiBuild::MethodButton(w, "QuitButton", main, {150, -180}, "btn_menu", "Quit", d, "QuitMatch");
+    return root;
+}
+
 }  // namespace
 
 void RegisterMatchScreenResources() {
@@ -176,4 +264,7 @@ void RegisterMatchScreenResources() {
     r.RegisterTemplate("RandomBonusRewardItemZombieMatch",
                        [](World& w) { return BuildCard(w, "RandomBonusRewardItemZombieMatch"); });
     r.RegisterTemplate("PickRandomBonusRewardDialog", BuildCardBonus);
+    r.RegisterTemplate("ItemIcon", BuildItemIcon);
+    r.RegisterTemplate("UIMatchController", BuildMatchScreen);
+    r.RegisterTemplate("SettingsInMatchDialog", BuildSettingsInMatchDialog);
 }

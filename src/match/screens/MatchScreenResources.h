@@ -3,6 +3,7 @@
 // Registers the templates of the match screens' rows, pop-ups, countdowns and card bonus
 // ("ListPlayerInGameMatchItem", "ListPlayerInMatchOverItem", "KilledEnemyAlert", "WereKilledEnemyAlert",
 // "ReadyDialog", "ReadyAlert", "PickRandomBonusRewardDialog", "RandomBonusRewardItem",
-// "RandomBonusRewardItemZombieMatch") in the process-wide resources. Safe to call more than once; the card's
-// reward cell needs RegisterUiResources.
+// "RandomBonusRewardItemZombieMatch"), the heads-up screen "UIMatchController" with its buff icon "ItemIcon"
+// and the dialog "SettingsInMatchDialog" in the process-wide resources. Safe to call more than once; the
+// card's reward cell needs RegisterUiResources.
 void RegisterMatchScreenResources();

@@ -4,33 +4,19 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "match/controller/MatchController.h"
-#include "match/realtime/RealtimeNetworkManager.h"
-#include "match/realtime/RoomManager.h"
+#include "match/screens/CurrentRoom.h"
 #include "match/screens/MatchControllerStandIn.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/RunOnce.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/localization/LocalizationManager.h"
-#include "platform/realtime/Client.h"
 #include "progression/MatchDataController.h"
 
 using engine::GameObject;
 using PlayerRole = MatchControllerStandIn::PlayerRole;
 
 namespace {
-
-// "RoomName" of the realtime client's current room; "" outside a room.
-std::string CurrentRoomName() {
-    realtime::Client* client = RealtimeNetworkManager::Client();
-    const realtime::Client::Room* room = client ? client->room() : nullptr;
-    if (!room) {
-        engine::Debug::LogWarning("ReadyDialog: not in a room; the match id stays empty");
-        return "";
-    }
-    const auto it = room->properties.find(RoomManager::AttributeName(RoomManager::RoomAttributes::RoomName));
-    return it == room->properties.end() ? "" : it->second;
-}
 
 std::vector<CharacterControllerInMatch*> Fighters(MatchController* match) {
     std::vector<CharacterControllerInMatch*> list;
@@ -55,7 +41,7 @@ void ReadyCount::PlayGoSound() {
 void ReadyDialog::Set() {
     if (assignObjects.matchID)
         assignObjects.matchID->set_text(localization::LocalizationManager::GetTermTranslation("Match ID") +
-                                        ":" + CurrentRoomName());
+                                        ":" + CurrentRoom::RoomName("ReadyDialog"));
     SetListPlayers();
     CancelInvoke();
     if (assignObjects.timeRemaining) assignObjects.timeRemaining->set_text(std::to_string(currentTime));

@@ -1,0 +1,367 @@
+#include "match/screens/UIMatchController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/items/ItemMatchCalls.h"
+#include "core/framework/Extension.h"
+#include "core/ui/DialogController.h"
+#include "match/controller/MatchController.h"
+#include "match/realtime/RealtimeNetworkManager.h"
+#include "match/screens/CurrentRoom.h"
+#include "match/screens/MatchControllerStandIn.h"
+#include "match/screens/PlayerRows.h"
+#include "match/screens/ReadyCountdowns.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/WhileAlive.h"
+#include "platform/engine/World.h"
+#include "platform/minimap/MapCanvas.h"
+#include "platform/minimap/MapMarker.h"
+#include "platform/realtime/Client.h"
+#include "platform/ui/Canvas.h"
+#include "progression/CharacterDataController.h"
+#include "progression/ItemDataController.h"
+#include "progression/MatchDataController.h"
+
+using engine::GameObject;
+using PlayerRole = MatchControllerStandIn::PlayerRole;
+
+engine::WorldLocal<std::function<void(GameObject*, const std::string&)>> UIMatchController::fillItemButton;
+
+namespace {
+
+const CharacterDataController::CharacterDataInMatch& Own() {
+    return *CharacterDataController::Instance()->currentCharacterDataInMatch;
+}
+
+bool ContainsEnergy(std::string id) {
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return id.find("energy") != std::string::npos;
+}
+
+void SetActive(const engine::Ref<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+}  // namespace
+
+std::string UIMatchController::ClockText(int seconds) {
+    const int rest = seconds % 60;
+    const int digits = rest < 0 ? -rest : rest;
+    return std::to_string(seconds / 60) + ":" + (rest < 0 ? "-" : "") + (digits < 10 ? "0" : "") +
+           std::to_string(digits);
+}
+
+// Creation and start.
+
+void UIMatchController::Awake() {
+    if (GameObject* go = Extension::GetChildByName(nullptr, "UICamera"))
+        camera = go->GetComponent<engine::Camera>();
+    engine::Resources& resources = engine::Resources::Global();
+    assignObjects.killedEnemyAlert = resources.LoadTemplate("KilledEnemyAlert");
+    assignObjects.wereKilledAlert = resources.LoadTemplate("WereKilledEnemyAlert");
+    ItemMatchCalls::Get().showTextAlert = engine::WhileAlive(
+        this, [](UIMatchController* self, const std::string& text) { self->ShowTextAlert(text); });
+}
+
+void UIMatchController::Start() {
+    SetListItems();
+    SetListItemInMatch();
+    if (assignObjects.killedCountLeft) assignObjects.killedCountLeft->set_text("0");
+    if (assignObjects.killedCountRight) assignObjects.killedCountRight->set_text("0");
+    if (assignObjects.matchID) assignObjects.matchID->set_text(CurrentRoom::RoomName("UIMatchController"));
+}
+
+void UIMatchController::SetListItems() {
+    GameObject* root = assignObjects.listItemRoot.get();
+    if (!root) return;
+    Extension::ClearAllChilds(root);
+    const auto& using_ = Own().BuffItemsUsing;
+    if (!using_) return;
+    const engine::TemplatePtr icon = engine::Resources::Global().LoadTemplate("ItemIcon");
+    for (const auto& buff : *using_) {
+        if (!buff) continue;
+        GameObject* go = icon ? Extension::AddChild(root, icon, kBuffIconScale) : nullptr;
+        GameObject* picture = go ? Extension::GetChildByName(go, "Icon", true) : nullptr;
+        auto* image = picture ? picture->GetComponent<ui::Image>() : nullptr;
+        if (!image) {
+            engine::Debug::LogWarning(
+                "UIMatchController: the template \"ItemIcon\" or its \"Icon\" is missing; no icon for " +
+                buff->ID);
+            continue;
+        }
+        image->set_sprite(ui::Sprite::Load(buff->ID + "_Icon"));
+    }
+}
+
+void UIMatchController::SetListItemInMatch() {
+    GameObject* root = assignObjects.listItemInMatchRoot.get();
+    if (!root) return;
+    Extension::ClearAllChilds(root);
+    const engine::TemplatePtr button = engine::Resources::Global().LoadTemplate("ItemInMatchUI");
+    for (const auto& item : *ItemDataController::Instance()->listItem) {
+        if (!item || ContainsEnergy(item->ID)) continue;
+        GameObject* go = button ? Extension::AddChild(root, button) : nullptr;
+        if (!go) {
+            engine::Debug::LogWarning("UIMatchController: no template \"ItemInMatchUI\"; no button for " +
+                                      item->ID);
+            continue;
+        }
+        if (*fillItemButton)
+            (*fillItemButton)(go, item->ID);
+        else
+            engine::Debug::LogWarning("UIMatchController: the item buttons are not wired; " + item->ID +
+                                      " shows an empty button");
+    }
+}
+
+// The scoreboard.
+
+void UIMatchController::FirstSetListPlayers() {
+    listPlayerInGameMatchItems.clear();
+    Extension::ClearAllChilds(assignObjects.listPlayerLeft.get());
+    Extension::ClearAllChilds(assignObjects.listPlayerRight.get());
+    MatchController* match = MatchController::Instance();
+    if (!match) return;
+    match->GetListPlayer();
+    switch (*MatchController::currentGameMode) {
+        case MatchController::GameMode::FreeKilling:
+            AddFreeKillingRows(*match);
+            break;
+        case MatchController::GameMode::TeamDeathmatch:
+            AddTeamRows(*match);
+            break;
+        default:
+            break;
+    }
+}
+
+void UIMatchController::AddFreeKillingRows(MatchController& match) {
+    if (match.ListPlayer.empty()) return;
+    // Odd places start on the left, so that a leading own fighter sits in the left column.
+    int side = MatchControllerStandIn::GetPlayerRank(match, Own().ID) % 2 == 1 ? 1 : 2;
+    const auto fighters = match.ListPlayer;
+    for (const auto& fighter : fighters) {
+        if (!fighter || !fighter->data) continue;
+        AddRow(match, fighter->data->ID, side);
+        side = side == 1 ? 2 : 1;
+    }
+}
+
+void UIMatchController::AddTeamRows(MatchController& match) {
+    const int own = Own().Team;
+    if (own != 1 && own != 2) return;
+    for (const int team : {own, own == 1 ? 2 : 1}) {
+        const int side = team == own ? 1 : 2;
+        for (CharacterControllerInMatch* fighter : MatchControllerStandIn::GetListPlayerByTeam(match, team))
+            AddRow(match, fighter->data->ID, side);
+    }
+}
+
+void UIMatchController::AddRow(MatchController& match, const std::string& playerID, int side) {
+    GameObject* column = side == 1 ? assignObjects.listPlayerLeft.get() : assignObjects.listPlayerRight.get();
+    GameObject* go = column && assignObjects.listPlayerInGameMatchItem
+                         ? Extension::AddChild(column, assignObjects.listPlayerInGameMatchItem)
+                         : nullptr;
+    auto* row = go ? go->GetComponent<ListPlayerInGameMatchItem>() : nullptr;
+    if (!row) {
+        engine::Debug::LogWarning(
+            "UIMatchController: the row template or its column is missing; no row for " + playerID);
+        return;
+    }
+    const CharacterControllerInMatch* fighter = match.GetPlayerById(playerID);
+    const auto& own = Own();
+    const PlayerRole role = playerID == own.ID                           ? PlayerRole::Me
+                            : fighter && fighter->data->Team == own.Team ? PlayerRole::Teammate
+                                                                         : PlayerRole::Enemy;
+    row->Set(playerID, role, side);
+    listPlayerInGameMatchItems.emplace_back(row);
+}
+
+void UIMatchController::SetListPlayers() {
+    for (const auto& row : listPlayerInGameMatchItems)
+        if (row) row->SetInfo();
+}
+
+// Kill totals, minimap and clock.
+
+void UIMatchController::SetMatchStats() {
+    MatchController* match = MatchController::Instance();
+    if (!match) return;
+    const MatchControllerStandIn::KillTotals totals = MatchControllerStandIn::GetKills(*match);
+    if (assignObjects.killedCountLeft) assignObjects.killedCountLeft->set_text(std::to_string(totals.left));
+    if (assignObjects.killedCountRight)
+        assignObjects.killedCountRight->set_text(std::to_string(totals.right));
+}
+
+void UIMatchController::SetMiniMap() {
+    MatchController* match = MatchController::Instance();
+    if (!match) return;
+    if (match->characterController)
+        if (auto* canvas = world().FindObjectOfType<minimap::MapCanvas>(true))
+            canvas->set_target(match->characterController->transform());
+    const int own = Own().Team;
+    for (const auto& fighter : match->ListPlayer)
+        if (fighter && fighter->mapMarker)
+            fighter->mapMarker->set_color(fighter->data->Team == own ? GameContrants::Colors::Green
+                                                                     : GameContrants::Colors::Red);
+}
+
+void UIMatchController::SetTimeRemaining() {
+    if (assignObjects.timeRemaining)
+        assignObjects.timeRemaining->set_text(ClockText(*MatchControllerStandIn::remainingTimeOfThisMatch));
+}
+
+// The respawn bar.
+
+void UIMatchController::ShowRespawning(bool isShow) {
+    if (isShow) {
+        PlayRespawnState("ShowRespawning");
+        const int seconds = MatchDataController::Instance()->baseData.PlayerRespawnTime;
+        if (assignObjects.respawningBar) assignObjects.respawningBar->set_fillAmount(0);
+        if (assignObjects.respawningRemainingTime)
+            assignObjects.respawningRemainingTime->set_text(std::to_string(seconds));
+        currentRespawningTime = seconds;
+        CancelInvoke("IntervalRespawning");
+        InvokeRepeating("IntervalRespawning", kRespawnStepSeconds, kRespawnStepSeconds);
+        isStartedRespawn = true;
+        return;
+    }
+    CancelInvoke("IntervalRespawning");
+    if (assignObjects.respawningRemainingTime) assignObjects.respawningRemainingTime->set_text("0");
+    PlayRespawnState("CloseRespawning");
+    isStartedRespawn = false;
+}
+
+void UIMatchController::Update() {
+    if (!isStartedRespawn) return;
+    const int seconds = MatchDataController::Instance()->baseData.PlayerRespawnTime;
+    ui::Image* bar = assignObjects.respawningBar.get();
+    // A respawn time of 0 or less fills the bar at once rather than dividing by it.
+    const float fill =
+        seconds > 0 && bar ? bar->fillAmount() + world().time().deltaTime / static_cast<float>(seconds) : 1;
+    if (bar) bar->set_fillAmount(std::min(fill, 1.0f));
+    if (fill >= 1) ShowRespawning(false);
+}
+
+void UIMatchController::IntervalRespawning() {
+    --currentRespawningTime;
+    if (assignObjects.respawningRemainingTime)
+        assignObjects.respawningRemainingTime->set_text(std::to_string(currentRespawningTime));
+}
+
+void UIMatchController::PlayRespawnState(const std::string& state) {
+    if (GameObject* root = assignObjects.respawningRoot.get())
+        if (auto* animator = root->GetComponent<engine::Animator>()) animator->Play(state);
+}
+
+// Pop-ups and alerts.
+
+GameObject* UIMatchController::AddPopUp(const engine::TemplatePtr& popUp) {
+    GameObject* root = assignObjects.killedDeadAlertRoot.get();
+    if (!root || !popUp) {
+        engine::Debug::LogWarning("UIMatchController: the pop-up root or template is missing; no pop-up");
+        return nullptr;
+    }
+    root->SetActive(true);
+    return Extension::AddChild(root, popUp);
+}
+
+void UIMatchController::ShowKilledEnemyAlert(const std::string& enemyName, float expEarned, int goldEarned) {
+    if (GameObject* go = AddPopUp(assignObjects.killedEnemyAlert))
+        if (auto* alert = go->GetComponent<KilledEnemyAndDeadAlert>())
+            alert->SetKilledEnemy(enemyName, expEarned, goldEarned);
+}
+
+void UIMatchController::ShowWereKilledByEnemyAlert(const std::string& enemyName) {
+    if (GameObject* go = AddPopUp(assignObjects.wereKilledAlert))
+        if (auto* alert = go->GetComponent<KilledEnemyAndDeadAlert>()) alert->SetDead(enemyName);
+}
+
+void UIMatchController::ShowReadyAlert(Action onComplete) {
+    auto* dialog = world().FindObjectOfType<ReadyDialog>(true);
+    if (!dialog) {
+        // Without the panel the fighter would never enter the match.
+        engine::Debug::LogWarning(
+            "UIMatchController: the scene has no ReadyDialog; the match goes on at once");
+        if (onComplete) onComplete();
+        return;
+    }
+    dialog->Set();
+    dialog->Show(std::move(onComplete));
+}
+
+void UIMatchController::ShowMatchOverAlert(Action onComplete) {
+    SetActive(assignObjects.matchOverAlert, true);
+    Extension::WaitAndDo(kMatchOverAlertSeconds,
+                         engine::WhileAlive(this,
+                                            [onComplete = std::move(onComplete)](UIMatchController* self) {
+                                                SetActive(self->assignObjects.matchOverAlert, false);
+                                                if (onComplete) onComplete();
+                                            }),
+                         this);
+}
+
+void UIMatchController::ShowTextAlert(const std::string& text) {
+    GameObject* alert = assignObjects.textAlert.get();
+    if (!alert) return;
+    alert->SetActive(true);
+    if (GameObject* label = Extension::GetChildByName(alert, "Text", true))
+        if (auto* t = label->GetComponent<ui::Text>()) t->set_text(text);
+    if (auto* animator = alert->GetComponent<engine::Animator>()) animator->Play("TextAlertInMatch");
+    Extension::WaitAndDo(
+        kTextAlertSeconds,
+        engine::WhileAlive(this,
+                           [](UIMatchController* self) { SetActive(self->assignObjects.textAlert, false); }),
+        this, true);
+}
+
+// Head elements and the canvas.
+
+GameObject* UIMatchController::AddUIGameplayElement(const engine::TemplatePtr& ui,
+                                                    GameObject* /*objectToFollow*/) {
+    GameObject* parent = assignObjects.uiGameplayRoot ? assignObjects.uiGameplayRoot->gameObject() : nullptr;
+    GameObject* element = ui ? Extension::AddChild(parent, ui) : nullptr;
+    if (element) listUIGameplayElement.emplace_back(element);
+    return element;
+}
+
+void UIMatchController::RemoveUIGameplayElement(GameObject* uiGameplayElement) {
+    std::erase_if(listUIGameplayElement, [&](const auto& e) { return !e || e.get() == uiGameplayElement; });
+    if (uiGameplayElement) world().Destroy(uiGameplayElement);
+}
+
+void UIMatchController::ChangeUICameraToScreenSpaceCamera() {
+    auto* canvas =
+        assignObjects.uiRoot ? assignObjects.uiRoot->gameObject()->GetComponent<ui::Canvas>() : nullptr;
+    if (!canvas) return;
+    canvas->set_renderMode(ui::RenderMode::ScreenSpaceCamera);
+    canvas->worldCamera = assignObjects.camera;
+}
+
+// Buttons.
+
+void UIMatchController::Setting() {
+    DialogController::Show("SettingsInMatchDialog", std::nullopt, nullptr, true, 1, false);
+}
+
+void UIMatchController::BackToMenu() {
+    // The leave of the connection manager, without waiting for its answer.
+    if (realtime::Client* client = RealtimeNetworkManager::Client()) client->LeaveRoom(true);
+    world().LoadScene("Menu");
+}
+
+void UIMatchController::ChangeDefaultWeaponButtonOnClick() {
+    MatchController* match = MatchController::Instance();
+    if (match && match->characterController) match->characterController->ChangeDefaultWeapon();
+}
+
+void UIMatchController::GunSelectionButtonOnClick() {
+    engine::Debug::Log("UIMatchController: the weapon picker is not in this scene yet");
+}
+
+void UIMatchController::SecondWeaponSelectionButtonOnClick() {
+    engine::Debug::Log("UIMatchController: the weapon picker is not in this scene yet");
+}
