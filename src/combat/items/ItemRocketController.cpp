@@ -29,8 +29,12 @@ ItemRocketController* ItemRocketController::Fire(GameObject* target, CharacterCo
         return nullptr;
     }
     Vector3 at = target->transform()->position();
-    GameObject* overHead = world.Find(kOverHeadPosition);
-    float height = overHead ? overHead->transform()->position().y : at.y;
+    // The match's overhead point; outside a PvP match the map's own, else the target's height.
+    float height = at.y;
+    if (MatchController* match = MatchController::Instance())
+        height = match->overHeadPosition.y;
+    else if (GameObject* overHead = world.Find(kOverHeadPosition))
+        height = overHead->transform()->position().y;
     go->transform()->set_position({at.x - kSideOffset, height, at.z});
     rocket->itemID = kTemplate;
     rocket->player = player;

@@ -71,7 +71,7 @@ void ListPlayerInGameMatchItem::Set(const std::string& id, PlayerRole role, int 
     if (name) {
         name->gameObject()->SetActive(true);
         name->set_text(characterData->Name);
-        name->set_color(MatchControllerStandIn::PlayerRoleColor(playerRole));
+        name->set_color(MatchController::PlayerRoleColors[static_cast<size_t>(playerRole)]);
     }
     if (rank) {
         rank->gameObject()->SetActive(true);
@@ -85,7 +85,7 @@ void ListPlayerInGameMatchItem::SetInfo() {
     if (auto record = ReadRecord()) characterData = record;
     if (!characterData) return;
     MatchController* match = MatchController::Instance();
-    const int place = match ? MatchControllerStandIn::GetPlayerRank(*match, playerID, true) : 1;
+    const int place = match ? match->GetPlayerRank(playerID, true) : 1;
     const int kills = PlayerRowLook::KillsOf(*characterData);
     PlayerRowLook::SetMedal(rankRoot.get(), rankIcon.get(), rankSprites, kills, place);
     if (txtKilledCount) txtKilledCount->set_text(std::to_string(kills));
@@ -96,13 +96,13 @@ void ListPlayerInGameMatchItem::SetInfo() {
 void ListPlayerInMatchOverItem::Set(const Record& record, PlayerRole role) {
     characterData = record;
     MatchController* match = MatchController::Instance();
-    const int place = match ? MatchControllerStandIn::GetPlayerRank(*match, record.ID, true) : 1;
+    const int place = match ? match->GetPlayerRank(record.ID, true) : 1;
     const int kills = PlayerRowLook::KillsOf(record);
     PlayerRowLook::SetMedal(rankRoot.get(), rankIcon.get(), rankSprites, kills, place);
     if (characterIcon) characterIcon->set_sprite(PlayerRowLook::SkinIcon(record));
     if (playerName) {
         playerName->set_text(record.Name);
-        playerName->set_color(MatchControllerStandIn::PlayerRoleColor(role));
+        playerName->set_color(MatchController::PlayerRoleColors[static_cast<size_t>(role)]);
     }
     if (killCount) killCount->set_text(std::to_string(kills));
     if (noPlayer) noPlayer->gameObject()->SetActive(false);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "match/screens/MatchControllerStandIn.h"
+#include "match/controller/MatchController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -32,7 +32,7 @@ public:
 class ListPlayerInGameMatchItem : public engine::Component {
     ENGINE_CLASS(ListPlayerInGameMatchItem, engine::Component)
 
-    using PlayerRole = MatchControllerStandIn::PlayerRole;
+    using PlayerRole = MatchController::PlayerRole;
 
     engine::Ref<ui::Image> imgcharacterIcon;
     engine::Ref<ui::Text> txtCharacterNameLeft;
@@ -62,7 +62,7 @@ private:
 class ListPlayerInMatchOverItem : public engine::Component {
     ENGINE_CLASS(ListPlayerInMatchOverItem, engine::Component)
 
-    using PlayerRole = MatchControllerStandIn::PlayerRole;
+    using PlayerRole = MatchController::PlayerRole;
 
     static constexpr float kFilledAlpha = 150.0f / 255.0f;
     static constexpr float kEmptyAlpha = 60.0f / 255.0f;

@@ -5,7 +5,6 @@
 #include "core/framework/Extension.h"
 #include "match/controller/MatchController.h"
 #include "match/screens/CurrentRoom.h"
-#include "match/screens/MatchControllerStandIn.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/RunOnce.h"
 #include "platform/engine/Console.h"
@@ -14,7 +13,7 @@
 #include "progression/MatchDataController.h"
 
 using engine::GameObject;
-using PlayerRole = MatchControllerStandIn::PlayerRole;
+using PlayerRole = MatchController::PlayerRole;
 
 namespace {
 
@@ -106,7 +105,7 @@ void ReadyDialog::SetListPlayers() {
 std::pair<int, int> ReadyDialog::AddFreeKillingRows(const Record& own) {
     MatchController* match = MatchController::Instance();
     const std::vector<CharacterControllerInMatch*> fighters = Fighters(match);
-    bool onLeft = fighters.empty() || MatchControllerStandIn::GetPlayerRank(*match, own.ID) % 2 == 1;
+    bool onLeft = fighters.empty() || match->GetPlayerRank(own.ID, false) % 2 == 1;
     int placedLeft = 0;
     int placedRight = 0;
     auto place = [&](const Record& record) {
@@ -125,14 +124,12 @@ std::pair<int, int> ReadyDialog::AddTeamRows(const Record& own) {
     int placedLeft = 1;  // the own row
     int placedRight = 0;
     if (match) {
-        for (CharacterControllerInMatch* fighter :
-             MatchControllerStandIn::GetListPlayerByTeam(*match, own.Team)) {
+        for (CharacterControllerInMatch* fighter : match->GetListPlayerByTeam(own.Team)) {
             AddRow(assignObjects.listPlayerLeftRoot.get(), *fighter->data, own);
             ++placedLeft;
         }
         const int otherTeam = own.Team == 1 ? 2 : 1;
-        for (CharacterControllerInMatch* fighter :
-             MatchControllerStandIn::GetListPlayerByTeam(*match, otherTeam)) {
+        for (CharacterControllerInMatch* fighter : match->GetListPlayerByTeam(otherTeam)) {
             AddRow(assignObjects.listPlayerRightRoot.get(), *fighter->data, own);
             ++placedRight;
         }

@@ -10,7 +10,6 @@
 #include "match/controller/MatchController.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/screens/CurrentRoom.h"
-#include "match/screens/MatchControllerStandIn.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
 #include "platform/engine/Console.h"
@@ -25,7 +24,7 @@
 #include "progression/MatchDataController.h"
 
 using engine::GameObject;
-using PlayerRole = MatchControllerStandIn::PlayerRole;
+using PlayerRole = MatchController::PlayerRole;
 
 engine::WorldLocal<std::function<void(GameObject*, const std::string&)>> UIMatchController::fillItemButton;
 
@@ -141,7 +140,7 @@ void UIMatchController::FirstSetListPlayers() {
 void UIMatchController::AddFreeKillingRows(MatchController& match) {
     if (match.ListPlayer.empty()) return;
     // Odd places start on the left, so that a leading own fighter sits in the left column.
-    int side = MatchControllerStandIn::GetPlayerRank(match, Own().ID) % 2 == 1 ? 1 : 2;
+    int side = match.GetPlayerRank(Own().ID, false) % 2 == 1 ? 1 : 2;
     const auto fighters = match.ListPlayer;
     for (const auto& fighter : fighters) {
         if (!fighter || !fighter->data) continue;
@@ -155,7 +154,7 @@ void UIMatchController::AddTeamRows(MatchController& match) {
     if (own != 1 && own != 2) return;
     for (const int team : {own, own == 1 ? 2 : 1}) {
         const int side = team == own ? 1 : 2;
-        for (CharacterControllerInMatch* fighter : MatchControllerStandIn::GetListPlayerByTeam(match, team))
+        for (CharacterControllerInMatch* fighter : match.GetListPlayerByTeam(team))
             AddRow(match, fighter->data->ID, side);
     }
 }
@@ -190,10 +189,11 @@ void UIMatchController::SetListPlayers() {
 void UIMatchController::SetMatchStats() {
     MatchController* match = MatchController::Instance();
     if (!match) return;
-    const MatchControllerStandIn::KillTotals totals = MatchControllerStandIn::GetKills(*match);
-    if (assignObjects.killedCountLeft) assignObjects.killedCountLeft->set_text(std::to_string(totals.left));
+    match->GetKills();
+    if (assignObjects.killedCountLeft)
+        assignObjects.killedCountLeft->set_text(std::to_string(match->totalKillsLeft));
     if (assignObjects.killedCountRight)
-        assignObjects.killedCountRight->set_text(std::to_string(totals.right));
+        assignObjects.killedCountRight->set_text(std::to_string(match->totalKillsRight));
 }
 
 void UIMatchController::SetMiniMap() {
@@ -211,7 +211,8 @@ void UIMatchController::SetMiniMap() {
 
 void UIMatchController::SetTimeRemaining() {
     if (assignObjects.timeRemaining)
-        assignObjects.timeRemaining->set_text(ClockText(*MatchControllerStandIn::remainingTimeOfThisMatch));
+        if (MatchController* match = MatchController::Instance())
+            assignObjects.timeRemaining->set_text(ClockText(match->remainingTimeOfThisMatch));
 }
 
 // The respawn bar.

@@ -4,7 +4,7 @@
 #include "combat/items/ItemMatchCalls.h"
 #include "core/backend/GameContrants.h"
 #include "core/framework/Extension.h"
-#include "match/screens/MatchControllerStandIn.h"
+#include "match/controller/MatchController.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/UIMatchController.h"
 #include "platform/minimap/MapCanvas.h"
@@ -58,7 +58,7 @@ TEST_F(InMatchScreenTest, TheClockShowsWholeMinutesAndTwoDigitSeconds) {
     const std::pair<int, const char*> cases[] = {{0, "0:00"},  {9, "0:09"},   {59, "0:59"},
                                                  {60, "1:00"}, {305, "5:05"}, {600, "10:00"}};
     for (const auto& [seconds, text] : cases) {
-        *MatchControllerStandIn::remainingTimeOfThisMatch = seconds;
+        match->remainingTimeOfThisMatch = seconds;
         screen->SetTimeRemaining();
         EXPECT_EQ(Text(screen->assignObjects.timeRemaining), text) << seconds;
     }

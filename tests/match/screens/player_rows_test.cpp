@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTest.h"
-#include "match/screens/MatchControllerStandIn.h"
+#include "match/controller/MatchController.h"
 #include "match/screens/PlayerRows.h"
 
 namespace {
 
 using screenstest::ScreensTest;
-using Role = MatchControllerStandIn::PlayerRole;
+using Role = MatchController::PlayerRole;
 using Record = CharacterDataController::CharacterDataInMatch;
 
 class PlayerRowsTest : public ScreensTest {
@@ -105,7 +105,7 @@ TEST_F(PlayerRowsTest, AScoreboardRowFacesTheCentreAndFollowsAReplacedRecord) {
         EXPECT_TRUE(shown->gameObject()->activeSelf());
         EXPECT_FALSE(hidden->gameObject()->activeSelf());
         EXPECT_EQ(shown->text(), "Name Bot");
-        EXPECT_EQ(shown->color(), MatchControllerStandIn::PlayerRoleColor(Role::Enemy));
+        EXPECT_EQ(shown->color(), MatchController::PlayerRoleColors[static_cast<size_t>(Role::Enemy)]);
         EXPECT_TRUE(rank->gameObject()->activeSelf());
         EXPECT_FALSE(noRank->gameObject()->activeSelf());
         EXPECT_EQ(rank->sprite().path(), "achievement_rank_4_icon");

@@ -161,13 +161,13 @@ TEST_F(ReadyCountdownTest, RowsTakeTheirRoleFromTheOwnRecord) {
     auto colourOf = [&](engine::GameObject* column, size_t i) {
         return Children(column)[i]->GetComponent<ListPlayerInMatchOverItem>()->playerName->color();
     };
-    using Role = MatchControllerStandIn::PlayerRole;
+    using Role = MatchController::PlayerRole;
     EXPECT_EQ(colourOf(dialog->assignObjects.listPlayerLeftRoot.get(), 0),
-              MatchControllerStandIn::PlayerRoleColor(Role::Teammate));
+              MatchController::PlayerRoleColors[static_cast<size_t>(Role::Teammate)]);
     EXPECT_EQ(colourOf(dialog->assignObjects.listPlayerLeftRoot.get(), 1),
-              MatchControllerStandIn::PlayerRoleColor(Role::Me));
+              MatchController::PlayerRoleColors[static_cast<size_t>(Role::Me)]);
     EXPECT_EQ(colourOf(dialog->assignObjects.listPlayerRightRoot.get(), 0),
-              MatchControllerStandIn::PlayerRoleColor(Role::Enemy));
+              MatchController::PlayerRoleColors[static_cast<size_t>(Role::Enemy)]);
 }
 
 }  // namespace
