@@ -1,4 +1,6 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "match/screens/UIMatchController.h"
+#include "platform/engine/Resources.h"
 
 #include <algorithm>
 #include <cctype>
@@ -121,8 +123,12 @@ void CharacterControllerInMatch::AssignObjects() {
     realtimeView = self->GetComponent<realtime::View>();
     audioSource = self->GetComponent<engine::AudioSource>();
 
-    // The battle screens add the head element for a fighter; they join with the in-match screens. Until then
-    // a fighter has none unless it is handed one.
+    // The screen of the mode adds the head element; the training and zombie screens come later, and a
+    // fighter without a screen has none unless it is handed one.
+    if (InClassic())
+        if (UIMatchController* screen = UIMatchController::Find())
+            TakeHeadElement(
+                screen->AddUIGameplayElement(engine::Resources::Global().LoadTemplate(kHeadElement), self));
     effectRoot = Child(self, "EffectRoot");
     mapMarker = self->GetComponent<minimap::MapMarker>();
     lockedTarget = Child(self, "LockedTarget");
@@ -226,7 +232,12 @@ void CharacterControllerInMatch::SetHeadInfo() {
 
 void CharacterControllerInMatch::OnStart() {
     if (!isMine) return;
-    // The in-match and zombie screens build their lists and minimap here once they exist.
+    if (InClassic())
+        if (UIMatchController* screen = UIMatchController::Find()) {
+            screen->FirstSetListPlayers();
+            screen->SetMiniMap();
+            screen->SetMatchStats();
+        }
     if (JoystickController* sticks = JoystickController::Find()) {
         sticks->AddAttackPointerDownEvent(
             engine::WhileAlive(this, [](CharacterControllerInMatch* self) { self->StartAttack(); }));

@@ -300,6 +300,8 @@ public:
     }
 
 protected:
+    // A PvP match, where the in-match screen and the match controller are.
+    static bool InClassic();
     void Awake() override {
         OnAwake();
     }

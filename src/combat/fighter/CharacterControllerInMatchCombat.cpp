@@ -15,6 +15,7 @@
 #include "core/framework/Master.h"
 #include "match/controller/MatchController.h"
 #include "match/feed/MatchEventsLog.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -26,10 +27,6 @@
 
 namespace {
 using Actions = CharacterControllerInMatch::Actions;
-
-bool InClassic() {
-    return *Master::currentGameMode == Master::GameMode::Classic;
-}
 
 const std::string& RandomOf(const std::vector<std::string>& names, engine::Random& random) {
     static const std::string kNone;
@@ -254,13 +251,20 @@ void CharacterControllerInMatch::Dead(const std::string& killerID) {
     if (weapon.SecondWeapon) weapon.SecondWeapon->EndAttack();
     ChangeDeadCount(StatsOf(*data).Dead + 1);
 
-    // The in-match screen's were-killed alert and stats join here once the screen exists.
-    if (isMine) AudioController::Instance()->PlaySound("snd_dead", 2.5f, true);
-    if (InClassic())
-        if (MatchController* match = MatchController::Instance())
-            if (CharacterControllerInMatch* byWhom = match->GetPlayerById(killer))
-                byWhom->KilledEnemy(data->ID);
+    MatchController* match = InClassic() ? MatchController::Instance() : nullptr;
+    CharacterControllerInMatch* byWhom = match ? match->GetPlayerById(killer) : nullptr;
+    UIMatchController* screen = InClassic() ? UIMatchController::Find() : nullptr;
+    if (isMine) {
+        if (screen && byWhom) screen->ShowWereKilledByEnemyAlert(byWhom->data->Name);
+        AudioController::Instance()->PlaySound("snd_dead", 2.5f, true);
+    }
+    if (screen) screen->SetMatchStats();
+    if (byWhom) byWhom->KilledEnemy(data->ID);
     StartRespawning();
+}
+
+bool CharacterControllerInMatch::InClassic() {
+    return *Master::currentGameMode == Master::GameMode::Classic;
 }
 
 void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
@@ -274,14 +278,20 @@ void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
         const int gold = rewards->GetGoldKilledEnemy(data->Level, victim->data->Level);
         rewards->EarnEXP(exp);
         rewards->EarnGold(gold);
+        if (UIMatchController* screen = UIMatchController::Find())
+            screen->ShowKilledEnemyAlert(victim->data->Name, exp, gold);
         AudioController::Instance()->PlaySound("snd_killedEnemy", 1.8f, true);
         DropGold(victim->transform()->position());
-        // The kill alert of the in-match screen joins here once it exists.
+    }
+    if (isMine || useAI)
         if (MatchEventsLog* feed = MatchEventsLog::Find())
             feed->AddEvent(MatchEventsLog::EventType::KilledEnemy, {data->ID, victimID});
-    }
     ChangeKillCount(StatsOf(*data).Kills + 1);
     AddEmoji(RandomOf(emojisWhenKilledEnemy, Draws()));
+    if (UIMatchController* screen = UIMatchController::Find()) {
+        screen->SetListPlayers();
+        screen->SetMatchStats();
+    }
 }
 
 void CharacterControllerInMatch::DropGold(engine::Vector3 position) {
