@@ -122,7 +122,7 @@ TEST_F(FighterTest, ManyHitsToZeroInOneFrameKillOnceAndCreditTheKillerOnce) {
     EXPECT_EQ(me->action, Actions::Dead);
     EXPECT_EQ(enemy->data->Stats->Kills, 1);
     EXPECT_FLOAT_EQ(rewards->currentRewardInMatch.EXPEarned, 12);
-    EXPECT_EQ(feed->currentLogs.size(), 1u);
+    EXPECT_EQ(feed->currentLogs.size(), 2u);  // a bot run on this device tells the feed too
 }
 
 TEST_F(FighterTest, ADeadFighterRespawnsOnceAfterTheRespawnTimeAtASpawnPoint) {

@@ -293,8 +293,7 @@ TEST_F(ItemsTest, ABombWhoseThrowerIsGoneLandsForTheThrowersIdAndTeam) {
 }
 
 TEST_F(ItemsTest, ARocketAppearsBesideItsTargetAtTheOverheadHeightAndFliesAtItsSpeed) {
-    GameObject* overHead = world().CreateGameObject("OverHeadPosition");
-    overHead->transform()->set_position({0, 30, 0});
+    match->overHeadPosition = {0, 30, 0};
     CharacterControllerInMatch* me = Fighter("Me", {0, 0, 0}, "P1", 1, true);
     CharacterControllerInMatch* enemy = Fighter("Enemy", {10, 0, 5}, "P2", 2);
     for (float dt : {1.0f / 30, 1.0f / 10}) {
