@@ -240,6 +240,8 @@ TEST_F(FighterTest, ASwingLastsHalfASecondCarriesTheWeaponsDamageAndABotSwingsOn
     bot->SetWeapon(WeaponTypes::SecondWeapon);
     Step();
     auto* brain = bot->gameObject()->GetComponent<CharacterAIController>();
+    // The test drives the brain's attack wish itself; its own checks stay off.
+    brain->CancelInvoke();
     brain->isStartAttack = true;
     bot->StartAttack();
     EXPECT_TRUE(bot->status.SecondWeaponAttacking);
