@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/FighterTest.h"
 #include "combat/items/CombatTemplates.h"
 #include "combat/weapons/BulletController.h"
@@ -154,6 +155,9 @@ TEST_F(GunsTest, AMeleeSwingHitsEachEnemyInItsWindowOnceAndNeverTheWielderOrItsT
     Fighter* mate = Bot("M", 1);
     mate->transform()->set_position({-0.4f, 0, 1.5f});
     Step();
+    // The test swings by hand; the bots' own brains stay still.
+    for (Fighter* f : {wielder, enemy, mate})
+        f->gameObject()->GetComponent<CharacterAIController>()->CancelInvoke();
 
     for (float expected : {60.0f, 20.0f}) {
         wielder->doSecondWeaponAttack({0, 0, 0}, engine::Quaternion::identity(), 50, 50);
