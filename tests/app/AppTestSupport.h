@@ -14,6 +14,14 @@ namespace apptest {
 
 namespace fs = std::filesystem;
 
+// The part of a terminal transcript from `from` up to (not including) `to`, or to its end; "" without `from`.
+inline std::string Between(const std::string& s, const std::string& from, const std::string& to) {
+    size_t a = s.find(from);
+    if (a == std::string::npos) return "";
+    size_t b = s.find(to, a + from.size());
+    return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
 // A fresh folder of the test's own, removed at the end; the app tests keep their data folders in one.
 class TempFolder {
 public:

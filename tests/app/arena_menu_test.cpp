@@ -28,12 +28,6 @@ protected:
         EXPECT_EQ(app.Run(out, err), 0) << err.str();
         return out.str();
     }
-    static std::string After(const std::string& s, const std::string& from, const std::string& to) {
-        size_t a = s.find(from);
-        if (a == std::string::npos) return "";
-        size_t b = s.find(to, a + from.size());
-        return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
-    }
 
     apptest::TempFolder folder_;
 };
@@ -51,29 +45,29 @@ TEST_F(ArenaMenuTest, ThePlayerTapsThroughTheHeaderSettingsLanguageAndLogout) {
         "tap LogoutButton\n"
         "wait 1.5\n");
 
-    const std::string menu = After(out, "> wait 1", "> tap SettingButton");
+    const std::string menu = apptest::Between(out, "> wait 1", "> tap SettingButton");
     EXPECT_NE(menu.find("CharacterName: \"Player 01\""), std::string::npos) << menu;
     EXPECT_NE(menu.find("EnergyValue: \"100/100\""), std::string::npos) << menu;
     EXPECT_NE(menu.find("VIPButton: button \"VIP\""), std::string::npos) << menu;
     EXPECT_NE(menu.find("GoToPVPMatchButton: button \"Battle\""), std::string::npos) << menu;
 
-    const std::string settings = After(out, "> tap SettingButton", "> tap SoundButton");
+    const std::string settings = apptest::Between(out, "> tap SettingButton", "> tap SoundButton");
     EXPECT_NE(settings.find("SoundButton: button \"Sound On\""), std::string::npos) << settings;
     EXPECT_NE(settings.find("LanguageButton: button \"English\""), std::string::npos) << settings;
-    const std::string sound = After(out, "> tap SoundButton", "> tap LanguageButton");
+    const std::string sound = apptest::Between(out, "> tap SoundButton", "> tap LanguageButton");
     EXPECT_NE(sound.find("SoundButton: button \"Sound Off\""), std::string::npos) << sound;
 
-    const std::string picked = After(out, "> tap Français", "> tap OKButton");
+    const std::string picked = apptest::Between(out, "> tap Français", "> tap OKButton");
     EXPECT_NE(picked.find("LanguageItem: button \"Français (current)\""), std::string::npos) << picked;
     // The menu is built again in the new language, which the settings then name.
-    const std::string again = After(out, "> wait 2", "> tap LogoutButton");
+    const std::string again = apptest::Between(out, "> wait 2", "> tap LogoutButton");
     EXPECT_EQ(again.find("LanguageSelectionDialog"), std::string::npos) << again;
     EXPECT_NE(again.find("LanguageButton: button \"Français\""), std::string::npos) << again;
     EXPECT_NE(again.find("SoundButton: button \"Sound Off\""), std::string::npos) << again;
 
-    const std::string loggingOut = After(out, "> tap LogoutButton", "> wait 1.5");
+    const std::string loggingOut = apptest::Between(out, "> tap LogoutButton", "> wait 1.5");
     EXPECT_NE(loggingOut.find("Text: \"Loging out...\""), std::string::npos) << loggingOut;
-    const std::string gone = After(out, "> wait 1.5", "Bye.");
+    const std::string gone = apptest::Between(out, "> wait 1.5", "Bye.");
     EXPECT_EQ(gone.find("MenuCanvas"), std::string::npos) << gone;
 }
 

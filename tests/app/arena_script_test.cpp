@@ -82,12 +82,6 @@ protected:
         if (keep) *keep = app_.get();
         return out.str();
     }
-    static std::string Between(const std::string& s, const std::string& from, const std::string& to) {
-        size_t a = s.find(from);
-        if (a == std::string::npos) return "";
-        size_t b = s.find(to, a + from.size());
-        return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
-    }
     apptest::TempFolder folder_;
     std::unique_ptr<arena::ArenaApp> app_;
     std::string err_;
@@ -96,7 +90,7 @@ protected:
 TEST_F(ArenaScriptTest, ConfirmAlertIsDrawnTappedYesAndClosed) {
     std::string out = RunScript("screen\ntap Keep\nwait 0.5\nquit\nscreen\n", 0);
 
-    std::string first = Between(out, "> screen", "> tap");
+    std::string first = apptest::Between(out, "> screen", "> tap");
     // The dialog root draws above the menu; the alert's texts are plain, its buttons numbered first.
     EXPECT_LT(first.find("== DialogRoot =="), first.find("== MenuCanvas =="));
     EXPECT_NE(first.find("Title: \"KEEP CHANGES\""), std::string::npos) << first;
@@ -109,9 +103,9 @@ TEST_F(ArenaScriptTest, ConfirmAlertIsDrawnTappedYesAndClosed) {
     EXPECT_EQ(first.find("Hidden"), std::string::npos);
 
     // The tap reached Yes through the pointer; the alert's close takes 0.4 s.
-    std::string tapped = Between(out, "> tap Keep", "> wait");
+    std::string tapped = apptest::Between(out, "> tap Keep", "> wait");
     EXPECT_NE(tapped.find("Status: \"Saved\""), std::string::npos) << tapped;
-    std::string closed = Between(out, "> wait 0.5", "> quit");
+    std::string closed = apptest::Between(out, "> wait 0.5", "> quit");
     EXPECT_EQ(closed.find("DialogRoot"), std::string::npos) << closed;
     EXPECT_NE(closed.find("[1] NameField"), std::string::npos) << closed;
     EXPECT_EQ(out.find("> screen", out.find("> quit")), std::string::npos);  // nothing after quit
@@ -131,8 +125,9 @@ TEST_F(ArenaScriptTest, FailedStepsGoToErrorsWithTheirLineNumbersThePlayGoesOnAn
         "jump\n"
         "SCREEN\n",
         1, &app);
-    EXPECT_NE(Between(out, "> tap 2", "> wait").find("Status: \"Discarded\""), std::string::npos) << out;
-    EXPECT_NE(Between(out, "> type NameField", "> tap 42").find("NameField: input \"Tom\""),
+    EXPECT_NE(apptest::Between(out, "> tap 2", "> wait").find("Status: \"Discarded\""), std::string::npos)
+        << out;
+    EXPECT_NE(apptest::Between(out, "> type NameField", "> tap 42").find("NameField: input \"Tom\""),
               std::string::npos)
         << out;
     const std::string script = (folder_ / "script").string();
@@ -144,7 +139,7 @@ TEST_F(ArenaScriptTest, FailedStepsGoToErrorsWithTheirLineNumbersThePlayGoesOnAn
     EXPECT_EQ(out.find("No widget"), std::string::npos);
     EXPECT_EQ(out.find("a comment"), std::string::npos);
     // The step after the failures ran, in another case.
-    EXPECT_NE(Between(out, "> SCREEN", "Bye.").find("NameField"), std::string::npos) << out;
+    EXPECT_NE(apptest::Between(out, "> SCREEN", "Bye.").find("NameField"), std::string::npos) << out;
     // 0.5 s of frames at 30 a second, plus the two first frames and the tap's two.
     EXPECT_EQ(app->world().time().frameCount, 2 + 2 + 15);
 }

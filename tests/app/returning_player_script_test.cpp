@@ -48,12 +48,6 @@ protected:
            {{"Data", {{"TutorialData", R"({"ListTutorialDone":["Tutorial_Training"]})"}}}});
         Close();
     }
-    static std::string After(const std::string& s, const std::string& from, const std::string& to) {
-        size_t a = s.find(from);
-        if (a == std::string::npos) return "";
-        size_t b = s.find(to, a + from.size());
-        return s.substr(a, b == std::string::npos ? std::string::npos : b - a);
-    }
 
     apptest::TempFolder folder_;
 };
@@ -72,12 +66,12 @@ TEST_F(ReturningPlayerTest, LogsInByItselfReachesTheMenuLogsOutAndLogsInAgain) {
                                         "tap GuestButton\n"
                                         "wait 6\n"),
                                  &scene);
-    const std::string menu = After(out, "> wait 6", "> tap SettingButton");
+    const std::string menu = apptest::Between(out, "> wait 6", "> tap SettingButton");
     EXPECT_NE(menu.find("CharacterName: \"rookie1\""), std::string::npos) << menu;
     EXPECT_NE(menu.find("GoToPVPMatchButton"), std::string::npos) << menu;
-    const std::string sound = After(out, "> tap SoundButton", "> tap LogoutButton");
+    const std::string sound = apptest::Between(out, "> tap SoundButton", "> tap LogoutButton");
     EXPECT_NE(sound.find("SoundButton: button \"Sound Off\""), std::string::npos) << sound;
-    const std::string login = After(out, "> wait 2", "> tap GuestButton");
+    const std::string login = apptest::Between(out, "> wait 2", "> tap GuestButton");
     EXPECT_NE(login.find("GuestButton"), std::string::npos) << login;
     EXPECT_EQ(login.find("MenuCanvas"), std::string::npos) << login;
     const std::string again = out.substr(out.rfind("> wait 6"));
