@@ -25,8 +25,6 @@ struct MatchCalls {
     std::function<void(Action onComplete)> showReadyAlert;
     // Shows the match-over alert and runs the action when it has hidden itself.
     std::function<void(Action onComplete)> showMatchOverAlert;
-    // `WeaponSelectionDialog::Set`.
-    Action setWeaponSelection;
     // `MatchOverDialog::Set`, `PickRandomBonusRewardDialog::Set` and `::Show`.
     Action setMatchOverDialog;
     Action setBonusRewards;

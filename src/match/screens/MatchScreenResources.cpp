@@ -10,6 +10,7 @@
 #include "match/screens/ReadyCountdowns.h"
 #include "match/screens/SettingsInMatchDialog.h"
 #include "match/screens/UIMatchController.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -267,4 +268,5 @@ void RegisterMatchScreenResources() {
     r.RegisterTemplate("ItemIcon", BuildItemIcon);
     r.RegisterTemplate("UIMatchController", BuildMatchScreen);
     r.RegisterTemplate("SettingsInMatchDialog", BuildSettingsInMatchDialog);
+    RegisterWeaponSelectionDialogResources();
 }

@@ -12,6 +12,7 @@
 #include "match/screens/CurrentRoom.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
@@ -360,9 +361,11 @@ void UIMatchController::ChangeDefaultWeaponButtonOnClick() {
 }
 
 void UIMatchController::GunSelectionButtonOnClick() {
-    engine::Debug::Log("UIMatchController: the weapon picker is not in this scene yet");
+    if (WeaponSelectionDialog* picker = WeaponSelectionDialog::Find())
+        picker->Show(GameContrants::WeaponTypes::Gun);
 }
 
 void UIMatchController::SecondWeaponSelectionButtonOnClick() {
-    engine::Debug::Log("UIMatchController: the weapon picker is not in this scene yet");
+    if (WeaponSelectionDialog* picker = WeaponSelectionDialog::Find())
+        picker->Show(GameContrants::WeaponTypes::SecondWeapon);
 }
