@@ -6,6 +6,7 @@
 #include "core/ui/RewardItem.h"
 #include "core/ui/UiBuild.h"
 #include "match/screens/CardBonus.h"
+#include "match/screens/MatchOverDialog.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
 #include "match/screens/SettingsInMatchDialog.h"
@@ -265,6 +266,7 @@ void RegisterMatchScreenResources() {
     r.RegisterTemplate("RandomBonusRewardItemZombieMatch",
                        [](World& w) { return BuildCard(w, "RandomBonusRewardItemZombieMatch"); });
     r.RegisterTemplate("PickRandomBonusRewardDialog", BuildCardBonus);
+    r.RegisterTemplate("MatchOverDialog", BuildMatchOverDialog);
     r.RegisterTemplate("ItemIcon", BuildItemIcon);
     r.RegisterTemplate("UIMatchController", BuildMatchScreen);
     r.RegisterTemplate("SettingsInMatchDialog", BuildSettingsInMatchDialog);

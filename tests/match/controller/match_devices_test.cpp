@@ -243,7 +243,7 @@ TEST_F(DevicesMatchTest, TheMatchEndsOnceOnEveryDevice) {
         EXPECT_EQ(1, d->Do([] { return QuestProgress("DailyQuest_CompleteMatch"); }));
         EXPECT_EQ(1, d->Do([] { return AchievementProgress("Achievement_CompleteMatch"); }));
         EXPECT_EQ(1, toldBy[d]->bonusShown);
-        EXPECT_EQ(1, toldBy[d]->resultsFilled);
+        EXPECT_TRUE(d->Do([d] { return ResultsFilled(d->tw.world()); }));
         EXPECT_EQ(0, toldBy[d]->clockShown.back());
     }
     EXPECT_TRUE(b.tw.log().Contains("Match Over again"));
