@@ -478,6 +478,28 @@ TEST_F(MatchOverDialogTest, AWatchedVideoDoublesEverythingOnceAndTheBarFollows) 
     EXPECT_EQ(a.expEarn->text(), "80");
 }
 
+TEST_F(MatchOverDialogTest, ADoublingThatCrossesALevelMovesTheBarOnToIt) {
+    Roster({5, 2}, 1);
+    const int level = character()->dataOnServer.Level;
+    const int startEXP = character()->dataOnServer.EXP;
+    const int first = character()->GetMaxEXPAtLevel(level);
+    // Each grant fills 60 % of what the level still needs: the second crosses it.
+    const int grant = (first - startEXP) * 6 / 10;
+    Earned(static_cast<float>(grant), 0);
+    dialog->Set();
+    EXPECT_EQ(dialog->newLevel, level);
+    AdvertLoaded();
+    adsSdk().settings().show = ads::AdSettings::ShowOutcome::Rewarded;
+    dialog->x2RewardsButtonOnClick();
+    RunFor(3);
+    EXPECT_EQ(dialog->newLevel, level + 1);
+    EXPECT_EQ(dialog->remainingEXP, startEXP + 2 * grant - first);
+    ASSERT_TRUE(RunUntil([&] { return !dialog->isStartedIncreaseEXP; }, 30 * 12));
+    EXPECT_EQ(dialog->currentLevel, level + 1);
+    EXPECT_EQ(Sounds("snd_getReward"), 1);
+    EXPECT_EQ(world().FindObjectsOfType<CongratulationDialog>().size(), 1u);
+}
+
 TEST_F(MatchOverDialogTest, AVideoThatFailsOrIsClosedEarlyPaysNothingAndTheOfferStays) {
     using Outcome = ads::AdSettings::ShowOutcome;
     Roster({5, 2}, 1);
