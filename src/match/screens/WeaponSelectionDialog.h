@@ -36,9 +36,9 @@ public:
     bool isLocked = false;
 
     // "gun" in the id (any case) makes a gun, else "sword" or "axe" a second weapon; none for anything else.
-    static std::optional<WeaponTypes> WeaponTypeOfID(const std::string& weaponID);
+    static std::optional<WeaponTypes> WeaponTypeOfID(const std::string& id);
 
-    void Set(const std::string& weaponID, bool isEquiping, bool isLocked);
+    void Set(const std::string& id, bool equiping, bool locked);
     void SetEquip(bool isEquip);
     // The cell's tap: writes the choice into the three records and re-arms the own fighter.
     void EquipWeapon();
