@@ -61,7 +61,7 @@ void ItemShowInMatchController::HitCollider(GameObject* obj) {
 }
 
 void ItemShowInMatchController::GiveItem(CharacterControllerInMatch& fighter) {
-    auto& having = fighter.data.ItemsHaving;
+    auto& having = fighter.data->ItemsHaving;
     if (!having) having = std::make_shared<ItemDataController::ListItemData>();
     auto entry = std::find_if(having->begin(), having->end(),
                               [&](const auto& item) { return item && item->ID == itemID; });
@@ -80,7 +80,7 @@ void ItemShowInMatchController::GiveItem(CharacterControllerInMatch& fighter) {
 }
 
 void ItemShowInMatchController::GiveEnergy(CharacterControllerInMatch& fighter) {
-    auto& data = fighter.data;
+    auto& data = *fighter.data;
     ItemMatchCalls& calls = ItemMatchCalls::Get();
     if (data.CurrentEnergy >= data.MaxEnergyToPowerUp) {
         if (fighter.isMine && calls.showTextAlert) calls.showTextAlert("Energy Full!");
