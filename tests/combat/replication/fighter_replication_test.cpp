@@ -259,4 +259,27 @@ TEST_F(FighterReplicationTest, MalformedCallArgumentsAreLoggedAndChangeNothing) 
     }
 }
 
+TEST_F(FighterReplicationTest, OnlyTheMastersCopyOfABotDrivesItAndAnnouncesIt) {
+    BothFighters();
+    master.Do([&] {
+        auto bot = Master::CloneObject(*CharacterDataController::Instance()->currentCharacterDataInMatch);
+        bot.ID = "Bot_1";
+        bot.Team = 3;
+        ASSERT_TRUE(master.client->Instantiate("CharacterAIInMatchOnline", {5, 0, 5},
+                                               engine::Quaternion::identity(), 0,
+                                               {json::Bytes(Master::ObjectToByteArray(bot))}));
+    });
+    ASSERT_TRUE(net.RunUntil([&] { return Fighter(other, "Bot_1"); }));
+    net.Step(3);
+    EXPECT_TRUE(Fighter(master, "Bot_1")->useAI);
+    EXPECT_FALSE(Fighter(other, "Bot_1")->useAI);
+    for (Device* d : {&master, &other}) EXPECT_EQ(Count(d->calls, "PlayerJoinedMatch Bot_1 from 1"), 1);
+
+    // The bot's counts come from the master alone.
+    master.Do([&] { Fighter(master, "Bot_1")->ChangeKillCount(2); });
+    other.Do([&] { Fighter(other, "Bot_1")->ChangeKillCount(7); });
+    net.Step(4);
+    for (Device* d : {&master, &other}) EXPECT_EQ(Kills(*d, "Bot_1"), 2);
+}
+
 }  // namespace
