@@ -1,5 +1,6 @@
 #include "combat/fighter/CharacterControllerInMatchOnline.h"
 
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -26,6 +27,34 @@ bool ReadArg(const Value& value, T& out) {
     return true;
 }
 
+// Numbers from the wire must be numbers: a NaN or an infinity would spread into health, places and timers.
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+bool Finite(engine::Vector3 v) {
+    return Finite(v.x) && Finite(v.y) && Finite(v.z);
+}
+bool Finite(engine::Quaternion q) {
+    return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w);
+}
+
+template <class T>
+bool ReadFinite(const Value& value, T& out) {
+    const T* v = value.Get<T>();
+    if (!v || !Finite(*v)) return false;
+    out = *v;
+    return true;
+}
+bool ReadArg(const Value& value, float& out) {
+    return ReadFinite(value, out);
+}
+bool ReadArg(const Value& value, engine::Vector3& out) {
+    return ReadFinite(value, out);
+}
+bool ReadArg(const Value& value, engine::Quaternion& out) {
+    return ReadFinite(value, out);
+}
+
 bool ReadArg(const Value& value, GameContrants::WeaponTypes& out) {
     GameContrants::WeaponTypes type{};
     if (!value.GetEnum(type)) return false;
@@ -40,9 +69,9 @@ bool ReadArg(const Value& value, std::vector<engine::Vector3>& out) {
     if (!list) return false;
     out.clear();
     for (const Value& item : *list) {
-        const engine::Vector3* point = item.Get<engine::Vector3>();
-        if (!point) return false;
-        out.push_back(*point);
+        engine::Vector3 point;
+        if (!ReadArg(item, point)) return false;
+        out.push_back(point);
     }
     return true;
 }
@@ -89,6 +118,15 @@ void CharacterControllerInMatchOnline::BindCalls() {
     Bind<Vector3, Quaternion, std::vector<Vector3>, float, float>("doShoot", &Self::doShoot);
     Bind<Vector3, Quaternion, float, float>("doSecondWeaponAttack", &Self::doSecondWeaponAttack);
     Bind<>("PowerUp", &Self::PowerUp);
+    Bind<std::string>("HoldItem", &Self::HoldItem);
+    Bind<Vector3>("ThrowItem", &Self::ThrowItem);
+    Bind<std::string>("FireRocket", [](Self& self, const std::string& id) { self.FireRocket(id); });
+    Bind<float>("GetHeal", &Self::GetHeal);
+    Bind<float>("GetShield", &Self::GetShield);
+    Bind<float>("UseMagnet", &Self::UseMagnet);
+    Bind<std::string>("LockedTarget", &Self::LockedTarget);
+    Bind<std::string>("UnlockedTarget", &Self::UnlockedTarget);
+    Bind<float, float>("SlowMovement", &Self::SlowMovement);
     Bind<Vector3>("Respawn", &Self::Respawn);
     Bind<std::string, float>("RPC_AddEmoji", &Self::RPC_AddEmoji);
     Bind<json::Bytes>("ChangeFullData", &Self::ChangeFullData);
@@ -97,6 +135,10 @@ void CharacterControllerInMatchOnline::BindCalls() {
     Bind<std::string>("Dead", &Self::Dead);
     Bind<int32_t>("SendChangeDeadCount", &Self::SendChangeDeadCount);
     Bind<int32_t>("SendChangeKillCount", &Self::SendChangeKillCount);
+}
+
+bool CharacterControllerInMatchOnline::Sends() const {
+    return realtimeView && realtimeView->isMine() && IsControlledHere();
 }
 
 void CharacterControllerInMatchOnline::SendToOthers(const char* method, realtime::Args args) {
@@ -174,6 +216,53 @@ bool CharacterControllerInMatchOnline::SetAction(const std::string& actionName, 
     if (!changed || !sendToOthers) return false;
     if (Sends()) SendToOthers("SetAction", {actionName, true});
     return true;
+}
+
+// Items and their effects: each device resolves a -1 from its own item table.
+
+void CharacterControllerInMatchOnline::HoldItem(const std::string& itemID) {
+    CharacterControllerInMatch::HoldItem(itemID);
+    if (Sends()) SendToOthers("HoldItem", {itemID});
+}
+
+void CharacterControllerInMatchOnline::ThrowItem(engine::Vector3 position) {
+    CharacterControllerInMatch::ThrowItem(position);
+    if (Sends()) SendToOthers("ThrowItem", {position});
+}
+
+void CharacterControllerInMatchOnline::FireRocket(const std::string& targetPlayerID) {
+    CharacterControllerInMatch::FireRocket(targetPlayerID);
+    if (Sends()) SendToOthers("FireRocket", {targetPlayerID});
+}
+
+void CharacterControllerInMatchOnline::GetHeal(float healPercent) {
+    CharacterControllerInMatch::GetHeal(healPercent);
+    if (Sends()) SendToOthers("GetHeal", {healPercent});
+}
+
+void CharacterControllerInMatchOnline::GetShield(float seconds) {
+    CharacterControllerInMatch::GetShield(seconds);
+    if (Sends()) SendToOthers("GetShield", {seconds});
+}
+
+void CharacterControllerInMatchOnline::UseMagnet(float seconds) {
+    CharacterControllerInMatch::UseMagnet(seconds);
+    if (Sends()) SendToOthers("UseMagnet", {seconds});
+}
+
+void CharacterControllerInMatchOnline::LockedTarget(const std::string& alertName) {
+    CharacterControllerInMatch::LockedTarget(alertName);
+    if (Sends()) SendToOthers("LockedTarget", {alertName});
+}
+
+void CharacterControllerInMatchOnline::UnlockedTarget(const std::string& alertName) {
+    CharacterControllerInMatch::UnlockedTarget(alertName);
+    if (Sends()) SendToOthers("UnlockedTarget", {alertName});
+}
+
+void CharacterControllerInMatchOnline::SlowMovement(float percentSlow, float seconds) {
+    CharacterControllerInMatch::SlowMovement(percentSlow, seconds);
+    if (Sends()) SendToOthers("SlowMovement", {percentSlow, seconds});
 }
 
 void CharacterControllerInMatchOnline::Respawn(engine::Vector3 newPosition) {

@@ -28,6 +28,16 @@ public:
     void PowerUp() override;
     bool SetAction(const std::string& actionName, bool sendToOthers) override;
     void KilledEnemy(const std::string& victimID) override;
+    void HoldItem(const std::string& itemID) override;
+    void ThrowItem(engine::Vector3 position) override;
+    using CharacterControllerInMatch::FireRocket;
+    void FireRocket(const std::string& targetPlayerID) override;
+    void GetHeal(float healPercent) override;
+    void GetShield(float seconds) override;
+    void UseMagnet(float seconds) override;
+    void LockedTarget(const std::string& alertName) override;
+    void UnlockedTarget(const std::string& alertName) override;
+    void SlowMovement(float percentSlow, float seconds) override;
     void Respawn(engine::Vector3 newPosition) override;
     void RPC_AddEmoji(const std::string& emojiName, float seconds) override;
     void ChangeFullData(const json::Bytes& fullData) override;
@@ -47,8 +57,9 @@ private:
     void BindCalls();
     template <class... Params, class Operation>
     void Bind(const char* method, Operation operation);
-    // Sends only from the controlling device, and only with a view.
-    bool Sends() const { return realtimeView && IsControlledHere(); }
+    // Sends only from the controlling device, and only through a view of its own: a bot's copy on another
+    // device counts as a bot until its start, but its calls could not pass the owner's sender check.
+    bool Sends() const;
     void SendToOthers(const char* method, realtime::Args args);
     // A call on a scene view (the match controller's, the event feed's); a missing view is logged.
     void SendOnSceneView(int32_t viewID, const char* method, realtime::Target target, realtime::Args args);

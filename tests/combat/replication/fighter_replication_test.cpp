@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "combat/fighter/CharacterControllerInMatchOnline.h"
 #include "combat/fighter/FighterTest.h"
+#include "combat/items/CombatTemplates.h"
+#include "combat/items/ItemRocketController.h"
+#include "combat/items/ItemRows.h"
 #include "match/TwoDevicesInARoom.h"
 #include "match/realtime/RealtimeConventions.h"
 #include "match/sync/SmoothMovement.h"
@@ -52,10 +58,18 @@ protected:
             engine::World& w = d.tw.world();
             w.console().capacity = 100000;
             ASSERT_TRUE(FighterTemplates::Register(w.resources()));
+            ASSERT_EQ(CombatTemplates::Register(w.resources()), std::vector<std::string>{});
             w.resources().RegisterTemplate("Gun_01", GunTemplate);
             GunDataController::Instance()->listGunData = {fightertest::Gun("Gun_01", 30, 60)};
             fightertest::StartTestMatch(w, {{10, 0, 10}, {-10, 0, -10}});
+            // Each device resolves a -1 of an item from its own table.
+            itemrows::DesignItems({{"Item_Bomb", 150.0f},
+                                   {"Item_Health", 30.0f},
+                                   {"Item_Shield", 2.0f},
+                                   {"Item_Magnet", 10.0f},
+                                   {"Item_Rocket", 200.0f}});
             auto& me = *CharacterDataController::Instance()->currentCharacterDataInMatch;
+            me.CharacterSkinID = "CharacterSkin_01";
             me.ID = id;
             me.Name = id;
             me.Team = id == "A" ? 1 : 2;
@@ -209,6 +223,7 @@ TEST_F(FighterReplicationTest, ALateJoinerGetsTheCurrentFullDataOfThePlayers) {
         a->ChangeKillCount(3);
         a->ChangeDeadCount(2);
         a->status.UsingShield = true;
+        a->HoldItem("Item_Bomb");
     });
     net.Step(2);
 
@@ -222,6 +237,10 @@ TEST_F(FighterReplicationTest, ALateJoinerGetsTheCurrentFullDataOfThePlayers) {
     EXPECT_EQ(Kills(other, "A"), 3);
     EXPECT_EQ(Deaths(other, "A"), 2);
     EXPECT_TRUE(copy->status.UsingShield);
+    // The held item is put in the copy's hand again.
+    EXPECT_TRUE(copy->status.HoldingItem);
+    EXPECT_EQ(copy->status.HoldingItemID, "Item_Bomb");
+    EXPECT_TRUE(other.Do([&] { return copy->holdingItemGO != nullptr; }));
     // The newcomer's own fighter answered too, with what the master already knew.
     EXPECT_EQ(Count(other.calls, "PlayerJoinedMatch B from 2"), 1);
 }
@@ -242,6 +261,15 @@ TEST_F(FighterReplicationTest, MalformedCallArgumentsAreLoggedAndChangeNothing) 
          {Vector3{}, engine::Quaternion::identity(), rt::Value::List{int32_t(1)}, 1.0f, 2.0f},
          "wrong kinds"},
         {"doShoot", {Vector3{}}, "wrong kinds"},
+        {"GetHeal", {"ten"}, "wrong kinds"},
+        {"GetHeal", {std::numeric_limits<float>::quiet_NaN()}, "wrong kinds"},
+        {"GetShield", {}, "wrong kinds"},
+        {"SlowMovement", {40.0f}, "wrong kinds"},
+        {"SlowMovement", {40.0f, std::numeric_limits<float>::infinity()}, "wrong kinds"},
+        {"ThrowItem", {Vector3{std::numeric_limits<float>::quiet_NaN(), 0, 0}}, "wrong kinds"},
+        {"HoldItem", {int32_t(4)}, "wrong kinds"},
+        {"FireRocket", {}, "wrong kinds"},
+        {"LockedTarget", {true}, "wrong kinds"},
         {"ChangeFullData", {json::Bytes{1, 2, 3}}, "no full-data record"},
         {"ChangeStatus", {json::Bytes{}}, "no status record"},
     };
@@ -256,7 +284,81 @@ TEST_F(FighterReplicationTest, MalformedCallArgumentsAreLoggedAndChangeNothing) 
         EXPECT_EQ(Kills(other, "A"), 0);
         EXPECT_EQ(GunOf(other, "A")->shots, 0);
         EXPECT_EQ(copy->data->DefaultWeapon, GameContrants::WeaponTypes::Gun);
+        EXPECT_EQ(copy->data->CurrentHealth, 100);
+        EXPECT_FALSE(copy->status.UsingShield || copy->status.HoldingItem || copy->status.IsSlowingMovement);
     }
+}
+
+// The owner's item operations on A, each repeated on the other device's copies with the same arguments.
+TEST_F(FighterReplicationTest, AnItemOperationOfTheOwnerIsRepeatedOnTheOtherDevice) {
+    BothFighters();
+    for (Device* d : {&master, &other}) d->Do([&] { Fighter(*d, "A")->data->CurrentHealth = 50; });
+    const Vector3 point{3, 0, 4};
+    using Seen = std::function<bool(const Online& a, const Online& b)>;
+    const struct {
+        const char* call;
+        std::function<void(Online& a)> use;
+        Seen repeated;
+    } cases[] = {
+        // -1 travels as it is; each device takes 30 of its own table.
+        {"GetHeal", [](Online& a) { a.GetHeal(-1); },
+         [](const Online& a, const Online&) { return a.data->CurrentHealth == 80; }},
+        {"GetShield", [](Online& a) { a.GetShield(-1); },
+         [](const Online& a, const Online&) { return a.status.UsingShield; }},
+        {"UseMagnet", [](Online& a) { a.UseMagnet(-1); },
+         [](const Online& a, const Online&) { return a.status.UsingMagnet; }},
+        {"SlowMovement", [](Online& a) { a.SlowMovement(40, 2); },
+         [](const Online& a, const Online&) {
+             return a.offerMoveSpeed == 0.4f && a.status.IsSlowingMovement;
+         }},
+        {"LockedTarget", [](Online& a) { a.LockedTarget("LockedTargetByRocket"); },
+         [](const Online& a, const Online&) { return a.lockedTarget->activeSelf(); }},
+        {"UnlockedTarget", [](Online& a) { a.UnlockedTarget("LockedTargetByRocket"); },
+         [](const Online& a, const Online&) { return !a.lockedTarget->activeSelf(); }},
+        {"FireRocket", [](Online& a) { a.FireRocket(std::string("B")); },
+         [](const Online&, const Online& b) { return b.lockedTarget->activeSelf(); }},
+        {"HoldItem", [](Online& a) { a.HoldItem("Item_Bomb"); },
+         [](const Online& a, const Online&) {
+             return a.status.HoldingItem && a.status.HoldingItemID == "Item_Bomb" && a.holdingItemGO;
+         }},
+        {"ThrowItem", [&](Online& a) { a.ThrowItem(point); },
+         [&](const Online& a, const Online&) {
+             return a.status.ThrowingItem && a.throwItemToPosition == point;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const Seen& seen = c.repeated;
+        EXPECT_FALSE(other.Do([&] { return seen(*Fighter(other, "A"), *Fighter(other, "B")); }));
+        master.Do([&] { c.use(*Fighter(master, "A")); });
+        EXPECT_TRUE(master.Do([&] { return seen(*Fighter(master, "A"), *Fighter(master, "B")); }));
+        net.Step(2);
+        EXPECT_TRUE(other.Do([&] { return seen(*Fighter(other, "A"), *Fighter(other, "B")); }));
+    }
+    // The copy fires its own rocket two seconds after the lock.
+    EXPECT_TRUE(net.RunUntil(
+        [&] {
+            return other.Do([&] { return !other.tw->FindObjectsOfType<ItemRocketController>().empty(); });
+        },
+        90));
+
+    // A copy that is not controlled here sends nothing: B's shield on the master stays there.
+    master.Do([&] { Fighter(master, "B")->GetShield(-1); });
+    net.Step(2);
+    EXPECT_FALSE(Fighter(other, "B")->status.UsingShield);
+}
+
+// "Dead" may come from any device; every other call on a fighter only from its owner's.
+TEST_F(FighterReplicationTest, ACallOfAnotherKindFromANonOwnerIsRefused) {
+    BothFighters();
+    other.Do([&] {
+        Fighter(other, "A")->realtimeView->RPC("GetShield", rt::Target::Others, {-1.0f});
+        Fighter(other, "A")->realtimeView->RPC("SendChangeKillCount", rt::Target::All, {int32_t(9)});
+    });
+    net.Step(3);
+    EXPECT_EQ(Logged(other, "is not sent: only the view's owner may send it"), 2);
+    EXPECT_FALSE(Fighter(master, "A")->status.UsingShield);
+    for (Device* d : {&master, &other}) EXPECT_EQ(Kills(*d, "A"), 0);
 }
 
 TEST_F(FighterReplicationTest, OnlyTheMastersCopyOfABotDrivesItAndAnnouncesIt) {
@@ -280,6 +382,26 @@ TEST_F(FighterReplicationTest, OnlyTheMastersCopyOfABotDrivesItAndAnnouncesIt) {
     other.Do([&] { Fighter(other, "Bot_1")->ChangeKillCount(7); });
     net.Step(4);
     for (Device* d : {&master, &other}) EXPECT_EQ(Kills(*d, "Bot_1"), 2);
+
+    // Its brain thinks on the master only; the heal it takes there reaches the other copy as -1.
+    const auto healthItems = [&](Device& d) {
+        return d.Do([&] { return Fighter(d, "Bot_1")->data->ItemsHaving->front()->Quantity; });
+    };
+    for (Device* d : {&master, &other})
+        d->Do([&] {
+            auto item = std::make_shared<ItemDataController::ItemData>();
+            item->ID = "Item_Health";
+            item->Quantity = 1;
+            Online* bot = Fighter(*d, "Bot_1");
+            bot->data->ItemsHaving = std::make_shared<ItemDataController::ListItemData>();
+            bot->data->ItemsHaving->push_back(item);
+            bot->data->CurrentHealth = 40;
+        });
+    ASSERT_TRUE(net.RunUntil([&] { return healthItems(master) == 0; }, 90));
+    net.Step(2);
+    EXPECT_EQ(Fighter(master, "Bot_1")->data->CurrentHealth, 70);
+    EXPECT_EQ(Fighter(other, "Bot_1")->data->CurrentHealth, 70);
+    EXPECT_EQ(healthItems(other), 1);
 }
 
 }  // namespace
