@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatchOnline.h"
 #include "combat/fighter/FighterTest.h"
 #include "combat/items/CombatTemplates.h"
@@ -401,6 +402,15 @@ TEST_F(FighterReplicationTest, OnlyTheMastersCopyOfABotDrivesItAndAnnouncesIt) {
     EXPECT_EQ(Fighter(master, "Bot_1")->data->CurrentHealth, 70);
     EXPECT_EQ(Fighter(other, "Bot_1")->data->CurrentHealth, 70);
     EXPECT_EQ(healthItems(other), 1);
+    // The other copy's brain picks no target of its own either.
+    const auto brainTarget = [&](Device& d) {
+        return d.Do([&] {
+            return Fighter(d, "Bot_1")->gameObject()->GetComponent<CharacterAIController>()->target.get();
+        });
+    };
+    net.Step(90);
+    EXPECT_NE(brainTarget(master), nullptr);
+    EXPECT_EQ(brainTarget(other), nullptr);
 }
 
 }  // namespace
