@@ -9,8 +9,10 @@
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/fighter/CharacterControllerInMatchOffline.h"
+#include "combat/fighter/CharacterControllerInMatchOnline.h"
 #include "core/framework/DetectCollision.h"
 #include "core/ui/UiBuild.h"
+#include "match/sync/SmoothMovement.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Console.h"
@@ -153,8 +155,12 @@ engine::GameObject* Fighter(engine::World& w, const FighterKind& kind, const Fig
     root->AddComponent<minimap::MapMarker>()->set_picture("player_marker");
     if (kind.networked) root->AddComponent<realtime::View>();
     if (kind.bot) root->AddComponent<CharacterAIController>();
-    // The networked fighter class joins with the fighters' replication; until then both forms are local.
-    root->AddComponent<CharacterControllerInMatchOffline>();
+    if (kind.networked) {
+        root->AddComponent<CharacterControllerInMatchOnline>();
+        root->AddComponent<SmoothMovement>();
+    } else {
+        root->AddComponent<CharacterControllerInMatchOffline>();
+    }
     return root;
 }
 
