@@ -392,8 +392,12 @@ void CharacterControllerInMatch::ChangeFullData(const json::Bytes& fullData) {
         status = std::move(*newStatus);
         action = newAction->Action;
     }
+    if (UIMatchController* screen = UIMatchController::Find()) {
+        screen->SetListPlayers();
+        screen->SetMiniMap();
+        screen->SetMatchStats();
+    }
     if (!IsControlledHere() && status.HoldingItem) HoldItem(status.HoldingItemID);
-    // The in-match screen refreshes its lists and minimap once it exists.
 }
 
 void CharacterControllerInMatch::ChangeRotation(engine::Quaternion rotation) {

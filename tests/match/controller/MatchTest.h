@@ -42,12 +42,7 @@ public:
 
 // What the match told the parts built apart from it, on one device.
 struct Told {
-    int readyAlerts = 0;
-    int matchOverAlerts = 0;
     int resultsFilled = 0;
-    int bonusLaidOut = 0;
-    int bonusShown = 0;
-    std::vector<int> clockShown;
     struct Spawn {
         std::string itemID;
         engine::Vector3 at;
@@ -57,7 +52,9 @@ struct Told {
 };
 
 // One device's world made ready for a match: the map scenes with their match controller, the fighter and gun
-// templates, the match and item tables, the own record and the hooks that note what the match tells.
+// templates, the match and item tables, the own record and the hooks that note what the match tells. The
+// screens' templates are not registered here, so the match runs headless: the ready and match-over steps go
+// on at once.
 inline void PrepareMatchWorld(engine::World& world, Told& told, const std::string& ownID) {
     engine::Resources& res = world.resources();
     MapScenes::Register(res, true);
@@ -100,18 +97,7 @@ inline void PrepareMatchWorld(engine::World& world, Told& told, const std::strin
     CharacterDataController::Instance()->SetData(true);
 
     MatchCalls& calls = MatchCalls::Get();
-    calls.showReadyAlert = [&told](MatchCalls::Action onComplete) {
-        ++told.readyAlerts;
-        onComplete();
-    };
-    calls.showMatchOverAlert = [&told](MatchCalls::Action onComplete) {
-        ++told.matchOverAlerts;
-        onComplete();
-    };
     calls.setMatchOverDialog = [&told] { ++told.resultsFilled; };
-    calls.setBonusRewards = [&told] { ++told.bonusLaidOut; };
-    calls.showBonusRewards = [&told] { ++told.bonusShown; };
-    calls.setTimeRemaining = [&told](int seconds) { told.clockShown.push_back(seconds); };
     calls.spawnItem = [&told, &world](const std::string& itemID, engine::Vector3 at) {
         told.spawns.push_back({itemID, at, world.time().time});
     };

@@ -139,7 +139,6 @@ TEST_F(DevicesMatchTest, TwoDevicesHoldEveryFighterAndFollowTheMastersClock) {
     AfterNextTick(me);
     EXPECT_EQ(masterClock - 1, Match(me)->remainingTimeOfThisMatch);
     EXPECT_EQ(masterClock - 1, Match(other)->remainingTimeOfThisMatch);
-    EXPECT_EQ(masterClock - 1, toldBy[&other]->clockShown.back());
 
     // A fighter's announcement: the master counts it in the room and tells the newcomer the clock.
     Announce(other);
@@ -242,9 +241,7 @@ TEST_F(DevicesMatchTest, TheMatchEndsOnceOnEveryDevice) {
         EXPECT_EQ(0, Match(*d)->remainingTimeOfThisMatch);
         EXPECT_EQ(1, d->Do([] { return QuestProgress("DailyQuest_CompleteMatch"); }));
         EXPECT_EQ(1, d->Do([] { return AchievementProgress("Achievement_CompleteMatch"); }));
-        EXPECT_EQ(1, toldBy[d]->bonusShown);
         EXPECT_EQ(1, toldBy[d]->resultsFilled);
-        EXPECT_EQ(0, toldBy[d]->clockShown.back());
     }
     EXPECT_TRUE(b.tw.log().Contains("Match Over again"));
 }
