@@ -77,6 +77,15 @@ TEST_F(ItemButtonKeysTest, ANumberKeyTapsThatItemButtonOfTheScreenAndWithoutOneL
     Step(2);
     EXPECT_EQ(clicked.size(), 1u);
     EXPECT_TRUE(log().Contains("Terminal: No item button 3 on the screen.")) << log().lines().size();
+
+    // The battle screen's button takes the finger on its touch area.
+    engine::GameObject* item = uitest::MakePanel(world(), "ItemInMatchUI", items, {80, 80}, {200, 0}, false);
+    engine::GameObject* touch = uitest::MakePanel(world(), "DetectTouch", item, {80, 80});
+    touch->AddComponent<ui::Button>()->onClick.Add([&clicked] { clicked.push_back("touch"); });
+    Step();
+    EXPECT_EQ(arena::LiveScreen::PressItemButton(world(), 3), "");
+    Step(2);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"100", "touch"}));
 }
 
 }  // namespace
