@@ -1,6 +1,7 @@
 #include "match/screens/MatchScreenResources.h"
 
 #include <string>
+#include <utility>
 
 #include "combat/input/PowerUpButtonController.h"
 #include "core/ui/ButtonController.h"
@@ -183,12 +184,13 @@ GameObject* BuildCardBonus(World& w) {
     auto* dialog = go->AddComponent<PickRandomBonusRewardDialog>();
     dialog->txtTimeRemaining = txt;
     cont->AddComponent<ButtonController>()->onClick.Add(ui::MethodCall(dialog, "Continue"));
-    for (const auto& [show, close] :
-         {std::pair{"Show", "Close"}, {"ShowInZombieMatch", "CloseInZombieMatch"}})
-        ShowWith(*animator, show, close, 0, main);
-    for (const auto& [show, close] :
-         {std::pair{"ShowButton", "CloseButton"}, {"ShowButtonZombieMatch", "CloseButtonZombieMatch"}})
-        ShowWith(*animator, show, close, buttonLayer, cont);
+    // The PvP states, then the zombie match's.
+    using States = std::pair<const char*, const char*>;
+    for (const States& states : {States{"Show", "Close"}, States{"ShowInZombieMatch", "CloseInZombieMatch"}})
+        ShowWith(*animator, states.first, states.second, 0, main);
+    for (const States& states :
+         {States{"ShowButton", "CloseButton"}, States{"ShowButtonZombieMatch", "CloseButtonZombieMatch"}})
+        ShowWith(*animator, states.first, states.second, buttonLayer, cont);
     cont->SetActive(false);
     return go;
 }
