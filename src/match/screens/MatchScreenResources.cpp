@@ -122,7 +122,7 @@ GameObject* BuildReadyDialog(World& w) {
     a.matchID = UiBuild::Label(w, "MatchID", main, {600, 50}, {0, 300}, "", 28);
     a.listPlayerLeftRoot = UiBuild::Node(w, "ListPlayerLeft", main, {520, 400}, {-300, 0});
     a.listPlayerRightRoot = UiBuild::Node(w, "ListPlayerRight", main, {520, 400}, {300, 0});
-    a.listPlayerItem = engine::Resources::Global().LoadTemplate("ListPlayerInMatchOverItem");
+    a.listPlayerItem = w.LoadTemplate("ListPlayerInMatchOverItem");
     a.timeRemaining = UiBuild::Label(w, "TimeRemaining", main, {300, 120}, {0, -280}, "", 80);
     auto* pulse = a.timeRemaining->gameObject()->AddComponent<engine::Animator>();
     pulse->AddState("Alert", 0.5f);
@@ -239,7 +239,7 @@ GameObject* BuildMatchScreen(World& w) {
     a.uiGameplayRoot = UiBuild::Stretched(w, "UIGameplayRoot", go)->GetComponent<ui::RectTransform>();
     a.listPlayerLeft = UiBuild::Node(w, "ListPlayerLeft", go, {360, 400}, {-440, 60});
     a.listPlayerRight = UiBuild::Node(w, "ListPlayerRight", go, {360, 400}, {440, 60});
-    a.listPlayerInGameMatchItem = engine::Resources::Global().LoadTemplate("ListPlayerInGameMatchItem");
+    a.listPlayerInGameMatchItem = w.LoadTemplate("ListPlayerInGameMatchItem");
     a.timeRemaining = UiBuild::Label(w, "TimeRemaining", go, {200, 50}, {0, 330}, "", 36);
     a.killedCountLeft = UiBuild::Label(w, "KilledCountLeft", go, {100, 50}, {-150, 330}, "0", 36);
     a.killedCountRight = UiBuild::Label(w, "KilledCountRight", go, {100, 50}, {150, 330}, "0", 36);
@@ -314,7 +314,10 @@ GameObject* BuildSettingsInMatchDialog(World& w) {
 }  // namespace
 
 void RegisterMatchScreenResources() {
-    engine::Resources& r = engine::Resources::Global();
+    RegisterMatchScreenResources(engine::Resources::Global());
+}
+
+void RegisterMatchScreenResources(engine::Resources& r) {
     r.RegisterTemplate("ListPlayerInGameMatchItem", BuildInGameRow);
     r.RegisterTemplate("ListPlayerInMatchOverItem", BuildMatchOverRow);
     r.RegisterTemplate("KilledEnemyAlert",

@@ -161,7 +161,8 @@ class OfflineMatchWithScreensTest : public OfflineMatchTest {
 protected:
     OfflineMatchWithScreensTest() {
         RegisterUiResources();
-        RegisterMatchScreenResources();
+        // In this world only: the headless matches of the other tests stay without screens.
+        RegisterMatchScreenResources(world().resources());
         EXPECT_EQ(CombatTemplates::Register(world().resources()), std::vector<std::string>{});
         auto& bonus = MatchDataController::Instance()->baseData.bonusRewardsInMatchOver;
         bonus.TotalRewards = 5;
