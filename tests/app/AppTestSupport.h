@@ -5,10 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/arena/ArenaApp.h"
+#include "platform/backend/Settings.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/World.h"
+#include "support/ServiceTest.h"
 
 namespace apptest {
 
@@ -76,5 +83,54 @@ inline int PipeWith(const std::string& text) {
     close(fds[1]);
     return fds[0];
 }
+
+// A player's folder that the terminal plays scripts on, one after another, as a returning player does.
+class PlayerScriptTest : public testsupport::ServiceTest {
+protected:
+    std::filesystem::path Player() const { return folder_ / "player"; }
+
+    // The script played to its end by the terminal, fast, on a fixed seed: what it printed.
+    std::string Play(const std::filesystem::path& script, std::string* sceneAtEnd = nullptr) {
+        arena::AppOptions o;
+        o.fast = true;
+        o.seed = 7;
+        o.dataDir = Player();
+        o.script = script;
+        auto app = std::make_unique<arena::ArenaApp>(o);
+        std::ostringstream out, err;
+        EXPECT_EQ(app->Run(out, err), 0) << err.str();
+        if (sceneAtEnd) *sceneAtEnd = app->world().activeSceneName();
+        return out.str();
+    }
+    std::filesystem::path Script(const std::string& commands) {
+        std::filesystem::path file = folder_ / "script";
+        std::ofstream(file) << commands;
+        return file;
+    }
+    static std::filesystem::path Example(const std::string& name) {
+        return std::filesystem::path(ARENA_SOURCE_DATA_DIR) / ".." / "examples" / name;
+    }
+    // The first launch played to the training level, then the training done: the next start reaches the menu.
+    void FirstLaunchAndTraining() {
+        std::string scene;
+        Play(Example("first-launch.txt"), &scene);
+        ASSERT_EQ(scene, "Map_Training");
+        FinishTraining();
+    }
+    // The training is done, as if the player had played it: what the road asks before the menu.
+    void FinishTraining() {
+        settings.databasePath = (Player() / backend::Settings::kDatabaseFileName).string();
+        settings.clock = nullptr;
+        Open();
+        const std::string device = engine::DataFolder(Player()).DeviceId();
+        const std::string ticket =
+            Ok("LoginWithCustomID", "", {{"CustomId", device}, {"CreateAccount", false}})["SessionTicket"];
+        Ok("UpdateUserData", ticket,
+           {{"Data", {{"TutorialData", R"({"ListTutorialDone":["Tutorial_Training"]})"}}}});
+        Close();
+    }
+
+    TempFolder folder_;
+};
 
 }  // namespace apptest

@@ -69,7 +69,8 @@ TEST(ArenaAppTest, HelpListsEveryCommandWithItsUsageAndNamesAreReadInAnyCase) {
     Played run("HELP\nScreen\nQuIt\nhelp\n");
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* usage : {"tap N|NAME", "type N|NAME TEXT", "wait SECONDS", "screen", "help", "quit"})
+    for (const char* usage :
+         {"tap N|NAME", "type N|NAME TEXT", "wait SECONDS", "until TEXT [SECONDS]", "screen", "help", "quit"})
         EXPECT_NE(run.out.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n"
                                                                                     << run.out;
     // "QuIt" ended play: the second help never ran.

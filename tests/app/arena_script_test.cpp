@@ -164,6 +164,29 @@ TEST_F(ArenaScriptTest, TheStickCommandHoldsMovesAndLetsGoOfASticksAndExplainsBa
     EXPECT_EQ(kit.GetAxis("Vertical_Shoot"), 0.0f);
 }
 
+TEST_F(ArenaScriptTest, UntilPlaysOnUntilTheScreenShowsTheTextAndFailsWhenItDoesNotInTime) {
+    arena::ArenaApp* app = nullptr;
+    std::string out = RunScript(
+        "until KEEP CHANGES 1\n"
+        "tap Keep\n"
+        "until Discarded 0.5\n"
+        "until Status: \"Saved\"\n"
+        "until\n"
+        "until Saved -1\n",
+        1, &app);
+    // Shown already: no frame runs; not shown: the whole half second runs and the screen is drawn.
+    EXPECT_NE(apptest::Between(out, "> until KEEP CHANGES", "> tap").find("YesButton"), std::string::npos)
+        << out;
+    EXPECT_NE(apptest::Between(out, "> until Discarded", "> until Status").find("Status: \"Saved\""),
+              std::string::npos)
+        << out;
+    EXPECT_NE(err_.find(":3: \"Discarded\" did not show within 0.5 s"), std::string::npos) << err_;
+    EXPECT_EQ(err_.find(":4:"), std::string::npos) << "a text with spaces and quotes; " << err_;
+    EXPECT_NE(err_.find(":5: until needs a text to wait for"), std::string::npos) << err_;
+    EXPECT_NE(err_.find(":6: until needs a time of 0 to 86400 seconds"), std::string::npos) << err_;
+    EXPECT_EQ(app->world().time().frameCount, 2 + 2 + 15);
+}
+
 TEST_F(ArenaScriptTest, AScriptWithoutFailuresEndsWithZero) {
     RunScript("screen\nhelp\n", 0);
     EXPECT_EQ(err_, "");

@@ -2,61 +2,15 @@
 // reaches the menu, the settings, a logout and a guest login back to the menu.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-#include <sstream>
-
 #include "app/AppTestSupport.h"
-#include "app/arena/ArenaApp.h"
-#include "platform/backend/Settings.h"
-#include "platform/engine/DataFolder.h"
-#include "platform/engine/World.h"
-#include "support/ServiceTest.h"
 
 namespace {
 
-class ReturningPlayerTest : public testsupport::ServiceTest {
-protected:
-    std::filesystem::path Player() const { return folder_ / "player"; }
-
-    std::string Play(const std::filesystem::path& script, std::string* sceneAtEnd = nullptr) {
-        arena::AppOptions o;
-        o.fast = true;
-        o.seed = 7;
-        o.dataDir = Player();
-        o.script = script;
-        auto app = std::make_unique<arena::ArenaApp>(o);
-        std::ostringstream out, err;
-        EXPECT_EQ(app->Run(out, err), 0) << err.str();
-        if (sceneAtEnd) *sceneAtEnd = app->world().activeSceneName();
-        return out.str();
-    }
-    std::filesystem::path Script(const std::string& commands) {
-        std::filesystem::path file = folder_ / "script";
-        std::ofstream(file) << commands;
-        return file;
-    }
-    // The training is done, as if the player had played it: what the road asks before the menu.
-    void FinishTraining() {
-        settings.databasePath = (Player() / backend::Settings::kDatabaseFileName).string();
-        settings.clock = nullptr;
-        Open();
-        const std::string device = engine::DataFolder(Player()).DeviceId();
-        const std::string ticket =
-            Ok("LoginWithCustomID", "", {{"CustomId", device}, {"CreateAccount", false}})["SessionTicket"];
-        Ok("UpdateUserData", ticket,
-           {{"Data", {{"TutorialData", R"({"ListTutorialDone":["Tutorial_Training"]})"}}}});
-        Close();
-    }
-
-    apptest::TempFolder folder_;
-};
+using ReturningPlayerTest = apptest::PlayerScriptTest;
 
 TEST_F(ReturningPlayerTest, LogsInByItselfReachesTheMenuLogsOutAndLogsInAgain) {
+    ASSERT_NO_FATAL_FAILURE(FirstLaunchAndTraining());
     std::string scene;
-    Play(std::filesystem::path(ARENA_SOURCE_DATA_DIR) / ".." / "examples" / "first-launch.txt", &scene);
-    ASSERT_EQ(scene, "Map_Training");
-    FinishTraining();
 
     const std::string out = Play(Script("wait 6\n"
                                         "tap SettingButton\n"

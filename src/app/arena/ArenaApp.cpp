@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "app/arena/DataFolder.h"
@@ -27,6 +28,7 @@
 #include "live/ShopDialog.h"
 #include "match/controller/MapScenes.h"
 #include "match/feed/MatchEventLines.h"
+#include "match/screens/MatchScreenResources.h"
 #include "match/setup/MatchSetupDialogs.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
@@ -42,6 +44,10 @@ namespace {
 constexpr int kDefaultFrameCap = 30;
 // A day: a longer wait is a typing slip, and its frames would run for hours in a script.
 constexpr double kLongestWait = 86400;
+// How long "until" lets the game run when the line gives no time, and how often it reads the screen: drawing
+// it costs more than a frame, and a sixth of a second is soon enough for what a player reads.
+constexpr double kDefaultUntilSeconds = 60;
+constexpr int kUntilLookFrames = 5;
 const char* const kDefaultStartScene = "Login";
 
 engine::WorldSettings MakeSettings(const AppOptions& o) {
@@ -96,6 +102,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     MatchSetupDialogs::Register(engine::Resources::Global());
     ShopDialog::Register(engine::Resources::Global());
     MatchEventLines::Register(engine::Resources::Global());
+    RegisterMatchScreenResources();
     LoginScenes::Register(engine::Resources::Global());
     CharacterModels::Register(engine::Resources::Global());
     const std::vector<std::string> combatTemplates = CombatTemplates::Register(engine::Resources::Global());
@@ -187,6 +194,9 @@ CommandTable ArenaApp::MakeCommands() {
          [this](Args a, std::ostream& out) { return Type(a, out); }},
         {"wait", "wait SECONDS", "let the game run for that long, then draw the screen",
          [this](Args a, std::ostream& out) { return Wait(a, out); }},
+        {"until", "until TEXT [SECONDS]",
+         "let the game run until the screen shows TEXT (at most SECONDS, 60 unless given), then draw it",
+         [this](Args a, std::ostream& out) { return Until(a, out); }},
         {"stick", "stick Movement|Shoot H V|up", "hold a touch stick at a deflection, or let it go",
          [this](Args a, std::ostream& out) { return Stick(a, out); }},
         {"map", "map MAP_ID", "load a map scene straight away (map Map_City)",
@@ -244,6 +254,43 @@ CommandResult ArenaApp::Wait(const std::string& args, std::ostream& out) {
     int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
     for (int i = 0; i < frames && Playing(); ++i) StepFrame();
     DrawScreen(out);
+    return CommandResult::Done();
+}
+
+// "until GO!!! 20" runs frames until the drawn screen holds the text; the last word is the time when it is a
+// number.
+CommandResult ArenaApp::Until(const std::string& args, std::ostream& out) {
+    std::string text = args;
+    double seconds = kDefaultUntilSeconds;
+    if (size_t space = args.rfind(' '); space != std::string::npos) {
+        const std::string last = args.substr(space + 1);
+        char* end = nullptr;
+        const double given = std::strtod(last.c_str(), &end);
+        if (!last.empty() && end && !*end) {
+            if (!(given >= 0) || given > kLongestWait)
+                return CommandResult::Fail("until needs a time of 0 to 86400 seconds: until GO!!! 20");
+            seconds = given;
+            text = CommandTable::Trim(args.substr(0, space));
+        }
+    }
+    if (text.empty()) return CommandResult::Fail("until needs a text to wait for: until GO!!! 20");
+    const auto shows = [&] {
+        engine::WorldScope scope(*world_);
+        return TerminalScreen::Draw(*world_).text().find(text) != std::string::npos ||
+               TopView::PlainText(*world_).find(text) != std::string::npos;
+    };
+    const int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
+    bool shown = shows();
+    for (int i = 1; i <= frames && !shown && Playing(); ++i) {
+        StepFrame();
+        if (i % kUntilLookFrames == 0 || i == frames) shown = shows();
+    }
+    DrawScreen(out);
+    if (!shown && Playing()) {
+        std::ostringstream why;
+        why << "\"" << text << "\" did not show within " << seconds << " s; the screen is above";
+        return CommandResult::Fail(why.str());
+    }
     return CommandResult::Done();
 }
 

@@ -44,7 +44,8 @@ int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostrea
 // widget's centre in one frame and its release in the next, through the pointer, as a finger would),
 // "type N TEXT" (into an input field), "stick Movement|Shoot H V" or "stick Movement|Shoot up" (a touch stick
 // held at a deflection, or let go, then one frame), "wait SECONDS" (frames run for that long at the frame
-// cap), "map MAP_ID" (a map scene loaded straight away), "screen" (draw now), "help", "quit"; their names in
+// cap), "until TEXT [SECONDS]" (frames run until the screen shows the text, at most that long),
+// "map MAP_ID" (a map scene loaded straight away), "screen" (draw now), "help", "quit"; their names in
 // any case. In a battle scene the screen also shows the top view of the map. Frames that commands run are of
 // the frame cap's length, so a script plays the same every time; between commands of the terminal the world
 // runs in real time. Screens go to `out`, errors to `err`.
@@ -70,6 +71,7 @@ private:
     CommandResult Type(const std::string& args, std::ostream& out);
     CommandResult Stick(const std::string& args, std::ostream& out);
     CommandResult Wait(const std::string& args, std::ostream& out);
+    CommandResult Until(const std::string& args, std::ostream& out);
     CommandResult Map(const std::string& args, std::ostream& out);
     // The widget of that number or name on the screen now; none, with `error` saying so.
     std::optional<TerminalScreen::Widget> FindWidget(const std::string& key, std::string& error);

@@ -11,6 +11,7 @@
 #include "app/arena/TerminalScreen.h"
 #include "app/arena/TopView.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/sticks/StickKit.h"
 
@@ -27,8 +28,16 @@ constexpr const char* kTypingHint = "Enter runs it, Esc closes";
 // The side panel beside the top view, and the least terminal width that leaves room for both.
 constexpr int kSideWidth = 48;
 constexpr int kWidthForSide = 100;
-// An item button is an instance of the resource of that name.
+// An item button is an instance of the resource of that name; a finger presses it, or its touch area.
 constexpr std::string_view kItemButton = "ItemInMatchUI";
+
+bool IsItemButton(const TerminalScreen::Widget& w) {
+    const auto named = [](const engine::GameObject* go) {
+        return go && go->name().rfind(kItemButton, 0) == 0;
+    };
+    const engine::Transform* parent = w.object ? w.object->transform()->parent() : nullptr;
+    return named(w.object.get()) || (parent && named(parent->gameObject()));
+}
 constexpr int kEscape = 27;
 // The arrow keys as curses reads them, to the keys of the sticks.
 // clang-format off
@@ -210,7 +219,7 @@ std::string LiveScreen::PressItemButton(engine::World& world, int number) {
     TerminalScreen screen = TerminalScreen::Draw(world);
     int seen = 0;
     for (const TerminalScreen::Widget& w : screen.widgets()) {
-        if (w.name.rfind(kItemButton, 0) != 0 || !w.onScreen || ++seen != number) continue;
+        if (!IsItemButton(w) || !w.onScreen || ++seen != number) continue;
         engine::Input& input = engine::Input::Of(world);
         input.Press(w.center);
         input.Release();

@@ -7,6 +7,7 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/JoystickController.h"
 #include "match/controller/MatchController.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
@@ -114,11 +115,21 @@ void ReadFighters(engine::World& world, MatchView& view) {
     }
 }
 
-// The match's texts, from whatever of the match the scene holds.
+std::string TextOf(const engine::Ref<ui::Text>& text) {
+    return text ? text->text() : "";
+}
+
+// The match's texts, from whatever of the match the scene holds: its mode and phase, and the in-match
+// screen's clock and kill totals (own side first) as the screen shows them.
 void ReadHud(engine::World& world, MatchView& view) {
     if (world.FindObjectOfType<MatchController>())
         view.hud.push_back(std::string(MatchController::GameModeName(*MatchController::currentGameMode)) +
                            ", " + std::string(MatchController::StatusName(*MatchController::status)));
+    if (const UIMatchController* screen = world.FindObjectOfType<UIMatchController>()) {
+        const UIMatchController::AssignObjects& a = screen->assignObjects;
+        view.hud.push_back("time " + TextOf(a.timeRemaining) + "  kills " + TextOf(a.killedCountLeft) +
+                           " : " + TextOf(a.killedCountRight));
+    }
 }
 
 }  // namespace

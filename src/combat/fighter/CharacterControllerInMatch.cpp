@@ -128,7 +128,7 @@ void CharacterControllerInMatch::AssignObjects() {
     if (InClassic())
         if (UIMatchController* screen = UIMatchController::Find())
             TakeHeadElement(
-                screen->AddUIGameplayElement(engine::Resources::Global().LoadTemplate(kHeadElement), self));
+                screen->AddUIGameplayElement(self->world().LoadTemplate(kHeadElement), self));
     effectRoot = Child(self, "EffectRoot");
     mapMarker = self->GetComponent<minimap::MapMarker>();
     lockedTarget = Child(self, "LockedTarget");
@@ -392,8 +392,12 @@ void CharacterControllerInMatch::ChangeFullData(const json::Bytes& fullData) {
         status = std::move(*newStatus);
         action = newAction->Action;
     }
+    if (UIMatchController* screen = UIMatchController::Find()) {
+        screen->SetListPlayers();
+        screen->SetMiniMap();
+        screen->SetMatchStats();
+    }
     if (!IsControlledHere() && status.HoldingItem) HoldItem(status.HoldingItemID);
-    // The in-match screen refreshes its lists and minimap once it exists.
 }
 
 void CharacterControllerInMatch::SendChangeStatus() {

@@ -305,6 +305,10 @@ public:
 protected:
     // A PvP match, where the in-match screen and the match controller are.
     static bool InClassic();
+    // The in-match screen's rows and kill totals after a count changed.
+    static void RefreshScoreboard();
+    // The own fighter's respawn bar on the in-match screen.
+    void ShowRespawnBar(bool isShow);
     void Awake() override {
         OnAwake();
     }

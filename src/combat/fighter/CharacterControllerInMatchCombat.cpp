@@ -288,10 +288,7 @@ void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
             feed->AddEvent(MatchEventsLog::EventType::KilledEnemy, {data->ID, victimID});
     ChangeKillCount(StatsOf(*data).Kills + 1);
     AddEmoji(RandomOf(emojisWhenKilledEnemy, Draws()));
-    if (UIMatchController* screen = UIMatchController::Find()) {
-        screen->SetListPlayers();
-        screen->SetMatchStats();
-    }
+    RefreshScoreboard();
 }
 
 void CharacterControllerInMatch::DropGold(engine::Vector3 position) {
@@ -309,15 +306,31 @@ void CharacterControllerInMatch::DropGold(engine::Vector3 position) {
 
 void CharacterControllerInMatch::ChangeDeadCount(int count) {
     StatsOf(*data).Dead = count;
+    RefreshScoreboard();
 }
 
 void CharacterControllerInMatch::ChangeKillCount(int count) {
     StatsOf(*data).Kills = count;
+    RefreshScoreboard();
+}
+
+void CharacterControllerInMatch::RefreshScoreboard() {
+    if (!InClassic()) return;
+    if (UIMatchController* screen = UIMatchController::Find()) {
+        screen->SetListPlayers();
+        screen->SetMatchStats();
+    }
+}
+
+void CharacterControllerInMatch::ShowRespawnBar(bool isShow) {
+    if (!isMine || !InClassic()) return;
+    if (UIMatchController* screen = UIMatchController::Find()) screen->ShowRespawning(isShow);
 }
 
 // Respawn.
 
 void CharacterControllerInMatch::StartRespawning() {
+    ShowRespawnBar(true);
     if (IsControlledHere() && InClassic() && !respawnPending_) {
         MatchController* match = MatchController::Instance();
         if (!match || match->listSpawnPoint.empty()) {
@@ -341,6 +354,7 @@ void CharacterControllerInMatch::StartRespawning() {
 }
 
 void CharacterControllerInMatch::Respawn(engine::Vector3 newPosition) {
+    ShowRespawnBar(false);
     if (*MatchController::status != MatchController::Status::Started) return;
     transform()->set_position(newPosition);
     SetMarkerPicture("player_marker");

@@ -7,10 +7,10 @@
 #include "combat/input/CameraPlayerController.h"
 #include "combat/input/DetectTouchItemUI.h"
 #include "combat/input/OwnFighter.h"
-#include "combat/items/ItemMatchCalls.h"
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Transform.h"
@@ -251,8 +251,7 @@ void ItemInMatchUI::RocketRelease() {
     }
     // The training level shows no alert.
     if (*Master::currentGameMode == Master::GameMode::Training) return;
-    ItemMatchCalls& calls = ItemMatchCalls::Get();
-    if (calls.showTextAlert) calls.showTextAlert(kNoTarget);
+    if (UIMatchController* screen = UIMatchController::Find()) screen->ShowTextAlert(kNoTarget);
 }
 
 // The countdown overlay.

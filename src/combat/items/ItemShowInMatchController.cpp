@@ -10,6 +10,7 @@
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/EffectController.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
@@ -82,9 +83,9 @@ void ItemShowInMatchController::GiveItem(CharacterControllerInMatch& fighter) {
 
 void ItemShowInMatchController::GiveEnergy(CharacterControllerInMatch& fighter) {
     auto& data = *fighter.data;
-    ItemMatchCalls& calls = ItemMatchCalls::Get();
     if (data.CurrentEnergy >= data.MaxEnergyToPowerUp) {
-        if (fighter.isMine && calls.showTextAlert) calls.showTextAlert("Energy Full!");
+        if (fighter.isMine)
+            if (UIMatchController* screen = UIMatchController::Find()) screen->ShowTextAlert("Energy Full!");
         return;
     }
     auto record = ItemDataController::Instance()->GetItemDataByID(itemID, false);

@@ -9,6 +9,7 @@
 #include "match/controller/MatchController.h"
 #include "match/feed/MatchEventLines.h"
 #include "match/sync/MatchSeparateSettings.h"
+#include "platform/engine/Console.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -17,6 +18,33 @@
 namespace {
 // The training level runs without a match controller.
 constexpr const char* kTrainingMap = "Map_Training";
+
+// The templates every PvP map scene places, in this order, each found there by its type: the in-match
+// screen (with its item buttons and power-up button), the ready countdown, the card bonus and the minimap.
+// A template missing from the build leaves its part out and the match plays on without it.
+// clang-format off
+constexpr const char* kMatchScreens[] = {
+    "UIMatchController",
+    "ReadyDialog",
+    "PickRandomBonusRewardDialog",
+    "MiniMap",
+    "MatchOverDialog",
+};
+// clang-format on
+
+// The aim mark the item buttons share, a little over the ground.
+constexpr float kItemMarkHeight = 0.1f;
+
+void PlaceMatchScreens(engine::World& world, const std::string& scene) {
+    world.CreateGameObject("ItemMarkInMap")->transform()->set_position({0, kItemMarkHeight, 0});
+    for (const char* screen : kMatchScreens) {
+        if (world.LoadTemplate(screen))
+            world.Instantiate(screen);
+        else
+            world.console().Warning("Map scene " + scene + ": no template \"" + screen +
+                                    "\" in this build; the match plays without it");
+    }
+}
 
 // The rig at the map's centre, its shake node, and the gameplay camera at the layout's offset and angle.
 void BuildCameraRig(engine::World& world, const navigation::MapLayout& layout) {
@@ -53,8 +81,10 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
     if (auto picker = withMatch ? world.LoadTemplate("WeaponSelectionDialog") : nullptr)
         world.Instantiate(picker);
     MatchEventLines::BuildFeed(world);
-    if (withMatch && name != kTrainingMap)
+    if (withMatch && name != kTrainingMap) {
+        PlaceMatchScreens(world, name);
         world.CreateGameObject("MatchController")->AddComponent<MatchController>();
+    }
 }
 }  // namespace
 

@@ -10,8 +10,10 @@ class Resources;
 // after the file. Loading one builds the layout (ground, obstacles, named points, navigation mesh, path
 // graph), the battle scene's input objects, the event feed and the map's picture settings. A layout is read
 // when its scene loads, so an edited file is seen on the next load; a broken one logs its error and leaves
-// the scene empty. `withMatch` puts the match controller into every map but the training level, as the game
-// plays them; without it a map is only its layout, input objects, feed and settings.
+// the scene empty. `withMatch` puts the match controller and the in-match screens (in-match screen, ready
+// countdown, card bonus, minimap; from the templates RegisterMatchScreenResources makes) into every map but
+// the training level, as the game plays them; without it a map is only its layout, input objects, feed and
+// settings.
 class MapScenes {
 public:
     static void Register(engine::Resources& into, bool withMatch = false);

@@ -15,6 +15,7 @@
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
 #include "match/screens/WeaponSelectionDialog.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -188,12 +189,17 @@ void MatchController::CreatePlayer() {
 void MatchController::ReadyPhase() {
     GetListPlayer();
     Own().Team = GetTeam();
-    const MatchCalls& screen = MatchCalls::Get();
-    screen.FirstSetListPlayers();
-    screen.SetMiniMap();
-    screen.SetMatchStats();
-    screen.ShowReadyAlert(
-        engine::WhileAlive(this, [](MatchController* self) { self->OwnFighterEntersMatch(); }));
+    auto entersMatch = engine::WhileAlive(this, [](MatchController* self) { self->OwnFighterEntersMatch(); });
+    UIMatchController* screen = UIMatchController::Find();
+    if (!screen) {
+        // A scene without its screen plays on at once.
+        entersMatch();
+        return;
+    }
+    screen->FirstSetListPlayers();
+    screen->SetMiniMap();
+    screen->SetMatchStats();
+    screen->ShowReadyAlert(std::move(entersMatch));
 }
 
 engine::Vector3 MatchController::RandomSpawnPoint() {
@@ -278,10 +284,11 @@ void MatchController::PlayerJoinedMatch(const std::string& playerID) {
     if (!joined) return;
     engine::Debug::Log("Player Joined Match: " + joined->data->Name);
     characterController->SendChangeFullData();
-    const MatchCalls& screen = MatchCalls::Get();
-    screen.FirstSetListPlayers();
-    screen.SetMatchStats();
-    screen.SetMiniMap();
+    if (UIMatchController* screen = UIMatchController::Find()) {
+        screen->FirstSetListPlayers();
+        screen->SetMatchStats();
+        screen->SetMiniMap();
+    }
     if (realtimeView && realtimeView->isMine())
         MatchCalls::AddFeedEvent(MatchEventsLog::EventType::PlayerJoinedMatch, {playerID});
     if (IsOnlineMaster()) {

@@ -11,6 +11,8 @@
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
 #include "match/screens/MatchOverDialog.h"
+#include "match/screens/CardBonus.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WhileAlive.h"
@@ -74,17 +76,28 @@ void MatchController::ListenToCalls() {
 
 // The clock.
 
+namespace {
+void ShowClock() {
+    if (UIMatchController* screen = UIMatchController::Find()) screen->SetTimeRemaining();
+}
+
+PickRandomBonusRewardDialog* CardBonus() {
+    engine::World* world = engine::World::Current();
+    return world ? world->FindObjectOfType<PickRandomBonusRewardDialog>(true) : nullptr;
+}
+}  // namespace
+
 void MatchController::SetRemainingTime() {
     if (IsConnected() && !IsMaster()) return;
     --remainingTimeOfThisMatch;
-    MatchCalls::Get().SetTimeRemaining(remainingTimeOfThisMatch);
+    ShowClock();
     if (remainingTimeOfThisMatch <= 0) MatchOver();
     if (IsOnlineMaster()) SendToOthers("GetRemainingTime", {realtime::Value(remainingTimeOfThisMatch)});
 }
 
 void MatchController::GetRemainingTime(int32_t time) {
     remainingTimeOfThisMatch = time;
-    MatchCalls::Get().SetTimeRemaining(remainingTimeOfThisMatch);
+    ShowClock();
 }
 
 void MatchController::SendCurrentRemainingTime(int32_t newNemainingTime) {
@@ -207,8 +220,10 @@ void MatchController::PlayerLeftMatch() {
     if (*status == Status::Over) return;
     engine::Debug::Log("Player Left Match!");
     GetListPlayer();
-    MatchCalls::Get().FirstSetListPlayers();
-    MatchCalls::Get().SetMiniMap();
+    if (UIMatchController* screen = UIMatchController::Find()) {
+        screen->FirstSetListPlayers();
+        screen->SetMiniMap();
+    }
 }
 
 void MatchController::DestroyPlayer(const std::string& id) {
@@ -248,7 +263,9 @@ void MatchController::MatchOver() {
     }
     engine::Debug::Log("Match Over!!");
     MatchCalls& calls = MatchCalls::Get();
-    if (calls.showRespawning) calls.showRespawning(false);
+    UIMatchController* screen = UIMatchController::Find();
+    if (screen && screen->assignObjects.respawningRoot)
+        screen->assignObjects.respawningRoot->SetActive(false);
     // A player still in the ready countdown has no fighter and counts no kill.
     ReportMatch(characterController && characterController->data->Stats
                     ? characterController->data->Stats->Kills
@@ -267,7 +284,7 @@ void MatchController::MatchOver() {
     if (MatchOverDialog* results = world().FindObjectOfType<MatchOverDialog>(true)) results->Set();
     remainingTimeOfThisMatch = 0;
     CancelInvoke("SetRemainingTime");
-    if (calls.setBonusRewards) calls.setBonusRewards();
+    if (PickRandomBonusRewardDialog* bonus = CardBonus()) bonus->Set();
     DailyQuestDataController::Instance()->IncreaseProgressDailyQuest(
         DailyQuestDataController::IDName(DailyQuestDataController::DailyQuestID::DailyQuest_CompleteMatch),
         1);
@@ -275,10 +292,14 @@ void MatchController::MatchOver() {
         AchievementDataController::IDName(
             AchievementDataController::AchievementID::Achievement_CompleteMatch),
         1);
-    calls.ShowMatchOverAlert([] {
+    auto toCardBonus = [] {
         AudioController::Instance()->StopBackgroundMusic();
-        if (MatchCalls::Get().showBonusRewards) MatchCalls::Get().showBonusRewards();
-    });
+        if (PickRandomBonusRewardDialog* bonus = CardBonus()) bonus->Show();
+    };
+    if (screen)
+        screen->ShowMatchOverAlert(toCardBonus);
+    else
+        toCardBonus();
     if (IsOnlineMaster()) {
         RoomManager* room = RoomManager::Instance();
         room->roomProperties.Status = std::string(StatusName(Status::Over));

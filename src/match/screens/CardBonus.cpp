@@ -150,8 +150,8 @@ engine::Animator* PickRandomBonusRewardDialog::DialogAnimator() const {
 
 void PickRandomBonusRewardDialog::Set() {
     const bool zombie = InZombieMatch();
-    pf_randomBonusRewardItem = engine::Resources::Global().LoadTemplate(
-        zombie ? "RandomBonusRewardItemZombieMatch" : "RandomBonusRewardItem");
+    pf_randomBonusRewardItem =
+        world().LoadTemplate(zombie ? "RandomBonusRewardItemZombieMatch" : "RandomBonusRewardItem");
     listRewardItem.clear();
     Extension::ClearAllChilds(listRandomBonusRewardItemRoot.get());
     const auto& table = Table();

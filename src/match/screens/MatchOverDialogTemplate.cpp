@@ -89,7 +89,7 @@ GameObject* BuildMatchOverDialog(World& w) {
     a.loseTitleRoot = UiBuild::Label(w, "LoseTitle", main, {600, 80}, {0, 310}, "DEFEAT", 60)->gameObject();
     a.listPlayerLeftRoot = UiBuild::Node(w, "ListPlayerLeft", main, {520, 360}, {-300, 80});
     a.listPlayerRightRoot = UiBuild::Node(w, "ListPlayerRight", main, {520, 360}, {300, 80});
-    a.listPlayerItem = engine::Resources::Global().LoadTemplate("ListPlayerInMatchOverItem");
+    a.listPlayerItem = w.LoadTemplate("ListPlayerInMatchOverItem");
 
     GameObject* me = UiBuild::Node(w, "Me", main, {1200, 200}, {0, -200});
     a.playerName = UiBuild::Label(w, "PlayerName", me, {300, 40}, {-420, 60}, "", 28);

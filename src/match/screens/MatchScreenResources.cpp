@@ -1,12 +1,15 @@
 #include "match/screens/MatchScreenResources.h"
 
 #include <string>
+#include <utility>
 
+#include "combat/input/PowerUpButtonController.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/RewardItem.h"
 #include "core/ui/UiBuild.h"
 #include "match/screens/CardBonus.h"
 #include "match/screens/MatchOverDialog.h"
+#include "match/screens/MiniMapGUI.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
 #include "match/screens/SettingsInMatchDialog.h"
@@ -15,6 +18,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/minimap/MapCanvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
@@ -31,6 +35,21 @@ ui::Image* Picture(World& w, const std::string& name, GameObject* parent, Vector
     auto* img = UiBuild::Node(w, name, parent, size, pos)->AddComponent<ui::Image>();
     img->set_sprite(ui::Sprite::Load(w, sprite));
     return img;
+}
+
+// The panel's content shows while its show state plays and goes when its close state ends: the animator on
+// the panel's own object keeps running, its content comes and goes.
+void ShowWith(engine::Animator& animator, const std::string& showState, const std::string& closeState,
+              int layer, GameObject* content) {
+    engine::Ref<GameObject> target(content);
+    if (auto* show = animator.FindState(showState, layer))
+        show->OnEnter([target](engine::Animator&) {
+            if (target) target->SetActive(true);
+        });
+    if (auto* close = animator.FindState(closeState, layer))
+        close->OnEnd([target](engine::Animator&) {
+            if (target) target->SetActive(false);
+        });
 }
 
 std::vector<ui::Sprite> Medals(World& w) {
@@ -98,12 +117,15 @@ GameObject* BuildReadyDialog(World& w) {
     animator->AddState("CloseReadyDialog", 0.4f);
     animator->SetDefaultState("");
     auto* dialog = go->AddComponent<ReadyDialog>();
+    GameObject* main = UiBuild::Stretched(w, "Main", go);
+    ShowWith(*animator, "ShowReadyDialog", "CloseReadyDialog", 0, main);
+    main->SetActive(false);
     auto& a = dialog->assignObjects;
-    a.matchID = UiBuild::Label(w, "MatchID", go, {600, 50}, {0, 300}, "", 28);
-    a.listPlayerLeftRoot = UiBuild::Node(w, "ListPlayerLeft", go, {520, 400}, {-300, 0});
-    a.listPlayerRightRoot = UiBuild::Node(w, "ListPlayerRight", go, {520, 400}, {300, 0});
-    a.listPlayerItem = engine::Resources::Global().LoadTemplate("ListPlayerInMatchOverItem");
-    a.timeRemaining = UiBuild::Label(w, "TimeRemaining", go, {300, 120}, {0, -280}, "", 80);
+    a.matchID = UiBuild::Label(w, "MatchID", main, {600, 50}, {0, 300}, "", 28);
+    a.listPlayerLeftRoot = UiBuild::Node(w, "ListPlayerLeft", main, {520, 400}, {-300, 0});
+    a.listPlayerRightRoot = UiBuild::Node(w, "ListPlayerRight", main, {520, 400}, {300, 0});
+    a.listPlayerItem = w.LoadTemplate("ListPlayerInMatchOverItem");
+    a.timeRemaining = UiBuild::Label(w, "TimeRemaining", main, {300, 120}, {0, -280}, "", 80);
     auto* pulse = a.timeRemaining->gameObject()->AddComponent<engine::Animator>();
     pulse->AddState("Alert", 0.5f);
     pulse->SetDefaultState("");
@@ -134,6 +156,7 @@ GameObject* BuildCard(World& w, const std::string& name) {
     auto* card = go->AddComponent<RandomBonusRewardItem>();
     auto& a = card->assignObjects;
     a.borderOpenedByPlayer = UiBuild::Node(w, "BorderOpenedByPlayer", go, {190, 250});
+    UiBuild::Label(w, "Picked", a.borderOpenedByPlayer.get(), {180, 36}, {0, -105}, "Picked", 24);
     a.title = UiBuild::Label(w, "Title", go, {180, 40}, {0, 95}, "", 24);
     if (GameObject* cell = w.Instantiate("RewardItemBig", go))
         a.rewardItem = cell->GetComponent<RewardItem>();
@@ -158,9 +181,19 @@ GameObject* BuildCardBonus(World& w) {
     UiBuild::Node(w, "ListRandomBonusRewardItems", main, {1000, 260});
     auto* txt = UiBuild::Label(w, "TimeRemaining", main, {120, 60}, {0, 230}, "", 44);
     GameObject* cont = UiBuild::Node(w, "ContinueButton", main, {240, 80}, {0, -230});
+    UiBuild::Picture(cont, w, "btn_continue");
+    UiBuild::Label(w, "Text", cont, {240, 80}, {}, "Continue", 30);
     auto* dialog = go->AddComponent<PickRandomBonusRewardDialog>();
     dialog->txtTimeRemaining = txt;
     cont->AddComponent<ButtonController>()->onClick.Add(ui::MethodCall(dialog, "Continue"));
+    // The PvP states, then the zombie match's.
+    using States = std::pair<const char*, const char*>;
+    for (const States& states : {States{"Show", "Close"}, States{"ShowInZombieMatch", "CloseInZombieMatch"}})
+        ShowWith(*animator, states.first, states.second, 0, main);
+    for (const States& states :
+         {States{"ShowButton", "CloseButton"}, States{"ShowButtonZombieMatch", "CloseButtonZombieMatch"}})
+        ShowWith(*animator, states.first, states.second, buttonLayer, cont);
+    cont->SetActive(false);
     return go;
 }
 
@@ -169,6 +202,32 @@ GameObject* BuildItemIcon(World& w) {
     GameObject* go = UiBuild::Node(w, "ItemIcon", nullptr, {64, 64});
     Picture(w, "BG", go, {64, 64}, {}, "bg_item_icon");
     Picture(w, "Icon", go, {52, 52});
+    return go;
+}
+
+// The power-up button: its bar fills with the own fighter's energy; a click starts the power-up.
+void BuildPowerUpButton(World& w, GameObject* screen) {
+    GameObject* go = UiBuild::Node(w, "PowerUpButton", screen, {140, 140}, {560, -320});
+    UiBuild::Picture(go, w, "btn_power_up");
+    auto* animator = go->AddComponent<engine::Animator>();
+    for (const char* state : {"No-Animation", "Alert", "Highlight"}) animator->AddState(state, 0.5f);
+    GameObject* bar = UiBuild::Node(w, "EnergyProgressBar", go, {140, 20}, {0, -80});
+    ui::Image* fill = UiBuild::Picture(bar, w, "bar_power_up");
+    fill->set_type(ui::Image::Type::Filled);
+    fill->set_fillAmount(0);
+    fill->set_raycastTarget(false);
+    auto* power = go->AddComponent<PowerUpButtonController>();
+    power->energyProgressBar = fill;
+    go->AddComponent<ButtonController>()->onClick.Add(ui::MethodCall(power, "OnClick"));
+}
+
+// The minimap overlay: the map canvas the screen points at the own fighter, and its picture in the corner.
+GameObject* BuildMiniMap(World& w) {
+    GameObject* go = w.CreateGameObject("MiniMap");
+    go->AddComponent<minimap::MapCanvas>();
+    auto* gui = go->AddComponent<MiniMapGUI>();
+    gui->miniMapTexture = "MiniMapTexture";
+    gui->miniMapMaterial = "MiniMapMaterial";
     return go;
 }
 
@@ -182,7 +241,7 @@ GameObject* BuildMatchScreen(World& w) {
     a.uiGameplayRoot = UiBuild::Stretched(w, "UIGameplayRoot", go)->GetComponent<ui::RectTransform>();
     a.listPlayerLeft = UiBuild::Node(w, "ListPlayerLeft", go, {360, 400}, {-440, 60});
     a.listPlayerRight = UiBuild::Node(w, "ListPlayerRight", go, {360, 400}, {440, 60});
-    a.listPlayerInGameMatchItem = engine::Resources::Global().LoadTemplate("ListPlayerInGameMatchItem");
+    a.listPlayerInGameMatchItem = w.LoadTemplate("ListPlayerInGameMatchItem");
     a.timeRemaining = UiBuild::Label(w, "TimeRemaining", go, {200, 50}, {0, 330}, "", 36);
     a.killedCountLeft = UiBuild::Label(w, "KilledCountLeft", go, {100, 50}, {-150, 330}, "0", 36);
     a.killedCountRight = UiBuild::Label(w, "KilledCountRight", go, {100, 50}, {150, 330}, "0", 36);
@@ -196,9 +255,13 @@ GameObject* BuildMatchScreen(World& w) {
     respawnAnimator->AddState("CloseRespawning", 0.3f);
     respawnAnimator->SetDefaultState("");
     a.respawningRoot = respawn;
-    a.respawningBar = Picture(w, "Bar", respawn, {480, 30}, {}, "bar_respawning");
+    GameObject* respawnPanel = UiBuild::Stretched(w, "Panel", respawn);
+    ShowWith(*respawnAnimator, "ShowRespawning", "CloseRespawning", 0, respawnPanel);
+    respawnPanel->SetActive(false);
+    a.respawningBar = Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
+    a.respawningBar->set_type(ui::Image::Type::Filled);
     a.respawningBar->set_fillAmount(0);
-    a.respawningRemainingTime = UiBuild::Label(w, "RemainingTime", respawn, {100, 40}, {0, 35}, "", 30);
+    a.respawningRemainingTime = UiBuild::Label(w, "RemainingTime", respawnPanel, {100, 40}, {0, 35}, "", 30);
 
     a.killedDeadAlertRoot = UiBuild::Node(w, "KilledDeadAlert", go, {500, 300}, {0, 120});
     a.matchOverAlert =
@@ -215,6 +278,7 @@ GameObject* BuildMatchScreen(World& w) {
     UiBuild::MethodButton(w, "SettingButton", go, {600, 330}, "btn_setting", "", screen, "Setting");
     UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -200}, "btn_change_weapon", "", screen,
                           "ChangeDefaultWeaponButtonOnClick");
+    BuildPowerUpButton(w, go);
     return go;
 }
 
@@ -252,7 +316,10 @@ GameObject* BuildSettingsInMatchDialog(World& w) {
 }  // namespace
 
 void RegisterMatchScreenResources() {
-    engine::Resources& r = engine::Resources::Global();
+    RegisterMatchScreenResources(engine::Resources::Global());
+}
+
+void RegisterMatchScreenResources(engine::Resources& r) {
     r.RegisterTemplate("ListPlayerInGameMatchItem", BuildInGameRow);
     r.RegisterTemplate("ListPlayerInMatchOverItem", BuildMatchOverRow);
     r.RegisterTemplate("KilledEnemyAlert",
@@ -269,6 +336,7 @@ void RegisterMatchScreenResources() {
     r.RegisterTemplate("MatchOverDialog", BuildMatchOverDialog);
     r.RegisterTemplate("ItemIcon", BuildItemIcon);
     r.RegisterTemplate("UIMatchController", BuildMatchScreen);
+    r.RegisterTemplate("MiniMap", BuildMiniMap);
     r.RegisterTemplate("SettingsInMatchDialog", BuildSettingsInMatchDialog);
-    RegisterWeaponSelectionDialogResources();
+    RegisterWeaponSelectionDialogResources(r);
 }

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "combat/fighter/CharacterControllerInMatch.h"
-#include "combat/items/ItemMatchCalls.h"
+#include "combat/input/ItemInMatchUI.h"
 #include "core/framework/Extension.h"
 #include "core/ui/DialogController.h"
 #include "match/controller/MatchController.h"
@@ -26,8 +26,6 @@
 
 using engine::GameObject;
 using PlayerRole = MatchController::PlayerRole;
-
-engine::WorldLocal<std::function<void(GameObject*, const std::string&)>> UIMatchController::fillItemButton;
 
 namespace {
 
@@ -59,11 +57,8 @@ std::string UIMatchController::ClockText(int seconds) {
 void UIMatchController::Awake() {
     if (GameObject* go = Extension::GetChildByName(nullptr, "UICamera"))
         camera = go->GetComponent<engine::Camera>();
-    engine::Resources& resources = engine::Resources::Global();
-    assignObjects.killedEnemyAlert = resources.LoadTemplate("KilledEnemyAlert");
-    assignObjects.wereKilledAlert = resources.LoadTemplate("WereKilledEnemyAlert");
-    ItemMatchCalls::Get().showTextAlert = engine::WhileAlive(
-        this, [](UIMatchController* self, const std::string& text) { self->ShowTextAlert(text); });
+    assignObjects.killedEnemyAlert = world().LoadTemplate("KilledEnemyAlert");
+    assignObjects.wereKilledAlert = world().LoadTemplate("WereKilledEnemyAlert");
 }
 
 void UIMatchController::Start() {
@@ -80,7 +75,7 @@ void UIMatchController::SetListItems() {
     Extension::ClearAllChilds(root);
     const auto& using_ = Own().BuffItemsUsing;
     if (!using_) return;
-    const engine::TemplatePtr icon = engine::Resources::Global().LoadTemplate("ItemIcon");
+    const engine::TemplatePtr icon = world().LoadTemplate("ItemIcon");
     for (const auto& buff : *using_) {
         if (!buff) continue;
         GameObject* go = icon ? Extension::AddChild(root, icon, kBuffIconScale) : nullptr;
@@ -100,20 +95,18 @@ void UIMatchController::SetListItemInMatch() {
     GameObject* root = assignObjects.listItemInMatchRoot.get();
     if (!root) return;
     Extension::ClearAllChilds(root);
-    const engine::TemplatePtr button = engine::Resources::Global().LoadTemplate("ItemInMatchUI");
+    const engine::TemplatePtr button = world().LoadTemplate(ItemInMatchUI::kTemplate);
     for (const auto& item : *ItemDataController::Instance()->listItem) {
         if (!item || ContainsEnergy(item->ID)) continue;
         GameObject* go = button ? Extension::AddChild(root, button) : nullptr;
-        if (!go) {
-            engine::Debug::LogWarning("UIMatchController: no template \"ItemInMatchUI\"; no button for " +
+        auto* itemButton = go ? go->GetComponent<ItemInMatchUI>() : nullptr;
+        if (!itemButton) {
+            engine::Debug::LogWarning("UIMatchController: no item button template \"" +
+                                      std::string(ItemInMatchUI::kTemplate) + "\"; no button for " +
                                       item->ID);
             continue;
         }
-        if (*fillItemButton)
-            (*fillItemButton)(go, item->ID);
-        else
-            engine::Debug::LogWarning("UIMatchController: the item buttons are not wired; " + item->ID +
-                                      " shows an empty button");
+        itemButton->Set(item->ID, false);
     }
 }
 

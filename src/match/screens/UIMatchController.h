@@ -57,11 +57,6 @@ public:
         engine::Ref<ui::Text> matchID;
     };
 
-    // Fills a new item button with its item id; the item buttons' code sets it for its world. Without it
-    // the buttons are placed unfilled, with a warning.
-    static engine::WorldLocal<std::function<void(engine::GameObject* button, const std::string& itemID)>>
-        fillItemButton;
-
     AssignObjects assignObjects;
     engine::Ref<engine::Camera> camera;
     std::vector<engine::Ref<engine::GameObject>> listUIGameplayElement;

@@ -95,4 +95,4 @@ private:
 
 // Registers the templates "WeaponSelectionDialog" and its cell "WeaponItemInWeaponSelection" in the
 // process-wide resources. Safe to call more than once.
-void RegisterWeaponSelectionDialogResources();
+void RegisterWeaponSelectionDialogResources(engine::Resources& into);

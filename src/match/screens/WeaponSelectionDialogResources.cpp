@@ -86,15 +86,14 @@ GameObject* BuildDialog(World& w) {
     dialog->listGunGridGroup = grid;
     dialog->listSecondWeaponRoot = BuildPage(w, "ListSecondWeapon", main, grid);
     dialog->listSecondWeaponGridGroup = grid;
-    dialog->pf_weaponItem = engine::Resources::Global().LoadTemplate("WeaponItemInWeaponSelection");
+    dialog->pf_weaponItem = w.LoadTemplate("WeaponItemInWeaponSelection");
     main->SetActive(false);
     return go;
 }
 
 }  // namespace
 
-void RegisterWeaponSelectionDialogResources() {
-    engine::Resources& r = engine::Resources::Global();
+void RegisterWeaponSelectionDialogResources(engine::Resources& r) {
     r.RegisterTemplate("WeaponItemInWeaponSelection", BuildCell);
     r.RegisterTemplate("WeaponSelectionDialog", BuildDialog);
 }

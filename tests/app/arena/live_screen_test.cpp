@@ -41,8 +41,10 @@ TEST(LiveScreenTest, TheMapCommandLoadsAMapSceneAndThePlainScreenPrintsItsTopVie
     EXPECT_EQ(app.world().activeSceneName(), "Map_City");
     // The city's ground with its seven blocks, the centre one in the middle of the grid.
     const std::string text = out.str();
-    // The match's mode and status stand under the title once the map holds its match controller.
-    size_t top = text.find("== Map_City (top view, north up) ==\nFreeKilling, Ready\n+");
+    // The match's mode and status stand under the title once the map holds its match controller, then the
+    // in-match screen's clock (a created room's 1500 s after the first tick) and kill totals.
+    size_t top =
+        text.find("== Map_City (top view, north up) ==\nFreeKilling, Ready\ntime 24:59  kills 0 : 0\n+");
     ASSERT_NE(top, std::string::npos) << text;
     EXPECT_NE(text.find("|" + std::string(18, '.') + "####" + std::string(18, '.') + "|"), std::string::npos)
         << text;
@@ -75,6 +77,15 @@ TEST_F(ItemButtonKeysTest, ANumberKeyTapsThatItemButtonOfTheScreenAndWithoutOneL
     Step(2);
     EXPECT_EQ(clicked.size(), 1u);
     EXPECT_TRUE(log().Contains("Terminal: No item button 3 on the screen.")) << log().lines().size();
+
+    // The battle screen's button takes the finger on its touch area.
+    engine::GameObject* item = uitest::MakePanel(world(), "ItemInMatchUI", items, {80, 80}, {200, 0}, false);
+    engine::GameObject* touch = uitest::MakePanel(world(), "DetectTouch", item, {80, 80});
+    touch->AddComponent<ui::Button>()->onClick.Add([&clicked] { clicked.push_back("touch"); });
+    Step();
+    EXPECT_EQ(arena::LiveScreen::PressItemButton(world(), 3), "");
+    Step(2);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"100", "touch"}));
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include "combat/input/ItemInMatchUI.h"
 #include "combat/input/PowerUpButtonController.h"
 #include "combat/items/CombatTemplates.h"
-#include "combat/items/ItemMatchCalls.h"
 #include "combat/items/ItemRocketController.h"
 #include "combat/items/ItemRows.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/ItemDataController.h"
 
 namespace {
@@ -28,7 +29,12 @@ protected:
         me = Own();
         ASSERT_NE(me, nullptr);
         match->characterController = me;
-        ItemMatchCalls::Get().showTextAlert = [this](const std::string& text) { alerts.push_back(text); };
+        // The in-match screen's text alert.
+        textAlert = world().CreateGameObject("TextAlert");
+        alertText = world().CreateGameObject("Text", textAlert)->AddComponent<ui::Text>();
+        textAlert->SetActive(false);
+        world().CreateGameObject("Screen")->AddComponent<UIMatchController>()->assignObjects.textAlert =
+            textAlert;
         mark = world().CreateGameObject(ItemInMatchUI::kItemMark);
         mark->transform()->set_position({0, 0.1f, 0});
         Step();
@@ -73,7 +79,15 @@ protected:
     GameObject* mark = nullptr;
     engine::Camera* camera = nullptr;
     ui::PointerEventData finger;
+    // The screen's text alert, when it shows, goes into the list and is hidden again.
+    void NoteAlert() {
+        if (!textAlert->activeSelf()) return;
+        alerts.push_back(alertText->text());
+        textAlert->SetActive(false);
+    }
     std::vector<std::string> alerts;
+    GameObject* textAlert = nullptr;
+    ui::Text* alertText = nullptr;
 };
 
 TEST_F(ItemButtonsTest, TheLastHealthItemHealsOnceAndAStaleButtonNeverSpendsBelowZero) {
@@ -157,6 +171,7 @@ TEST_F(ItemButtonsTest, ARocketGoesToEveryEnemyNearTheAimForOneItemAndNoneToTeam
     Press(rocket);
     EXPECT_FALSE(me->status.HoldingItem);  // nothing in the hand
     Release(rocket);
+    NoteAlert();
     EXPECT_EQ(alerts, std::vector<std::string>{ItemInMatchUI::kNoTarget});
     EXPECT_EQ(Owned("Item_Rocket"), 2);
 
@@ -168,6 +183,7 @@ TEST_F(ItemButtonsTest, ARocketGoesToEveryEnemyNearTheAimForOneItemAndNoneToTeam
     TouchAt(rocket, {3, 10, 4});  // the touch area went back to the button at the release
     Press(rocket);
     Release(rocket);
+    NoteAlert();
     EXPECT_EQ(alerts.size(), 1u);
     EXPECT_EQ(Owned("Item_Rocket"), 1);
     EXPECT_TRUE(e1->lockedTarget->activeSelf());

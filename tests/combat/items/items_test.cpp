@@ -20,10 +20,12 @@
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/Master.h"
 #include "match/controller/MatchController.h"
+#include "match/screens/UIMatchController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progression/DailyQuestDataController.h"
 #include "progression/ItemDataController.h"
 #include "progression/RewardDataController.h"
@@ -77,10 +79,20 @@ protected:
         BulletTargets::Get().zombieGetHit = [this](GameObject* v, float damage, const std::string& by, bool) {
             hits.push_back("zombie " + v->name() + " " + std::to_string(int(damage)) + " by " + by);
         };
-        ItemMatchCalls& calls = ItemMatchCalls::Get();
-        calls.showTextAlert = [this](const std::string& text) { screen.push_back("alert " + text); };
-        calls.pickedItem = [this] { screen.push_back("training"); };
+        ItemMatchCalls::Get().pickedItem = [this] { screen.push_back("training"); };
+        // The in-match screen's text alert.
+        textAlert = world().CreateGameObject("TextAlert");
+        alertText = world().CreateGameObject("Text", textAlert)->AddComponent<ui::Text>();
+        textAlert->SetActive(false);
+        world().CreateGameObject("Screen")->AddComponent<UIMatchController>()->assignObjects.textAlert =
+            textAlert;
         Step();
+    }
+    // The screen's text alert, when it shows, goes into the notes and is hidden again.
+    void NoteAlert() {
+        if (!textAlert->activeSelf()) return;
+        screen.push_back("alert " + alertText->text());
+        textAlert->SetActive(false);
     }
 
     CharacterControllerInMatch* Fighter(const std::string& name, Vector3 at, const std::string& id, int team,
@@ -118,6 +130,8 @@ protected:
 
     std::vector<std::string> hits;
     std::vector<std::string> screen;
+    GameObject* textAlert = nullptr;
+    ui::Text* alertText = nullptr;
     MatchController* match = nullptr;
     PowerUpButtonController* powerUp = nullptr;
     ItemInMatchUI* bombButton = nullptr;
@@ -190,6 +204,7 @@ TEST_F(ItemsTest, AnEnergyPickupAddsItsWholeValueUpToTheMaximumAndNothingDuringT
         ItemShowInMatchController::SpawnItem("Item_Energy", {0, 0, 0});
         WalkTo(f, {0, 0, 0});
         Step();
+        NoteAlert();
         EXPECT_EQ(f->data->CurrentEnergy, c.after) << c.name;
         EXPECT_EQ(screen, c.screen) << c.name;
         EXPECT_NEAR(powerUp->energyProgressBar->fillAmount(), c.bar, 1e-5f) << c.name;        // the own bar

@@ -45,11 +45,6 @@ public:
 
 // What the match told the parts built apart from it, on one device.
 struct Told {
-    int readyAlerts = 0;
-    int matchOverAlerts = 0;
-    int bonusLaidOut = 0;
-    int bonusShown = 0;
-    std::vector<int> clockShown;
     struct Spawn {
         std::string itemID;
         engine::Vector3 at;
@@ -59,7 +54,9 @@ struct Told {
 };
 
 // One device's world made ready for a match: the map scenes with their match controller, the fighter and gun
-// templates, the match and item tables, the own record and the hooks that note what the match tells.
+// templates, the match and item tables, the own record, the results screen and the hook that notes the item
+// spawns. The other screens' templates are not registered here, so the match runs headless: the ready and
+// match-over steps go on at once.
 inline void PrepareMatchWorld(engine::World& world, Told& told, const std::string& ownID) {
     engine::Resources& res = world.resources();
     MapScenes::Register(res, true);
@@ -101,24 +98,10 @@ inline void PrepareMatchWorld(engine::World& world, Told& told, const std::strin
     CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID = "CharacterSkin_01";
     CharacterDataController::Instance()->SetData(true);
 
-    // Every map scene gets its results screen as it loads.
-    RegisterMatchScreenResources();
-    world.sceneLoaded.Add([&world](const std::string&) {
-        if (!world.FindObjectOfType<MatchOverDialog>(true)) world.Instantiate("MatchOverDialog");
-    });
+    // Every map scene holds its results screen (without rows); the other screens stay out.
+    res.RegisterTemplate("MatchOverDialog", BuildMatchOverDialog);
 
     MatchCalls& calls = MatchCalls::Get();
-    calls.showReadyAlert = [&told](MatchCalls::Action onComplete) {
-        ++told.readyAlerts;
-        onComplete();
-    };
-    calls.showMatchOverAlert = [&told](MatchCalls::Action onComplete) {
-        ++told.matchOverAlerts;
-        onComplete();
-    };
-    calls.setBonusRewards = [&told] { ++told.bonusLaidOut; };
-    calls.showBonusRewards = [&told] { ++told.bonusShown; };
-    calls.setTimeRemaining = [&told](int seconds) { told.clockShown.push_back(seconds); };
     calls.spawnItem = [&told, &world](const std::string& itemID, engine::Vector3 at) {
         told.spawns.push_back({itemID, at, world.time().time});
     };

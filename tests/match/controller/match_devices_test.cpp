@@ -132,7 +132,6 @@ TEST_F(DevicesMatchTest, TwoDevicesHoldEveryFighterAndFollowTheMastersClock) {
     AfterNextTick(me);
     EXPECT_EQ(masterClock - 1, Match(me)->remainingTimeOfThisMatch);
     EXPECT_EQ(masterClock - 1, Match(other)->remainingTimeOfThisMatch);
-    EXPECT_EQ(masterClock - 1, toldBy[&other]->clockShown.back());
 
     // Each own fighter announced itself once as it started: the master counted both in the room.
     EXPECT_EQ("2", Property("CurrentPlayers"));
@@ -236,9 +235,7 @@ TEST_F(DevicesMatchTest, TheMatchEndsOnceOnEveryDevice) {
         EXPECT_EQ(0, Match(*d)->remainingTimeOfThisMatch);
         EXPECT_EQ(1, d->Do([] { return QuestProgress("DailyQuest_CompleteMatch"); }));
         EXPECT_EQ(1, d->Do([] { return AchievementProgress("Achievement_CompleteMatch"); }));
-        EXPECT_EQ(1, toldBy[d]->bonusShown);
         EXPECT_TRUE(d->Do([d] { return ResultsFilled(d->tw.world()); }));
-        EXPECT_EQ(0, toldBy[d]->clockShown.back());
     }
     EXPECT_TRUE(b.tw.log().Contains("Match Over again"));
 }

@@ -3,7 +3,18 @@
 #include <algorithm>
 
 #include "MatchTest.h"
+#include "combat/input/ItemInMatchUI.h"
+#include "combat/items/CombatTemplates.h"
+#include "core/framework/Extension.h"
+#include "core/ui/UiResources.h"
+#include "match/screens/CardBonus.h"
+#include "match/screens/MatchScreenResources.h"
+#include "match/screens/PlayerRows.h"
+#include "match/screens/ReadyCountdowns.h"
+#include "match/screens/UIMatchController.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/minimap/MapCanvas.h"
 #include "platform/pathgraph/Pathfinder.h"
 #include "platform/realtime/Client.h"
 #include "platform/realtime/LocalService.h"
@@ -76,14 +87,13 @@ TEST_F(OfflineMatchTest, RunsFromSetUpToTheMatchOverWithBotsClockItemsAndReports
         EXPECT_TRUE(AtOneOf(opening[i]->transform()->position(), expected));
     }
 
-    // 2.5 s later the ready alert; when it closes the own fighter enters on the team with fewer fighters.
+    // 2.5 s later the ready phase; without the screens the own fighter enters at once, on the team with
+    // fewer fighters.
     RunFor(2.4f);
     EXPECT_FALSE(match->characterController);
-    EXPECT_EQ(0, told.readyAlerts);
     RunFor(0.2f);
     ASSERT_TRUE(match->characterController);
     Fighter* me = match->characterController.get();
-    EXPECT_EQ(1, told.readyAlerts);
     EXPECT_EQ(Status::Started, *MatchController::status);
     EXPECT_EQ(opening.size() % 2 == 1 ? 2 : 1, me->data->Team);
     EXPECT_EQ(CharacterDataController::Instance()->currentCharacterDataInMatch, me->data);
@@ -106,9 +116,6 @@ TEST_F(OfflineMatchTest, RunsFromSetUpToTheMatchOverWithBotsClockItemsAndReports
     // The clock runs down to the match over; bots join during play up to the table's limit.
     ASSERT_TRUE(RunUntil([] { return *MatchController::status == Status::Over; }, 130 * 30 + 30));
     EXPECT_EQ(0, match->remainingTimeOfThisMatch);
-    ASSERT_EQ(130u, told.clockShown.size()) << "129 down to 0";
-    for (size_t i = 0; i < told.clockShown.size(); ++i)
-        EXPECT_EQ(129 - static_cast<int>(i), told.clockShown[i]);
     const std::vector<Fighter*> bots = Bots(world());
     EXPECT_GE(bots.size(), opening.size() + 2) << "at least two checks of 20 to 59 s in 127 s";
     EXPECT_LE(bots.size() + 1, 10u);
@@ -133,9 +140,6 @@ TEST_F(OfflineMatchTest, RunsFromSetUpToTheMatchOverWithBotsClockItemsAndReports
     EXPECT_EQ(1, QuestProgress("DailyQuest_CompleteMatch"));
     EXPECT_EQ(1, AchievementProgress("Achievement_CompleteMatch"));
     EXPECT_TRUE(ResultsFilled(world()));
-    EXPECT_EQ(1, told.bonusLaidOut);
-    EXPECT_EQ(1, told.matchOverAlerts);
-    EXPECT_EQ(1, told.bonusShown);
     for (Fighter* f : world().FindObjectsOfType<Fighter>()) EXPECT_TRUE(f->lockedMove);
 
     // Afterwards nothing runs on, and a second match over changes nothing.
@@ -144,10 +148,153 @@ TEST_F(OfflineMatchTest, RunsFromSetUpToTheMatchOverWithBotsClockItemsAndReports
     match->MatchOver();
     EXPECT_EQ(spawns, told.spawns.size());
     EXPECT_EQ(bots.size(), Bots(world()).size());
-    EXPECT_EQ(130u, told.clockShown.size());
     EXPECT_EQ(0, match->remainingTimeOfThisMatch);
     EXPECT_EQ(1, QuestProgress("DailyQuest_CompleteMatch"));
-    EXPECT_EQ(1, told.bonusShown);
+    EXPECT_EQ(1, told.resultsFilled);
+}
+
+// Half a frame and more of slack around the times of the timelines.
+constexpr float kSlack = 0.05f;
+
+// The same offline match with the screens placed in the map scene, as the game plays it.
+class OfflineMatchWithScreensTest : public OfflineMatchTest {
+protected:
+    OfflineMatchWithScreensTest() {
+        RegisterUiResources();
+        // In this world only: the headless matches of the other tests stay without screens.
+        RegisterMatchScreenResources(world().resources());
+        EXPECT_EQ(CombatTemplates::Register(world().resources()), std::vector<std::string>{});
+        auto& bonus = MatchDataController::Instance()->baseData.bonusRewardsInMatchOver;
+        bonus.TotalRewards = 5;
+        bonus.MaxRewardCanPick = 1;
+        bonus.RandomPickRewards = {{1}, {{"Gold", 100, {50}}}};
+        bonus.RandomRemainingRewards = {{1}, {{"Gem", 100, {7}}}};
+    }
+    static std::vector<engine::GameObject*> Children(engine::GameObject* go) {
+        std::vector<engine::GameObject*> out;
+        for (engine::Transform* t : go->transform()->children())
+            if (!t->gameObject()->IsPendingDestroy()) out.push_back(t->gameObject());
+        return out;
+    }
+    static engine::GameObject* Main(engine::Component* c) {
+        return Extension::GetChildByName(c->gameObject(), "Main", true);
+    }
+    static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    int TeamKills(int team) {
+        int kills = 0;
+        for (Fighter* f : world().FindObjectsOfType<Fighter>())
+            if (f->data->Team == team) kills += f->data->Stats->Kills;
+        return kills;
+    }
+};
+
+TEST_F(OfflineMatchWithScreensTest, ReadyCountdownClockKillsRespawnMatchOverAlertAndCardBonusKeepTheirTimes) {
+    world().LoadScene("Map_City");
+    Step(2);
+    MatchController* match = MatchController::Instance();
+    UIMatchController* screen = UIMatchController::Find();
+    auto* ready = world().FindObjectOfType<ReadyDialog>(true);
+    auto* bonus = world().FindObjectOfType<PickRandomBonusRewardDialog>(true);
+    ASSERT_TRUE(match && screen && ready && bonus);
+    ASSERT_TRUE(world().FindObjectOfType<minimap::MapCanvas>(true));
+    ASSERT_TRUE(world().Find("ItemMarkInMap", true));
+    const auto& a = screen->assignObjects;
+    EXPECT_EQ("2:09", a.timeRemaining->text()) << "the first tick runs at the scene start";
+    EXPECT_EQ("2042", a.matchID->text());
+
+    // One button per item of the table, each filled with its id and the count the player holds.
+    const std::vector<engine::GameObject*> buttons = Children(a.listItemInMatchRoot.get());
+    ASSERT_EQ(3u, buttons.size());
+    const char* const ids[] = {"Item_Health", "Item_Shield", "Item_Bomb"};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = buttons[i]->GetComponent<ItemInMatchUI>();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(ids[i], button->itemID);
+        EXPECT_EQ("0", button->assignObjects.quantity->text());
+        EXPECT_TRUE(button->isDisabled) << "the match starts with no item held";
+    }
+
+    // The ready countdown 2.5 s after the spawn points: 3, 2, 1, "GO!!!", then the own fighter at 4.2 s.
+    ASSERT_TRUE(RunUntil([&] { return !match->listSpawnPoint.empty(); }, 10));
+    RunFor(2.5f - kSlack);
+    EXPECT_FALSE(Shown(Main(ready)));
+    RunFor(2 * kSlack);
+    ASSERT_TRUE(Shown(Main(ready)));
+    EXPECT_NE(std::string::npos, ready->assignObjects.matchID->text().find("2042"));
+    EXPECT_EQ(5u, Children(ready->assignObjects.listPlayerLeftRoot.get()).size())
+        << "half of 10, empty rows too";
+    EXPECT_EQ(5u, Children(ready->assignObjects.listPlayerRightRoot.get()).size());
+    for (const char* count : {"3", "2", "1", "GO!!!"}) {
+        EXPECT_EQ(count, ready->assignObjects.timeRemaining->text());
+        EXPECT_FALSE(match->characterController) << count;
+        RunFor(1);
+    }
+    RunFor(0.2f - 2 * kSlack);
+    EXPECT_FALSE(match->characterController);
+    RunFor(2 * kSlack);
+    ASSERT_TRUE(match->characterController);
+    EXPECT_FALSE(Shown(Main(ready))) << "closed";
+    Fighter* me = match->characterController.get();
+    EXPECT_EQ(UIMatchController::ClockText(match->remainingTimeOfThisMatch), a.timeRemaining->text());
+    EXPECT_FALSE(screen->listPlayerInGameMatchItems.empty());
+
+    // A kill: the pop-up and the kill totals of the own side.
+    Fighter* victim = nullptr;
+    for (Fighter* bot : Bots(world()))
+        if (bot->data->Team != me->data->Team && bot->action != Fighter::Actions::Dead) victim = bot;
+    ASSERT_TRUE(victim);
+    Hit(victim, me->data->ID, me->data->Team, 100000);
+    EXPECT_EQ(std::to_string(TeamKills(me->data->Team)), a.killedCountLeft->text());
+    EXPECT_EQ(std::to_string(TeamKills(victim->data->Team)), a.killedCountRight->text());
+    const std::vector<engine::GameObject*> popUps = Children(a.killedDeadAlertRoot.get());
+    ASSERT_FALSE(popUps.empty());
+    EXPECT_EQ(victim->data->Name,
+              popUps.back()->GetComponent<KilledEnemyAndDeadAlert>()->assignObjects.enemyName->text());
+
+    // The own death: the respawn bar counts the match table's 5 s, then the fighter is back and it closes.
+    Hit(me, victim->data->ID, victim->data->Team, 100000);
+    ASSERT_EQ(Fighter::Actions::Dead, me->action);
+    Step();
+    EXPECT_TRUE(Shown(a.respawningRemainingTime->gameObject()));
+    EXPECT_EQ("5", a.respawningRemainingTime->text());
+    RunFor(2);
+    EXPECT_EQ("3", a.respawningRemainingTime->text());
+    RunFor(3 + kSlack - 2 * testsupport::kFrameTime);
+    EXPECT_NE(Fighter::Actions::Dead, me->action);
+    EXPECT_EQ("0", a.respawningRemainingTime->text());
+    RunFor(0.5f);
+    EXPECT_FALSE(Shown(a.respawningRemainingTime->gameObject()));
+
+    // The clock as the master's value arrives; at 0 the match-over alert for 1.7 s, then the card bonus.
+    match->GetRemainingTime(3);
+    EXPECT_EQ("0:03", a.timeRemaining->text());
+    ASSERT_TRUE(RunUntil([] { return *MatchController::status == Status::Over; }, 5 * 30));
+    EXPECT_EQ("0:00", a.timeRemaining->text());
+    EXPECT_TRUE(a.matchOverAlert->activeSelf());
+    EXPECT_FALSE(a.respawningRoot->activeSelf());
+    EXPECT_EQ(5u, bonus->listRewardItem.size()) << "laid out at the match over";
+    RunFor(1.7f - kSlack);
+    EXPECT_TRUE(a.matchOverAlert->activeSelf());
+    EXPECT_FALSE(Shown(Main(bonus)));
+    RunFor(2 * kSlack);
+    EXPECT_FALSE(a.matchOverAlert->activeSelf());
+    ASSERT_TRUE(Shown(Main(bonus)));
+    EXPECT_EQ("5", bonus->txtTimeRemaining->text());
+    RunFor(1);
+    EXPECT_EQ("4", bonus->txtTimeRemaining->text());
+    RunFor(4);
+    EXPECT_EQ("0", bonus->txtTimeRemaining->text());
+    ASSERT_EQ(1u, bonus->listRewardOpenedByPlayer.size()) << "the missing pick is made";
+    EXPECT_EQ("Gold", bonus->listRewardOpenedByPlayer[0]->rewardData.RewardID);
+    engine::GameObject* next = Extension::GetChildByName(bonus->gameObject(), "ContinueButton", true);
+    RunFor(2.7f - 2 * kSlack);
+    EXPECT_FALSE(Shown(next));
+    RunFor(2 * kSlack);
+    EXPECT_TRUE(Shown(next));
+    for (const auto& card : bonus->listRewardItem) EXPECT_EQ("Gem", card->rewardData.RewardID);
+    bonus->Continue();
+    RunFor(0.6f);
+    EXPECT_FALSE(Shown(Main(bonus))) << "closed for the results";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTest.h"
-#include "combat/items/ItemMatchCalls.h"
+#include "combat/input/ItemInMatchUI.h"
+#include "combat/items/CombatTemplates.h"
 #include "core/backend/GameContrants.h"
 #include "core/framework/Extension.h"
 #include "match/controller/MatchController.h"
@@ -161,7 +162,7 @@ TEST_F(InMatchScreenTest, TextAlertsHideFiveRealSecondsAfterTheFirstCall) {
     auto label = [&] {
         return Extension::GetChildByName(alert, "Text", true)->GetComponent<ui::Text>()->text();
     };
-    ItemMatchCalls::Get().showTextAlert("No Target Found!!!");
+    screen->ShowTextAlert("No Target Found!!!");
     EXPECT_TRUE(alert->activeSelf());
     EXPECT_EQ(label(), "No Target Found!!!");
     EXPECT_EQ(alert->GetComponent<engine::Animator>()->currentStateName(), "TextAlertInMatch");
@@ -248,16 +249,22 @@ TEST_F(InMatchScreenTest, ItemRowsSkipEnergyAndShowOnlyBuffItemsInUse) {
     buff->ID = "BuffItem_EXP";
     own().BuffItemsUsing = std::make_shared<ItemDataController::ListBuffItemData>();
     own().BuffItemsUsing->push_back(buff);
-    std::vector<std::string> filled;
-    *UIMatchController::fillItemButton = [&](engine::GameObject*, const std::string& id) {
-        filled.push_back(id);
-    };
-    engine::Resources::Global().RegisterTemplate(
-        "ItemInMatchUI", [](engine::World& w) { return w.CreateGameObject("ItemInMatchUI"); });
+    (*items)[0]->Quantity = 2;
+    ASSERT_EQ(CombatTemplates::Register(world().resources()), std::vector<std::string>{});
     auto* fresh = world().Instantiate("UIMatchController")->GetComponent<UIMatchController>();
     Step();
+    std::vector<std::string> filled;
+    std::vector<std::string> counts;
+    for (engine::GameObject* go : Children(fresh->assignObjects.listItemInMatchRoot.get())) {
+        auto* button = go->GetComponent<ItemInMatchUI>();
+        ASSERT_NE(button, nullptr);
+        filled.push_back(button->itemID);
+        counts.push_back(button->assignObjects.quantity->text());
+        EXPECT_EQ(button->isDisabled, button->quantity == 0) << button->itemID;
+        EXPECT_EQ(button->assignObjects.icon->sprite().name(), button->itemID + "_Icon");
+    }
     EXPECT_EQ(filled, (std::vector<std::string>{"Item_Health", "Item_Bomb"}));
-    EXPECT_EQ(Children(fresh->assignObjects.listItemInMatchRoot.get()).size(), 2u);
+    EXPECT_EQ(counts, (std::vector<std::string>{"2", "0"}));
     const auto icons = Children(fresh->assignObjects.listItemRoot.get());
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(Extension::GetChildByName(icons[0], "Icon")->GetComponent<ui::Image>()->sprite().name(),

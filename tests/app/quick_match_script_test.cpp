@@ -1,0 +1,50 @@
+// The example script of a quick match, played by the game as the terminal plays it: from the menu through the
+// battle dialog and the buff-item shop's Go into an offline match against bots, its ready countdown, the
+// match with its clock and kill totals, the match over and the card bonus.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/AppTestSupport.h"
+
+namespace {
+
+using QuickMatchScriptTest = apptest::PlayerScriptTest;
+
+TEST_F(QuickMatchScriptTest, FromTheMenuThroughTheShopsGoIntoAnOfflineMatchToTheCardBonus) {
+    ASSERT_NO_FATAL_FAILURE(FirstLaunchAndTraining());
+    std::string scene;
+
+    const std::string out = Play(Example("quick-match.txt"), &scene);
+    EXPECT_EQ(scene.rfind("Map_", 0), 0u) << scene;
+    const auto part = [&](const char* from, const char* to) { return apptest::Between(out, from, to); };
+    const std::string shop = part("> tap QuickMatchButton", "> tap GoButton");
+    EXPECT_NE(shop.find("GoButton: button \"Go\""), std::string::npos) << shop;
+    const std::string ready = part("> until Match ID", "> until GO!!!");
+    EXPECT_NE(ready.find("== ReadyDialog =="), std::string::npos) << ready;
+    EXPECT_NE(ready.find("PlayerName: \"rookie1\""), std::string::npos) << ready;
+    const std::string go = part("> until GO!!!", "> until (you)");
+    EXPECT_NE(go.find("TimeRemaining: \"GO!!!\""), std::string::npos) << go;
+    // In the match: the top view with the own fighter, the clock and the kill totals under the mode.
+    const std::string play = part("> until (you)", "> stick Movement 0 1");
+    EXPECT_NE(play.find(", Started\ntime 2:"), std::string::npos) << play;
+    EXPECT_NE(play.find("  kills 0 : 0\n"), std::string::npos) << play;
+    EXPECT_NE(play.find("@ rookie1"), std::string::npos) << play;
+    EXPECT_NE(play.find("ItemInMatchUI"), std::string::npos) << "the item buttons\n" << play;
+    const std::string over = part("> until MATCH OVER", "> until Picked");
+    EXPECT_NE(over.find("TimeRemaining: \"0:00\""), std::string::npos) << over;
+    EXPECT_NE(over.find(", Over\ntime 0:00"), std::string::npos) << over;
+    const std::string bonus = part("> until ContinueButton", "> tap ContinueButton");
+    EXPECT_NE(bonus.find("== PickRandomBonusRewardDialog =="), std::string::npos) << bonus;
+    EXPECT_NE(bonus.find("Picked: \"Picked\""), std::string::npos) << bonus;
+    EXPECT_NE(bonus.find("ContinueButton: button \"Continue\""), std::string::npos) << bonus;
+
+    std::ifstream logFile(Player() / "arena.log");
+    std::stringstream log;
+    log << logFile.rdbuf();
+    EXPECT_NE(log.str().find("Match Over!!"), std::string::npos);
+    EXPECT_NE(log.str().find("useAI:True|180"), std::string::npos) << "an offline quick match with bots";
+}
+
+}  // namespace
