@@ -1,6 +1,6 @@
 // The example script of a quick match, played by the game as the terminal plays it: from the menu through the
 // battle dialog and the buff-item shop's Go into an offline match against bots, its ready countdown, the
-// match with its clock and kill totals, the match over and the card bonus.
+// match with its clock and kill totals, the match over, the card bonus, the results and back to the menu.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,12 +12,12 @@ namespace {
 
 using QuickMatchScriptTest = apptest::PlayerScriptTest;
 
-TEST_F(QuickMatchScriptTest, FromTheMenuThroughTheShopsGoIntoAnOfflineMatchToTheCardBonus) {
+TEST_F(QuickMatchScriptTest, FromTheMenuThroughTheShopsGoIntoAnOfflineMatchToTheResultsAndBack) {
     ASSERT_NO_FATAL_FAILURE(FirstLaunchAndTraining());
     std::string scene;
 
     const std::string out = Play(Example("quick-match.txt"), &scene);
-    EXPECT_EQ(scene.rfind("Map_", 0), 0u) << scene;
+    EXPECT_EQ("Menu", scene) << "the results' menu button leads back";
     const auto part = [&](const char* from, const char* to) { return apptest::Between(out, from, to); };
     const std::string shop = part("> tap QuickMatchButton", "> tap GoButton");
     EXPECT_NE(shop.find("GoButton: button \"Go\""), std::string::npos) << shop;
@@ -39,6 +39,15 @@ TEST_F(QuickMatchScriptTest, FromTheMenuThroughTheShopsGoIntoAnOfflineMatchToThe
     EXPECT_NE(bonus.find("== PickRandomBonusRewardDialog =="), std::string::npos) << bonus;
     EXPECT_NE(bonus.find("Picked: \"Picked\""), std::string::npos) << bonus;
     EXPECT_NE(bonus.find("ContinueButton: button \"Continue\""), std::string::npos) << bonus;
+    const std::string results = part("> until X2RewardsButton", "> until MenuButton");
+    EXPECT_NE(results.find("== MatchOverDialog =="), std::string::npos) << results;
+    EXPECT_TRUE(results.find("VictoryTitle: \"VICTORY\"") != std::string::npos ||
+                results.find("LoseTitle: \"DEFEAT\"") != std::string::npos)
+        << results;
+    EXPECT_NE(results.find("X2RewardsButton: button \"x2\""), std::string::npos) << results;
+    const std::string exits = part("> until MenuButton", "> tap MenuButton");
+    EXPECT_NE(exits.find("MenuButton: button \"Menu\""), std::string::npos) << exits;
+    EXPECT_NE(exits.find("QuickMatchButton: button \"Quick Match\""), std::string::npos) << exits;
 
     std::ifstream logFile(Player() / "arena.log");
     std::stringstream log;

@@ -127,8 +127,7 @@ void CharacterControllerInMatch::AssignObjects() {
     // fighter without a screen has none unless it is handed one.
     if (InClassic())
         if (UIMatchController* screen = UIMatchController::Find())
-            TakeHeadElement(
-                screen->AddUIGameplayElement(self->world().LoadTemplate(kHeadElement), self));
+            TakeHeadElement(screen->AddUIGameplayElement(self->world().LoadTemplate(kHeadElement), self));
     effectRoot = Child(self, "EffectRoot");
     mapMarker = self->GetComponent<minimap::MapMarker>();
     lockedTarget = Child(self, "LockedTarget");

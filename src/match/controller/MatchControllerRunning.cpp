@@ -10,8 +10,8 @@
 #include "match/realtime/RealtimeConventions.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
-#include "match/screens/MatchOverDialog.h"
 #include "match/screens/CardBonus.h"
+#include "match/screens/MatchOverDialog.h"
 #include "match/screens/UIMatchController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
@@ -262,7 +262,6 @@ void MatchController::MatchOver() {
         return;
     }
     engine::Debug::Log("Match Over!!");
-    MatchCalls& calls = MatchCalls::Get();
     UIMatchController* screen = UIMatchController::Find();
     if (screen && screen->assignObjects.respawningRoot)
         screen->assignObjects.respawningRoot->SetActive(false);

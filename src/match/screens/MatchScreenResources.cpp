@@ -278,6 +278,10 @@ GameObject* BuildMatchScreen(World& w) {
     UiBuild::MethodButton(w, "SettingButton", go, {600, 330}, "btn_setting", "", screen, "Setting");
     UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -200}, "btn_change_weapon", "", screen,
                           "ChangeDefaultWeaponButtonOnClick");
+    UiBuild::MethodButton(w, "GunSelectionButton", go, {440, -300}, "btn_gun_selection", "Gun", screen,
+                          "GunSelectionButtonOnClick");
+    UiBuild::MethodButton(w, "SecondWeaponSelectionButton", go, {560, -300}, "btn_second_weapon_selection",
+                          "Melee", screen, "SecondWeaponSelectionButtonOnClick");
     BuildPowerUpButton(w, go);
     return go;
 }

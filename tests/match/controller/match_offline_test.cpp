@@ -144,13 +144,14 @@ TEST_F(OfflineMatchTest, RunsFromSetUpToTheMatchOverWithBotsClockItemsAndReports
 
     // Afterwards nothing runs on, and a second match over changes nothing.
     const size_t spawns = told.spawns.size();
+    const int expPaid = CharacterDataController::Instance()->dataOnServer.EXP;
     RunFor(60);
     match->MatchOver();
     EXPECT_EQ(spawns, told.spawns.size());
     EXPECT_EQ(bots.size(), Bots(world()).size());
     EXPECT_EQ(0, match->remainingTimeOfThisMatch);
     EXPECT_EQ(1, QuestProgress("DailyQuest_CompleteMatch"));
-    EXPECT_EQ(1, told.resultsFilled);
+    EXPECT_EQ(expPaid, CharacterDataController::Instance()->dataOnServer.EXP) << "the results paid once";
 }
 
 // Half a frame and more of slack around the times of the timelines.
