@@ -1,5 +1,6 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "match/screens/UIMatchController.h"
+#include "match/training/UITrainingController.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
@@ -129,6 +130,9 @@ void CharacterControllerInMatch::AssignObjects() {
         if (UIMatchController* screen = UIMatchController::Find())
             TakeHeadElement(
                 screen->AddUIGameplayElement(engine::Resources::Global().LoadTemplate(kHeadElement), self));
+    if (*Master::currentGameMode == Master::GameMode::Training)
+        if (UITrainingController* screen = UITrainingController::Find())
+            TakeHeadElement(screen->AddUIGameplayElement(world().LoadTemplate(kHeadElement), self));
     effectRoot = Child(self, "EffectRoot");
     mapMarker = self->GetComponent<minimap::MapMarker>();
     lockedTarget = Child(self, "LockedTarget");

@@ -9,6 +9,7 @@
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/fighter/CharacterControllerInMatchOffline.h"
+#include "combat/fighter/CharacterControllerInTraining.h"
 #include "core/framework/DetectCollision.h"
 #include "core/ui/UiBuild.h"
 #include "platform/engine/Animator.h"
@@ -37,6 +38,7 @@ struct FighterKind {
     std::string name;
     bool networked = false;
     bool bot = false;
+    bool training = false;
 };
 
 struct StateRow {
@@ -91,8 +93,8 @@ bool Read(const std::string& text, FighterData& d, std::string& error) {
     for (const json& f : doc.value("fighters", json::array())) {
         if (!f.is_object() || !f.contains("template") || !f["template"].is_string())
             return (error = "a fighter entry has no \"template\" name"), false;
-        d.kinds.push_back(
-            {f["template"].get<std::string>(), f.value("networked", false), f.value("bot", false)});
+        d.kinds.push_back({f["template"].get<std::string>(), f.value("networked", false),
+                           f.value("bot", false), f.value("training", false)});
     }
     const json body = doc.value("body", json::object());
     d.tag = body.value("tag", d.tag);
@@ -153,6 +155,10 @@ engine::GameObject* Fighter(engine::World& w, const FighterKind& kind, const Fig
     root->AddComponent<minimap::MapMarker>()->set_picture("player_marker");
     if (kind.networked) root->AddComponent<realtime::View>();
     if (kind.bot) root->AddComponent<CharacterAIController>();
+    if (kind.training) {
+        root->AddComponent<CharacterControllerInTraining>();
+        return root;
+    }
     // The networked fighter class joins with the fighters' replication; until then both forms are local.
     root->AddComponent<CharacterControllerInMatchOffline>();
     return root;

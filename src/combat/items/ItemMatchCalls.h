@@ -5,14 +5,11 @@
 
 #include "platform/engine/WorldLocal.h"
 
-// What pickups and item buttons tell the in-match screen and the training level, which come later: each sets
-// its handler here for its world when it is there, and a call without a handler does nothing (a match
-// without that screen).
+// What pickups and item buttons tell the in-match screen, which comes later: it sets its handler here for
+// its world when it is there, and a call without a handler does nothing (a match without that screen).
 struct ItemMatchCalls {
     // The in-match screen's text alert (`UIMatchController::ShowTextAlert`).
     std::function<void(const std::string& text)> showTextAlert;
-    // The training level hears of a pickup during its pick-up tutorial (`TrainingController::PickedItem`).
-    std::function<void()> pickedItem;
 
     static ItemMatchCalls& Get();
 

@@ -10,6 +10,10 @@
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/EffectController.h"
+#include "core/framework/Master.h"
+#include "core/menu/TutorialController.h"
+#include "match/training/TrainingController.h"
+#include "match/training/UITrainingController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
@@ -24,6 +28,16 @@ std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
+}
+
+// The text alert of the battle's screen: the training's in the training level.
+void ShowTextAlert(const std::string& text) {
+    if (*Master::currentGameMode == Master::GameMode::Training) {
+        if (UITrainingController* screen = UITrainingController::Find()) screen->ShowTextAlert(text);
+        return;
+    }
+    ItemMatchCalls& calls = ItemMatchCalls::Get();
+    if (calls.showTextAlert) calls.showTextAlert(text);
 }
 
 }  // namespace
@@ -57,8 +71,8 @@ void ItemShowInMatchController::HitCollider(GameObject* obj) {
         GiveItem(*fighter);
     else if (!fighter->status.UsingPowerUp)
         GiveEnergy(*fighter);
-    ItemMatchCalls& calls = ItemMatchCalls::Get();
-    if (calls.pickedItem) calls.pickedItem();
+    if (*TutorialController::currentTutorialID == TutorialDataController::TutorialID::Tutorial_PickItem)
+        if (TrainingController* training = TrainingController::Find()) training->PickedItem();
     world().Destroy(gameObject());
 }
 
@@ -82,9 +96,8 @@ void ItemShowInMatchController::GiveItem(CharacterControllerInMatch& fighter) {
 
 void ItemShowInMatchController::GiveEnergy(CharacterControllerInMatch& fighter) {
     auto& data = *fighter.data;
-    ItemMatchCalls& calls = ItemMatchCalls::Get();
     if (data.CurrentEnergy >= data.MaxEnergyToPowerUp) {
-        if (fighter.isMine && calls.showTextAlert) calls.showTextAlert("Energy Full!");
+        if (fighter.isMine) ShowTextAlert("Energy Full!");
         return;
     }
     auto record = ItemDataController::Instance()->GetItemDataByID(itemID, false);

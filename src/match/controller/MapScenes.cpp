@@ -9,13 +9,14 @@
 #include "match/controller/MatchController.h"
 #include "match/feed/MatchEventLines.h"
 #include "match/sync/MatchSeparateSettings.h"
+#include "match/training/TrainingScene.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/navigation/MapObjects.h"
 
 namespace {
-// The training level runs without a match controller.
+// The training level runs without a match controller; it has its own objects.
 constexpr const char* kTrainingMap = "Map_Training";
 
 // The rig at the map's centre, its shake node, and the gameplay camera at the layout's offset and angle.
@@ -53,6 +54,7 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
     MatchEventLines::BuildFeed(world);
     if (withMatch && name != kTrainingMap)
         world.CreateGameObject("MatchController")->AddComponent<MatchController>();
+    if (withMatch && name == kTrainingMap) TrainingScene::Build(world);
 }
 }  // namespace
 

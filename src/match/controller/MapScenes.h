@@ -10,8 +10,9 @@ class Resources;
 // after the file. Loading one builds the layout (ground, obstacles, named points, navigation mesh, path
 // graph), the battle scene's input objects, the event feed and the map's picture settings. A layout is read
 // when its scene loads, so an edited file is seen on the next load; a broken one logs its error and leaves
-// the scene empty. `withMatch` puts the match controller into every map but the training level, as the game
-// plays them; without it a map is only its layout, input objects, feed and settings.
+// the scene empty. `withMatch` puts the match controller into every map but the training level, and the
+// training's own objects into that one, as the game plays them; without it a map is only its layout, input
+// objects, feed and settings.
 class MapScenes {
 public:
     static void Register(engine::Resources& into, bool withMatch = false);
