@@ -10,6 +10,7 @@
 #include "core/framework/DetectCollision.h"
 #include "core/menu/TutorialController.h"
 #include "core/ui/UiBuild.h"
+#include "match/screens/ScreenParts.h"
 #include "match/training/TrainingController.h"
 #include "match/training/TrainingTargetController.h"
 #include "match/training/UITrainingController.h"
@@ -147,13 +148,7 @@ GameObject* Screen(World& w, TrainingController& training) {
     a.uiGameplayRoot = UiBuild::Stretched(w, "UIGameplayRoot", go)->GetComponent<ui::RectTransform>();
     a.listItemRoot = UiBuild::Node(w, "ListItem", go, {400, 64}, {-400, 280});
     a.listItemInMatchRoot = UiBuild::Node(w, "ListItemInMatch", go, {600, 100}, {0, -300});
-    GameObject* text = UiBuild::Node(w, "TextAlert", go, {600, 60}, {0, 200});
-    auto* textAnimator = text->AddComponent<engine::Animator>();
-    textAnimator->AddState("TextAlertInMatch", 0.5f);
-    textAnimator->SetDefaultState("");
-    UiBuild::Label(w, "Text", text, {600, 60}, {}, "", 32);
-    text->SetActive(false);
-    a.textAlert = text;
+    a.textAlert = ScreenParts::BuildTextAlert(w, go);
 
     UiBuild::MethodButton(w, "BackButton", go, {-520, 320}, "btn_back", "Back", screen, "BackToMenu");
     UiBuild::MethodButton(w, "ChangeWeaponButton", go, {520, -200}, "btn_change_weapon", "Switch", screen,

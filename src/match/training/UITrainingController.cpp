@@ -7,6 +7,7 @@
 #include "combat/input/ItemInMatchUI.h"
 #include "core/framework/Extension.h"
 #include "match/realtime/RealtimeNetworkManager.h"
+#include "match/screens/ScreenParts.h"
 #include "match/training/TrainingController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
@@ -43,25 +44,7 @@ void UITrainingController::Start() {
 }
 
 void UITrainingController::SetListItems() {
-    GameObject* root = assignObjects.listItemRoot.get();
-    if (!root) return;
-    Extension::ClearAllChilds(root);
-    const auto& inUse = CharacterDataController::Instance()->currentCharacterDataInMatch->BuffItemsUsing;
-    if (!inUse) return;
-    const engine::TemplatePtr icon = world().LoadTemplate("ItemIcon");
-    for (const auto& buff : *inUse) {
-        if (!buff) continue;
-        GameObject* go = icon ? Extension::AddChild(root, icon, kBuffIconScale) : nullptr;
-        GameObject* picture = go ? Extension::GetChildByName(go, "Icon", true) : nullptr;
-        auto* image = picture ? picture->GetComponent<ui::Image>() : nullptr;
-        if (!image) {
-            engine::Debug::LogWarning(
-                "UITrainingController: the template \"ItemIcon\" or its \"Icon\" is missing; no icon for " +
-                buff->ID);
-            continue;
-        }
-        image->set_sprite(ui::Sprite::Load(buff->ID + "_Icon"));
-    }
+    ScreenParts::SetBuffIcons(assignObjects.listItemRoot.get(), "UITrainingController");
 }
 
 void UITrainingController::SetListItemInMatch() {
@@ -105,21 +88,8 @@ GameObject* UITrainingController::AddUIGameplayElement(const engine::TemplatePtr
     return element;
 }
 
-// Each call hides the alert after its own 5 s, so an earlier call may hide a later text sooner.
 void UITrainingController::ShowTextAlert(const std::string& text) {
-    GameObject* alert = assignObjects.textAlert.get();
-    if (!alert) return;
-    alert->SetActive(true);
-    if (GameObject* label = Extension::GetChildByName(alert, "Text", true))
-        if (auto* t = label->GetComponent<ui::Text>()) t->set_text(text);
-    if (auto* animator = alert->GetComponent<engine::Animator>()) animator->Play("TextAlertInMatch");
-    Extension::WaitAndDo(kTextAlertSeconds,
-                         engine::WhileAlive(this,
-                                            [](UITrainingController* self) {
-                                                if (self->assignObjects.textAlert)
-                                                    self->assignObjects.textAlert->SetActive(false);
-                                            }),
-                         this, true);
+    ScreenParts::ShowTextAlert(*this, assignObjects.textAlert, text);
 }
 
 // Buttons.

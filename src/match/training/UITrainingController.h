@@ -18,9 +18,6 @@ class UITrainingController : public Singleton<UITrainingController> {
                          ENGINE_METHOD(SecondWeaponSelectionButtonOnClick))
 
 public:
-    static constexpr float kTextAlertSeconds = 5;
-    static constexpr float kBuffIconScale = 0.9f;
-
     struct AssignObjects {
         engine::Ref<engine::GameObject> listItemRoot;
         engine::Ref<engine::GameObject> listItemInMatchRoot;
