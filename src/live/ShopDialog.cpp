@@ -1,7 +1,7 @@
 #include "live/ShopDialog.h"
 
+#include "core/menu/TutorialController.h"
 #include "core/ui/UiBuild.h"
-#include "match/setup/TutorialSteps.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 
@@ -16,9 +16,10 @@ void ShopDialog::OnShowDialog() {
 
 void ShopDialog::OnOpenComplete() {
     DialogController::OnOpenComplete();
-    if (TutorialSteps::IsCurrent(TutorialSteps::Tutorial_FindMatch) ||
-        TutorialSteps::IsCurrent(TutorialSteps::Tutorial_FindTeamInZombieMatch))
-        TutorialSteps::ShowStep(TutorialSteps::Tutorial_GoToMatch);
+    using TutorialID = TutorialDataController::TutorialID;
+    const TutorialID current = *TutorialController::currentTutorialID;
+    if (current == TutorialID::Tutorial_FindMatch || current == TutorialID::Tutorial_FindTeamInZombieMatch)
+        TutorialController::Show(TutorialID::Tutorial_GoToMatch);
 }
 
 void ShopDialog::ShowGoButton(bool isShow, std::function<void()> onClick) {

@@ -12,6 +12,17 @@ void ZombieMatchDataController::Awake() {
     engine::Debug::Log(baseData ? Extension::SerializeObject(*baseData) : std::string("null"));
 }
 
+std::string_view ZombieMatchDataController::DifficultModeName(DifficultMode mode) {
+    switch (mode) {
+#define ZOMBIE_DIFFICULT_MODE_CASE(name, value) \
+    case DifficultMode::name:                   \
+        return #name;
+        ZOMBIE_DIFFICULT_MODES(ZOMBIE_DIFFICULT_MODE_CASE)
+#undef ZOMBIE_DIFFICULT_MODE_CASE
+    }
+    return "";
+}
+
 void ZombieMatchDataController::GetAndSetData(Action onComplete, Action onFail) {
     GetBaseDataOnServer(std::move(onComplete), std::move(onFail));
 }

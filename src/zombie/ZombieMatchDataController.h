@@ -3,11 +3,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/framework/Singleton.h"
 #include "platform/json/Json.h"
 #include "progression/RewardDataController.h"
+
+// clang-format off
+#define ZOMBIE_DIFFICULT_MODES(X) \
+    X(Easy, 0)                    \
+    X(Normal, 1)                  \
+    X(Hard, 2)
+// clang-format on
 
 // The zombie mode's level table: the text "ZombieMatchBaseData" of the downloaded asset bundle "JSON",
 // loaded once at login and never written.
@@ -17,7 +25,11 @@ class ZombieMatchDataController : public Singleton<ZombieMatchDataController> {
     using Action = std::function<void()>;
 
     // The index into a level's per-difficulty entries; by its name the term of the difficulty.
-    enum class DifficultMode { Easy = 0, Normal = 1, Hard = 2 };
+#define ZOMBIE_DIFFICULT_MODE_VALUE(name, value) name = value,
+    enum class DifficultMode { ZOMBIE_DIFFICULT_MODES(ZOMBIE_DIFFICULT_MODE_VALUE) };
+#undef ZOMBIE_DIFFICULT_MODE_VALUE
+    // "Easy", "Normal" or "Hard".
+    static std::string_view DifficultModeName(DifficultMode mode);
 
     struct BaseData {
         struct LevelData {

@@ -27,6 +27,7 @@
 #include "live/ShopDialog.h"
 #include "match/controller/MapScenes.h"
 #include "match/feed/MatchEventLines.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "match/setup/MatchSetupDialogs.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
@@ -93,6 +94,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     InstallFramework();
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global(), true);
+    RegisterWeaponSelectionDialogResources();
     MatchSetupDialogs::Register(engine::Resources::Global());
     ShopDialog::Register(engine::Resources::Global());
     MatchEventLines::Register(engine::Resources::Global());

@@ -71,9 +71,11 @@ void CharacterAIController::Update() {
     if (MatchStarted()) RotationController();
 }
 
+// Every device holds a copy of a networked bot with its brain; only the copy controlled here thinks, and the
+// others follow it through its calls.
 bool CharacterAIController::FighterReady() const {
-    return canControl && characterController && !IsDead(*characterController) &&
-           !characterController->status.Respawning;
+    return canControl && characterController && characterController->IsControlledHere() &&
+           !IsDead(*characterController) && !characterController->status.Respawning;
 }
 
 bool CharacterAIController::CanAct() const {

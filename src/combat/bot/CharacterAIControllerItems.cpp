@@ -1,8 +1,5 @@
-// The bot brain's item rules: health, shield, magnet, power-up, bomb and rocket, tried in that order.
-//
-// The fighter's item operations (GetHeal, GetShield, UseMagnet, HoldItem, ThrowItem, FireRocket) join with
-// the fighter's items; until then each rule lowers its count and keeps its locks, and the call it makes is
-// the line marked "FIGHTER-ITEMS:".
+// The bot brain's item rules: health, shield, magnet, power-up, bomb and rocket, tried in that order. Each
+// rule lowers its count in the bot's record itself; the fighter's item operations spend nothing.
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/weapons/BulletController.h"
@@ -45,7 +42,7 @@ bool CharacterAIController::UseHealth() {
     const auto& me = *characterController->data;
     ItemDataController::ItemData* item = Held(*characterController, kHealth);
     if (!item || me.CurrentHealth > me.MaxHealth / 2) return false;
-    // FIGHTER-ITEMS: characterController->GetHeal(-1);
+    characterController->GetHeal(-1);
     --item->Quantity;
     return true;
 }
@@ -64,7 +61,7 @@ bool CharacterAIController::BulletOfOthersNear() const {
 bool CharacterAIController::UseShield() {
     ItemDataController::ItemData* item = Held(*characterController, kShield);
     if (!item || !BulletOfOthersNear()) return false;
-    // FIGHTER-ITEMS: characterController->GetShield(-1);
+    characterController->GetShield(-1);
     --item->Quantity;
     return true;
 }
@@ -72,7 +69,7 @@ bool CharacterAIController::UseShield() {
 void CharacterAIController::UseMagnet() {
     ItemDataController::ItemData* item = Held(*characterController, kMagnet);
     if (!item || !target || !isStartAttack || characterController->status.UsingMagnet) return;
-    // FIGHTER-ITEMS: characterController->UseMagnet(-1);
+    characterController->UseMagnet(-1);
     --item->Quantity;
 }
 
@@ -91,7 +88,7 @@ bool CharacterAIController::UseBomb() {
         if (!target) {
             isUsingItem = false;
         } else {
-            // FIGHTER-ITEMS: characterController->ThrowItem(target->transform()->position());
+            characterController->ThrowItem(target->transform()->position());
             --item->Quantity;
             LockItemUse(kBombLockMin, kBombLockMax);
         }
@@ -99,7 +96,7 @@ bool CharacterAIController::UseBomb() {
     }
     if (!target || !isStartAttack) return false;
     isUsingItem = true;
-    // FIGHTER-ITEMS: characterController->HoldItem(kBomb);
+    characterController->HoldItem(kBomb);
     Extension::WaitAndDo(
         world().random().Range(kBombHoldMin, kBombHoldMax), [this] { ThrowBombAtTarget(); }, this);
     return true;
@@ -110,7 +107,7 @@ void CharacterAIController::ThrowBombAtTarget() {
         isUsingItem = false;
         return;
     }
-    // FIGHTER-ITEMS: characterController->ThrowItem(target->transform()->position());
+    characterController->ThrowItem(target->transform()->position());
     if (ItemDataController::ItemData* item = Held(*characterController, kBomb)) --item->Quantity;
     LockItemUse(kBombLockMin, kBombLockMax);
 }
@@ -121,6 +118,7 @@ void CharacterAIController::UseRocket() {
     BulletTargets::LockVictim(target.get(), kRocketLockAlert);
     isUsingItem = true;
     --item->Quantity;
-    // FIGHTER-ITEMS: characterController->FireRocket(TargetFighter()->data->ID);
+    if (CharacterControllerInMatch* victim = TargetFighter())
+        characterController->FireRocket(victim->data->ID);
     LockItemUse(kRocketLockMin, kRocketLockMax);
 }

@@ -400,6 +400,20 @@ void CharacterControllerInMatch::ChangeFullData(const json::Bytes& fullData) {
     // The in-match screen refreshes its lists and minimap once it exists.
 }
 
+void CharacterControllerInMatch::SendChangeStatus() {
+    ChangeStatus(Master::ObjectToByteArray(status));
+}
+
+void CharacterControllerInMatch::ChangeStatus(const json::Bytes& statusData) {
+    std::optional<Status> newStatus = Master::ByteArrayToObject<Status>(statusData);
+    if (!newStatus) {
+        engine::Debug::LogError("ChangeStatus: the bytes hold no status record; the fighter keeps its own");
+        return;
+    }
+    status = std::move(*newStatus);
+    // A held item is put back in the hand once the items exist.
+}
+
 void CharacterControllerInMatch::ChangeRotation(engine::Quaternion rotation) {
     transform()->set_rotation(rotation);
 }

@@ -268,6 +268,9 @@ public:
     virtual void SendChangeFullData();
     json::Bytes FullDataBytes() const;
     virtual void ChangeFullData(const json::Bytes& fullData);
+    // The status alone; nothing sends it.
+    virtual void SendChangeStatus();
+    virtual void ChangeStatus(const json::Bytes& statusData);
     virtual void ChangeRotation(engine::Quaternion rotation);
     virtual void ChangePosition(engine::Vector3 position);
 

@@ -9,9 +9,11 @@
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/fighter/CharacterControllerInMatchOffline.h"
+#include "combat/fighter/CharacterControllerInMatchOnline.h"
 #include "combat/fighter/CharacterControllerInTraining.h"
 #include "core/framework/DetectCollision.h"
 #include "core/ui/UiBuild.h"
+#include "match/sync/SmoothMovement.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Console.h"
@@ -157,10 +159,12 @@ engine::GameObject* Fighter(engine::World& w, const FighterKind& kind, const Fig
     if (kind.bot) root->AddComponent<CharacterAIController>();
     if (kind.training) {
         root->AddComponent<CharacterControllerInTraining>();
-        return root;
+    } else if (kind.networked) {
+        root->AddComponent<CharacterControllerInMatchOnline>();
+        root->AddComponent<SmoothMovement>();
+    } else {
+        root->AddComponent<CharacterControllerInMatchOffline>();
     }
-    // The networked fighter class joins with the fighters' replication; until then both forms are local.
-    root->AddComponent<CharacterControllerInMatchOffline>();
     return root;
 }
 

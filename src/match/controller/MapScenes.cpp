@@ -51,6 +51,8 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
     auto* settings = world.CreateGameObject("MatchSeparateSettings")->AddComponent<MatchSeparateSettings>();
     settings->useBloom = layout->sceneValues.useBloom;
     settings->bloomAmount = layout->sceneValues.bloomAmount;
+    if (auto picker = withMatch ? world.LoadTemplate("WeaponSelectionDialog") : nullptr)
+        world.Instantiate(picker);
     MatchEventLines::BuildFeed(world);
     if (withMatch && name != kTrainingMap)
         world.CreateGameObject("MatchController")->AddComponent<MatchController>();

@@ -25,10 +25,7 @@ struct MatchCalls {
     std::function<void(Action onComplete)> showReadyAlert;
     // Shows the match-over alert and runs the action when it has hidden itself.
     std::function<void(Action onComplete)> showMatchOverAlert;
-    // `WeaponSelectionDialog::Set`.
-    Action setWeaponSelection;
-    // `MatchOverDialog::Set`, `PickRandomBonusRewardDialog::Set` and `::Show`.
-    Action setMatchOverDialog;
+    // `PickRandomBonusRewardDialog::Set` and `::Show`.
     Action setBonusRewards;
     Action showBonusRewards;
     // Places a pickup; without a handler `ItemShowInMatchController::SpawnItem` does.

@@ -14,6 +14,7 @@
 #include "match/realtime/RealtimeConventions.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -232,7 +233,7 @@ void MatchController::OwnFighterEntersMatch() {
     ItemDataController::Instance()->listItem = record->ItemsHaving;
     own->data = record;
     if (CameraPlayerController* rig = CameraPlayerController::Find()) rig->character = go;
-    if (MatchCalls::Get().setWeaponSelection) MatchCalls::Get().setWeaponSelection();
+    if (WeaponSelectionDialog* picker = WeaponSelectionDialog::Find()) picker->Set();
     for (const auto& fighter : before)
         if (fighter) fighter->SetHeadInfo();
     if (std::find(ListPlayer.begin(), ListPlayer.end(), characterController) == ListPlayer.end())

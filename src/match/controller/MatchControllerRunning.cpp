@@ -10,6 +10,7 @@
 #include "match/realtime/RealtimeConventions.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
+#include "match/screens/MatchOverDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WhileAlive.h"
@@ -263,7 +264,7 @@ void MatchController::MatchOver() {
         engine::Debug::Log(fighter->data->Name + ":" +
                            std::to_string(fighter->data->Stats ? fighter->data->Stats->Kills : 0));
     }
-    if (calls.setMatchOverDialog) calls.setMatchOverDialog();
+    if (MatchOverDialog* results = world().FindObjectOfType<MatchOverDialog>(true)) results->Set();
     remainingTimeOfThisMatch = 0;
     CancelInvoke("SetRemainingTime");
     if (calls.setBonusRewards) calls.setBonusRewards();

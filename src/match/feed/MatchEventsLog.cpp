@@ -3,7 +3,7 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "core/backend/GameContrants.h"
 #include "core/framework/Extension.h"
-#include "match/feed/FeedRoster.h"
+#include "match/controller/MatchController.h"
 #include "match/realtime/RealtimeConventions.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
@@ -82,7 +82,8 @@ void MatchEventsLog::OnAddEventCall(const realtime::Args& args, const realtime::
 }
 
 void MatchEventsLog::AddEvent(EventType eventType, const std::vector<std::string>& parameters) {
-    CharacterControllerInMatch* own = FeedRoster::OwnFighter();
+    MatchController* match = MatchController::Instance();
+    CharacterControllerInMatch* own = match ? match->characterController.get() : nullptr;
     if (!own) return;
     // Room is made before the event is looked at: an event that shows nothing still pushes the oldest out.
     MakeRoom();
@@ -109,7 +110,7 @@ engine::GameObject* MatchEventsLog::MakeLine(EventType eventType, const std::vec
     if (eventType != EventType::KilledEnemy && parameters[0] == own.data->ID) return nullptr;
     std::vector<const CharacterControllerInMatch*> named;
     for (size_t i = 0; i < needed; ++i) {
-        const CharacterControllerInMatch* fighter = FeedRoster::GetPlayerById(parameters[i]);
+        const CharacterControllerInMatch* fighter = MatchController::Instance()->GetPlayerById(parameters[i]);
         if (!fighter) {
             engine::Debug::LogWarning(std::string("MatchEventsLog: ") + EventTypeName(eventType) +
                                       ": no fighter of the match has the id \"" + parameters[i] +

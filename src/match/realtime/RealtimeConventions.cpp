@@ -7,6 +7,8 @@ void RealtimeConventions::RegisterSenderRights(realtime::Client& client) {
     for (int32_t id :
          {kRoomManagerViewID, kNetworkManagerViewID, kMatchControllerViewID, kMatchEventsLogViewID})
         client.senderRules().Allow(id, "", realtime::Right::AnyMember);
+    // Whichever device first sees a fighter at 0 health announces its death.
+    client.senderRules().Allow(0, "Dead", realtime::Right::AnyMember);
 }
 
 json::Bytes RealtimeConventions::WeaponToByteArray(const WeaponRecord* weapon) {

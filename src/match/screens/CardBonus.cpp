@@ -6,6 +6,7 @@
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
 #include "core/ui/ButtonController.h"
+#include "match/screens/MatchOverDialog.h"
 #include "match/screens/RunOnce.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Culture.h"
@@ -302,8 +303,10 @@ void PickRandomBonusRewardDialog::Continue() {
 }
 
 void PickRandomBonusRewardDialog::ShowResults() {
-    // The results screen (MatchOverDialog::Show) joins here once it exists.
-    engine::Debug::LogWarning(
-        "PickRandomBonusRewardDialog: no MatchOverDialog in the scene; the results are skipped");
+    if (MatchOverDialog* results = world().FindObjectOfType<MatchOverDialog>(true))
+        results->Show();
+    else
+        engine::Debug::LogWarning(
+            "PickRandomBonusRewardDialog: no MatchOverDialog in the scene; the results are skipped");
     RunOnce(onContinueComplete);
 }

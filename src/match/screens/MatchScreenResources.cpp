@@ -6,11 +6,13 @@
 #include "core/ui/RewardItem.h"
 #include "core/ui/UiBuild.h"
 #include "match/screens/CardBonus.h"
+#include "match/screens/MatchOverDialog.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
 #include "match/screens/ScreenParts.h"
 #include "match/screens/SettingsInMatchDialog.h"
 #include "match/screens/UIMatchController.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -259,7 +261,9 @@ void RegisterMatchScreenResources() {
     r.RegisterTemplate("RandomBonusRewardItemZombieMatch",
                        [](World& w) { return BuildCard(w, "RandomBonusRewardItemZombieMatch"); });
     r.RegisterTemplate("PickRandomBonusRewardDialog", BuildCardBonus);
+    r.RegisterTemplate("MatchOverDialog", BuildMatchOverDialog);
     r.RegisterTemplate("ItemIcon", BuildItemIcon);
     r.RegisterTemplate("UIMatchController", BuildMatchScreen);
     r.RegisterTemplate("SettingsInMatchDialog", BuildSettingsInMatchDialog);
+    RegisterWeaponSelectionDialogResources();
 }

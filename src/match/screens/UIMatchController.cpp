@@ -13,6 +13,7 @@
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
 #include "match/screens/ScreenParts.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
@@ -333,9 +334,11 @@ void UIMatchController::ChangeDefaultWeaponButtonOnClick() {
 }
 
 void UIMatchController::GunSelectionButtonOnClick() {
-    engine::Debug::Log("UIMatchController: the weapon picker is not in this scene yet");
+    if (WeaponSelectionDialog* picker = WeaponSelectionDialog::Find())
+        picker->Show(GameContrants::WeaponTypes::Gun);
 }
 
 void UIMatchController::SecondWeaponSelectionButtonOnClick() {
-    engine::Debug::Log("UIMatchController: the weapon picker is not in this scene yet");
+    if (WeaponSelectionDialog* picker = WeaponSelectionDialog::Find())
+        picker->Show(GameContrants::WeaponTypes::SecondWeapon);
 }

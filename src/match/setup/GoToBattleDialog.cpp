@@ -1,11 +1,11 @@
 #include "match/setup/GoToBattleDialog.h"
 
 #include "core/framework/Extension.h"
+#include "core/menu/TutorialController.h"
 #include "live/ShopDialog.h"
 #include "match/realtime/MatchMatchingManager.h"
 #include "match/setup/ListGameModeItem.h"
 #include "match/setup/ListMapItem.h"
-#include "match/setup/TutorialSteps.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
@@ -13,6 +13,7 @@
 #include "progression/MatchDataController.h"
 
 using engine::GameObject;
+using TutorialID = TutorialDataController::TutorialID;
 
 namespace {
 
@@ -174,15 +175,16 @@ void GoToBattleDialog::QuickMatchButtonOnClick() {
     if (auto* shop = go ? go->GetComponent<ShopDialog>() : nullptr)
         shop->ShowGoButton(true, engine::WhileAlive(this, [](GoToBattleDialog* d) { d->GoToMatch(); }));
     // The shop shows the Go overlay once open because this step stays current.
-    if (TutorialSteps::IsCurrent(TutorialSteps::Tutorial_FindMatch)) TutorialSteps::HideCurrent(false, false);
+    if (*TutorialController::currentTutorialID == TutorialID::Tutorial_FindMatch)
+        TutorialController::HideCurrentTutorial(false, false);
 }
 
 void GoToBattleDialog::GoToMatch() {
     CloseImmediately();
     bool offline = false;
-    if (TutorialSteps::IsCurrent(TutorialSteps::Tutorial_GoToMatch)) {
-        TutorialSteps::HideCurrent(true, false);
-        TutorialSteps::Done(TutorialSteps::Tutorial_FindMatch);
+    if (*TutorialController::currentTutorialID == TutorialID::Tutorial_GoToMatch) {
+        TutorialController::HideCurrentTutorial(true, false);
+        TutorialController::DoneTutorial(TutorialID::Tutorial_FindMatch);
         const auto& maps = Table().listMap;
         if (maps.size() > kTutorialMapIndex && maps[kTutorialMapIndex])
             MatchController::currentMapID = maps[kTutorialMapIndex]->ID;

@@ -380,17 +380,24 @@ void TrainingController::LoadMenuAfter(DialogController& dialog) {
     const uint64_t shown = dialog.showSequence();
     dialog.onCloseComplete = [followUp = std::move(dialog.onCloseComplete), shown] {
         if (followUp) followUp();
-        // A level-up or gift-pack dialog the follow-up opened comes first.
-        DialogController* next = nullptr;
-        for (DialogController* d : engine::World::CurrentOrFail().FindObjectsOfType<DialogController>())
-            if (!d->gameObject()->IsPendingDestroy() && d->showSequence() > shown &&
-                (!next || d->showSequence() > next->showSequence()))
-                next = d;
-        if (next)
-            LoadMenuAfter(*next);
-        else
-            LoadMenu();
+        // A follow-up may open its dialog only after this close (a gift pack shows its rewards once it has
+        // closed itself), so the newest dialog is looked for in the next frame.
+        Extension::WaitAndDo(0, [shown] {
+            if (DialogController* next = NewestDialogAfter(shown))
+                LoadMenuAfter(*next);
+            else
+                LoadMenu();
+        });
     };
+}
+
+DialogController* TrainingController::NewestDialogAfter(uint64_t showSequence) {
+    DialogController* newest = nullptr;
+    for (DialogController* d : engine::World::CurrentOrFail().FindObjectsOfType<DialogController>())
+        if (!d->gameObject()->IsPendingDestroy() && d->showSequence() > showSequence &&
+            (!newest || d->showSequence() > newest->showSequence()))
+            newest = d;
+    return newest;
 }
 
 void TrainingController::LoadMenu() {

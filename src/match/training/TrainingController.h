@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ private:
 
     // The menu loads once the dialog and every follow-up it opens on its close have closed.
     static void LoadMenuAfter(DialogController& dialog);
+    // The dialog shown last, if it was shown after that one.
+    static DialogController* NewestDialogAfter(uint64_t showSequence);
     static void LoadMenu();
 
     Step step_ = Step::NotStarted;

@@ -8,6 +8,7 @@
 #include "core/framework/Extension.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/screens/ScreenParts.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "match/training/TrainingController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
@@ -105,9 +106,17 @@ void UITrainingController::ChangeDefaultWeaponButtonOnClick() {
 }
 
 void UITrainingController::GunSelectionButtonOnClick() {
-    if (auto* training = TrainingController::Find()) training->WeaponSelectionClicked();
+    OpenWeaponSelection(GameContrants::WeaponTypes::Gun);
 }
 
 void UITrainingController::SecondWeaponSelectionButtonOnClick() {
-    if (auto* training = TrainingController::Find()) training->WeaponSelectionClicked();
+    OpenWeaponSelection(GameContrants::WeaponTypes::SecondWeapon);
+}
+
+void UITrainingController::OpenWeaponSelection(GameContrants::WeaponTypes tab) {
+    if (WeaponSelectionDialog* picker = WeaponSelectionDialog::Find())
+        picker->Show(tab);
+    else
+        world().console().Warning("UITrainingController: the scene has no weapon picker to open");
+    if (TrainingController* training = TrainingController::Find()) training->WeaponSelectionClicked();
 }

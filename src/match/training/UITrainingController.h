@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/backend/GameContrants.h"
 #include "core/framework/Singleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -43,4 +44,8 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // Opens the scene's weapon picker on that tab, then tells the training.
+    void OpenWeaponSelection(GameContrants::WeaponTypes tab);
 };

@@ -4,6 +4,8 @@
 
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/FighterTest.h"
+#include "combat/items/CombatTemplates.h"
+#include "combat/items/ItemRows.h"
 #include "combat/weapons/BulletController.h"
 #include "platform/engine/physics/SphereCollider.h"
 
@@ -279,7 +281,14 @@ TEST_F(BotBrainTest, TheAimPointMissesByAtMostTheDeflectionInXAndZOnly) {
     EXPECT_FALSE(brain->isStartAttack);
 }
 
+// The rules call the fighter's own item operations; each use lowers the bot's count by one.
 TEST_F(BotBrainTest, TheItemRulesGoInOrderAndStopWhereTheyAct) {
+    ASSERT_EQ(CombatTemplates::Register(world().resources()), std::vector<std::string>{});
+    itemrows::DesignItems({{Brain::kHealth, 30.0f},
+                           {Brain::kShield, 2.0f},
+                           {Brain::kMagnet, 10.0f},
+                           {Brain::kBomb, 150.0f},
+                           {Brain::kRocket, 200.0f}});
     Fighter* bot = Add("Bot_01", 2, {0, 0, -20});
     Fighter* enemy = Still("Enemy", 1, {6, 0, -20});
     Brain* brain = Quiet(bot);
@@ -300,10 +309,14 @@ TEST_F(BotBrainTest, TheItemRulesGoInOrderAndStopWhereTheyAct) {
     brain->CheckUsingItems();
     EXPECT_EQ(count(Brain::kHealth), 2);
     EXPECT_EQ(count(Brain::kMagnet), 1);
+    EXPECT_TRUE(bot->status.UsingMagnet);
+    bot->status.UsingMagnet = false;  // so only the stop keeps the magnet below
     bot->data->CurrentHealth = 50;
     brain->CheckUsingItems();
     EXPECT_EQ(count(Brain::kHealth), 1);
     EXPECT_EQ(count(Brain::kMagnet), 1);
+    // 30 of the player's 200, capped at the bot's 100.
+    EXPECT_EQ(bot->data->CurrentHealth, 100);
 
     // A bullet of another within 3 raises the shield and stops; the bot's own bullets do not.
     bot->data->CurrentHealth = 100;
@@ -315,10 +328,12 @@ TEST_F(BotBrainTest, TheItemRulesGoInOrderAndStopWhereTheyAct) {
     Step();
     brain->CheckUsingItems();
     EXPECT_EQ(count(Brain::kShield), 2);
+    EXPECT_FALSE(bot->status.UsingShield);
     EXPECT_EQ(count(Brain::kMagnet), 0);
     bullet->bulletData.PlayerShotID = "Enemy";
     brain->CheckUsingItems();
     EXPECT_EQ(count(Brain::kShield), 1);
+    EXPECT_TRUE(bot->status.UsingShield);
     world().Destroy(shot);
     Step();
 
@@ -333,6 +348,8 @@ TEST_F(BotBrainTest, TheItemRulesGoInOrderAndStopWhereTheyAct) {
     EXPECT_TRUE(bot->status.UsingPowerUp);
     EXPECT_EQ(bot->data->CurrentEnergy, 0);
     EXPECT_TRUE(brain->isUsingItem);  // the bomb rule went on
+    EXPECT_TRUE(bot->status.HoldingItem);
+    EXPECT_EQ(bot->status.HoldingItemID, Brain::kBomb);
     EXPECT_EQ(count(Brain::kRocket), 2);
 
     // The bomb is thrown 0.3 to 0.7 s later; bomb and rocket wait 2 to 3 s after it.
@@ -340,6 +357,8 @@ TEST_F(BotBrainTest, TheItemRulesGoInOrderAndStopWhereTheyAct) {
     EXPECT_EQ(count(Brain::kBomb), 2);
     RunFor(0.5f);
     EXPECT_EQ(count(Brain::kBomb), 1);
+    EXPECT_TRUE(bot->status.ThrowingItem);
+    EXPECT_EQ(bot->throwItemToPosition, enemy->transform()->position());
     brain->CheckUsingItems();
     EXPECT_EQ(count(Brain::kRocket), 2);
     RunFor(1.2f);
@@ -357,9 +376,11 @@ TEST_F(BotBrainTest, TheItemRulesGoInOrderAndStopWhereTheyAct) {
     EXPECT_EQ(count(Brain::kBomb), 0);
     EXPECT_EQ(count(Brain::kRocket), 2);
     RunFor(3);
+    EXPECT_FALSE(enemy->lockedTarget->activeSelf());
     brain->CheckUsingItems();
     EXPECT_EQ(count(Brain::kRocket), 1);
     EXPECT_TRUE(brain->isUsingItem);
+    EXPECT_TRUE(enemy->lockedTarget->activeSelf());
     RunFor(2.05f);
     EXPECT_FALSE(brain->isUsingItem);
 }

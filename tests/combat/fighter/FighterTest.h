@@ -137,6 +137,8 @@ protected:
         engine::GameObject* go = world().Instantiate("CharacterInMatchOffline");
         Fighter* f = go ? go->GetComponent<Fighter>() : nullptr;
         GiveHead(f);
+        // The match keeps its own fighter as it enters.
+        if (f) match->characterController = f;
         return f;
     }
 

@@ -11,9 +11,12 @@
 #include "combat/fighter/FighterTemplates.h"
 #include "combat/weapons/GunController.h"
 #include "core/backend/BackendManager.h"
+#include "core/framework/Extension.h"
 #include "match/controller/MapScenes.h"
 #include "match/controller/MatchCalls.h"
 #include "match/controller/MatchController.h"
+#include "match/screens/MatchOverDialog.h"
+#include "match/screens/MatchScreenResources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -44,7 +47,6 @@ public:
 struct Told {
     int readyAlerts = 0;
     int matchOverAlerts = 0;
-    int resultsFilled = 0;
     int bonusLaidOut = 0;
     int bonusShown = 0;
     std::vector<int> clockShown;
@@ -99,6 +101,12 @@ inline void PrepareMatchWorld(engine::World& world, Told& told, const std::strin
     CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID = "CharacterSkin_01";
     CharacterDataController::Instance()->SetData(true);
 
+    // Every map scene gets its results screen as it loads.
+    RegisterMatchScreenResources();
+    world.sceneLoaded.Add([&world](const std::string&) {
+        if (!world.FindObjectOfType<MatchOverDialog>(true)) world.Instantiate("MatchOverDialog");
+    });
+
     MatchCalls& calls = MatchCalls::Get();
     calls.showReadyAlert = [&told](MatchCalls::Action onComplete) {
         ++told.readyAlerts;
@@ -108,13 +116,20 @@ inline void PrepareMatchWorld(engine::World& world, Told& told, const std::strin
         ++told.matchOverAlerts;
         onComplete();
     };
-    calls.setMatchOverDialog = [&told] { ++told.resultsFilled; };
     calls.setBonusRewards = [&told] { ++told.bonusLaidOut; };
     calls.showBonusRewards = [&told] { ++told.bonusShown; };
     calls.setTimeRemaining = [&told](int seconds) { told.clockShown.push_back(seconds); };
     calls.spawnItem = [&told, &world](const std::string& itemID, engine::Vector3 at) {
         told.spawns.push_back({itemID, at, world.time().time});
     };
+}
+
+// The results screen of the map scene has been filled at the match over.
+inline bool ResultsFilled(engine::World& world) {
+    auto* results = world.FindObjectOfType<MatchOverDialog>(true);
+    engine::GameObject* main =
+        results ? Extension::GetChildByName(results->gameObject(), "Main", true) : nullptr;
+    return main && main->activeSelf();
 }
 
 inline bool IsBot(const Fighter* f) {

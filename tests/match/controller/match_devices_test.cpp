@@ -95,13 +95,6 @@ protected:
         Join(*second);
         Join(*third);
     }
-    // What a networked fighter sends when it starts.
-    static void Announce(Device& d) {
-        d.Do([&] {
-            Match(d)->realtimeView->RPC("PlayerJoinedMatch", rt::Target::All, {rt::Value(Own(d)->data->ID)});
-        });
-    }
-
     std::deque<Told> told;
     std::map<Device*, Told*> toldBy;
     // Where the devices reach the room service: the in-process one, or `arena-rooms` over loopback.
@@ -141,12 +134,13 @@ TEST_F(DevicesMatchTest, TwoDevicesHoldEveryFighterAndFollowTheMastersClock) {
     EXPECT_EQ(masterClock - 1, Match(other)->remainingTimeOfThisMatch);
     EXPECT_EQ(masterClock - 1, toldBy[&other]->clockShown.back());
 
-    // A fighter's announcement: the master counts it in the room and tells the newcomer the clock.
-    Announce(other);
-    ASSERT_TRUE(net.RunUntil([&] { return Property("CurrentPlayers") == "1"; }));
+    // Each own fighter announced itself once as it started: the master counted both in the room.
+    EXPECT_EQ("2", Property("CurrentPlayers"));
     EXPECT_TRUE(me.tw.log().Contains("Player Joined Match: other-2"));
     EXPECT_TRUE(other.tw.log().Contains("Player Joined Match: other-2"));
     EXPECT_TRUE(me.tw.log().Contains("Add Player: 0 - 1"));
+    EXPECT_TRUE(me.tw.log().Contains("Add Player: 1 - 2"));
+    EXPECT_FALSE(me.tw.log().Contains("Add Player: 2 - 3"));
     EXPECT_FALSE(other.tw.log().Contains("Add Player:"));
 
     // Items: the master places them and the other device places the same.
@@ -243,7 +237,7 @@ TEST_F(DevicesMatchTest, TheMatchEndsOnceOnEveryDevice) {
         EXPECT_EQ(1, d->Do([] { return QuestProgress("DailyQuest_CompleteMatch"); }));
         EXPECT_EQ(1, d->Do([] { return AchievementProgress("Achievement_CompleteMatch"); }));
         EXPECT_EQ(1, toldBy[d]->bonusShown);
-        EXPECT_EQ(1, toldBy[d]->resultsFilled);
+        EXPECT_TRUE(d->Do([d] { return ResultsFilled(d->tw.world()); }));
         EXPECT_EQ(0, toldBy[d]->clockShown.back());
     }
     EXPECT_TRUE(b.tw.log().Contains("Match Over again"));
@@ -254,17 +248,6 @@ TEST_F(DevicesMatchTest, TwoDevicesAnnouncingOneDeathInTheSameFrameLeaveItDeadOn
     Device& b = *second;
     Device& c = *third;
     for (Device* d : {&me, &b, &c}) ASSERT_TRUE(net.RunUntil([&] { return FighterIDs(*d).size() == 3; }));
-    // Every copy takes "Dead" with the killer's id, as the networked fighter does.
-    for (Device* d : {&me, &b, &c})
-        d->Do([&] {
-            for (Fighter* f : d->tw->FindObjectsOfType<Fighter>()) {
-                engine::Ref<Fighter> copy(f);
-                f->realtimeView->OnCall("Dead", [copy](const rt::Args& args, const rt::CallInfo&) {
-                    const std::string* killer = args.empty() ? nullptr : args[0].Get<std::string>();
-                    if (copy && killer) copy->Dead(*killer);
-                });
-            }
-        });
     // Two devices find their copy of c-3 at 0 health in one frame: each announces the death, then dies it.
     for (Device* d : {&me, &b})
         d->Do([&] {
@@ -273,8 +256,7 @@ TEST_F(DevicesMatchTest, TwoDevicesAnnouncingOneDeathInTheSameFrameLeaveItDeadOn
             Fighter* victim = match->GetPlayerById("c-3");
             victim->lastHitByPlayerID = "me-1";
             victim->data->CurrentHealth = 0;
-            victim->realtimeView->RPC("Dead", rt::Target::Others, {rt::Value(std::string("me-1"))});
-            victim->Dead("");
+            victim->CheckHealth();
         });
     net.Step(10);
     for (Device* d : {&me, &b, &c}) {

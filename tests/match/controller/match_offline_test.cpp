@@ -132,7 +132,7 @@ TEST_F(OfflineMatchTest, RunsFromSetUpToTheMatchOverWithBotsClockItemsAndReports
     EXPECT_EQ(1, AchievementProgress("Achievement_KillEnemy"));
     EXPECT_EQ(1, QuestProgress("DailyQuest_CompleteMatch"));
     EXPECT_EQ(1, AchievementProgress("Achievement_CompleteMatch"));
-    EXPECT_EQ(1, told.resultsFilled);
+    EXPECT_TRUE(ResultsFilled(world()));
     EXPECT_EQ(1, told.bonusLaidOut);
     EXPECT_EQ(1, told.matchOverAlerts);
     EXPECT_EQ(1, told.bonusShown);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "match/controller/MatchController.h"
 #include "match/feed/MatchEventLines.h"
 #include "match/feed/MatchEventsLog.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +18,7 @@
 #include "progression/CharacterDataController.h"
 
 // A device's part of the feed: its map-scene feed with the shipped line templates and texts, and its
-// fighters.
+// fighters in the roster of a match controller that stands still.
 class FeedDevice {
 public:
     // The line templates of `lines` over the shipped ones.
@@ -27,6 +28,8 @@ public:
         if (!lines.empty()) MatchEventLines::Register(world_.resources(), lines);
         MatchEventLines::BuildFeed(world_);
         log = world_.FindObjectOfType<MatchEventsLog>();
+        match = world_.CreateGameObject("MatchController")->AddComponent<MatchController>();
+        match->set_enabled(false);
     }
 
     // A fighter of the match; the own one is this device's player.
@@ -41,7 +44,11 @@ public:
         f->data->Name = name;
         f->data->Team = team;
         f->isMine = own;
-        if (own) CharacterDataController::Instance()->currentCharacterDataInMatch->ID = id;
+        if (own) {
+            CharacterDataController::Instance()->currentCharacterDataInMatch->ID = id;
+            match->characterController = f;
+        }
+        match->ListPlayer.emplace_back(f);
         return f;
     }
 
@@ -65,6 +72,7 @@ public:
     }
 
     MatchEventsLog* log = nullptr;
+    MatchController* match = nullptr;
 
 private:
     engine::World& world_;

@@ -25,6 +25,20 @@ struct Sound {
     double at = 0;
 };
 
+// A fighter's record on an object that never starts, listed last in the match's ListPlayer.
+inline CharacterControllerInMatch* AddFighter(engine::World& world, MatchController& match,
+                                              const std::string& id, int team, int kills) {
+    engine::GameObject* go = world.CreateGameObject(id);
+    go->SetActive(false);
+    auto* fighter = go->AddComponent<CharacterControllerInMatch>();
+    fighter->data->ID = id;
+    fighter->data->Name = "Name " + id;
+    fighter->data->Team = team;
+    fighter->data->Stats->Kills = kills;
+    match.ListPlayer.emplace_back(fighter);
+    return fighter;
+}
+
 // A PvP map scene with its match controller; fighters are records on objects that never start, listed in
 // the match's ListPlayer as the test orders them.
 class ScreensTest : public testsupport::UiWorldTest {
@@ -37,15 +51,7 @@ protected:
     }
 
     CharacterControllerInMatch* AddFighter(const std::string& id, int team = 1, int kills = 0) {
-        engine::GameObject* go = world().CreateGameObject(id);
-        go->SetActive(false);
-        auto* fighter = go->AddComponent<CharacterControllerInMatch>();
-        fighter->data->ID = id;
-        fighter->data->Name = "Name " + id;
-        fighter->data->Team = team;
-        fighter->data->Stats->Kills = kills;
-        match->ListPlayer.emplace_back(fighter);
-        return fighter;
+        return screenstest::AddFighter(world(), *match, id, team, kills);
     }
 
     std::vector<Sound> Sounds() {

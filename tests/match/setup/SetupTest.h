@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/menu/MenuScene.h"
+#include "core/menu/TutorialController.h"
 #include "live/ShopDialog.h"
 #include "match/RoomsTest.h"
 #include "match/setup/CreateMatchDialog.h"
@@ -11,46 +13,40 @@
 #include "match/setup/ListGameModeItem.h"
 #include "match/setup/ListMapItem.h"
 #include "match/setup/MatchSetupDialogs.h"
-#include "match/setup/TutorialSteps.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/EnergyDataController.h"
 
-// The tutorial overlays as the setup dialogs see them: the current step and what was asked of it.
-struct FakeTutorial : TutorialSteps {
-    std::string current = None;
-    std::vector<std::string> calls;
-
-    std::string CurrentTutorialID() override { return current; }
-    void Show(const std::string& id) override {
-        calls.push_back("Show " + id);
-        current = id;
-    }
-    void HideCurrentTutorial(bool reset, bool setToDone) override {
-        calls.push_back("Hide " + current + (reset ? " reset" : "") + (setToDone ? " done" : ""));
-        if (reset) current = None;
-    }
-    void DoneTutorial(const std::string& id) override { calls.push_back("Done " + id); }
-};
-
 // The player's device in the menu with the setup dialogs, over the scripted lobby of RoomsTest.
 class SetupTest : public RoomsTest {
 protected:
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    using TutorialID = TutorialDataController::TutorialID;
 
     void SetUp() override {
         static const bool templates = [] {
             MatchSetupDialogs::Register(engine::Resources::Global());
             ShopDialog::Register(engine::Resources::Global());
+            MenuScene::Register(engine::Resources::Global());  // the tutorial overlays
             return true;
         }();
         (void)templates;
         RoomsTest::SetUp();
-        Me([&] {
-            TutorialSteps::installed = tutorial;
-            MatchDataController::Instance()->baseData.EnergyRequire = 7;
-        });
+        Me([&] { MatchDataController::Instance()->baseData.EnergyRequire = 7; });
+    }
+
+    // The tutorial overlays: the current step, whether a step's overlay is up, whether it is recorded done.
+    void ShowTutorial(TutorialID id) {
+        Me([&] { TutorialController::Show(id); });
+    }
+    TutorialID CurrentTutorial() {
+        return Me([] { return *TutorialController::currentTutorialID; });
+    }
+    bool OverlayShown(TutorialID id) {
+        return Me([&] { return me.tw->Find(TutorialDataController::IDName(id), true) != nullptr; });
+    }
+    bool TutorialDone(TutorialID id) {
+        return Me([&] { return TutorialDataController::Instance()->IsTutorialDone(id); });
     }
 
     template <class D>

@@ -136,7 +136,7 @@ TEST_F(BattleDialogTest, QuickMatchGoesThroughTheShopsGoWithTheSelectionUnchange
     EXPECT_TRUE(Showing<GoToBattleDialog>()) << "the battle dialog waits beneath the shop";
     EXPECT_FALSE(Loading());
     net.Step(20);
-    EXPECT_TRUE(tutorial->calls.empty()) << "no tutorial step is current";
+    EXPECT_FALSE(OverlayShown(TutorialID::Tutorial_GoToMatch)) << "no tutorial step is current";
 
     Press(shop, "GoButton");
     EXPECT_FALSE(Showing<GoToBattleDialog>()) << "closed at once";
@@ -154,7 +154,7 @@ TEST_F(BattleDialogTest, QuickMatchGoesThroughTheShopsGoWithTheSelectionUnchange
 
 TEST_F(BattleDialogTest, TheTutorialsQuickMatchPlaysOfflineOnTheSecondMapInFreeKilling) {
     List({.name = "open", .map = "Map_Forest", .mode = "TeamDeathmatch"});
-    tutorial->current = TutorialSteps::Tutorial_FindMatch;
+    ShowTutorial(TutorialID::Tutorial_FindMatch);
     GoToBattleDialog* d = Open<GoToBattleDialog>("GoToBattleDialog");
     ASSERT_TRUE(d);
     Me([&] {
@@ -163,17 +163,18 @@ TEST_F(BattleDialogTest, TheTutorialsQuickMatchPlaysOfflineOnTheSecondMapInFreeK
     });
 
     Press(d, "QuickMatchButton");
-    EXPECT_EQ((std::vector<std::string>{"Hide Tutorial_FindMatch"}), tutorial->calls)
-        << "hidden but kept current";
+    EXPECT_FALSE(OverlayShown(TutorialID::Tutorial_FindMatch));
+    EXPECT_EQ(TutorialID::Tutorial_FindMatch, CurrentTutorial()) << "hidden but kept current";
     ShopDialog* shop = Showing<ShopDialog>();
     ASSERT_TRUE(shop);
     ASSERT_TRUE(net.RunUntil([&] { return shop->isOpenCompleted; }));
-    EXPECT_EQ(TutorialSteps::Tutorial_GoToMatch, tutorial->current) << "the shop points at its Go";
+    EXPECT_EQ(TutorialID::Tutorial_GoToMatch, CurrentTutorial()) << "the shop points at its Go";
+    EXPECT_TRUE(OverlayShown(TutorialID::Tutorial_GoToMatch));
 
-    tutorial->calls.clear();
     Press(shop, "GoButton");
-    EXPECT_EQ((std::vector<std::string>{"Hide Tutorial_GoToMatch reset", "Done Tutorial_FindMatch"}),
-              tutorial->calls);
+    EXPECT_FALSE(OverlayShown(TutorialID::Tutorial_GoToMatch));
+    EXPECT_EQ(TutorialID::None, CurrentTutorial());
+    EXPECT_TRUE(TutorialDone(TutorialID::Tutorial_FindMatch));
     EXPECT_FALSE(Showing<GoToBattleDialog>());
     ASSERT_TRUE(Loading());
     EXPECT_FALSE(Me([&] {

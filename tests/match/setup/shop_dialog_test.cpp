@@ -45,25 +45,31 @@ TEST_F(ShopDialogTest, GoRunsItsActionOnceAndAReopeningHidesIt) {
 
 TEST_F(ShopDialogTest, ShowsTheGoOverlayOnceOpenWhileAFindStepIsCurrent) {
     struct Case {
-        std::string current;
-        std::vector<std::string> calls;
+        TutorialID current;
+        bool showsGo;
     };
     const Case cases[] = {
-        {TutorialSteps::Tutorial_FindMatch, {"Show Tutorial_GoToMatch"}},
-        {TutorialSteps::Tutorial_FindTeamInZombieMatch, {"Show Tutorial_GoToMatch"}},
-        {TutorialSteps::None, {}},
-        {"Tutorial_ShowMatchSettings", {}},
+        {TutorialID::Tutorial_FindMatch, true},
+        {TutorialID::Tutorial_FindTeamInZombieMatch, true},
+        {TutorialID::None, false},
+        {TutorialID::Tutorial_ShowMatchSettings, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.current);
-        tutorial->current = c.current;
-        tutorial->calls.clear();
+        SCOPED_TRACE(TutorialDataController::IDName(c.current));
+        Me([&] {
+            TutorialController::HideCurrentTutorial(true, false);
+            if (c.current != TutorialID::None) TutorialController::Show(c.current);
+        });
+        net.Step();
         ShopDialog* shop = OpenShop();
         ASSERT_TRUE(shop);
-        EXPECT_TRUE(tutorial->calls.empty()) << "not before the opening has finished";
+        EXPECT_FALSE(OverlayShown(TutorialID::Tutorial_GoToMatch)) << "not before the opening has finished";
         ASSERT_TRUE(net.RunUntil([&] { return shop->isOpenCompleted; }));
-        EXPECT_EQ(c.calls, tutorial->calls);
-        Me([&] { shop->CloseImmediately(); });
-        Me([&] { shop->isOpenCompleted = false; });
+        EXPECT_EQ(c.showsGo, OverlayShown(TutorialID::Tutorial_GoToMatch));
+        EXPECT_EQ(c.showsGo ? TutorialID::Tutorial_GoToMatch : c.current, CurrentTutorial());
+        Me([&] {
+            shop->CloseImmediately();
+            shop->isOpenCompleted = false;
+        });
     }
 }

@@ -18,6 +18,7 @@
 #include "core/menu/TutorialController.h"
 #include "core/menu/TutorialDataController.h"
 #include "match/controller/MapScenes.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "match/training/TrainingController.h"
 #include "match/training/TrainingTargetController.h"
 #include "match/training/UITrainingController.h"
@@ -59,7 +60,7 @@ inline std::shared_ptr<GunDataController::GunData> Gun(const std::string& id) {
 }
 
 // The training scene as the game loads it, with the shipped layout (three locations, four attack targets),
-// the player's guns "Gun_01" (first of the design table) and "Gun_02" (equipped), a sword, the training
+// the player's guns "Gun_01" (first of the design table, equipped) and "Gun_02", a sword, the training
 // rewards of 500 gold, and a "Menu" that is only a scene name.
 class TrainingTest : public testsupport::UiWorldTest {
 protected:
@@ -69,6 +70,7 @@ protected:
         EXPECT_TRUE(FighterTemplates::Register(res));
         EXPECT_EQ(CombatTemplates::Register(res), std::vector<std::string>{});
         MenuScene::Register(res);
+        RegisterWeaponSelectionDialogResources();
         res.RegisterScene("Menu", [](engine::World& w) { w.CreateGameObject("MenuScreen"); });
         for (const char* id : {"Gun_01", "Gun_02"})
             res.RegisterTemplate(id, [id](engine::World& w) {
@@ -96,7 +98,7 @@ protected:
             row->ID = id;
             guns->baseData.listGun.push_back(row);
         }
-        guns->dataOnServer.EquippedGunID = "Gun_02";
+        guns->dataOnServer.EquippedGunID = "Gun_01";
         auto sword = std::make_shared<SecondWeaponDataController::SecondWeaponData>();
         sword->ID = "Sword_01";
         sword->Damage.Final = 40;
@@ -111,7 +113,7 @@ protected:
         me.Team = 1;
         me.MaxHealth = me.CurrentHealth = 200;
         me.MoveSpeed = 50;
-        me.EquippedGunID = "Gun_02";
+        me.EquippedGunID = "Gun_01";
         me.EquippedSecondWeaponID = "Sword_01";
         me.DefaultWeapon = WeaponTypes::Gun;
         me.CharacterSkinID = "CharacterSkin_01";
@@ -217,8 +219,8 @@ protected:
                 screen->GunSelectionButtonOnClick();
                 break;
             case TrainingStep::Choose:
-                // What the picker does one second after its close in the training.
-                training->DoneWeaponSelection();
+                Choose("Gun_02");
+                if (WeaponSelectionDialog* picker = WeaponSelectionDialog::Find()) picker->Close();
                 break;
             case TrainingStep::NewGun:
                 Hit(training->changedGunTarget.get(), 30);
@@ -226,6 +228,16 @@ protected:
             default:
                 break;
         }
+    }
+
+    // Taps the picker's cell of that weapon.
+    void Choose(const std::string& weaponID) {
+        for (auto* cell : world().FindObjectsOfType<WeaponItemInWeaponSelection>())
+            if (cell->weaponID == weaponID) {
+                cell->EquipWeapon();
+                return;
+            }
+        ADD_FAILURE() << "no cell of " << weaponID << " in the picker";
     }
 
     // Plays until that step stands, acting in each step on the way (false when it never comes).

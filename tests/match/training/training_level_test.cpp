@@ -154,12 +154,19 @@ TEST_F(TrainingLevelTest, ClosingThePickerWithoutChoosingStillLeadsToTheNextStep
     RunFor(0.5f);
     ASSERT_EQ(training->step(), TrainingStep::Choose);
     EXPECT_EQ(*TutorialController::currentTutorialID, TutorialID::Tutorial_SelectWeapon);
-    training->DoneWeaponSelection();
+    WeaponSelectionDialog* picker = WeaponSelectionDialog::Find();
+    ASSERT_NE(picker, nullptr);
+    picker->Close();
+    RunFor(0.9f);
+    EXPECT_EQ(training->step(), TrainingStep::Choose);
+    RunFor(0.2f);  // a second of real time after the close
     EXPECT_EQ(training->step(), TrainingStep::DoneChoosing);
     EXPECT_EQ(Alert(), TrainingController::kGoodJob);
     EXPECT_EQ(CharacterDataController::Instance()->dataOnServer.DefaultWeapon, WeaponTypes::Gun);
-    training->DoneWeaponSelection();  // a later close of the picker goes back to nothing
+    picker->Close();  // a later close of the picker goes back to nothing
     RunFor(1.1f);
+    EXPECT_EQ(training->step(), TrainingStep::NewGun);
+    RunFor(1);
     EXPECT_EQ(training->step(), TrainingStep::NewGun);
     EXPECT_TRUE(training->changedGunTarget->activeSelf());
 }
@@ -192,6 +199,9 @@ TEST_F(TrainingLevelTest, AWholeRunEndsInTheMenuWithTheTrainingDoneTheRewardsAnd
         ASSERT_TRUE(PlayTo(l.step)) << TrainingController::StepName(l.step);
         EXPECT_EQ(fighter->lockedMove, l.move) << TrainingController::StepName(l.step);
         EXPECT_EQ(fighter->lockedAttack, l.attack) << TrainingController::StepName(l.step);
+        if (l.step == TrainingStep::DoneChoosing) {  // the choice of the picker
+            EXPECT_EQ(GunDataController::Instance()->dataOnServer.EquippedGunID, "Gun_02");
+        }
         if (l.step == TrainingStep::Complete) {
             EXPECT_TRUE(TutorialDataController::Instance()->IsTutorialDone(TutorialID::Tutorial_Training));
             EXPECT_EQ(GunDataController::Instance()->dataOnServer.EquippedGunID, "Gun_01");
