@@ -29,6 +29,7 @@
 #include "match/controller/MapScenes.h"
 #include "match/feed/MatchEventLines.h"
 #include "match/screens/MatchScreenResources.h"
+#include "match/screens/WeaponSelectionDialog.h"
 #include "match/setup/MatchSetupDialogs.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"

@@ -1,5 +1,6 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "match/screens/UIMatchController.h"
+#include "match/training/UITrainingController.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
@@ -123,11 +124,14 @@ void CharacterControllerInMatch::AssignObjects() {
     realtimeView = self->GetComponent<realtime::View>();
     audioSource = self->GetComponent<engine::AudioSource>();
 
-    // The screen of the mode adds the head element; the training and zombie screens come later, and a
-    // fighter without a screen has none unless it is handed one.
+    // The screen of the mode adds the head element; the zombie screen comes later, and a fighter without a
+    // screen has none unless it is handed one.
     if (InClassic())
         if (UIMatchController* screen = UIMatchController::Find())
-            TakeHeadElement(screen->AddUIGameplayElement(self->world().LoadTemplate(kHeadElement), self));
+            TakeHeadElement(screen->AddUIGameplayElement(world().LoadTemplate(kHeadElement), self));
+    if (*Master::currentGameMode == Master::GameMode::Training)
+        if (UITrainingController* screen = UITrainingController::Find())
+            TakeHeadElement(screen->AddUIGameplayElement(world().LoadTemplate(kHeadElement), self));
     effectRoot = Child(self, "EffectRoot");
     mapMarker = self->GetComponent<minimap::MapMarker>();
     lockedTarget = Child(self, "LockedTarget");

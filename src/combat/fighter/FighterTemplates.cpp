@@ -10,6 +10,7 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/fighter/CharacterControllerInMatchOffline.h"
 #include "combat/fighter/CharacterControllerInMatchOnline.h"
+#include "combat/fighter/CharacterControllerInTraining.h"
 #include "core/framework/DetectCollision.h"
 #include "core/ui/UiBuild.h"
 #include "match/sync/SmoothMovement.h"
@@ -39,6 +40,7 @@ struct FighterKind {
     std::string name;
     bool networked = false;
     bool bot = false;
+    bool training = false;
 };
 
 struct StateRow {
@@ -93,8 +95,8 @@ bool Read(const std::string& text, FighterData& d, std::string& error) {
     for (const json& f : doc.value("fighters", json::array())) {
         if (!f.is_object() || !f.contains("template") || !f["template"].is_string())
             return (error = "a fighter entry has no \"template\" name"), false;
-        d.kinds.push_back(
-            {f["template"].get<std::string>(), f.value("networked", false), f.value("bot", false)});
+        d.kinds.push_back({f["template"].get<std::string>(), f.value("networked", false),
+                           f.value("bot", false), f.value("training", false)});
     }
     const json body = doc.value("body", json::object());
     d.tag = body.value("tag", d.tag);
@@ -155,7 +157,9 @@ engine::GameObject* Fighter(engine::World& w, const FighterKind& kind, const Fig
     root->AddComponent<minimap::MapMarker>()->set_picture("player_marker");
     if (kind.networked) root->AddComponent<realtime::View>();
     if (kind.bot) root->AddComponent<CharacterAIController>();
-    if (kind.networked) {
+    if (kind.training) {
+        root->AddComponent<CharacterControllerInTraining>();
+    } else if (kind.networked) {
         root->AddComponent<CharacterControllerInMatchOnline>();
         root->AddComponent<SmoothMovement>();
     } else {

@@ -10,6 +10,7 @@
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
+#include "core/menu/TutorialController.h"
 #include "match/screens/UIMatchController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
@@ -162,7 +163,8 @@ void ItemInMatchUI::OnPointerDown(ui::PointerEventData& eventData) {
         Progress("DailyQuest_UsingItem_Shield", "Achievement_UsingItem_Shield");
     }
     if (Has(id, "bomb")) {
-        // The training level's tutorial overlay is hidden here once the training exists.
+        if (*Master::currentGameMode == Master::GameMode::Training)
+            TutorialController::Hide(TutorialDataController::TutorialID::Tutorial_UsingItem, true, false);
         StartAiming(kBombMarkScale, [this] { BombRelease(); });
         own->HoldItem(itemID);
     }

@@ -6,11 +6,14 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/ItemInMatchUI.h"
 #include "combat/input/PowerUpButtonController.h"
-#include "combat/items/ItemMatchCalls.h"
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/EffectController.h"
+#include "core/framework/Master.h"
+#include "core/menu/TutorialController.h"
 #include "match/screens/UIMatchController.h"
+#include "match/training/TrainingController.h"
+#include "match/training/UITrainingController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
@@ -25,6 +28,15 @@ std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
+}
+
+// The text alert of the battle's screen: the training's in the training level.
+void ShowTextAlert(const std::string& text) {
+    if (*Master::currentGameMode == Master::GameMode::Training) {
+        if (UITrainingController* screen = UITrainingController::Find()) screen->ShowTextAlert(text);
+        return;
+    }
+    if (UIMatchController* screen = UIMatchController::Find()) screen->ShowTextAlert(text);
 }
 
 }  // namespace
@@ -58,8 +70,8 @@ void ItemShowInMatchController::HitCollider(GameObject* obj) {
         GiveItem(*fighter);
     else if (!fighter->status.UsingPowerUp)
         GiveEnergy(*fighter);
-    ItemMatchCalls& calls = ItemMatchCalls::Get();
-    if (calls.pickedItem) calls.pickedItem();
+    if (*TutorialController::currentTutorialID == TutorialDataController::TutorialID::Tutorial_PickItem)
+        if (TrainingController* training = TrainingController::Find()) training->PickedItem();
     world().Destroy(gameObject());
 }
 
@@ -84,8 +96,7 @@ void ItemShowInMatchController::GiveItem(CharacterControllerInMatch& fighter) {
 void ItemShowInMatchController::GiveEnergy(CharacterControllerInMatch& fighter) {
     auto& data = *fighter.data;
     if (data.CurrentEnergy >= data.MaxEnergyToPowerUp) {
-        if (fighter.isMine)
-            if (UIMatchController* screen = UIMatchController::Find()) screen->ShowTextAlert("Energy Full!");
+        if (fighter.isMine) ShowTextAlert("Energy Full!");
         return;
     }
     auto record = ItemDataController::Instance()->GetItemDataByID(itemID, false);

@@ -9,6 +9,7 @@
 #include "match/controller/MatchController.h"
 #include "match/feed/MatchEventLines.h"
 #include "match/sync/MatchSeparateSettings.h"
+#include "match/training/TrainingScene.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/engine/Resources.h"
@@ -16,7 +17,7 @@
 #include "platform/navigation/MapObjects.h"
 
 namespace {
-// The training level runs without a match controller.
+// The training level runs without a match controller; it has its own objects.
 constexpr const char* kTrainingMap = "Map_Training";
 
 // The templates every PvP map scene places, in this order, each found there by its type: the in-match
@@ -85,6 +86,7 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
         PlaceMatchScreens(world, name);
         world.CreateGameObject("MatchController")->AddComponent<MatchController>();
     }
+    if (withMatch && name == kTrainingMap) TrainingScene::Build(world);
 }
 }  // namespace
 

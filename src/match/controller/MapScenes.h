@@ -11,9 +11,9 @@ class Resources;
 // graph), the battle scene's input objects, the event feed and the map's picture settings. A layout is read
 // when its scene loads, so an edited file is seen on the next load; a broken one logs its error and leaves
 // the scene empty. `withMatch` puts the match controller and the in-match screens (in-match screen, ready
-// countdown, card bonus, minimap; from the templates RegisterMatchScreenResources makes) into every map but
-// the training level, as the game plays them; without it a map is only its layout, input objects, feed and
-// settings.
+// countdown, card bonus, minimap, results; from the templates RegisterMatchScreenResources makes) into every
+// map but the training level, the training's own objects into that one, and the weapon picker into both, as
+// the game plays them; without it a map is only its layout, input objects, feed and settings.
 class MapScenes {
 public:
     static void Register(engine::Resources& into, bool withMatch = false);

@@ -12,6 +12,7 @@
 #include "match/screens/MiniMapGUI.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
+#include "match/screens/ScreenParts.h"
 #include "match/screens/SettingsInMatchDialog.h"
 #include "match/screens/UIMatchController.h"
 #include "match/screens/WeaponSelectionDialog.h"
@@ -267,13 +268,7 @@ GameObject* BuildMatchScreen(World& w) {
     a.matchOverAlert =
         UiBuild::Label(w, "MatchOverAlert", go, {600, 120}, {}, "MATCH OVER", 72)->gameObject();
     a.matchOverAlert->SetActive(false);
-    GameObject* text = UiBuild::Node(w, "TextAlert", go, {600, 60}, {0, 200});
-    auto* textAnimator = text->AddComponent<engine::Animator>();
-    textAnimator->AddState("TextAlertInMatch", 0.5f);
-    textAnimator->SetDefaultState("");
-    UiBuild::Label(w, "Text", text, {600, 60}, {}, "", 32);
-    text->SetActive(false);
-    a.textAlert = text;
+    a.textAlert = ScreenParts::BuildTextAlert(w, go);
 
     UiBuild::MethodButton(w, "SettingButton", go, {600, 330}, "btn_setting", "", screen, "Setting");
     UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -200}, "btn_change_weapon", "", screen,

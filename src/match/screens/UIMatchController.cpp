@@ -12,6 +12,7 @@
 #include "match/screens/CurrentRoom.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
+#include "match/screens/ScreenParts.h"
 #include "match/screens/WeaponSelectionDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
@@ -70,25 +71,7 @@ void UIMatchController::Start() {
 }
 
 void UIMatchController::SetListItems() {
-    GameObject* root = assignObjects.listItemRoot.get();
-    if (!root) return;
-    Extension::ClearAllChilds(root);
-    const auto& using_ = Own().BuffItemsUsing;
-    if (!using_) return;
-    const engine::TemplatePtr icon = world().LoadTemplate("ItemIcon");
-    for (const auto& buff : *using_) {
-        if (!buff) continue;
-        GameObject* go = icon ? Extension::AddChild(root, icon, kBuffIconScale) : nullptr;
-        GameObject* picture = go ? Extension::GetChildByName(go, "Icon", true) : nullptr;
-        auto* image = picture ? picture->GetComponent<ui::Image>() : nullptr;
-        if (!image) {
-            engine::Debug::LogWarning(
-                "UIMatchController: the template \"ItemIcon\" or its \"Icon\" is missing; no icon for " +
-                buff->ID);
-            continue;
-        }
-        image->set_sprite(ui::Sprite::Load(buff->ID + "_Icon"));
-    }
+    ScreenParts::SetBuffIcons(assignObjects.listItemRoot.get(), "UIMatchController");
 }
 
 void UIMatchController::SetListItemInMatch() {
@@ -300,17 +283,7 @@ void UIMatchController::ShowMatchOverAlert(Action onComplete) {
 }
 
 void UIMatchController::ShowTextAlert(const std::string& text) {
-    GameObject* alert = assignObjects.textAlert.get();
-    if (!alert) return;
-    alert->SetActive(true);
-    if (GameObject* label = Extension::GetChildByName(alert, "Text", true))
-        if (auto* t = label->GetComponent<ui::Text>()) t->set_text(text);
-    if (auto* animator = alert->GetComponent<engine::Animator>()) animator->Play("TextAlertInMatch");
-    Extension::WaitAndDo(
-        kTextAlertSeconds,
-        engine::WhileAlive(this,
-                           [](UIMatchController* self) { SetActive(self->assignObjects.textAlert, false); }),
-        this, true);
+    ScreenParts::ShowTextAlert(*this, assignObjects.textAlert, text);
 }
 
 // Head elements and the canvas.

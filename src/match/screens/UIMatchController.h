@@ -30,9 +30,7 @@ public:
     using Action = std::function<void()>;
 
     static constexpr float kMatchOverAlertSeconds = 1.7f;
-    static constexpr float kTextAlertSeconds = 5;
     static constexpr float kRespawnStepSeconds = 1;
-    static constexpr float kBuffIconScale = 0.9f;
 
     struct AssignObjects {
         engine::Ref<engine::Camera> camera;

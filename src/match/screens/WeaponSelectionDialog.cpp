@@ -12,6 +12,7 @@
 #include "core/menu/TutorialController.h"
 #include "core/ui/ButtonController.h"
 #include "match/controller/MatchController.h"
+#include "match/training/TrainingController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Transform.h"
@@ -248,7 +249,8 @@ void WeaponSelectionDialog::EndWeaponSelectionInTraining() {
                            [](WeaponSelectionDialog*) {
                                engine::Debug::Log(
                                    "WeaponSelectionDialog: the training's weapon step is done");
-                               // TRAINING-DONE: TrainingController::DoneWeaponSelection()
+                               if (TrainingController* training = TrainingController::Find())
+                                   training->DoneWeaponSelection();
                            }),
         this, true);
 }

@@ -12,7 +12,6 @@
 #include "combat/items/CombatTemplates.h"
 #include "combat/items/GoldDropController.h"
 #include "combat/items/ItemBombController.h"
-#include "combat/items/ItemMatchCalls.h"
 #include "combat/items/ItemRocketController.h"
 #include "combat/items/ItemRows.h"
 #include "combat/items/ItemShowInMatchController.h"
@@ -79,7 +78,6 @@ protected:
         BulletTargets::Get().zombieGetHit = [this](GameObject* v, float damage, const std::string& by, bool) {
             hits.push_back("zombie " + v->name() + " " + std::to_string(int(damage)) + " by " + by);
         };
-        ItemMatchCalls::Get().pickedItem = [this] { screen.push_back("training"); };
         // The in-match screen's text alert.
         textAlert = world().CreateGameObject("TextAlert");
         alertText = world().CreateGameObject("Text", textAlert)->AddComponent<ui::Text>();
@@ -154,7 +152,7 @@ TEST_F(ItemsTest, APickupGivesOneItemToTheFighterThatTouchesItAndOnlyTheOwnCount
     EXPECT_EQ(Held(bot, "Item_Bomb"), 1);
     EXPECT_EQ(ItemDataController::Instance()->GetItemDataByID("Item_Bomb", false)->Quantity, 0);
     EXPECT_EQ(world().FindObjectOfType<ItemShowInMatchController>(), nullptr);
-    EXPECT_EQ(screen, (std::vector<std::string>{"training"}));  // the training level decides by its tutorial
+    EXPECT_TRUE(screen.empty());  // outside the pick-up tutorial of the training, no one else is told
 
     ItemShowInMatchController::SpawnItem("Item_Bomb", {0, 0, 5});
     ItemShowInMatchController::SpawnItem("Item_Bomb", {0, 0, 10});
@@ -166,7 +164,7 @@ TEST_F(ItemsTest, APickupGivesOneItemToTheFighterThatTouchesItAndOnlyTheOwnCount
                             [](const auto& e) { return e->ID == "Item_Bomb"; }),
               1);
     EXPECT_EQ(ItemDataController::Instance()->GetItemDataByID("Item_Bomb", false)->Quantity, 2);
-    EXPECT_EQ(screen, (std::vector<std::string>{"training", "training", "training"}));
+    EXPECT_TRUE(screen.empty());
     EXPECT_EQ(bombButton->quantity, 2);  // the button of that item shows the new count
     EXPECT_FALSE(bombButton->isDisabled);
 }
@@ -194,7 +192,6 @@ TEST_F(ItemsTest, AnEnergyPickupAddsItsWholeValueUpToTheMaximumAndNothingDuringT
         {"full: a bot is not", 100, false, false, 100, {}, 0},
         {"during the power-up", 10, true, true, 10, {}, 0},
     };
-    ItemMatchCalls::Get().pickedItem = nullptr;
     for (const Case& c : cases) {
         screen.clear();
         powerUp->energyProgressBar->set_fillAmount(0);
