@@ -70,7 +70,7 @@ protected:
         EXPECT_TRUE(FighterTemplates::Register(res));
         EXPECT_EQ(CombatTemplates::Register(res), std::vector<std::string>{});
         MenuScene::Register(res);
-        RegisterWeaponSelectionDialogResources();
+        RegisterWeaponSelectionDialogResources(res);
         res.RegisterScene("Menu", [](engine::World& w) { w.CreateGameObject("MenuScreen"); });
         for (const char* id : {"Gun_01", "Gun_02"})
             res.RegisterTemplate(id, [id](engine::World& w) {
