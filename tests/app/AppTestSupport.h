@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -89,8 +90,10 @@ class PlayerScriptTest : public testsupport::ServiceTest {
 protected:
     std::filesystem::path Player() const { return folder_ / "player"; }
 
-    // The script played to its end by the terminal, fast, on a fixed seed: what it printed.
-    std::string Play(const std::filesystem::path& script, std::string* sceneAtEnd = nullptr) {
+    // The script played to its end by the terminal, fast, on a fixed seed: what it printed. `atEnd` looks at
+    // the app's world before it shuts down.
+    std::string Play(const std::filesystem::path& script, std::string* sceneAtEnd = nullptr,
+                     const std::function<void(arena::ArenaApp&)>& atEnd = nullptr) {
         arena::AppOptions o;
         o.fast = true;
         o.seed = 7;
@@ -100,6 +103,7 @@ protected:
         std::ostringstream out, err;
         EXPECT_EQ(app->Run(out, err), 0) << err.str();
         if (sceneAtEnd) *sceneAtEnd = app->world().activeSceneName();
+        if (atEnd) atEnd(*app);
         return out.str();
     }
     std::filesystem::path Script(const std::string& commands) {

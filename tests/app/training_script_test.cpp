@@ -13,31 +13,24 @@
 
 namespace {
 
-TEST(TrainingScriptTest, ANewPlayerPlaysTheTrainingToTheMenuAndALaterStartGoesToTheMenu) {
-    apptest::TempFolder folder;
-    arena::AppOptions o;
-    o.fast = true;
-    o.seed = 7;
-    o.dataDir = folder / "player";
-    o.script = std::filesystem::path(ARENA_SOURCE_DATA_DIR) / ".." / "examples" / "training.txt";
-    auto app = std::make_unique<arena::ArenaApp>(o);
-    std::ostringstream out, err;
-    EXPECT_EQ(app->Run(out, err), 0) << err.str();
-    EXPECT_EQ(err.str(), "");
-    const std::string screens = out.str();
+using TrainingScriptTest = apptest::PlayerScriptTest;
+
+TEST_F(TrainingScriptTest, ANewPlayerPlaysTheTrainingToTheMenuAndALaterStartGoesToTheMenu) {
+    std::string scene, equipped, firstGun;
+    const std::string screens = Play(Example("training.txt"), &scene, [&](arena::ArenaApp& app) {
+        engine::WorldScope scope(app.world());
+        auto* guns = GunDataController::Instance();
+        if (!guns->baseData.listGun.empty()) firstGun = guns->baseData.listGun.front()->ID;
+        equipped = guns->dataOnServer.EquippedGunID;
+    });
     for (const char* shown :
          {"WELCOME TO THE TRAINING", "Hint: \"Tutorial_MoveCharacter\"", "Text: \"Good job!\"",
           "WeaponItemInWeaponSelection", "TRAINING COMPLETE", "CONGRATULATIONS", "GoToPVPMatchButton"})
         EXPECT_NE(screens.find(shown), std::string::npos) << shown << " not shown";
-    EXPECT_EQ(app->world().activeSceneName(), "Menu");
-    {
-        engine::WorldScope scope(app->world());
-        auto* guns = GunDataController::Instance();
-        ASSERT_FALSE(guns->baseData.listGun.empty());
-        EXPECT_EQ(guns->dataOnServer.EquippedGunID, guns->baseData.listGun.front()->ID);
-    }
-    app.reset();
-    std::ifstream logFile(folder / "player" / "arena.log");
+    EXPECT_EQ("Menu", scene);
+    ASSERT_FALSE(firstGun.empty());
+    EXPECT_EQ(firstGun, equipped) << "the table's first gun, whatever was chosen";
+    std::ifstream logFile(Player() / "arena.log");
     std::stringstream log;
     log << logFile.rdbuf();
     for (const char* step : {"Training: Welcome", "Training: Locations", "Training: Targets",
@@ -45,13 +38,8 @@ TEST(TrainingScriptTest, ANewPlayerPlaysTheTrainingToTheMenuAndALaterStartGoesTo
         EXPECT_NE(log.str().find(step), std::string::npos) << step;
 
     // The training is done and stored: the next start logs in by itself and opens the menu.
-    const std::filesystem::path again = folder / "again.txt";
-    std::ofstream(again) << "wait 8\n";
-    o.script = again;
-    app = std::make_unique<arena::ArenaApp>(o);
-    std::ostringstream out2, err2;
-    EXPECT_EQ(app->Run(out2, err2), 0) << err2.str();
-    EXPECT_EQ(app->world().activeSceneName(), "Menu");
+    Play(Script("wait 8\n"), &scene);
+    EXPECT_EQ("Menu", scene);
 }
 
 }  // namespace
