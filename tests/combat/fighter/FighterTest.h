@@ -18,6 +18,7 @@
 #include "platform/engine/World.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
+#include "support/WeaponRecords.h"
 #include "support/WorldTest.h"
 
 namespace fightertest {
@@ -27,21 +28,9 @@ using Actions = CharacterControllerInMatch::Actions;
 using WeaponTypes = GameContrants::WeaponTypes;
 using engine::Vector3;
 
-// A gun that counts its shots and the rolls it was handed.
-class CountingGun : public GunController {
-    ENGINE_CLASS(CountingGun, GunController)
-public:
-    int shots = 0;
-    int ends = 0;
-    float lastCritical = -1;
-    float lastDodge = -1;
-    void CreatBullet(float critical, float dodge) override {
-        ++shots;
-        lastCritical = critical;
-        lastDodge = dodge;
-    }
-    void EndShoot() override { ++ends; }
-};
+using testsupport::CountingGun;
+using testsupport::Gun;
+using testsupport::Melee;
 
 // The test's match: the match controller in the scene with the test's spawn points, its set-up road (spawn
 // search, ready phase, own fighter, clock) kept off by starting it disabled, the match started in the PvP
@@ -53,29 +42,6 @@ inline MatchController* StartTestMatch(engine::World& world, std::vector<Vector3
     *MatchController::status = MatchController::Status::Started;
     *Master::currentGameMode = Master::GameMode::Classic;
     return match;
-}
-
-inline std::shared_ptr<GunDataController::GunData> Gun(const std::string& id, float damage, float fireRate) {
-    auto gun = std::make_shared<GunDataController::GunData>();
-    gun->ID = id;
-    gun->Damage.Final = damage;
-    gun->FireRate.Final = fireRate;
-    gun->Accuracy.Final = 80;
-    gun->Critical.Final = 20;
-    gun->IsUnlocked = true;
-    return gun;
-}
-
-inline std::shared_ptr<SecondWeaponDataController::SecondWeaponData> Melee(const std::string& id,
-                                                                           float damage) {
-    auto weapon = std::make_shared<SecondWeaponDataController::SecondWeaponData>();
-    weapon->ID = id;
-    weapon->Damage.Final = damage;
-    weapon->AttackSpeed.Final = 50;
-    weapon->Accuracy.Final = 90;
-    weapon->Critical.Final = 10;
-    weapon->IsUnlocked = true;
-    return weapon;
 }
 
 // A battle, map-less unless asked: the fighter templates from the shipped data, weapon templates and records

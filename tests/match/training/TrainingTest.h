@@ -32,6 +32,7 @@
 #include "progression/RewardDataController.h"
 #include "progression/SecondWeaponDataController.h"
 #include "support/UiWorldTest.h"
+#include "support/WeaponRecords.h"
 
 namespace trainingtest {
 
@@ -41,23 +42,9 @@ using WeaponTypes = GameContrants::WeaponTypes;
 using engine::GameObject;
 using engine::Vector3;
 
-// A gun that counts its shots instead of firing bullets: the tests hit the targets themselves.
-class CountingGun : public GunController {
-    ENGINE_CLASS(CountingGun, GunController)
-public:
-    int shots = 0;
-    void CreatBullet(float, float) override { ++shots; }
-};
-
-inline std::shared_ptr<GunDataController::GunData> Gun(const std::string& id) {
-    auto gun = std::make_shared<GunDataController::GunData>();
-    gun->ID = id;
-    gun->Damage.Final = 30;
-    gun->FireRate.Final = 60;
-    gun->Accuracy.Final = 100;
-    gun->IsUnlocked = true;
-    return gun;
-}
+using testsupport::CountingGun;
+using testsupport::Gun;
+using testsupport::Melee;
 
 // The training scene as the game loads it, with the shipped layout (three locations, four attack targets),
 // the player's guns "Gun_01" (first of the design table, equipped) and "Gun_02", a sword, the training
@@ -91,7 +78,7 @@ protected:
         });
 
         auto* guns = GunDataController::Instance();
-        guns->listGunData = {Gun("Gun_01"), Gun("Gun_02")};
+        guns->listGunData = {Gun("Gun_01", 30, 60), Gun("Gun_02", 30, 60)};
         guns->baseData.listGun.clear();
         for (const char* id : {"Gun_01", "Gun_02"}) {
             auto row = std::make_shared<GunDataController::GunBaseData>();
@@ -99,12 +86,7 @@ protected:
             guns->baseData.listGun.push_back(row);
         }
         guns->dataOnServer.EquippedGunID = "Gun_01";
-        auto sword = std::make_shared<SecondWeaponDataController::SecondWeaponData>();
-        sword->ID = "Sword_01";
-        sword->Damage.Final = 40;
-        sword->AttackSpeed.Final = 50;
-        sword->IsUnlocked = true;
-        SecondWeaponDataController::Instance()->listSecondWeaponData = {sword};
+        SecondWeaponDataController::Instance()->listSecondWeaponData = {Melee("Sword_01", 40)};
         RewardDataController::Instance()->baseData.trainingRewards = {{"Gold", 500}};
 
         auto& me = *CharacterDataController::Instance()->currentCharacterDataInMatch;
