@@ -16,11 +16,6 @@ using WeaponTypes = GameContrants::WeaponTypes;
 
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 void ShowOnly(const CharacterControllerInMenu::WeaponRoot& roots, const engine::Ref<GameObject>& shown) {
     for (const engine::Ref<GameObject>* root : {&roots.Gun, &roots.Sword, &roots.Axe})
         if (*root) (*root)->SetActive(*root == shown);
@@ -66,7 +61,7 @@ void CharacterControllerInMenu::SetWeapon(WeaponTypes weaponType) {
     if (weaponType == WeaponTypes::Gun && !data.EquippedGunID.empty()) {
         weapon.Gun = Mount(weaponRoot.Gun, data.EquippedGunID, kGunScale);
     } else {
-        const std::string id = Lower(data.EquippedSecondWeaponID);
+        const std::string id = Extension::ToLower(data.EquippedSecondWeaponID);
         if (id.find("sword") != std::string::npos)
             weapon.Sword = Mount(weaponRoot.Sword, data.EquippedSecondWeaponID, -1);
         else if (id.find("axe") != std::string::npos)

@@ -37,11 +37,6 @@ bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // value + percent / 100 × value.
 void RaiseByPercent(float& value, float percent) {
     value = value + percent / 100 * value;
@@ -183,7 +178,7 @@ void CharacterDataController::AddAbilityBonuses(const std::string& ability,
     size_t start = 0;
     while (start <= ability.size()) {
         const size_t end = std::min(ability.find(',', start), ability.size());
-        const std::string part = Lower(ability.substr(start, end - start));
+        const std::string part = Extension::ToLower(ability.substr(start, end - start));
         if (i >= given) {
             // A part without its parameter gives nothing; the rest of the text has none either.
             engine::Debug::LogWarning("CharacterDataController: the ability \"" + ability + "\" has " +

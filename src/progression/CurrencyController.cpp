@@ -33,14 +33,10 @@ void RedrawMenuHeader() {
 
 void CurrencyController::set_Gem(int value) {
     SetGem(value, nullptr, nullptr);
-    _gem = value;
-    RedrawMenuHeader();
 }
 
 void CurrencyController::set_Gold(int value) {
     SetGold(value, nullptr, nullptr);
-    _gold = value;
-    RedrawMenuHeader();
 }
 
 void CurrencyController::SetGem(int gemValue, Action onComplete, Action onFail) {

@@ -1,5 +1,7 @@
 #include "app/arena/TerminalScreen.h"
 
+#include "core/framework/Extension.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -69,11 +71,6 @@ void CollectTexts(const GameObject* go, std::vector<std::string>& out) {
 std::string Join(const std::vector<std::string>& parts) {
     std::string s;
     for (const std::string& p : parts) s += (s.empty() ? "" : " ") + p;
-    return s;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
 
@@ -169,7 +166,9 @@ const TerminalScreen::Widget* TerminalScreen::Find(const std::string& key) const
     for (const Widget& w : widgets_)
         if (w.label == key) return &w;
     for (const Widget& w : widgets_)
-        if (Lower(w.name) == Lower(key) || Lower(w.label) == Lower(key)) return &w;
+        if (Extension::ToLower(w.name) == Extension::ToLower(key) ||
+            Extension::ToLower(w.label) == Extension::ToLower(key))
+            return &w;
     return nullptr;
 }
 

@@ -30,11 +30,6 @@
 #include "progression/SecondWeaponDataController.h"
 
 namespace {
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 engine::GameObject* Child(engine::GameObject* parent, const char* name) {
     return parent ? Extension::GetChildByName(parent, name, true) : nullptr;
 }
@@ -317,7 +312,7 @@ void CharacterControllerInMatch::RPC_SetWeapon(WeaponTypes weaponType, const jso
             engine::Debug::LogWarning("RPC_SetWeapon: no second weapon record for \"" +
                                       data->EquippedSecondWeaponID + "\"; the fighter mounts none");
         } else {
-            const std::string id = Lower(second->ID);
+            const std::string id = Extension::ToLower(second->ID);
             const bool sword = id.find("sword") != std::string::npos;
             const bool axe = !sword && id.find("axe") != std::string::npos;
             engine::GameObject* mount = sword ? weaponRoot.Sword.get() : axe ? weaponRoot.Axe.get() : nullptr;
@@ -400,6 +395,11 @@ void CharacterControllerInMatch::ChangeFullData(const json::Bytes& fullData) {
         screen->SetMiniMap();
         screen->SetMatchStats();
     }
+    HoldReceivedItem();
+}
+
+// A copy told that its fighter holds an item puts it in the hand.
+void CharacterControllerInMatch::HoldReceivedItem() {
     if (!IsControlledHere() && status.HoldingItem) HoldItem(status.HoldingItemID);
 }
 
@@ -414,7 +414,7 @@ void CharacterControllerInMatch::ChangeStatus(const json::Bytes& statusData) {
         return;
     }
     status = std::move(*newStatus);
-    // A held item is put back in the hand once the items exist.
+    HoldReceivedItem();
 }
 
 void CharacterControllerInMatch::ChangeRotation(engine::Quaternion rotation) {

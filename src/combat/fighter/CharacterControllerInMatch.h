@@ -307,6 +307,8 @@ protected:
     static bool InClassic();
     // The in-match screen's rows and kill totals after a count changed.
     static void RefreshScoreboard();
+    // A copy whose received status says an item is held takes it in hand.
+    void HoldReceivedItem();
     // The own fighter's respawn bar on the in-match screen.
     void ShowRespawnBar(bool isShow);
     void Awake() override {

@@ -329,10 +329,8 @@ void CharacterControllerInMatchOnline::ChangeKillCount(int count) {
 
 void CharacterControllerInMatchOnline::SendChangeDeadCount(int count) {
     CharacterControllerInMatch::ChangeDeadCount(count);
-    // The in-match screen refreshes its player list and stats here once it exists.
 }
 
 void CharacterControllerInMatchOnline::SendChangeKillCount(int count) {
     CharacterControllerInMatch::ChangeKillCount(count);
-    // The in-match screen refreshes its player list and stats here once it exists.
 }

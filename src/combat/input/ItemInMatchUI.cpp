@@ -27,12 +27,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 bool Has(const std::string& text, const char* word) {
     return text.find(word) != std::string::npos;
 }
@@ -149,7 +143,7 @@ void ItemInMatchUI::OnPointerDown(ui::PointerEventData& eventData) {
     }
     MoveTouchAreaTo(eventData.position);
     CharacterControllerInMatch* own = characterController();
-    const std::string id = Lower(itemID);
+    const std::string id = Extension::ToLower(itemID);
     if (Has(id, "health")) {
         own->GetHeal(-1);
         ConsumeOne();

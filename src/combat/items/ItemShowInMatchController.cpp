@@ -1,5 +1,7 @@
 #include "combat/items/ItemShowInMatchController.h"
 
+#include "core/framework/Extension.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -23,12 +25,6 @@
 using engine::GameObject;
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // The text alert of the battle's screen: the training's in the training level.
 void ShowTextAlert(const std::string& text) {
@@ -66,7 +62,7 @@ void ItemShowInMatchController::HitCollider(GameObject* obj) {
     EffectController::CreateEffect("Eff_Congratulation", transform()->position() + engine::Vector3{0, 1, 0},
                                    nullptr, 1, 1);
     AudioController::Instance()->PlaySound("snd_pickItem_1");
-    if (Lower(itemID).find(kEnergyWord) == std::string::npos)
+    if (Extension::ToLower(itemID).find(kEnergyWord) == std::string::npos)
         GiveItem(*fighter);
     else if (!fighter->status.UsingPowerUp)
         GiveEnergy(*fighter);

@@ -12,12 +12,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Rigidbody.h"
 
-namespace {
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-}  // namespace
+namespace {}  // namespace
 
 void SecondWeaponController::Set(std::shared_ptr<SecondWeaponDataController::SecondWeaponData> data,
                                  engine::GameObject* character) {
@@ -43,8 +38,9 @@ void SecondWeaponController::Set(std::shared_ptr<SecondWeaponDataController::Sec
                 this, [](SecondWeaponController* self, engine::GameObject* obj) { self->HitCollider(obj); });
     }
     const int n = world().random().Range(1, kAttackSounds + 1);
-    const std::string kind =
-        Lower(secondWeaponID).find("sword") != std::string::npos ? "snd_swordAttack_" : "snd_axeAttack_";
+    const std::string kind = Extension::ToLower(secondWeaponID).find("sword") != std::string::npos
+                                 ? "snd_swordAttack_"
+                                 : "snd_axeAttack_";
     attackSound =
         engine::AudioClip::Load(world(), "Audio/Sounds/SecondWeaponAttack/" + kind + std::to_string(n));
     RemoveAllRigidbody();

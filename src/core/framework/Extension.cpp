@@ -1,5 +1,7 @@
 #include "core/framework/Extension.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,6 +92,16 @@ void Extension::RemoveAllChild(GameObject* parent) {
     if (!parent) return;
     World& world = World::CurrentOrFail();
     for (engine::Transform* t : parent->transform()->children()) world.Destroy(t->gameObject());
+}
+
+std::string Extension::ToLower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool Extension::IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 void Extension::ClearAllChilds(GameObject* go, bool /*includeInactive*/) {

@@ -41,6 +41,11 @@ class Extension : public engine::Component {
     static void ClearAllChilds(engine::GameObject* go, bool includeInactive = true);
     static void SetLayerRecursively(engine::GameObject* go, const std::string& layerName);
 
+    // ASCII lower case, for the design's case-blind id tests ("gun", "energy", ...).
+    static std::string ToLower(std::string text);
+    // Empty or only white space.
+    static bool IsBlank(std::string_view text);
+
     static void WaitAndDo(float time, std::function<void()> onComplete, engine::Component* host = nullptr,
                           bool ignoreTimeScale = false);
     static engine::Routine WaitForRealSeconds(float time);

@@ -1,5 +1,7 @@
 #include "core/login/UIFirstSetCharacterInfoController.h"
 
+#include "core/framework/Extension.h"
+
 #include "core/backend/BackendManager.h"
 #include "core/framework/AudioController.h"
 #include "core/login/LoginRoad.h"
@@ -13,10 +15,6 @@ namespace {
 
 std::string Term(const std::string& term) {
     return localization::LocalizationManager::GetTermTranslation(term);
-}
-
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
 }
 
 // UTF-16 code units: one per UTF-8 sequence, two for the four-byte ones outside the basic plane.
@@ -42,7 +40,7 @@ void UIFirstSetCharacterInfoController::Alert(const std::string& term) {
 
 void UIFirstSetCharacterInfoController::GoButtonOnClick() {
     const std::string name = if_nickName ? if_nickName->text() : "";
-    if (IsBlank(name)) {
+    if (Extension::IsBlank(name)) {
         Alert("Enter your nick name");
         return;
     }

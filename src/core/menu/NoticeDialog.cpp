@@ -1,5 +1,7 @@
 #include "core/menu/NoticeDialog.h"
 
+#include "core/framework/Extension.h"
+
 #include <cctype>
 #include <memory>
 
@@ -9,12 +11,6 @@
 #include "platform/web/WebRequest.h"
 
 namespace {
-
-bool IsBlank(const std::string& s) {
-    for (unsigned char c : s)
-        if (!std::isspace(c)) return false;
-    return true;
-}
 
 void SetShown(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -29,12 +25,12 @@ void NoticeDialog::OnShowDialog() {
     const size_t given = parameters ? parameters->size() : 0;
     std::string* fields[] = {&content, &imageLink, &accessLink};
     for (size_t i = 0; i < given && i < 3; ++i) *fields[i] = (*parameters)[i];
-    if (!IsBlank(content))
+    if (!Extension::IsBlank(content))
         if (ui::Text* t = assignObjects.content.get()) {
             t->set_text(content);
             SetShown(t->gameObject(), true);
         }
-    if (!IsBlank(imageLink)) StartCoroutine(DownloadAndSetImage(imageLink));
+    if (!Extension::IsBlank(imageLink)) StartCoroutine(DownloadAndSetImage(imageLink));
 }
 
 engine::Routine NoticeDialog::DownloadAndSetImage(std::string url) {

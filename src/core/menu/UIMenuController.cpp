@@ -65,11 +65,6 @@ float Fraction(float value, float max) {
     return max > 0 ? value / max : 0;
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 // A panel of the menu scene found by type, which comes with its screen's issue.
 void ShowScenePanel(const std::string& panel) {
     engine::Debug::LogWarning("UIMenuController: there is no " + panel + " in the menu yet");
@@ -382,9 +377,10 @@ void UIMenuController::CheckShowTopUpDialog() {
 
 void UIMenuController::CheckNotices() {
     if (!*checkNotice) return;
-    const std::string country = Lower(CharacterDataController::Instance()->currentCharacterData.CountryCode);
+    const std::string country =
+        Extension::ToLower(CharacterDataController::Instance()->currentCharacterData.CountryCode);
     for (const NoticeDataController::Notice& notice : NoticeDataController::Instance()->notices.listNotice) {
-        if (!notice.Region.empty() && Lower(notice.Region) != country) continue;
+        if (!notice.Region.empty() && Extension::ToLower(notice.Region) != country) continue;
         if (!notice.IsActive || *TutorialController::currentTutorialID != TutorialID::None) continue;
         DialogController::Show("NoticeDialog",
                                std::vector<std::string>{notice.Content, notice.ImageLink, notice.AccessLink},

@@ -84,7 +84,9 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
     MatchEventLines::BuildFeed(world);
     if (withMatch && name != kTrainingMap) {
         PlaceMatchScreens(world, name);
-        world.CreateGameObject("MatchController")->AddComponent<MatchController>();
+        auto* match = world.CreateGameObject("MatchController")->AddComponent<MatchController>();
+        match->isAutoNavigateToLogin = layout->sceneValues.isAutoNavigateToLogin;
+        match->pathOffset = layout->sceneValues.pathOffset;
     }
     if (withMatch && name == kTrainingMap) TrainingScene::Build(world);
 }

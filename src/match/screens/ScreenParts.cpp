@@ -1,14 +1,61 @@
 #include "match/screens/ScreenParts.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "combat/input/ItemInMatchUI.h"
 #include "core/framework/Extension.h"
 #include "core/ui/UiBuild.h"
+#include "match/realtime/RealtimeNetworkManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
+#include "platform/realtime/Client.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/CharacterDataController.h"
+#include "progression/ItemDataController.h"
 
 using engine::GameObject;
+
+namespace {
+
+bool ContainsEnergy(const std::string& id) {
+    return Extension::ToLower(id).find("energy") != std::string::npos;
+}
+
+}  // namespace
+
+void ScreenParts::SetItemButtons(GameObject* root, const std::string& screen) {
+    if (!root) return;
+    Extension::ClearAllChilds(root);
+    const auto& items = ItemDataController::Instance()->listItem;
+    if (!items) return;
+    const engine::TemplatePtr button = engine::World::CurrentOrFail().LoadTemplate(ItemInMatchUI::kTemplate);
+    for (const auto& item : *items) {
+        if (!item || ContainsEnergy(item->ID)) continue;
+        GameObject* go = button ? Extension::AddChild(root, button) : nullptr;
+        auto* itemButton = go ? go->GetComponent<ItemInMatchUI>() : nullptr;
+        if (!itemButton) {
+            engine::Debug::LogWarning(screen + ": no item button template \"" +
+                                      std::string(ItemInMatchUI::kTemplate) + "\"; no button for " +
+                                      item->ID);
+            continue;
+        }
+        itemButton->Set(item->ID, false);
+    }
+}
+
+GameObject* ScreenParts::AddGameplayElement(GameObject* root, std::vector<engine::Ref<GameObject>>& elements,
+                                            const engine::TemplatePtr& ui) {
+    GameObject* element = ui ? Extension::AddChild(root, ui) : nullptr;
+    if (element) elements.emplace_back(element);
+    return element;
+}
+
+void ScreenParts::BackToMenu(engine::World& world) {
+    if (realtime::Client* client = RealtimeNetworkManager::Client()) client->LeaveRoom(true);
+    world.LoadScene("Menu");
+}
 
 void ScreenParts::SetBuffIcons(GameObject* root, const std::string& screen) {
     if (!root) return;

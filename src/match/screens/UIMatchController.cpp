@@ -1,14 +1,12 @@
 #include "match/screens/UIMatchController.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/ItemInMatchUI.h"
 #include "core/framework/Extension.h"
 #include "core/ui/DialogController.h"
 #include "match/controller/MatchController.h"
-#include "match/realtime/RealtimeNetworkManager.h"
 #include "match/screens/CurrentRoom.h"
 #include "match/screens/PlayerRows.h"
 #include "match/screens/ReadyCountdowns.h"
@@ -19,7 +17,6 @@
 #include "platform/engine/World.h"
 #include "platform/minimap/MapCanvas.h"
 #include "platform/minimap/MapMarker.h"
-#include "platform/realtime/Client.h"
 #include "platform/ui/Canvas.h"
 #include "progression/CharacterDataController.h"
 #include "progression/ItemDataController.h"
@@ -32,12 +29,6 @@ namespace {
 
 const CharacterDataController::CharacterDataInMatch& Own() {
     return *CharacterDataController::Instance()->currentCharacterDataInMatch;
-}
-
-bool ContainsEnergy(std::string id) {
-    std::transform(id.begin(), id.end(), id.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return id.find("energy") != std::string::npos;
 }
 
 void SetActive(const engine::Ref<GameObject>& go, bool on) {
@@ -75,22 +66,7 @@ void UIMatchController::SetListItems() {
 }
 
 void UIMatchController::SetListItemInMatch() {
-    GameObject* root = assignObjects.listItemInMatchRoot.get();
-    if (!root) return;
-    Extension::ClearAllChilds(root);
-    const engine::TemplatePtr button = world().LoadTemplate(ItemInMatchUI::kTemplate);
-    for (const auto& item : *ItemDataController::Instance()->listItem) {
-        if (!item || ContainsEnergy(item->ID)) continue;
-        GameObject* go = button ? Extension::AddChild(root, button) : nullptr;
-        auto* itemButton = go ? go->GetComponent<ItemInMatchUI>() : nullptr;
-        if (!itemButton) {
-            engine::Debug::LogWarning("UIMatchController: no item button template \"" +
-                                      std::string(ItemInMatchUI::kTemplate) + "\"; no button for " +
-                                      item->ID);
-            continue;
-        }
-        itemButton->Set(item->ID, false);
-    }
+    ScreenParts::SetItemButtons(assignObjects.listItemInMatchRoot.get(), "UIMatchController");
 }
 
 // The scoreboard.
@@ -290,10 +266,8 @@ void UIMatchController::ShowTextAlert(const std::string& text) {
 
 GameObject* UIMatchController::AddUIGameplayElement(const engine::TemplatePtr& ui,
                                                     GameObject* /*objectToFollow*/) {
-    GameObject* parent = assignObjects.uiGameplayRoot ? assignObjects.uiGameplayRoot->gameObject() : nullptr;
-    GameObject* element = ui ? Extension::AddChild(parent, ui) : nullptr;
-    if (element) listUIGameplayElement.emplace_back(element);
-    return element;
+    GameObject* root = assignObjects.uiGameplayRoot ? assignObjects.uiGameplayRoot->gameObject() : nullptr;
+    return ScreenParts::AddGameplayElement(root, listUIGameplayElement, ui);
 }
 
 void UIMatchController::RemoveUIGameplayElement(GameObject* uiGameplayElement) {
@@ -316,9 +290,7 @@ void UIMatchController::Setting() {
 }
 
 void UIMatchController::BackToMenu() {
-    // The leave of the connection manager, without waiting for its answer.
-    if (realtime::Client* client = RealtimeNetworkManager::Client()) client->LeaveRoom(true);
-    world().LoadScene("Menu");
+    ScreenParts::BackToMenu(world());
 }
 
 void UIMatchController::ChangeDefaultWeaponButtonOnClick() {

@@ -30,10 +30,8 @@ namespace {
 
 constexpr const char* kShowHideSound = "snd_showHide";
 
-bool ContainsWord(std::string text, const char* word) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text.find(word) != std::string::npos;
+bool ContainsWord(const std::string& text, const char* word) {
+    return Extension::ToLower(text).find(word) != std::string::npos;
 }
 
 // The own fighter by game mode: the match's in PvP, the scene's own fighter in the training.

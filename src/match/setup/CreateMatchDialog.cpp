@@ -1,11 +1,9 @@
 #include "match/setup/CreateMatchDialog.h"
 
-#include <cctype>
-#include <charconv>
-
 #include "match/controller/MatchController.h"
 #include "match/realtime/MatchMatchingManager.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/Culture.h"
 #include "platform/localization/LocalizationManager.h"
 #include "progression/MatchDataController.h"
 
@@ -48,19 +46,6 @@ int CreateMatchDialog::BoundMaxPlayers(int candidate, int tableMaxPlayers) {
     return candidate;
 }
 
-std::optional<int> CreateMatchDialog::ParseWholeNumber(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-    if (first < last && text[first] == '+') ++first;
-    int value = 0;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last;
-    auto [stop, error] = std::from_chars(begin, end, value);
-    if (begin == end || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
 void CreateMatchDialog::SetMaxPlayers(int candidate) {
     currentMaxPlayers = BoundMaxPlayers(candidate, TableMaxPlayers());
     if (ui::InputField* field = assignObjects.maxPlayers.get())
@@ -78,7 +63,7 @@ void CreateMatchDialog::DescreaseMaxPlayers() {
 void CreateMatchDialog::MaxPlayerInputChanged() {
     ui::InputField* field = assignObjects.maxPlayers.get();
     if (!field) return;
-    if (std::optional<int> typed = ParseWholeNumber(field->text())) SetMaxPlayers(*typed);
+    if (std::optional<int> typed = engine::Culture::ParseInt(field->text())) SetMaxPlayers(*typed);
 }
 
 void CreateMatchDialog::Create() {

@@ -41,8 +41,6 @@ class CreateMatchDialog : public DialogController {
 
     // Between 2 and the match table's MaxPlayers, the upper bound tested first.
     static int BoundMaxPlayers(int candidate, int tableMaxPlayers);
-    // A whole decimal number, white space around it allowed; none for anything else.
-    static std::optional<int> ParseWholeNumber(const std::string& text);
 
 private:
     void SetMaxPlayers(int candidate);

@@ -1,20 +1,17 @@
 #include "match/setup/JoinMatchDialog.h"
 
+#include "core/framework/Extension.h"
+
 #include <algorithm>
 #include <cctype>
 
 #include "match/realtime/MatchMatchingManager.h"
 #include "platform/ui/Graphic.h"
 
-bool JoinMatchDialog::IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
 void JoinMatchDialog::Join() {
     ui::InputField* id = assignObjects.matchID.get();
     const std::string matchID = id ? id->text() : "";
-    if (IsBlank(matchID)) {
+    if (Extension::IsBlank(matchID)) {
         TintMatchID(kBlankMatchIDTint);
         return;
     }

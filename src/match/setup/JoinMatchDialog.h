@@ -26,8 +26,6 @@ class JoinMatchDialog : public DialogController {
     void Join();
     void OnMatchIDInputTextChanged();
 
-    static bool IsBlank(const std::string& text);
-
 private:
     void TintMatchID(engine::Color color);
 };

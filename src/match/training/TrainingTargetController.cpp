@@ -20,9 +20,11 @@ void TrainingTargetController::OnEnable() {
 
 void TrainingTargetController::Start() {
     currentHealth = maxHealth;
+    ShowHealth();
 }
 
-void TrainingTargetController::Update() {
+// The bar follows the health where it changes rather than each frame.
+void TrainingTargetController::ShowHealth() {
     if (healthBar && maxHealth > 0) healthBar->set_fillAmount(currentHealth / maxHealth);
 }
 
@@ -44,6 +46,7 @@ void TrainingTargetController::HitByBomb(float /*damage*/) {
 void TrainingTargetController::TakeDamage(float damage) {
     if (dead_) return;
     currentHealth -= damage;
+    ShowHealth();
     if (currentHealth > 0) return;
     AudioController::Instance()->PlaySound("snd_killedEnemy");
     Destroyed();

@@ -28,9 +28,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void Update() override;
 
 private:
+    void ShowHealth();
     void TakeDamage(float damage);
     // Collider off, the training told, the fall played.
     void Destroyed();

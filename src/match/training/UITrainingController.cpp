@@ -1,12 +1,10 @@
 #include "match/training/UITrainingController.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "combat/fighter/CharacterControllerInTraining.h"
 #include "combat/input/ItemInMatchUI.h"
 #include "core/framework/Extension.h"
-#include "match/realtime/RealtimeNetworkManager.h"
 #include "match/screens/ScreenParts.h"
 #include "match/screens/WeaponSelectionDialog.h"
 #include "match/training/TrainingController.h"
@@ -16,7 +14,6 @@
 #include "platform/engine/World.h"
 #include "platform/minimap/MapCanvas.h"
 #include "platform/minimap/MapMarker.h"
-#include "platform/realtime/Client.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/CharacterDataController.h"
@@ -25,12 +22,6 @@
 using engine::GameObject;
 
 namespace {
-
-bool ContainsEnergy(std::string id) {
-    std::transform(id.begin(), id.end(), id.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return id.find("energy") != std::string::npos;
-}
 
 CharacterControllerInTraining* TrainingFighter() {
     TrainingController* training = TrainingController::Find();
@@ -49,24 +40,7 @@ void UITrainingController::SetListItems() {
 }
 
 void UITrainingController::SetListItemInMatch() {
-    GameObject* root = assignObjects.listItemInMatchRoot.get();
-    if (!root) return;
-    Extension::ClearAllChilds(root);
-    const auto& items = ItemDataController::Instance()->listItem;
-    if (!items) return;
-    const engine::TemplatePtr button = world().LoadTemplate(ItemInMatchUI::kTemplate);
-    for (const auto& item : *items) {
-        if (!item || ContainsEnergy(item->ID)) continue;
-        GameObject* go = button ? Extension::AddChild(root, button) : nullptr;
-        auto* itemButton = go ? go->GetComponent<ItemInMatchUI>() : nullptr;
-        if (!itemButton) {
-            engine::Debug::LogWarning("UITrainingController: no item button template \"" +
-                                      std::string(ItemInMatchUI::kTemplate) + "\"; no button for " +
-                                      item->ID);
-            continue;
-        }
-        itemButton->Set(item->ID, false);
-    }
+    ScreenParts::SetItemButtons(assignObjects.listItemInMatchRoot.get(), "UITrainingController");
 }
 
 void UITrainingController::SetMiniMap() {
@@ -83,10 +57,8 @@ void UITrainingController::SetMiniMap() {
 
 GameObject* UITrainingController::AddUIGameplayElement(const engine::TemplatePtr& ui,
                                                        GameObject* /*objectToFollow*/) {
-    GameObject* parent = assignObjects.uiGameplayRoot ? assignObjects.uiGameplayRoot->gameObject() : nullptr;
-    GameObject* element = ui ? Extension::AddChild(parent, ui) : nullptr;
-    if (element) listUIGameplayElement.emplace_back(element);
-    return element;
+    GameObject* root = assignObjects.uiGameplayRoot ? assignObjects.uiGameplayRoot->gameObject() : nullptr;
+    return ScreenParts::AddGameplayElement(root, listUIGameplayElement, ui);
 }
 
 void UITrainingController::ShowTextAlert(const std::string& text) {
@@ -96,8 +68,7 @@ void UITrainingController::ShowTextAlert(const std::string& text) {
 // Buttons.
 
 void UITrainingController::BackToMenu() {
-    if (realtime::Client* client = RealtimeNetworkManager::Client()) client->LeaveRoom(true);
-    world().LoadScene("Menu");
+    ScreenParts::BackToMenu(world());
 }
 
 void UITrainingController::ChangeDefaultWeaponButtonOnClick() {

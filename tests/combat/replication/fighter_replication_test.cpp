@@ -11,6 +11,7 @@
 #include "combat/items/CombatTemplates.h"
 #include "combat/items/ItemRocketController.h"
 #include "combat/items/ItemRows.h"
+#include "core/framework/Master.h"
 #include "match/TwoDevicesInARoom.h"
 #include "match/realtime/RealtimeConventions.h"
 #include "match/sync/SmoothMovement.h"
@@ -24,10 +25,7 @@ using fightertest::Actions;
 using fightertest::CountingGun;
 
 int Logged(Device& d, const std::string& part) {
-    int n = 0;
-    for (const auto& l : d.tw->console().lines())
-        if (l.text.find(part) != std::string::npos) ++n;
-    return n;
+    return static_cast<int>(d.tw->console().Count(part));
 }
 
 int Count(const std::vector<std::string>& calls, const std::string& call) {
@@ -243,6 +241,22 @@ TEST_F(FighterReplicationTest, ALateJoinerGetsTheCurrentFullDataOfThePlayers) {
     EXPECT_TRUE(other.Do([&] { return copy->holdingItemGO != nullptr; }));
     // The newcomer's own fighter answered too, with what the master already knew.
     EXPECT_EQ(Count(other.calls, "PlayerJoinedMatch B from 2"), 1);
+}
+
+TEST_F(FighterReplicationTest, AStatusSayingAnItemIsHeldPutsItInTheCopysHand) {
+    BothFighters();
+    master.Do([&] {
+        Online* a = Fighter(master, "A");
+        CharacterControllerInMatch::Status held = a->status;
+        held.HoldingItem = true;
+        held.HoldingItemID = "Item_Bomb";
+        a->ChangeStatus(Master::ObjectToByteArray(held));
+    });
+    net.Step(5);
+    Online* copy = Fighter(other, "A");
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->status.HoldingItem);
+    EXPECT_TRUE(other.Do([&] { return copy->holdingItemGO != nullptr; }));
 }
 
 TEST_F(FighterReplicationTest, MalformedCallArgumentsAreLoggedAndChangeNothing) {

@@ -65,11 +65,7 @@ public:
         return out;
     }
 
-    bool Logged(const std::string& part) const {
-        for (const auto& l : world_.console().lines())
-            if (l.text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& part) const { return world_.console().Contains(part); }
 
     MatchEventsLog* log = nullptr;
     MatchController* match = nullptr;

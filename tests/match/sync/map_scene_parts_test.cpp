@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "match/controller/MapScenes.h"
+#include "match/controller/MatchController.h"
 #include "match/feed/MatchEventsLog.h"
 #include "match/sync/MatchSeparateSettings.h"
 #include "support/WorldTest.h"
@@ -12,12 +13,12 @@ namespace {
 // What a map scene holds besides its layout: the feed on its fixed view and the map's picture settings.
 class MapScenePartsTest : public testsupport::WorldTest {
 protected:
-    void LoadLayout(const std::string& sceneValues) {
+    void LoadLayout(const std::string& sceneValues, bool withMatch = false) {
         auto folder = world().dataDir() / "maps";
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "Map_Test.json")
             << R"({"ground": {"size": [20, 20]}, "pathGraph": "", "sceneValues": )" << sceneValues << "}";
-        MapScenes::Register(world().resources(), folder);
+        MapScenes::Register(world().resources(), folder, withMatch);
         world().LoadScene("Map_Test");
         Step();
     }
@@ -47,10 +48,21 @@ TEST_F(MapScenePartsTest, AMapSceneHoldsTheFeedAndItsPictureSettings) {
 TEST_F(MapScenePartsTest, ABadPictureSettingBreaksTheLayoutWithItsReason) {
     LoadLayout(R"({"useBloom": "yes"})");
     EXPECT_FALSE(world().FindObjectOfType<MatchSeparateSettings>());
-    bool logged = false;
-    for (const auto& l : log().lines())
-        logged = logged || l.text.find("\"sceneValues.useBloom\" is not true or false") != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(log().Contains("\"sceneValues.useBloom\" is not true or false"));
+}
+
+TEST_F(MapScenePartsTest, TheMatchControllerTakesTheMapsSceneValues) {
+    LoadLayout(R"({"isAutoNavigateToLogin": false, "pathOffset": [1, 2, 3]})", true);
+    auto* match = world().FindObjectOfType<MatchController>();
+    ASSERT_TRUE(match);
+    EXPECT_FALSE(match->isAutoNavigateToLogin);
+    EXPECT_FLOAT_EQ(match->pathOffset.y, 2);
+
+    // Without a connection manager such a map goes to the login.
+    world().resources().RegisterScene("Login", [](engine::World& w) { w.CreateGameObject("LoginScreen"); });
+    LoadLayout(R"({"isAutoNavigateToLogin": true})", true);
+    Step();
+    EXPECT_EQ(world().activeSceneName(), "Login");
 }
 
 }  // namespace

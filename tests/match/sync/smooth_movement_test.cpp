@@ -16,9 +16,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 bool LoggedPart(engine::World& w, const std::string& part) {
-    for (const auto& l : w.console().lines())
-        if (l.text.find(part) != std::string::npos) return true;
-    return false;
+    return w.console().Contains(part);
 }
 
 // One networked object with the smoothing, as its owner or as a copy of another player's.

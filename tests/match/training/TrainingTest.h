@@ -71,11 +71,6 @@ protected:
             sword->AddComponent<SwordController>();
             return sword;
         });
-        res.RegisterTemplate(ItemInMatchUI::kTemplate, [](engine::World& w) {
-            GameObject* button = w.CreateGameObject(ItemInMatchUI::kTemplate);
-            button->AddComponent<ItemInMatchUI>();
-            return button;
-        });
 
         auto* guns = GunDataController::Instance();
         guns->listGunData = {Gun("Gun_01", 30, 60), Gun("Gun_02", 30, 60)};
