@@ -253,6 +253,7 @@ TEST_F(RoomsTest, JoinByMatchIDGivesEachCodeWithItsAlert) {
         {"1600", "", true, "Wrong password"},
         {"1500", "x", true, "Wrong password"},  // a public room with a password typed
         {"1700", "secret", false, "Room full"},
+        {"1700", "wrong", false, "Wrong password"},  // a full room tells a wrong password first
         {"1800", "", true, "Refused"},
         {"1600", "secret", true, ""},
         {"1500", "", false, ""},
