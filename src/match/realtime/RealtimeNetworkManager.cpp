@@ -26,12 +26,15 @@ std::string ActionText(const RealtimeNetworkManager::Action& action) {
     return action ? "Action" : "null";
 }
 
+// The room as the log shows it: a room's password never appears, only that it has one.
 std::string RoomDescription(const realtime::Client::Room& room) {
+    static const std::string passwordKey = RoomManager::AttributeName(RoomManager::RoomAttributes::Password);
     std::string text = "'" + room.name + "' " + std::to_string(room.players.size()) + "/" +
                        std::to_string(room.maxPlayers) + (room.isOpen ? " open" : " closed") + " props:{";
     bool first = true;
     for (const auto& [key, value] : room.properties) {
-        text += (first ? "" : ", ") + key + "=" + value;
+        const bool hidden = key == passwordKey && !value.empty();
+        text += (first ? "" : ", ") + key + "=" + (hidden ? "***" : value);
         first = false;
     }
     return text + "}";
