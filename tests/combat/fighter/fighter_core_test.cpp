@@ -2,9 +2,11 @@
 
 #include "FighterTest.h"
 #include "combat/bot/CharacterAIController.h"
+#include "core/framework/Extension.h"
 #include "platform/engine/Animator.h"
 #include "platform/minimap/MapMarker.h"
 #include "platform/realtime/View.h"
+#include "progression/CharacterSkinDataController.h"
 #include "progression/ItemDataController.h"
 
 namespace fightertest {
@@ -34,6 +36,36 @@ TEST_F(FighterTest, TheOwnFighterFromItsTemplateSharesThePlayersRecordAndMountsS
     EXPECT_FALSE(Active(me->lockedTarget));
     EXPECT_EQ(me->currentAnimationName[0], "Base-Gun-Idle");
     EXPECT_TRUE(log().Contains("SetCharacterSkin : Animator Not NULL"));
+}
+
+TEST_F(FighterTest, TheSkinControllerDressesAFighterInANewModelWithFreshMountPoints) {
+    Fighter* me = Own();
+    engine::Ref<engine::GameObject> old = me->model;
+    ASSERT_TRUE(old);
+    const std::string inUse = CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID;
+    CharacterSkinDataController::Instance()->SetCharacterSkin(me->gameObject(), "CharacterSkin_02", false,
+                                                              false);
+    ASSERT_TRUE(me->model);
+    EXPECT_EQ(me->model->name(), "CharacterSkin_02");
+    EXPECT_EQ(me->model->transform()->parent(), me->modelRoot->transform());
+    ASSERT_TRUE(me->animator);
+    EXPECT_EQ(me->animator->gameObject(),
+              me->model->GetComponentInChildren<engine::Animator>(true)->gameObject());
+    engine::GameObject* hand = Extension::GetChildByName(me->model, "RightHand", true);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_NE(Extension::GetChildByName(hand, "WeaponRoot", true), nullptr);
+    EXPECT_NE(Extension::GetChildByName(hand, "ItemRoot", true), nullptr);
+    EXPECT_EQ(inUse, CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID)
+        << "no save asked";
+    Step();
+    EXPECT_FALSE(old) << "the old model goes at the end of the frame";
+
+    // The fighter's own skin step goes the same way and mounts its weapon on the new model.
+    me->data->CharacterSkinID = "CharacterSkin_03";
+    me->SetCharacterSkin();
+    EXPECT_EQ(me->model->name(), "CharacterSkin_03");
+    ASSERT_TRUE(me->weaponRoot.Gun);
+    EXPECT_TRUE(Extension::GetChildByName(me->model, "GunRoot", true) == me->weaponRoot.Gun.get());
 }
 
 TEST_F(FighterTest, ABotIsTheFighterWithABrainAndTheHeadColoursFollowTheOwnTeam) {
