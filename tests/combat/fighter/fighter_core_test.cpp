@@ -68,6 +68,33 @@ TEST_F(FighterTest, TheSkinControllerDressesAFighterInANewModelWithFreshMountPoi
     EXPECT_TRUE(Extension::GetChildByName(me->model, "GunRoot", true) == me->weaponRoot.Gun.get());
 }
 
+TEST_F(FighterTest, TheCharacterRecomputationUpdatesTheOwnFightersRecordOrHandsItANewOne) {
+    Fighter* me = Own();
+    CharacterDataController* character = CharacterDataController::Instance();
+    // The fighter holds a record of its own (as during a power-up), half spent.
+    auto held = std::make_shared<Fighter::CharacterDataInMatch>(*me->data);
+    held->CurrentHealth = 50;
+    held->CurrentEnergy = 7;
+    held->Team = 2;
+    me->data = held;
+
+    // The in-match weapon switch: the fighter's record is updated in place and becomes the player's.
+    character->SetData(false);
+    EXPECT_EQ(held, me->data);
+    EXPECT_EQ(held, character->currentCharacterDataInMatch);
+    EXPECT_FLOAT_EQ(50, held->CurrentHealth);
+    EXPECT_EQ(0, held->CurrentEnergy);
+    EXPECT_EQ(2, held->Team);
+    EXPECT_EQ(character->currentCharacterData.MaxHealth, held->MaxHealth);
+
+    // A recomputation from the beginning hands the fighter the player's record.
+    auto fresh = std::make_shared<Fighter::CharacterDataInMatch>();
+    character->currentCharacterDataInMatch = fresh;
+    character->SetData(true);
+    EXPECT_EQ(fresh, me->data);
+    EXPECT_FLOAT_EQ(fresh->MaxHealth, fresh->CurrentHealth);
+}
+
 TEST_F(FighterTest, ABotIsTheFighterWithABrainAndTheHeadColoursFollowTheOwnTeam) {
     Fighter* me = Own();
     Fighter* mate = Bot("Bot_Mate", 1);
