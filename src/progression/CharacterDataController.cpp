@@ -13,7 +13,6 @@
 #include "core/backend/BackendManager.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
-#include "core/startup/GeoDataController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "match/controller/MatchController.h"
 #include "platform/engine/Console.h"
@@ -25,6 +24,7 @@
 #include "progression/GemstoneDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
+#include "shell/startup/GeoDataController.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "ScreensTest.h"
 #include "core/framework/Extension.h"
 #include "core/framework/LoadScene.h"
-#include "core/startup/LoadSceneTemplate.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
@@ -13,6 +12,7 @@
 #include "platform/realtime/Client.h"
 #include "platform/ui/Button.h"
 #include "progression/MatchDataController.h"
+#include "shell/startup/LoadSceneTemplate.h"
 
 namespace {
 
