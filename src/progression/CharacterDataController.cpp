@@ -12,6 +12,7 @@
 #include "core/backend/BackendManager.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
+#include "core/services/GeoDataController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
@@ -22,7 +23,8 @@
 #include "progression/GemstoneDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
-#include "shell/startup/GeoDataController.h"
+
+engine::WorldLocal<engine::Signal<>> CharacterDataController::baseInfoChanged;
 
 namespace {
 
