@@ -24,7 +24,7 @@ TEST_F(TrainingScriptTest, ANewPlayerPlaysTheTrainingToTheMenuAndALaterStartGoes
         equipped = guns->dataOnServer.EquippedGunID;
     });
     for (const char* shown :
-         {"WELCOME TO THE TRAINING", "Hint: \"Tutorial_MoveCharacter\"", "Text: \"Good job!\"",
+         {"WELCOME TO THE TRAINING", "Hint: \"Push the movement stick to walk\"", "Text: \"Good job!\"",
           "WeaponItemInWeaponSelection", "TRAINING COMPLETE", "CONGRATULATIONS", "GoToPVPMatchButton"})
         EXPECT_NE(screens.find(shown), std::string::npos) << shown << " not shown";
     EXPECT_EQ("Menu", scene);
