@@ -8,12 +8,13 @@
 #include "app/arena/HitWatch.h"
 #include "app/arena/TopView.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
-#include "core/menu/TutorialController.h"
 #include "match/training/TrainingController.h"
+#include "match/training/TrainingTargetController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
+#include "shell/menu/TutorialController.h"
 
 namespace arena {
 
@@ -64,33 +65,46 @@ std::string TutorialText(TutorialID id) {
     return text.empty() ? term : text;
 }
 
-// Where the step sends the player: the location or target shown now.
+// Where the step sends the player: the location shown now, or the target standing now.
 const engine::GameObject* GoalObject(const TrainingController& t, std::string& what) {
-    const auto active = [](const engine::Ref<engine::GameObject>& go) {
-        return go && go->activeInHierarchy() && !go->IsPendingDestroy();
+    const auto standing = [](const engine::Ref<engine::GameObject>& go) {
+        if (!go || !go->activeInHierarchy() || go->IsPendingDestroy()) return false;
+        const auto* target = go->GetComponent<TrainingTargetController>();
+        return !target || target->currentHealth > 0;
     };
     const auto at = [&](const std::vector<engine::Ref<engine::GameObject>>& list, int index,
                         const char* kind) -> const engine::GameObject* {
         if (index < 0 || static_cast<size_t>(index) >= list.size() ||
-            !active(list[static_cast<size_t>(index)]))
+            !standing(list[static_cast<size_t>(index)]))
             return nullptr;
         what = std::string(kind) + " " + std::to_string(index + 1) + " of " + std::to_string(list.size());
         return list[static_cast<size_t>(index)].get();
+    };
+    const auto one = [&](const engine::Ref<engine::GameObject>& go) -> const engine::GameObject* {
+        if (!standing(go)) return nullptr;
+        what = go->name();
+        return go.get();
     };
     switch (t.step()) {
         case Step::Locations:
             return at(t.targetLocations, t.currentTargetLocation, "location");
         case Step::Targets:
             return at(t.attackTargets, t.currentAttackTarget, "target");
+        case Step::PickUp:
+            if (const engine::GameObject* item = one(t.itemShowPosition)) {
+                what = "the item";
+                return item;
+            }
+            return nullptr;
+        case Step::UseItem:
+            return one(t.usingItemTarget);
+        case Step::SecondWeapon:
+            return one(t.secondWeaponTarget);
+        case Step::NewGun:
+            return one(t.changedGunTarget);
         default:
-            break;
+            return nullptr;
     }
-    for (const auto* special : {&t.usingItemTarget, &t.secondWeaponTarget, &t.changedGunTarget})
-        if (active(*special)) {
-            what = (*special)->name();
-            return special->get();
-        }
-    return nullptr;
 }
 
 std::optional<ScreenModel::Goal> ReadGoal(engine::World& world) {

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/menu/TutorialDataController.h"
 #include "platform/localization/LanguageSource.h"
+#include "shell/menu/TutorialDataController.h"
 
 namespace {
 
