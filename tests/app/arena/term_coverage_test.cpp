@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/localization/LanguageSource.h"
-#include "shell/menu/TutorialDataController.h"
+#include "progression/TutorialDataController.h"
 
 namespace {
 
