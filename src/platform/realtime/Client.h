@@ -171,6 +171,8 @@ private:
     void ResetConnection();
     void LeaveRoomState();
     engine::GameObject* Spawn(const NetObject& object);
+    void KeepOwnObjects();
+    // The networked objects of `actor`, or `all` of the room's; objects kept after a lost connection stay.
     void DestroyNetworkedOf(int32_t actor, bool all);
     int32_t OwnerOf(const View& view) const;
     std::optional<Fault> TakeFault(std::string_view operation);
