@@ -135,6 +135,8 @@ class MatchController : public realtime::Callbacks {
     void OnPlayerLeftRoom(const realtime::Player& player) override {
         OnRealtimePlayerDisconnected(player);
     }
+    // The room service is lost mid-match: the match ends here with its results so far.
+    void OnDisconnected(realtime::DisconnectCause cause) override;
 
     static std::string_view GameModeName(GameMode mode);
     static std::string_view StatusName(Status status);
