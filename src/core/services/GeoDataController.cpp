@@ -1,4 +1,4 @@
-#include "shell/startup/GeoDataController.h"
+#include "core/services/GeoDataController.h"
 
 #include <map>
 #include <memory>
@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "core/framework/Extension.h"
+#include "core/services/LanguageHelper.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 #include "platform/geoip/GeoAnswer.h"
 #include "platform/geoip/GeoIp.h"
-#include "shell/menu/LanguageHelper.h"
 
 void GeoDataController::GetGeoData(Action onComplete) {
     GetCountries();
