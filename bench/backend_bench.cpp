@@ -118,3 +118,43 @@ void BM_SixtyFourDevicesSaving(benchmark::State& state) {
 BENCHMARK(BM_SixtyFourDevicesSaving)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+namespace {
+
+// One player saves as much as one request may carry (the key limit, 80 KB each: 8 MB) over and over; another
+// player's small reads meanwhile. Counters: the other player's longest and median wait (ms), over 1, 10 and
+// 100 saves. The goal: no wait of more than 20 ms.
+void BM_LargestSaveAgainstAnotherPlayer(benchmark::State& state) {
+    Bench bench(1);
+    const std::string saver = bench.Login("saver");
+    json data = json::object();
+    const backend::Settings limits;
+    for (std::size_t i = 0; i < limits.maxKeysPerRequest; ++i)
+        data["k" + std::to_string(i)] = std::string(80000, 'x');
+    const std::string body = json{{"Data", data}}.dump();
+    for (auto _ : state) {
+        std::atomic<bool> done{false};
+        std::thread saves([&] {
+            for (int64_t i = 0; i < state.range(0); ++i) bench.service->Call({"UpdateUserData", saver, body});
+            done = true;
+        });
+        std::vector<double> waits;
+        while (!done) {
+            const auto start = std::chrono::steady_clock::now();
+            bench.service->Call({"GetUserData", bench.ticket, "{}"});
+            waits.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        saves.join();
+        std::sort(waits.begin(), waits.end());
+        state.counters["longest_wait_ms"] = waits.empty() ? 0 : waits.back();
+        state.counters["median_wait_ms"] = waits.empty() ? 0 : waits[waits.size() / 2];
+    }
+}
+BENCHMARK(BM_LargestSaveAgainstAnotherPlayer)
+    ->RangeMultiplier(10)
+    ->Range(1, 100)
+    ->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace

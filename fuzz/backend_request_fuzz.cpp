@@ -1,5 +1,6 @@
 // Request bodies to the backend through its transport: the input is "<kind>\n<body>", sent with the ticket
-// of a fresh login to a fresh in-memory service. Every answer is a JSON object or an error code.
+// of a fresh login to a fresh in-memory service that holds a second player's private data. Every answer is
+// a JSON object or an error code, and none carries the other player's private data.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -20,9 +21,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         transport.Call({"LoginWithCustomID", "", R"({"CustomId":"fuzz-device","CreateAccount":true})"});
     if (!login.ok) std::abort();
     const std::string ticket = nlohmann::json::parse(login.result).at("SessionTicket").get<std::string>();
+    const backend::Answer other =
+        transport.Call({"LoginWithCustomID", "", R"({"CustomId":"other-device","CreateAccount":true})"});
+    if (!other.ok) std::abort();
+    const std::string otherTicket =
+        nlohmann::json::parse(other.result).at("SessionTicket").get<std::string>();
+    constexpr const char* kSecret = "other-players-secret";
+    if (!transport.Call({"UpdateUserData", otherTicket, R"({"Data":{"Character":"other-players-secret"}})"})
+             .ok ||
+        !transport
+             .Call({"UpdateUserPublisherData", otherTicket, R"({"Data":{"Email":"other-players-secret"}})"})
+             .ok)
+        std::abort();
 
     const backend::Answer answer =
         transport.Call({std::string(input.substr(0, split)), ticket, std::string(input.substr(split + 1))});
+    // (Unless the input itself carries the text, which an error may quote back.)
+    if (input.find(kSecret) == std::string_view::npos &&
+        (answer.result.find(kSecret) != std::string::npos ||
+         answer.errorMessage.find(kSecret) != std::string::npos))
+        std::abort();
     if (answer.ok) {
         const auto result = nlohmann::json::parse(answer.result, nullptr, false);
         if (!result.is_object()) std::abort();

@@ -84,7 +84,7 @@ void IAPController::PurchaseProduct(const std::string& productId, Action onCompl
     pendingProductID_ = productId;
     Log(onComplete ? "NotNull" : "Null");
     Log("Purchasing product asychronously: '" + product->definition.id + "'");
-    store().InitiatePurchase(product->definition.id);
+    store().InitiatePurchase(product->definition.id, BackendManager::Instance()->backendID);
 }
 
 void IAPController::RestorePurchases() {

@@ -126,7 +126,7 @@ protected:
         settings.databasePath = (Player() / backend::Settings::kDatabaseFileName).string();
         settings.clock = nullptr;
         Open();
-        const std::string device = engine::DataFolder(Player()).DeviceId();
+        const std::string device = engine::DataFolder(Player()).DeviceId().id;
         const std::string ticket =
             Ok("LoginWithCustomID", "", {{"CustomId", device}, {"CreateAccount", false}})["SessionTicket"];
         Ok("UpdateUserData", ticket,

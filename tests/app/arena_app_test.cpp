@@ -200,6 +200,27 @@ TEST(ArenaAppTest, OpensTheBackendDatabaseInTheDataFolder) {
     EXPECT_TRUE(fs::exists(run.folder / "player" / "backend.sqlite3"));
 }
 
+TEST(ArenaAppTest, ADamagedSaveIsKeptNamedOnScreenAndANewOneBegins) {
+    TempFolder folder;
+    fs::create_directories(folder / "player");
+    std::ofstream(folder / "player" / "backend.sqlite3") << std::string(8192, 'x');
+    arena::AppOptions o;
+    o.fast = true;
+    o.dataDir = folder / "player";
+    o.inputFd = PipeWith("wait 0.5\n");
+    arena::ArenaApp app(o);
+    std::ostringstream out, err;
+    EXPECT_EQ(app.Run(out, err), 0);
+    close(o.inputFd);
+    const std::string kept = (folder / "player" / "backend.sqlite3.damaged-1").string();
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_NE(out.str().find("The saved data is damaged: it was kept as " + kept + " and a new save begins."),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("CONNECTION FAILED"), std::string::npos);
+    EXPECT_TRUE(app.world().console().Contains("it was kept as " + kept));
+}
+
 TEST(ArenaDataFolderTest, WithNoOptionTheDataIsKeptAcrossRunsInTheDefaultFolder) {
     TempFolder xdg;
     ScopedEnv noOption("ARENA_DATA_DIR", std::nullopt);

@@ -143,7 +143,8 @@ TEST_F(IAPTest, AForgedOrReplayedReceiptIsRefusedAndDropped) {
     replayed.receipt = LastBody("ValidateStoreReceipt")["Receipt"].get<std::string>();
     store::Product forged = *store().WithID("arena.gems.1500");
     forged.transactionID = "T-forged";
-    forged.receipt = store::StoreReceipt::Issue("arena.gems.1500", "T-forged", "a guessed key");
+    forged.receipt = store::StoreReceipt::Issue("arena.gems.1500", "T-forged",
+                                                BackendManager::Instance()->backendID, "a guessed key");
     store().settings().purchase = Outcome::Defer;  // the sheet stays open; the delivery below answers
     for (const store::Product* product : {&replayed, &forged}) {
         bool failed = false;

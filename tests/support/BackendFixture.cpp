@@ -6,6 +6,7 @@
 #include "core/backend/BackendSetup.h"
 #include "core/ui/UiResources.h"
 #include "platform/engine/ResourceFiles.h"
+#include "platform/store/StoreReceipt.h"
 
 namespace testsupport {
 
@@ -38,6 +39,8 @@ BackendFixture::BackendFixture(engine::WorldSettings device, backend::Settings s
       tw_(std::move(device)),
       scope_(tw_.world()) {
     InstallResources();
+    // As the game wires its own backend: the store of this world signs with the same key.
+    this->settings.storeReceiptKey = store::StoreReceipt::FolderKey(world().dataDir());
     const auto opened = Open();
     for (const auto& error : opened.seed.errors) ADD_FAILURE() << "sample title data: " << error;
     if (isOpen()) UseBackend(world(), recorder_);

@@ -17,9 +17,12 @@ int main(int argc, char** argv) {
     std::string host;
     uint16_t port = 5055;
     bool quiet = false;
+    realtime::RoomLimits limits;
     cli.add_option("--host", host, "the address to listen on (default: every address)");
     cli.add_option("--port", port, "the UDP port (0: a free one, printed at start)");
     cli.add_flag("--quiet", quiet, "no log lines");
+    cli.add_option("--connections-per-address", limits.connectionsPerAddress,
+                   "connections from one address at once (default: 16; 0: no limit)");
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, OnSignal);
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
         [quiet](const std::string& line) {
             if (!quiet) std::cerr << line << "\n";
         },
-        error);
+        error, limits);
     if (!server) {
         std::cerr << "arena-rooms: " << error << "\n";
         return 1;

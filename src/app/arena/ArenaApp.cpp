@@ -24,6 +24,7 @@
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
+#include "core/ui/DialogController.h"
 #include "core/ui/UiResources.h"
 #include "live/ShopDialog.h"
 #include "match/controller/MapScenes.h"
@@ -36,6 +37,7 @@
 #include "platform/geoip/GeoIp.h"
 #include "platform/realtime/Setup.h"
 #include "platform/sticks/StickKit.h"
+#include "platform/store/StoreReceipt.h"
 #include "platform/ui/InputField.h"
 #include "progression/CharacterModels.h"
 #include "shell/login/LoginScenes.h"
@@ -74,10 +76,13 @@ const engine::ResourceFolderReport& LoadShippedResources() {
     return report;
 }
 
-backend::Service::Opened OpenBackend(const std::filesystem::path& database) {
+backend::Service::Opened OpenBackend(const std::filesystem::path& database,
+                                     const std::filesystem::path& dataDir) {
     backend::Settings settings;
     settings.databasePath = database.string();
     settings.titleDataFolder = (engine::InstallDataDir() / "title-data").string();
+    // The stand-in store of the same data folder signs with this key.
+    settings.storeReceiptKey = store::StoreReceipt::FolderKey(dataDir);
     return backend::Service::Open(settings);
 }
 
@@ -126,12 +131,21 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     for (const std::string& e : combatTemplates) world_->console().Error("Combat templates: " + e);
     if (!fighters) world_->console().Error("Resources: the fighter templates did not load");
 
-    backend::Service::Opened opened =
-        OpenBackend(options_.database.empty() ? world_->dataDir() / backend::Settings::kDatabaseFileName
-                                              : options_.database);
+    const std::filesystem::path database = options_.database.empty()
+                                               ? world_->dataDir() / backend::Settings::kDatabaseFileName
+                                               : options_.database;
+    backend::Service::Opened opened = OpenBackend(database, world_->dataDir());
     engine::WorldScope scope(*world_);
     engine::Console& log = world_->console();
+    if (!opened.keptAside.empty()) {
+        // The damaged save is kept for the player; the game goes on with a new one, and says so.
+        log.Warning("Backend service: " + opened.error);
+        TellAtStart("The saved data is damaged: it was kept as " + opened.keptAside +
+                    " and a new save begins.");
+        opened = OpenBackend(database, world_->dataDir());
+    }
     if (!opened.service) {
+        TellAtStart("The saved data cannot be used: " + opened.error);
         log.Error("Backend service: " + opened.error);
         startProblems_.push_back("the game backend could not be opened: " + opened.error +
                                  "; playing without it");
@@ -153,8 +167,23 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     FacebookController::Instance();
 }
 
+void ArenaApp::TellAtStart(const std::string& text) {
+    world_->console().Warning("Start: " + text);
+    if (startNotices_.empty()) {
+        std::vector<std::string>* notices = &startNotices_;
+        world_->sceneLoaded.Add([notices](const std::string&) {
+            if (notices->empty()) return;
+            std::string all;
+            for (const std::string& n : *notices) all += (all.empty() ? "" : "\n") + n;
+            notices->clear();
+            DialogController::ShowConfirmAlertDialog("Saved data", all, true, false);
+        });
+    }
+    startNotices_.push_back(text);
+}
+
 int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostream& err) {
-    backend::Service::Opened opened = OpenBackend(database);
+    backend::Service::Opened opened = OpenBackend(database, database.parent_path());
     if (!opened.service) {
         err << "arena: the game backend could not be opened: " << opened.error << "\n";
         return 1;

@@ -105,6 +105,9 @@ private:
     std::unique_ptr<std::ofstream> logFile_;
     // What went wrong while the game was put together (no backend, no room server), told when it runs.
     std::vector<std::string> startProblems_;
+    // Shown to the player in an alert once the first scene is there, and logged.
+    void TellAtStart(const std::string& text);
+    std::vector<std::string> startNotices_;
     // The live view draws every frame itself.
     bool live_ = false;
     // What the side panel shows and how far it is scrolled; the live view reads and changes it too.

@@ -1,7 +1,7 @@
 #include "core/services/GeoDataController.h"
 
+#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,16 +10,8 @@
 #include "core/services/LanguageHelper.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
+#include "platform/geoip/GeoAnswer.h"
 #include "platform/geoip/GeoIp.h"
-
-namespace {
-
-// A member's value as text: a text as it is, anything else (numbers) as its JSON form.
-std::string ValueText(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-}  // namespace
 
 void GeoDataController::GetGeoData(Action onComplete) {
     GetCountries();
@@ -45,20 +37,22 @@ engine::Routine GeoDataController::GetGeoDataRoutine() {
 }
 
 void GeoDataController::TakeAnswer(const std::string& text) {
-    const nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-    if (!answer.is_object()) {
-        engine::Debug::LogWarning("GeoDataController: the geolocation answer is no JSON object");
-        return;
-    }
-    const std::pair<std::string_view, std::string*> members[] = {
-        {"country", &geoData.country}, {"countryCode", &geoData.countryCode},
-        {"city", &geoData.city},       {"timezone", &geoData.timezone},
-        {"lat", &geoData.lat},         {"lon", &geoData.lon},
+    std::string problem;
+    if (!ReadAnswer(text, geoData, problem))
+        engine::Debug::LogWarning("GeoDataController: the geolocation answer is not used: " + problem);
+}
+
+bool GeoDataController::ReadAnswer(std::string_view text, GeoData& out, std::string& problem) {
+    std::map<std::string, std::string> read;
+    if (!geoip::GeoAnswer::Read(text, read, problem)) return false;
+    const std::pair<std::string, std::string*> members[] = {
+        {"country", &out.country}, {"countryCode", &out.countryCode},
+        {"city", &out.city},       {"timezone", &out.timezone},
+        {"lat", &out.lat},         {"lon", &out.lon},
     };
-    for (const auto& [name, field] : members) {
-        const auto it = answer.find(name);
-        if (it != answer.end() && !it->is_null()) *field = ValueText(*it);
-    }
+    for (const auto& [name, field] : members)
+        if (auto it = read.find(name); it != read.end()) *field = it->second;
+    return true;
 }
 
 void GeoDataController::GetCountries() {

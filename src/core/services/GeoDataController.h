@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/framework/Singleton.h"
@@ -45,6 +46,10 @@ class GeoDataController : public Singleton<GeoDataController> {
 
     // Settles geoData.countryCode and then calls onComplete; never fails towards the caller.
     void GetGeoData(Action onComplete);
+    // The answer's six members into `out`; a member the answer lacks (or holds as neither a text nor a
+    // number) keeps its field. False with the reason when the text is no answer; `out` is then unchanged.
+    static bool ReadAnswer(std::string_view text, GeoData& out, std::string& problem);
+
     // Reads the resource "Countries"; a missing or unreadable text leaves the list as it was.
     void GetCountries();
     // The code of a random entry of the list, read first when it is empty; "" when it stays empty.

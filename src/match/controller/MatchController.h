@@ -134,6 +134,8 @@ class MatchController : public realtime::Callbacks, public Battle {
     void OnPlayerLeftRoom(const realtime::Player& player) override {
         OnRealtimePlayerDisconnected(player);
     }
+    // The room service is lost mid-match: the match ends here with its results so far.
+    void OnDisconnected(realtime::DisconnectCause cause) override;
 
     // The battle.
     Mode mode() const override {

@@ -5,6 +5,7 @@
 #include "combat/items/ItemShowInMatchController.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
+#include "core/ui/DialogController.h"
 #include "match/controller/MatchCalls.h"
 #include "match/controller/MatchController.h"
 #include "match/realtime/RealtimeConventions.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/realtime/Client.h"
 #include "platform/realtime/View.h"
 #include "progression/AchievementDataController.h"
@@ -253,6 +255,20 @@ void MatchController::ReportMatch(int kills) {
     AchievementDataController::Instance()->IncreaseProgressAchievement(
         AchievementDataController::IDName(AchievementDataController::AchievementID::Achievement_KillEnemy),
         kills);
+}
+
+// Its time-out or a drop by the service: the other fighters went with the room, this device's own stays
+// (the client keeps it), and with no room to go on in the match ends with what it has.
+void MatchController::OnDisconnected(realtime::DisconnectCause cause) {
+    if (cause == realtime::DisconnectCause::DisconnectByClient || *status == Status::Over) return;
+    engine::Debug::LogWarning("MatchController: the connection to the room service was lost (" +
+                              std::string(realtime::CauseName(cause)) +
+                              "); the match ends with its results so far");
+    DialogController::ShowConfirmAlertDialog(
+        localization::LocalizationManager::GetTermTranslation("AlertDialog/Connect fail"),
+        localization::LocalizationManager::GetTermTranslation("AlertDialog/Connect fail content"), true,
+        false);
+    MatchOver();
 }
 
 void MatchController::MatchOver() {

@@ -64,7 +64,7 @@ std::string KeepAside(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<Database> Database::Open(const std::string& path, std::string& error) {
+std::unique_ptr<Database> Database::Open(const std::string& path, std::string& error, std::string* keptAs) {
     const bool inMemory = path == ":memory:";
     if (!inMemory) {
         const auto folder = std::filesystem::path(path).parent_path();
@@ -94,6 +94,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string& e
         if (check.damaged) {
             sqlite3_close(db);
             const std::string aside = KeepAside(path);
+            if (keptAs) *keptAs = aside;
             error = "the database " + path + " is damaged (" + check.problem + "). " +
                     (aside.empty() ? "It could not be moved aside; move it away yourself, "
                                    : "It was kept as " + aside + "; ") +

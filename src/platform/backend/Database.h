@@ -13,7 +13,9 @@ namespace backend {
 class Database {
 public:
     // ":memory:" or a file path (its folders are created); null with `error` set when it cannot be opened.
-    static std::unique_ptr<Database> Open(const std::string& path, std::string& error);
+    // A damaged file is moved aside: `keptAs` names where, when given.
+    static std::unique_ptr<Database> Open(const std::string& path, std::string& error,
+                                          std::string* keptAs = nullptr);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

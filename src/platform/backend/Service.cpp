@@ -71,7 +71,7 @@ Service::~Service() = default;
 Service::Opened Service::Open(Settings settings) {
     Opened opened;
     std::unique_ptr<Service> service(new Service(std::move(settings)));
-    service->db_ = Database::Open(service->settings_.databasePath, opened.error);
+    service->db_ = Database::Open(service->settings_.databasePath, opened.error, &opened.keptAside);
     if (!service->db_) return opened;
     service->store_ = std::make_unique<Store>(*service->db_, service->settings_, *service->random_);
     try {
@@ -125,8 +125,9 @@ const std::unordered_map<std::string, Service::Kind>& Service::Kinds() {
 Answer Service::Call(const Request& request) {
     const auto kind = Kinds().find(request.kind);
     if (kind == Kinds().end()) {
+        // Never echoed: the kind is the caller's text, of any length and content.
         return Answer::Failure(std::string(errors::UnknownRequest),
-                               "unknown request kind \"" + request.kind + "\"");
+                               "no request of that kind (" + std::to_string(request.kind.size()) + " bytes)");
     }
     // Read before the lock; a body that cannot be read is answered after the ticket check, as before.
     std::optional<Params> params;

@@ -76,6 +76,8 @@ public:
     struct Opened {
         std::unique_ptr<Service> service;  // null when the database cannot be opened
         std::string error;
+        // A damaged database was moved here ("" when none was); opening again begins an empty one.
+        std::string keptAside;
         SeedReport seed;  // the title-data keys seeded at this start
     };
     struct Segment {

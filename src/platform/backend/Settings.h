@@ -22,8 +22,8 @@ struct Settings {
     };
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     using TokenVerifier = std::function<Verification(const std::string& accessToken)>;
-    using ReceiptVerifier =
-        std::function<Verification(const std::string& receipt, const std::string& itemId)>;
+    using ReceiptVerifier = std::function<Verification(const std::string& receipt, const std::string& itemId,
+                                                       const std::string& accountId)>;
 
     // The file name under the player's data folder (ARENA_DATA_DIR) that the app uses.
     static constexpr const char* kDatabaseFileName = "backend.sqlite3";
@@ -54,6 +54,11 @@ struct Settings {
     std::size_t maxKeyBytes = 128;
     // One stored text: the game's largest record is far below; a save of this size stays in milliseconds.
     std::size_t maxValueBytes = std::size_t{2} << 20;
+    // Keys one data update sets or removes (the game saves one record at a time), and the keys one player
+    // keeps of each kind of data (the game uses a few dozen): the time a save holds the service, and a
+    // player's share of the database, stay bounded.
+    std::size_t maxKeysPerRequest = 100;
+    std::size_t maxKeysPerPlayer = 1000;
     // Display names.
     std::size_t maxNameBytes = 64;
     // The custom id of a guest login (a device identifier).
@@ -74,8 +79,9 @@ struct Settings {
     std::string socialTokenSecret = social::SocialToken::kDefaultSecret;
     // Store receipt of an item to the store's transaction id; empty: VerifyStoreReceipt.
     ReceiptVerifier receiptVerifier;
-    // The key the store signs its receipts with (the same default as the store's settings). Never logged.
-    std::string storeReceiptKey = store::StoreReceipt::kDefaultKey;
+    // The key the store signs its receipts with. Never logged. Empty: every receipt is refused until a
+    // deployment sets one; the game's own backend takes its data folder's (store::StoreReceipt::FolderKey).
+    std::string storeReceiptKey;
     // The catalogue whose items the store's products are; it is made from the title data of the packs.
     std::string storeCatalog = "Currency";
 
@@ -83,8 +89,9 @@ struct Settings {
     // `socialTokenSecret` verifies to its user id (social::SocialToken); everything else fails.
     Verification VerifyFacebookToken(const std::string& accessToken) const;
     // The default receipt verifier: a receipt that the store signed with `storeReceiptKey` for `itemId`
-    // verifies to its transaction id (store::StoreReceipt); everything else fails.
-    Verification VerifyStoreReceipt(const std::string& receipt, const std::string& itemId) const;
+    // and bought by `accountId` verifies to its transaction id (store::StoreReceipt); everything else fails.
+    Verification VerifyStoreReceipt(const std::string& receipt, const std::string& itemId,
+                                    const std::string& accountId) const;
 };
 
 }  // namespace backend

@@ -273,8 +273,27 @@ json Store::PlayerData(const std::string& accountId, const std::optional<std::ve
     return data;
 }
 
+void Store::CheckKeyCount(std::size_t keys) const {
+    if (keys > settings_.maxKeysPerRequest)
+        Refuse(errors::TooLarge, "an update of " + std::to_string(keys) + " keys is over the limit of " +
+                                     std::to_string(settings_.maxKeysPerRequest) +
+                                     " a request (maxKeysPerRequest); save fewer at once");
+}
+
+void Store::CheckPlayerKeys(const char* table, const std::string& accountId) {
+    auto row = db_.Prepare(std::string("SELECT COUNT(*) FROM ") + table + " WHERE account = ?");
+    row.With(accountId).Step();
+    const auto count = static_cast<std::size_t>(row.Integer(0));
+    if (count > settings_.maxKeysPerPlayer)
+        Refuse(errors::TooLarge, "the update would keep " + std::to_string(count) +
+                                     " keys, over the limit of " +
+                                     std::to_string(settings_.maxKeysPerPlayer) +
+                                     " a player (maxKeysPerPlayer); nothing was changed");
+}
+
 void Store::UpdatePlayerData(const std::string& accountId, const json& data,
                              const std::vector<std::string>& keysToRemove, std::int64_t now) {
+    CheckKeyCount(data.size() + keysToRemove.size());
     for (const auto& [key, value] : data.items()) {
         if (RemovesKey(key, value, settings_)) {
             db_.Prepare("DELETE FROM player_data WHERE account = ? AND key = ?").With(accountId, key).Run();
@@ -290,6 +309,7 @@ void Store::UpdatePlayerData(const std::string& accountId, const json& data,
     for (const auto& key : keysToRemove) {
         db_.Prepare("DELETE FROM player_data WHERE account = ? AND key = ?").With(accountId, key).Run();
     }
+    if (!data.empty()) CheckPlayerKeys("player_data", accountId);
 }
 
 json Store::PublisherData(const std::string& accountId, const std::optional<std::vector<std::string>>& keys) {
@@ -309,6 +329,7 @@ json Store::PublisherData(const std::string& accountId, const std::optional<std:
 
 void Store::UpdatePublisherData(const std::string& accountId, const json& data,
                                 const std::vector<std::string>& keysToRemove) {
+    CheckKeyCount(data.size() + keysToRemove.size());
     for (const auto& [key, value] : data.items()) {
         if (RemovesKey(key, value, settings_)) {
             db_.Prepare("DELETE FROM publisher_data WHERE account = ? AND key = ?")
@@ -325,6 +346,7 @@ void Store::UpdatePublisherData(const std::string& accountId, const json& data,
     for (const auto& key : keysToRemove) {
         db_.Prepare("DELETE FROM publisher_data WHERE account = ? AND key = ?").With(accountId, key).Run();
     }
+    if (!data.empty()) CheckPlayerKeys("publisher_data", accountId);
 }
 
 // Virtual currencies.
@@ -476,8 +498,9 @@ json Store::RedeemReceipt(const std::string& accountId, const std::string& catal
     if (!item) {
         Refuse(errors::ItemNotFound, "the catalogue " + Quoted(catalog) + " has no item " + Quoted(itemId));
     }
-    const auto verified = settings_.receiptVerifier ? settings_.receiptVerifier(receipt, itemId)
-                                                    : settings_.VerifyStoreReceipt(receipt, itemId);
+    const auto verified = settings_.receiptVerifier
+                              ? settings_.receiptVerifier(receipt, itemId, accountId)
+                              : settings_.VerifyStoreReceipt(receipt, itemId, accountId);
     if (!verified.ok) Refuse(errors::InvalidReceipt, verified.error);
     if (db_.Prepare("SELECT 1 FROM receipts WHERE transaction_id = ?").With(verified.id).Step()) {
         Refuse(errors::ReceiptAlreadyUsed, "this store purchase was already granted");

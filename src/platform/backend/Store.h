@@ -71,6 +71,10 @@ public:
     nlohmann::json PlayerData(const std::string& accountId,
                               const std::optional<std::vector<std::string>>& keys);
     // `data` maps key to text, or to null to remove the key.
+    // Refuses an update of more keys than a request may carry.
+    void CheckKeyCount(std::size_t keys) const;
+    // Refuses, before the commit, a player's data of more keys than a player may keep.
+    void CheckPlayerKeys(const char* table, const std::string& accountId);
     void UpdatePlayerData(const std::string& accountId, const nlohmann::json& data,
                           const std::vector<std::string>& keysToRemove, std::int64_t now);
 

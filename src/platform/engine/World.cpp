@@ -24,8 +24,12 @@ World::World(WorldSettings settings)
         console_.sink = [](const Console::Line& l) { std::fprintf(stderr, "%s\n", l.text.c_str()); };
     prefs_ = std::make_unique<Preferences>(dataFolder_.path() / "preferences.json");
     if (!prefs_->lastError().empty()) console_.Warning(prefs_->lastError());
-    if (settings_.device.deviceUniqueIdentifier.empty())
-        settings_.device.deviceUniqueIdentifier = dataFolder_.DeviceId();
+    if (settings_.device.deviceUniqueIdentifier.empty()) {
+        DataFolder::IdRead id = dataFolder_.DeviceId();
+        settings_.device.deviceUniqueIdentifier = id.id;
+        deviceIdState_ = id.state;
+        if (!id.problem.empty()) console_.Warning("Device: " + id.problem);
+    }
     WorldScope scope(*this);
     for (auto& hook : StartHooks()) hook(*this);
 }

@@ -173,6 +173,8 @@ public:
     DeviceSettings& device() { return settings_.device; }
     const WorldSettings& settings() const { return settings_; }
     const std::filesystem::path& dataDir() const { return dataFolder_.path(); }
+    // How the device id was found at start; Kept when the settings gave one.
+    DataFolder::IdState deviceIdState() const { return deviceIdState_; }
     Resources& resources() { return resources_; }
     std::chrono::system_clock::time_point UtcNow() const;
 
@@ -233,6 +235,7 @@ private:
 
     WorldSettings settings_;
     DataFolder dataFolder_;
+    DataFolder::IdState deviceIdState_ = DataFolder::IdState::Kept;
     Time time_;
     Random random_;
     Random systemRandom_;

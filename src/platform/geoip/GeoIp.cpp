@@ -18,6 +18,7 @@ std::shared_ptr<GeoIpLookup> GeoIp::Lookup() {
     }
     auto request = web::WebRequest::Get(settings_.address);
     request->timeout = settings_.timeoutSeconds > 0 ? settings_.timeoutSeconds : 0;
+    request->maxResponseBytes = settings_.maxAnswerBytes;
     request->onComplete = [lookup](web::WebRequest& answer) {
         lookup->succeeded = answer.succeeded();
         if (lookup->succeeded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace geoip {
@@ -12,6 +13,8 @@ struct GeoIpSettings {
     // Seconds of the world's real time before a lookup gives up; the login road waits for the country, so
     // a service that never answers must not hold it.
     float timeoutSeconds = 10.0f;
+    // The answer is a few short members; anything larger is no answer and would only stall the login.
+    std::size_t maxAnswerBytes = 16u * 1024u;
 };
 
 }  // namespace geoip

@@ -224,6 +224,11 @@ std::vector<Player> Client::otherPlayers() const {
 
 void Client::SetRoomProperties(const Properties& properties) {
     if (!room_) return;
+    if (!isMasterClient()) {
+        world_.console().Warning(
+            "Realtime: a write of the room's properties is dropped: only the master writes them");
+        return;
+    }
     for (const auto& [k, v] : properties) room_->properties[k] = v;
     if (!offline_) Queue(msg::SetRoomProperties{properties});
 }
@@ -338,10 +343,21 @@ void Client::Destroy(View& view) {
     if (!offline_) Queue(msg::Destroy{viewId});
 }
 
+// The connection is lost, not left: the copies of the others go with the room, but what this device owns
+// stays, as plain local objects, so that the game can finish what it was doing.
+void Client::KeepOwnObjects() {
+    world_.console().Warning("Realtime: the connection to the room service was lost in room " +
+                             Quoted(room_->name) + "; this device keeps its own networked objects");
+    std::vector<View*> own;
+    for (const auto& [id, view] : world_.Module<Registry>().views())
+        if (!view->isSceneView() && view->ownerActorNr() == localActor_) own.push_back(view);
+    for (View* view : own) view->AssignNetworked(view->viewID(), 0, view->instantiationData());
+}
+
 void Client::DestroyNetworkedOf(int32_t actor, bool all) {
     std::vector<engine::GameObject*> doomed;
     for (const auto& [id, view] : world_.Module<Registry>().views())
-        if (!view->isSceneView() && (all || view->ownerActorNr() == actor))
+        if (!view->isSceneView() && view->ownerActorNr() != 0 && (all || view->ownerActorNr() == actor))
             doomed.push_back(view->gameObject());
     for (engine::GameObject* go : doomed) world_.Destroy(go);
 }
@@ -493,6 +509,7 @@ void Client::Handle(Incoming& in) {
             if (in.requestedDisconnect) {
                 disconnectPending_ = false;
             } else {
+                if (room_) KeepOwnObjects();
                 ResetConnection();
             }
             const DisconnectCause cause = e.cause;
@@ -515,6 +532,9 @@ void Client::HandleMessage(ServiceMessage& message) {
                 Emit([](Callbacks& c) { c.OnConnectedToMaster(); });
             } else if constexpr (std::is_same_v<M, msg::RoomList>) {
                 roomList_ = std::move(m.rooms);
+                if (m.leftOut > 0)
+                    world_.console().Log("Realtime: the lobby lists " + std::to_string(m.leftOut) +
+                                         " more rooms than its room list holds");
                 if (!inLobby_ && !room_) {
                     inLobby_ = true;
                     Emit([](Callbacks& c) { c.OnJoinedLobby(); });
@@ -587,6 +607,9 @@ void Client::HandleMessage(ServiceMessage& message) {
                                              " of view " + std::to_string(m.object.viewId) + " not built");
             } else if constexpr (std::is_same_v<M, msg::Destroy>) {
                 if (View* view = world_.Module<Registry>().Find(m.viewId)) world_.Destroy(view->gameObject());
+            } else if constexpr (std::is_same_v<M, msg::Refused>) {
+                world_.console().Warning("Realtime: the room service refused " + m.operation + ": " +
+                                         m.reason);
             } else if constexpr (std::is_same_v<M, msg::StreamArrived>) {
                 View* view = world_.Module<Registry>().Find(m.viewId);
                 if (!view || !view->onSerialize) return;

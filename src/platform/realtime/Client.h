@@ -177,6 +177,8 @@ private:
                              engine::Quaternion rotation, uint8_t group, Args data, bool onlyWithView);
     // Builds a networked object here; `own`: made by this device, which tells the others.
     engine::GameObject* Spawn(const NetObject& object, bool own = false, bool onlyWithView = false);
+    void KeepOwnObjects();
+    // The networked objects of `actor`, or `all` of the room's; objects kept after a lost connection stay.
     void DestroyNetworkedOf(int32_t actor, bool all);
     int32_t OwnerOf(const View& view) const;
     std::optional<Fault> TakeFault(std::string_view operation);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/realtime/Wire.h"
+
 namespace realtime::enet {
 
 void EnsureInitialized() {
@@ -13,6 +15,12 @@ void EnsureInitialized() {
     std::call_once(once, [] {
         if (enet_initialize() == 0) std::atexit(enet_deinitialize);
     });
+}
+
+void LimitPackets(ENetHost* host) {
+    host->maximumPacketSize = wire::kMaxMessageBytes;
+    // Fragments of a few messages may wait for their rest at once.
+    host->maximumWaitingData = 4 * wire::kMaxMessageBytes;
 }
 
 void SendBytes(std::span<ENetPeer* const> peers, const json::Bytes& bytes, bool stream) {

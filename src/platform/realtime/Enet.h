@@ -7,6 +7,7 @@
 #include "platform/json/Bytes.h"
 
 typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetHost ENetHost;
 
 namespace realtime::enet {
 
@@ -18,6 +19,8 @@ inline constexpr std::uint8_t kStreamChannel = 1;
 
 // ENet is set up once per process, before the first host.
 void EnsureInitialized();
+// Packets up to the message limit, so that nothing larger is ever reassembled.
+void LimitPackets(ENetHost* host);
 // One packet for all the peers.
 void SendBytes(std::span<ENetPeer* const> peers, const json::Bytes& bytes, bool stream);
 // "HOST:PORT" into its parts; false when it is not of that form.

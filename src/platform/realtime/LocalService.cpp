@@ -46,7 +46,7 @@ LocalService::LocalService()
               it->second.events.push_back(
                   {LinkEvent::Kind::Closed, {}, DisconnectCause::DisconnectByService});
           },
-          [this](const std::string& line) { Log(line); }) {}
+          [this](const std::string& line) { Log(line); }, RoomLimits::InProcess()) {}
 
 std::unique_ptr<Link> LocalService::Connect() {
     std::lock_guard lock(mutex_);

@@ -160,9 +160,11 @@ struct Stream {
 struct Welcome {
     REALTIME_NO_FIELDS()
 };
+// The lobby's rooms, as many as one message holds; `leftOut` counts the others.
 struct RoomList {
     std::vector<RoomInfo> rooms;
-    REALTIME_FIELDS(rooms)
+    int32_t leftOut = 0;
+    REALTIME_FIELDS(rooms, leftOut)
 };
 // What changed in the lobby since the last list: rooms new or changed, and rooms gone.
 struct RoomListChanged {
@@ -206,6 +208,12 @@ struct CallArrived {
     Args args;
     REALTIME_FIELDS(sender, viewId, method, args)
 };
+// A request the service refused, with why (a limit, a right), for the sender's log.
+struct Refused {
+    std::string operation;
+    std::string reason;
+    REALTIME_FIELDS(operation, reason)
+};
 struct StreamArrived {
     int32_t sender = 0;
     int32_t viewId = 0;
@@ -245,7 +253,8 @@ struct StreamArrived {
     X(CallArrived)                   \
     X(Instantiate)                   \
     X(Destroy)                       \
-    X(StreamArrived)
+    X(StreamArrived)                 \
+    X(Refused)
 // clang-format on
 
 #define REALTIME_MESSAGE_TYPE(name) , msg::name

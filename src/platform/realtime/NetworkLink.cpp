@@ -18,6 +18,7 @@ NetworkLink::NetworkLink(const std::string& host, uint16_t port) {
     ENetAddress address{};
     address.port = port;
     host_ = enet_host_create(nullptr, 1, enet::kChannels, 0, 0);
+    if (host_) enet::LimitPackets(host_);
     if (host_ && enet_address_set_host(&address, host.c_str()) == 0)
         peer_ = enet_host_connect(host_, &address, enet::kChannels, 0);
     if (peer_) enet_peer_timeout(peer_, 0, kConnectTimeoutMs, kConnectTimeoutMs);

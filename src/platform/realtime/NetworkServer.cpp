@@ -14,7 +14,7 @@ RoomService::PeerId IdOf(ENetPeer* peer) {
 }  // namespace
 
 std::unique_ptr<NetworkServer> NetworkServer::Open(const std::string& host, uint16_t port, LogFn log,
-                                                   std::string& error) {
+                                                   std::string& error, RoomLimits limits) {
     enet::EnsureInitialized();
     ENetAddress address{};
     address.port = port;
@@ -29,25 +29,27 @@ std::unique_ptr<NetworkServer> NetworkServer::Open(const std::string& host, uint
         error = "cannot listen on " + (host.empty() ? std::string("*") : host) + ":" + std::to_string(port);
         return nullptr;
     }
-    std::unique_ptr<NetworkServer> server(new NetworkServer(h, std::move(log)));
+    enet::LimitPackets(h);
+    std::unique_ptr<NetworkServer> server(new NetworkServer(h, std::move(log), limits));
     ENetAddress bound{};
     if (enet_socket_get_address(h->socket, &bound) == 0) server->port_ = bound.port;
     return server;
 }
 
-NetworkServer::NetworkServer(ENetHost* host, LogFn log)
+NetworkServer::NetworkServer(ENetHost* host, LogFn log, RoomLimits limits)
     : host_(host),
       log_(std::move(log)),
       service_(
           [this](std::span<const RoomService::PeerId> ids, const ServiceMessage& m) {
               std::vector<ENetPeer*> to;
+              to.reserve(ids.size());
               for (RoomService::PeerId id : ids)
                   if (auto it = peers_.find(id); it != peers_.end()) to.push_back(it->second);
               messagesOut_ += to.size();
               enet::SendBytes(to, wire::Encode(m), IsStream(m));
           },
-          [this](RoomService::PeerId id) { Disconnect(id); },
-          [this](const std::string& line) { log_(line); }) {}
+          [this](RoomService::PeerId id) { Disconnect(id); }, [this](const std::string& line) { log_(line); },
+          limits) {}
 
 NetworkServer::~NetworkServer() {
     for (auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
@@ -70,9 +72,14 @@ void NetworkServer::Service(uint32_t timeoutMs) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: {
                 RoomService::PeerId id = nextPeer_++;
+                char ip[64] = "";
+                enet_address_get_host_ip(&event.peer->address, ip, sizeof ip);
+                if (!service_.Open(id, ip)) {
+                    enet_peer_disconnect_now(event.peer, 0);
+                    break;
+                }
                 event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
                 peers_[id] = event.peer;
-                service_.Open(id);
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE: {
@@ -106,6 +113,7 @@ void NetworkServer::Service(uint32_t timeoutMs) {
         got = enet_host_check_events(host_, &event);
     }
     const auto now = std::chrono::steady_clock::now();
+    service_.Tick(std::chrono::duration<double>(now - started_).count());
     if (now - lastLobbyFlush_ >= std::chrono::duration<double>(kLobbyFlushSeconds)) {
         lastLobbyFlush_ = now;
         service_.FlushLobbies();

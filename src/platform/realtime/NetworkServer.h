@@ -28,7 +28,7 @@ public:
 
     // Listens on host:port (port 0: a free one); none with `error` set when it cannot.
     static std::unique_ptr<NetworkServer> Open(const std::string& host, uint16_t port, LogFn log,
-                                               std::string& error);
+                                               std::string& error, RoomLimits limits = {});
     ~NetworkServer();
 
     uint16_t port() const { return port_; }
@@ -43,7 +43,7 @@ public:
     uint64_t messagesOut() const { return messagesOut_; }
 
 private:
-    NetworkServer(ENetHost* host, LogFn log);
+    NetworkServer(ENetHost* host, LogFn log, RoomLimits limits);
     void Disconnect(RoomService::PeerId id);
 
     ENetHost* host_;
@@ -54,6 +54,7 @@ private:
     std::unordered_map<RoomService::PeerId, ENetPeer*> peers_;
     uint64_t messagesIn_ = 0;
     uint64_t messagesOut_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastLobbyFlush_;
 };
 

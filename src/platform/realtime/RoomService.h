@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/realtime/Messages.h"
+#include "platform/realtime/RoomLimits.h"
 #include "platform/realtime/SenderRules.h"
 
 namespace realtime {
@@ -20,7 +22,9 @@ namespace realtime {
 // its room list, rooms with players, properties, a master, networked objects and sender rules. It knows no
 // game: it keeps and forwards what devices send, within the rights the room's creator registered.
 //
-// Single-threaded; the caller feeds it one message at a time and carries its answers (Send) in order.
+// Single-threaded; the caller feeds it one message at a time and carries its answers (Send) in order. Its
+// clock is the owner's (Tick), so the timed guards can be tested on a stepped clock. It never sends a
+// message that a device's reader would refuse.
 class RoomService {
 public:
     using PeerId = uint32_t;
@@ -36,9 +40,12 @@ public:
     // The names the service gives rooms asked for without one.
     static constexpr const char* kGivenNamePrefix = "Room";
 
-    RoomService(SendFn send, DropFn drop, LogFn log);
+    RoomService(SendFn send, DropFn drop, LogFn log, RoomLimits limits = {});
 
-    void Open(PeerId peer);
+    // A new connection from `address`; false (and nothing kept) when that address has its share already.
+    bool Open(PeerId peer, const std::string& address = "");
+    // The service's clock, in seconds: drops the peers that have not greeted in time.
+    void Tick(double now);
     void Receive(PeerId peer, DeviceMessage message);
     // The connection is gone: the peer leaves its room at once.
     void Close(PeerId peer);
@@ -50,6 +57,8 @@ public:
 
     std::size_t roomCount() const { return rooms_.size(); }
     std::size_t peerCount() const { return peers_.size(); }
+    std::size_t lobbyCount() const { return lobbies_.size(); }
+    const RoomLimits& limits() const { return limits_; }
     // What the lobby of that version lists now.
     std::vector<RoomInfo> LobbyList(const std::string& version) const;
 
@@ -65,7 +74,18 @@ private:
         int32_t nextActor = 1;
         std::map<int32_t, NetObject> objects;  // by view id
         std::vector<int32_t> objectOrder;      // creation order, for late joiners
+        struct Owned {
+            std::size_t count = 0;
+            std::size_t bytes = 0;
+        };
+        std::map<int32_t, Owned> owned;  // by actor: its networked objects
         SenderRules rules;
+        struct Guesses {
+            int wrong = 0;
+            double wait = 0;
+            double until = 0;
+        };
+        std::unordered_map<std::string, Guesses> guesses;  // wrong passwords by address
     };
     using RoomIt = std::list<Room>::iterator;
     struct Peer {
@@ -73,6 +93,11 @@ private:
         std::string version;
         std::optional<RoomIt> room;
         int32_t actor = 0;
+        std::string address;
+        double tokens = 0;  // requests it may send now
+        double refilled = 0;
+        uint64_t dropped = 0;  // requests over the rate since the last log line
+        double droppedLogged = -1e9;
     };
 
     void OnHello(PeerId id, Peer& p, msg::Hello& m);
@@ -87,13 +112,25 @@ private:
     void OnDestroy(PeerId id, Peer& p, msg::Destroy& m);
     void OnStream(PeerId id, Peer& p, msg::Stream& m);
 
-    void Enter(PeerId id, Peer& p, RoomIt room);
+    // False when the room's join answer would not fit a message; nothing changes then.
+    bool Enter(PeerId id, Peer& p, RoomIt room);
     void RemoveFromRoom(Peer& p);
     void JoinLobby(PeerId id, Peer& p);
+    void LeaveLobby(PeerId id, const Peer& p);
+    bool WithinRate(PeerId id, Peer& p);
+    // Whether a wrong password from this address waits now; counts a wrong one.
+    bool Waiting(Room& r, const Peer& p) const;
+    void CountWrongGuess(Room& r, const Peer& p);
+    // Why the room's properties and rules are over the limits, or "".
+    std::string OverLimits(const RoomOptions& options, std::size_t rules, std::size_t ruleBytes) const;
+    std::string OverLimits(const Properties& playerProperties) const;
+    void Refuse(PeerId id, const Peer& p, std::string_view operation, const std::string& reason);
+    // Every message leaves here: one the devices would refuse is logged and not sent.
+    void Deliver(std::span<const PeerId> ids, const ServiceMessage& m);
     void SendLobby(PeerId id, const std::string& version);
     // Notes for the lobby of the room's version that its entry changed or is gone.
     void LobbyChanged(const Room& r);
-    void Send(PeerId id, const ServiceMessage& m) { send_(std::span<const PeerId>(&id, 1), m); }
+    void Send(PeerId id, const ServiceMessage& m) { Deliver(std::span<const PeerId>(&id, 1), m); }
     // The owner of a view in the room: the master for scene views; none for an unknown object.
     std::optional<int32_t> OwnerOf(const Room& r, int32_t viewId) const;
     void ToOthers(const Room& r, int32_t exceptActor, const ServiceMessage& m);
@@ -104,8 +141,12 @@ private:
     SendFn send_;
     DropFn drop_;
     LogFn log_;
+    RoomLimits limits_;
+    double now_ = 0;
     std::unordered_map<PeerId, Peer> peers_;
-    std::list<Room> roomList_;  // creation order, the lobby's order
+    std::deque<std::pair<double, PeerId>> ungreeted_;           // in the order they connected
+    std::unordered_map<std::string, std::size_t> connections_;  // by address
+    std::list<Room> roomList_;                                  // creation order, the lobby's order
     std::unordered_map<std::string, RoomIt> rooms_;
     std::map<std::string, std::set<PeerId>> lobbies_;  // by version: peers in the lobby, not in a room
     std::map<std::string, std::set<std::string>> lobbyChanges_;

@@ -8,17 +8,30 @@ namespace realtime::wire {
 
 namespace {
 
+// Writes a message, or only measures it; either way it notes the first limit of the reader it breaks, so
+// the service never sends what a device would refuse.
 class Writer {
 public:
-    json::Bytes out;
+    explicit Writer(bool measureOnly = false) : measureOnly_(measureOnly) {}
 
-    void U8(uint8_t v) { out.push_back(v); }
+    json::Bytes out;
+    std::size_t size = 0;
+    std::string error;
+    std::size_t depth = 0;
+
+    void Over(std::string why) {
+        if (error.empty()) error = std::move(why);
+    }
+    void U8(uint8_t v) {
+        ++size;
+        if (!measureOnly_) out.push_back(v);
+    }
     void Varint(uint64_t v) {
         while (v >= 0x80) {
-            out.push_back(static_cast<uint8_t>(v | 0x80));
+            U8(static_cast<uint8_t>(v | 0x80));
             v >>= 7;
         }
-        out.push_back(static_cast<uint8_t>(v));
+        U8(static_cast<uint8_t>(v));
     }
     void I32(int32_t v) {
         auto u = static_cast<uint32_t>(v);
@@ -26,12 +39,20 @@ public:
     }
     void F32(float f) {
         uint32_t u = std::bit_cast<uint32_t>(f);
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+        for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(u >> (8 * i)));
     }
     void Raw(const uint8_t* p, std::size_t n) {
         Varint(n);
-        out.insert(out.end(), p, p + n);
+        size += n;
+        if (!measureOnly_) out.insert(out.end(), p, p + n);
     }
+    void Count(std::size_t n, const char* what) {
+        if (n > kMaxListEntries) Over(std::string(what) + " of " + std::to_string(n) + " entries");
+        Varint(n);
+    }
+
+private:
+    bool measureOnly_;
 };
 
 class Reader {
@@ -119,9 +140,11 @@ void Put(Writer& w, bool v) {
     w.U8(v ? 1 : 0);
 }
 void Put(Writer& w, const std::string& s) {
+    if (s.size() > kMaxTextBytes) w.Over("a text of " + std::to_string(s.size()) + " bytes");
     w.Raw(reinterpret_cast<const uint8_t*>(s.data()), s.size());
 }
 void Put(Writer& w, const json::Bytes& b) {
+    if (b.size() > kMaxBytesArgument) w.Over("a byte array of " + std::to_string(b.size()) + " bytes");
     w.Raw(b.data(), b.size());
 }
 void Put(Writer& w, const engine::Vector3& v) {
@@ -142,7 +165,7 @@ void Put(Writer& w, Right t) {
     w.U8(static_cast<uint8_t>(t));
 }
 void Put(Writer& w, const Properties& p) {
-    w.Varint(p.size());
+    w.Count(p.size(), "a property map");
     for (const auto& [k, v] : p) {
         Put(w, k);
         Put(w, v);
@@ -150,7 +173,7 @@ void Put(Writer& w, const Properties& p) {
 }
 template <class T>
 void Put(Writer& w, const std::vector<T>& list) {
-    w.Varint(list.size());
+    w.Count(list.size(), "a list");
     for (const T& e : list) Put(w, e);
 }
 template <class T>
@@ -258,7 +281,9 @@ void Put(Writer& w, const Value& v) {
             Put(w, *v.Get<json::Bytes>());
             break;
         case Value::Kind::List:
+            if (++w.depth > kMaxValueDepth) w.Over("lists nested too deep");
             Put(w, *v.Get<Value::List>());
+            --w.depth;
             break;
     }
 }
@@ -320,15 +345,27 @@ void Take(Reader& r, Value& v) {
 }
 
 template <class Variant>
-json::Bytes EncodeVariant(const Variant& m) {
-    Writer w;
+void PutVariant(Writer& w, const Variant& m) {
     w.U8(static_cast<uint8_t>(m.index()));
     std::visit(
         [&](const auto& body) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(body)>, std::monostate>) Put(w, body);
         },
         m);
+}
+
+template <class Variant>
+json::Bytes EncodeVariant(const Variant& m) {
+    Writer w;
+    PutVariant(w, m);
     return std::move(w.out);
+}
+
+template <class T>
+std::size_t Measure(const T& value) {
+    Writer w(true);
+    Put(w, value);
+    return w.size;
 }
 
 template <class Variant, std::size_t I = 1>
@@ -377,6 +414,22 @@ json::Bytes Encode(const DeviceMessage& m) {
 }
 json::Bytes Encode(const ServiceMessage& m) {
     return EncodeVariant(m);
+}
+
+std::string Refusal(const ServiceMessage& m) {
+    Writer w(true);
+    PutVariant(w, m);
+    if (w.error.empty() && w.size > kMaxMessageBytes)
+        w.Over("a message of " + std::to_string(w.size) + " bytes, over the limit of " +
+               std::to_string(kMaxMessageBytes));
+    return w.error;
+}
+
+std::size_t EncodedSize(const RoomInfo& info) {
+    return Measure(info);
+}
+std::size_t EncodedSize(const NetObject& object) {
+    return Measure(object);
 }
 
 Decoded<DeviceMessage> DecodeDeviceMessage(std::span<const std::uint8_t> bytes) {

@@ -28,6 +28,12 @@ inline constexpr std::size_t kMaxValueDepth = 4u;
 json::Bytes Encode(const DeviceMessage& m);
 json::Bytes Encode(const ServiceMessage& m);
 
+// Why a device would refuse this message (a limit above it breaks), or "" when it reads.
+std::string Refusal(const ServiceMessage& m);
+// The bytes an entry takes in a message, to fill a message up to the limit.
+std::size_t EncodedSize(const RoomInfo& info);
+std::size_t EncodedSize(const NetObject& object);
+
 template <class M>
 struct Decoded {
     std::optional<M> message;

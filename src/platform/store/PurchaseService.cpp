@@ -55,7 +55,9 @@ std::string_view NameOf(PurchaseFailureReason reason) {
 
 #undef ARENA_STORE_NAME_CASE
 
-PurchaseService::PurchaseService(engine::World& world) : world_(world), later_(world) {}
+PurchaseService::PurchaseService(engine::World& world) : world_(world), later_(world) {
+    settings_.receiptKey = StoreReceipt::FolderKey(world.dataDir());
+}
 
 void PurchaseService::Later(float seconds, std::function<void()> run) {
     later_.Schedule(seconds, std::move(run));
@@ -94,7 +96,8 @@ const Product* PurchaseService::WithID(const std::string& productId) const {
     return nullptr;
 }
 
-void PurchaseService::InitiatePurchase(const std::string& productId) {
+void PurchaseService::InitiatePurchase(const std::string& productId, const std::string& account) {
+    buyer_ = account;
     if (!initialized_) return Failed(productId, PurchaseFailureReason::PurchasingUnavailable);
     if (!WithID(productId)) return Failed(productId, PurchaseFailureReason::ProductUnavailable);
     if (purchasing_) return Failed(productId, PurchaseFailureReason::ExistingPurchasePending);
@@ -126,7 +129,7 @@ void PurchaseService::Bought(const std::string& productId) {
     if (!product) return Failed(productId, PurchaseFailureReason::ProductUnavailable);
     const std::string transactionId = NewTransactionId();
     Transaction transaction{productId, transactionId,
-                            StoreReceipt::Issue(productId, transactionId, settings_.receiptKey)};
+                            StoreReceipt::Issue(productId, transactionId, buyer_, settings_.receiptKey)};
     Records records = Load();
     records.unconfirmed.push_back(transaction);
     if (product->definition.type == ProductType::NonConsumable) records.owned.push_back(transaction);

@@ -45,8 +45,9 @@ public:
     // The registered product of that id, or null.
     const Product* WithID(const std::string& productId) const;
 
-    // Opens the purchase sheet; the listener hears ProcessPurchase or OnPurchaseFailed.
-    void InitiatePurchase(const std::string& productId);
+    // Opens the purchase sheet for the player of backend account `account`, whom its receipt names; the
+    // listener hears ProcessPurchase or OnPurchaseFailed.
+    void InitiatePurchase(const std::string& productId, const std::string& account);
     // Finishes the transaction the product carries: the store forgets it.
     void ConfirmPendingPurchase(const Product& product);
     // The Apple extension's restore (the device's platform "iOS" or "macOS"): delivers the owned
@@ -83,6 +84,7 @@ private:
     bool initializing_ = false;
     bool initialized_ = false;
     bool purchasing_ = false;
+    std::string buyer_;  // of the last purchase; deferred ones go through for it too
     std::uint64_t nextTransaction_ = 0;
 };
 

@@ -19,7 +19,8 @@ struct StoreSettings {
     Outcome purchase = Outcome::Succeed;
     float purchaseSeconds = 0.5f;
     // Signs the receipts; the game backend checks them with its own copy (backend::Settings). Never logged.
-    std::string receiptKey = StoreReceipt::kDefaultKey;
+    // The store starts with its world's data-folder key.
+    std::string receiptKey;
 };
 
 }  // namespace store

@@ -138,7 +138,9 @@ WebRequestPtr WebModule::Send(WebRequestPtr request) {
     t->request = request;
     t->sentFrame = world_.time().frameCount;
     t->startTime = world_.time().realtimeSinceStartup;
-    t->maxBytes = settings_.maxResponseBytes;
+    t->maxBytes = request->maxResponseBytes > 0
+                      ? std::min(request->maxResponseBytes, settings_.maxResponseBytes)
+                      : settings_.maxResponseBytes;
     t->isFile = IsFileAddress(request->url);
     if (t->isFile)
         StartFile(*t);

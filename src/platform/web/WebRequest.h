@@ -30,6 +30,8 @@ public:
     std::vector<std::pair<std::string, std::string>> headers;
     // Seconds of the world's real time until the request gives up with "Request timeout"; 0 waits for ever.
     float timeout = 30.0f;
+    // The largest answer this request takes; 0: the module's limit. A larger one fails as too large.
+    std::size_t maxResponseBytes = 0;
     // Runs once in the completions pass of the frame the request ends in, after `completed`.
     std::function<void(WebRequest&)> onComplete;
 

@@ -116,7 +116,27 @@ void UILoginController::EntrySteps() {
             RealtimeNetworkManager::Instance()->LeaveRoom(nullptr);
     }
     if (Save::GetInt(ISLOGGEDINBEFORE, 0) == 0) return;
-    StartLogin(Save::GetString(LOGGEDINTYPE, "") == "Facebook" ? LoginType::Facebook : LoginType::CustomID);
+    const LoginType type =
+        Save::GetString(LOGGEDINTYPE, "") == "Facebook" ? LoginType::Facebook : LoginType::CustomID;
+    if (type == LoginType::CustomID && world().deviceIdState() == engine::DataFolder::IdState::Lost) {
+        AskAboutLostDeviceId();
+        return;
+    }
+    StartLogin(type);
+}
+
+// The guest account is found by the device id alone: with the id lost, logging in would silently begin a
+// new player, so the player decides.
+void UILoginController::AskAboutLostDeviceId() {
+    engine::Debug::LogWarning("UILoginController: this device logged in before, but its device id is lost");
+    DialogController::ShowConfirmAlertDialog(
+        "Device id lost",
+        "The saved player of this device cannot be found: its device id is lost. Begin a new player, or quit "
+        "and restore the data folder from a backup.",
+        true, true,
+        engine::WhileAlive(this, [](UILoginController* self) { self->StartLogin(LoginType::CustomID); }),
+        engine::WhileAlive(this, [](UILoginController* self) { self->world().Quit(); }), "New player",
+        "Quit");
 }
 
 void UILoginController::LoginWithCustomID() {

@@ -69,6 +69,7 @@ private:
     };
 
     void EntrySteps();
+    void AskAboutLostDeviceId();
     void HandOverLoginScreen();
     void LoggedIn();
     void CheckGameData();

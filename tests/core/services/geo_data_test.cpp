@@ -100,6 +100,38 @@ TEST_F(GeoDataTest, AnEmptyCodeTakesOneOfTheListAndAnEmptyListLeavesItEmpty) {
     EXPECT_EQ(geo()->geoData.countryCode, "");
 }
 
+TEST_F(GeoDataTest, AHostileAnswerIsRefusedAndTheRegionTakesItsPlace) {
+    const std::string deep =
+        R"({"countryCode":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
+    struct Case {
+        const char* what;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"two megabytes of nesting", deep},
+        {"a country code of a megabyte", R"({"countryCode":")" + std::string(1 << 20, 'A') + R"("})"},
+        {"a country code of 2 kB", R"({"countryCode":")" + std::string(2048, 'A') + R"("})"},
+        {"a list for a code", R"({"countryCode":[["VN"]],"city":"Hue"})"},
+    };
+    world().device().region = "DE";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings().address = AnswerFile(c.answer);
+        geo()->geoData.countryCode = "";
+        EXPECT_EQ(Lookup(), 1);
+        EXPECT_TRUE(geo()->geoData.countryCode == "DE" || geo()->geoData.countryCode == "VN" ||
+                    geo()->geoData.countryCode == "JP")
+            << geo()->geoData.countryCode.substr(0, 20);
+    }
+    EXPECT_EQ("Hue", geo()->geoData.city) << "the good members of an answer are kept";
+    // Past the download's size limit the reader still holds: no recursion, no stack to overflow.
+    GeoDataController::GeoData g;
+    std::string problem;
+    EXPECT_FALSE(GeoDataController::ReadAnswer(deep, g, problem));
+    EXPECT_FALSE(problem.empty());
+    EXPECT_TRUE(log().Contains("GeoDataController: the geolocation answer is not used"));
+}
+
 TEST_F(GeoDataTest, AServiceThatNeverAnswersTimesOutIntoTheFallbacks) {
     webtest::LoopbackServer server([](const std::string&) {
         return webtest::LoopbackServer::Answer{"", "", true};

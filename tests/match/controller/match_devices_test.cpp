@@ -299,6 +299,24 @@ TEST_F(DevicesMatchTest, OnlyTheMasterSetsTheClockSpawnsItemsAndEndsTheMatch) {
     EXPECT_NE(Status::Over, Read(me, MatchController::status));
 }
 
+TEST_F(DevicesMatchTest, ALostRoomServiceEndsTheMatchWithItsResultsAndKeepsTheOwnFighter) {
+    Create();
+    Device& b = Player("b-2");
+    Join(b);
+    ASSERT_TRUE(net.RunUntil([&] { return FighterIDs(me).size() == 2 && FighterIDs(b).size() == 2; }, 300));
+    service->SetAvailable(false);  // the server is gone: every device hears its connection drop
+    for (Device* d : {&me, &b})
+        ASSERT_TRUE(net.RunUntil([&] { return Read(*d, MatchController::status) == Status::Over; }, 300));
+    net.Step(5);
+    EXPECT_EQ((std::vector<std::string>{"me-1"}), FighterIDs(me)) << "the own fighter stays, the other goes";
+    EXPECT_EQ((std::vector<std::string>{"b-2"}), FighterIDs(b));
+    for (Device* d : {&me, &b}) {
+        EXPECT_TRUE(d->tw.log().Contains("the connection to the room service was lost (ConnectionLost)"));
+        EXPECT_TRUE(d->Do([d] { return ResultsFilled(d->tw.world()); }));
+        EXPECT_EQ(1, d->Do([] { return QuestProgress("DailyQuest_CompleteMatch"); }));
+    }
+}
+
 TEST_F(DevicesMatchTest, TwoDevicesAnnouncingOneDeathInTheSameFrameLeaveItDeadOnce) {
     ThreeInMatch();
     Device& b = *second;

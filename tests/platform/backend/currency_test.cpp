@@ -90,7 +90,9 @@ TEST_F(CurrencyTest, SharedServiceSerialisesCallsFromTwoThreads) {
 
 class PurchaseTest : public BackendTest {
 protected:
+    static constexpr const char* kReceiptKey = "test-receipt-key";
     void SetUp() override {
+        settings.storeReceiptKey = kReceiptKey;
         Open();
         ASSERT_EQ(service().AddCatalogItem({"Main", "Sword", "Sword", {{"GE", 15}, {"GO", 400}}, {}}), "");
         ASSERT_EQ(service().AddCatalogItem({"Main", "Gift", "Gift", {{"GO", 0}}, {}}), "");
@@ -154,16 +156,17 @@ TEST_F(PurchaseTest, RefusedPurchaseChangesNothing) {
 }
 
 TEST_F(PurchaseTest, StoreReceiptGrantsItsItemOnceAndAForgedOneNothing) {
-    const std::string key = store::StoreReceipt::kDefaultKey;
+    const std::string key = kReceiptKey;
     auto body = [](const std::string& item, const std::string& text) {
         return json{{"CatalogVersion", "Currency"}, {"ItemId", item}, {"Receipt", text}};
     };
-    const json receipt = body("gems_100", store::StoreReceipt::Issue("gems_100", "T1", key));
+    const json receipt = body("gems_100", store::StoreReceipt::Issue("gems_100", "T1", player.id, key));
     const json granted = Ok("ValidateStoreReceipt", player.ticket, receipt);
     EXPECT_EQ(granted["Items"][0]["ItemId"], "gems_100");
     EXPECT_EQ(Balance(player, "GE"), 120);
 
     const Player other = Login("device-2");
+    const json othersUnused = body("gems_100", store::StoreReceipt::Issue("gems_100", "T6", player.id, key));
     const struct {
         const char* what;
         const Player* by;
@@ -171,20 +174,33 @@ TEST_F(PurchaseTest, StoreReceiptGrantsItsItemOnceAndAForgedOneNothing) {
         const char* error;
     } refused[] = {
         {"a replay", &player, receipt, "ReceiptAlreadyUsed"},
-        {"a replay by another player", &other, receipt, "ReceiptAlreadyUsed"},
+        {"a replay by another player", &other, receipt, "InvalidReceipt"},
+        {"another player's unused receipt", &other, othersUnused, "InvalidReceipt"},
         {"an unsigned receipt", &player, body("gems_100", "receipt:gems_100:T2"), "InvalidReceipt"},
         {"a receipt signed with another key", &player,
-         body("gems_100", store::StoreReceipt::Issue("gems_100", "T3", "guess")), "InvalidReceipt"},
+         body("gems_100", store::StoreReceipt::Issue("gems_100", "T3", player.id, "guess")),
+         "InvalidReceipt"},
         {"a receipt of another product", &player,
-         body("gems_100", store::StoreReceipt::Issue("gems_500", "T4", key)), "InvalidReceipt"},
+         body("gems_100", store::StoreReceipt::Issue("gems_500", "T4", player.id, key)), "InvalidReceipt"},
         {"a product the catalogue lacks", &player,
-         body("gems_500", store::StoreReceipt::Issue("gems_500", "T5", key)), "ItemNotFound"},
+         body("gems_500", store::StoreReceipt::Issue("gems_500", "T5", player.id, key)), "ItemNotFound"},
     };
     for (const auto& c : refused)
         EXPECT_EQ(Error("ValidateStoreReceipt", c.by->ticket, c.body), c.error) << c.what;
     EXPECT_EQ(Balance(player, "GE"), 120);
     EXPECT_EQ(Balance(other, "GE"), 20);
     EXPECT_EQ(Ok("GetUserInventory", player.ticket)["Inventory"].size(), 1u);
+    Ok("ValidateStoreReceipt", player.ticket, othersUnused);
+    EXPECT_EQ(Balance(player, "GE"), 220) << "its buyer still redeems it";
+
+    // A backend without a key refuses every receipt.
+    settings.storeReceiptKey = "";
+    Open();
+    ASSERT_EQ(service().AddCatalogItem({"Currency", "gems_100", "100 gems", {}, {{"GE", 100}}}), "");
+    const Player late = Login("device-3");
+    EXPECT_EQ(Error("ValidateStoreReceipt", late.ticket,
+                    body("gems_100", store::StoreReceipt::Issue("gems_100", "T7", late.id, ""))),
+              "InvalidReceipt");
 }
 
 }  // namespace

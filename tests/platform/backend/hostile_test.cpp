@@ -150,3 +150,28 @@ TEST_F(HostileTest, TextsBeyondTheSizeLimitsAreRefusedWithTheLimitNamed) {
 }
 
 }  // namespace
+
+TEST_F(HostileTest, KeyCountsAreBoundedPerRequestAndPerPlayer) {
+    auto keys = [](int from, int count) {
+        json data = json::object();
+        for (int i = from; i < from + count; ++i) data["k" + std::to_string(i)] = "v";
+        return data;
+    };
+    for (const char* kind : {"UpdateUserData", "UpdateUserPublisherData"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(Error(kind, me.ticket, {{"Data", keys(0, 101)}}), "TooLarge") << "one request of 101 keys";
+        for (int i = 0; i < 10; ++i) Ok(kind, me.ticket, {{"Data", keys(i * 100, 100)}});
+        EXPECT_EQ(Error(kind, me.ticket, {{"Data", keys(1000, 1)}}), "TooLarge") << "the player's 1001st key";
+        Ok(kind, me.ticket, {{"Data", keys(0, 1)}});  // an existing key is still written
+        Ok(kind, other.ticket, {{"Data", keys(5000, 1)}});
+    }
+    EXPECT_EQ(Ok("GetUserData", me.ticket)["Data"].size(), 1000u) << "the refused updates changed nothing";
+}
+
+TEST_F(HostileTest, AnUnknownKindIsNotEchoed) {
+    const std::string kind = "<script>" + std::string(100000, 'x');
+    const auto answer = service().Call({kind, me.ticket, "{}"});
+    EXPECT_EQ(answer.error, "UnknownRequest");
+    EXPECT_EQ(answer.errorMessage.find("<script>"), std::string::npos);
+    EXPECT_LT(answer.errorMessage.size(), 100u);
+}

@@ -22,7 +22,10 @@ public:
         peer_ = enet_host_connect(host_, &a, 2, 0);
         Until([&](const ENetEvent& e) { return e.type == ENET_EVENT_TYPE_CONNECT; });
     }
-    ~RawPeer() { enet_host_destroy(host_); }
+    ~RawPeer() {
+        enet_peer_disconnect_now(peer_, 0);
+        enet_host_destroy(host_);
+    }
     void Send(const json::Bytes& bytes) {
         enet_peer_send(peer_, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(host_);
@@ -94,6 +97,27 @@ TEST(RealtimeNetwork, MalformedPacketsDisconnectTheirSenderAndTheServerGoesOn) {
     Device& d = net.Add(To(server.port()));
     d.Do([&] { return d.client->ConnectUsingSettings(); });
     EXPECT_TRUE(net.RunUntil([&] { return d.recorder->Saw("RoomListUpdate"); })) << "the server still serves";
+}
+
+TEST(RealtimeNetwork, OneAddressGetsSixteenConnectionsAndTheNextIsTurnedAway) {
+    ServerProcess server;
+    ASSERT_NE(0, server.port());
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    json::Bytes hello = rt::wire::Encode(rt::DeviceMessage(rt::msg::Hello{"1"}));
+    for (int i = 0; i < 16; ++i) {
+        peers.push_back(std::make_unique<RawPeer>(server.port()));
+        peers.back()->Send(hello);
+    }
+    RawPeer extra(server.port());
+    EXPECT_TRUE(extra.Disconnected());
+    EXPECT_TRUE(server.WaitFor([&] { return server.OutputContains("refused a connection from 127.0.0.1"); }));
+    peers.clear();
+    Devices net;
+    net.realTime = true;
+    Device& d = net.Add(To(server.port()));
+    d.Do([&] { return d.client->ConnectUsingSettings(); });
+    EXPECT_TRUE(net.RunUntil([&] { return d.recorder->Saw("RoomListUpdate"); }))
+        << "closed ones free their places";
 }
 
 TEST(RealtimeNetwork, NoServerMeansOneFailedConnectionAndOneDisconnection) {

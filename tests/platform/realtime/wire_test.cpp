@@ -56,7 +56,9 @@ std::vector<rt::ServiceMessage> ServiceSamples() {
             rt::msg::CallArrived{2, 46, "PlayerJoinedRoom", {rt::Value(json::Bytes(300, 7))}},
             rt::msg::Instantiate{{2001, 2, "CharacterAIInMatchOnline", {}, {}, 0, {}}},
             rt::msg::Destroy{2001},
-            rt::msg::StreamArrived{2, 2001, {rt::Value(engine::Quaternion{})}}};
+            rt::msg::StreamArrived{2, 2001, {rt::Value(engine::Quaternion{})}},
+            rt::msg::RoomList{{}, 12},
+            rt::msg::Refused{"SetRoomProperties", "only the master writes room properties"}};
 }
 
 }  // namespace
@@ -145,4 +147,36 @@ TEST(RealtimeWire, LimitsHoldAgainstHugeCountsAndDeepLists) {
     };
     for (const Case& k : cases) EXPECT_FALSE(w::DecodeDeviceMessage(k.bytes).message) << k.what;
     EXPECT_FALSE(w::DecodeDeviceMessage(json::Bytes(w::kMaxMessageBytes + 1, 1)).message);
+}
+
+TEST(RealtimeWire, TheServiceKnowsWhichMessagesADeviceWouldRefuse) {
+    for (const rt::ServiceMessage& m : ServiceSamples()) EXPECT_EQ("", w::Refusal(m)) << rt::MessageName(m);
+
+    const json::Bytes part(100000, 1);
+    rt::Value deep(int32_t{1});
+    for (size_t i = 0; i <= w::kMaxValueDepth; ++i) deep = rt::Value(rt::Value::List{deep});
+    rt::msg::RoomList many;
+    many.rooms.resize(w::kMaxListEntries + 1);
+    struct Case {
+        const char* what;
+        rt::ServiceMessage message;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a call of three byte arrays of 100 KB",
+         rt::msg::CallArrived{2, 46, "m", {rt::Value(part), rt::Value(part), rt::Value(part)}},
+         "over the limit"},
+        {"a byte array over its limit",
+         rt::msg::CallArrived{2, 46, "m", {rt::Value(json::Bytes(w::kMaxBytesArgument + 1))}},
+         "a byte array of"},
+        {"a room list of 1025", many, "a list of 1025 entries"},
+        {"a text over the limit", rt::msg::SetRoomProperties{{{"k", std::string(w::kMaxTextBytes + 1, 'x')}}},
+         "a text of"},
+        {"lists nested too deep", rt::msg::CallArrived{2, 46, "m", {deep}}, "nested too deep"},
+    };
+    for (const Case& c : cases) {
+        const std::string why = w::Refusal(c.message);
+        EXPECT_NE(std::string::npos, why.find(c.why)) << c.what << ": " << why;
+        EXPECT_FALSE(w::DecodeServiceMessage(w::Encode(c.message)).message) << c.what << " is refused indeed";
+    }
 }

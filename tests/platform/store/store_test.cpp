@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/crypto/Signature.h"
 #include "platform/engine/World.h"
 #include "platform/store/StoreReceipt.h"
 #include "support/WorldTest.h"
@@ -24,10 +25,11 @@ namespace {
 constexpr const char* kKey = "test-receipt-key";
 
 TEST(StoreReceiptTest, OnlyTheStoresOwnReceiptOfTheProductVerifies) {
-    const std::string good = StoreReceipt::Issue("arena.gems.60", "T1", kKey);
-    const auto checked = StoreReceipt::Verify(good, "arena.gems.60", kKey);
+    const std::string good = StoreReceipt::Issue("arena.gems.60", "T1", "A1", kKey);
+    const auto checked = StoreReceipt::Verify(good, "arena.gems.60", "A1", kKey);
     ASSERT_TRUE(checked.ok) << checked.error;
     EXPECT_EQ(checked.transactionId, "T1");
+    EXPECT_EQ(checked.account, "A1");
     EXPECT_EQ(good.find(kKey), std::string::npos);
 
     std::string tampered = good;
@@ -37,19 +39,27 @@ TEST(StoreReceiptTest, OnlyTheStoresOwnReceiptOfTheProductVerifies) {
         std::string receipt;
         std::string product;
         std::string key;
+        std::string account = "A1";
     } refused[] = {
         {"another product", good, "arena.gems.1500", kKey},
         {"another key", good, "arena.gems.60", "other-key"},
+        {"no key", good, "arena.gems.60", ""},
+        {"another buyer", good, "arena.gems.60", kKey, "A2"},
+        {"no buyer", StoreReceipt::Issue("arena.gems.60", "T1", "", kKey), "arena.gems.60", kKey, ""},
         {"a changed signature", tampered, "arena.gems.60", kKey},
-        {"a forged transaction", "store-receipt:arena.gems.60:T2" + good.substr(good.rfind(':')),
+        {"a forged buyer", "store-receipt:arena.gems.60:T1:A2" + good.substr(good.rfind(':')),
+         "arena.gems.60", kKey, "A2"},
+        {"an unsigned receipt", "receipt:arena.gems.60:T1:A1", "arena.gems.60", kKey},
+        {"no transaction", StoreReceipt::Issue("arena.gems.60", "", "A1", kKey), "arena.gems.60", kKey},
+        {"an old receipt without a buyer",
+         "store-receipt:arena.gems.60:T1:" +
+             crypto::Signature::HmacSha256Hex("store-receipt:arena.gems.60:T1", kKey),
          "arena.gems.60", kKey},
-        {"an unsigned receipt", "receipt:arena.gems.60:T1", "arena.gems.60", kKey},
-        {"no transaction", StoreReceipt::Issue("arena.gems.60", "", kKey), "arena.gems.60", kKey},
         {"an empty text", "", "arena.gems.60", kKey},
-        {"an empty product", StoreReceipt::Issue("", "T1", kKey), "", kKey},
+        {"an empty product", StoreReceipt::Issue("", "T1", "A1", kKey), "", kKey},
     };
     for (const auto& c : refused) {
-        const auto result = StoreReceipt::Verify(c.receipt, c.product, c.key);
+        const auto result = StoreReceipt::Verify(c.receipt, c.product, c.account, c.key);
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_FALSE(result.error.empty()) << c.what;
         EXPECT_EQ(result.error.find(kKey), std::string::npos) << c.what;
@@ -108,7 +118,7 @@ TEST_F(StoreTest, InitialisationSucceedsOrFailsWithItsReason) {
     Start(refusing, other);
     EXPECT_EQ(other.initFailure, store::InitializationFailureReason::AppNotKnown);
     EXPECT_FALSE(refusing.IsInitialized());
-    refusing.InitiatePurchase("arena.gems.60");
+    refusing.InitiatePurchase("arena.gems.60", "A1");
     ASSERT_TRUE(RunUntil([&] { return !other.failures.empty(); }, 300));
     EXPECT_EQ(other.failures[0].second, PurchaseFailureReason::PurchasingUnavailable);
 
@@ -134,7 +144,7 @@ TEST_F(StoreTest, EachOutcomeOfThePurchaseSheet) {
         listener.delivered.clear();
         listener.failures.clear();
         store().settings().purchase = c.outcome;
-        store().InitiatePurchase("arena.gems.60");
+        store().InitiatePurchase("arena.gems.60", "A1");
         EXPECT_TRUE(listener.delivered.empty() && listener.failures.empty()) << "answered inside the call";
         ASSERT_TRUE(RunUntil([&] { return !listener.delivered.empty() || !listener.failures.empty(); }, 300));
         if (c.failure) {
@@ -144,7 +154,7 @@ TEST_F(StoreTest, EachOutcomeOfThePurchaseSheet) {
         }
         ASSERT_EQ(listener.delivered.size(), 1u);
         const Product& bought = listener.delivered[0];
-        const auto checked = StoreReceipt::Verify(bought.receipt, "arena.gems.60", kKey);
+        const auto checked = StoreReceipt::Verify(bought.receipt, "arena.gems.60", "A1", kKey);
         ASSERT_TRUE(checked.ok) << checked.error;
         EXPECT_EQ(checked.transactionId, bought.transactionID);
         store().ConfirmPendingPurchase(bought);
@@ -152,9 +162,9 @@ TEST_F(StoreTest, EachOutcomeOfThePurchaseSheet) {
     EXPECT_TRUE(store().Unconfirmed().empty());
 
     listener.failures.clear();
-    store().InitiatePurchase("arena.unknown");
-    store().InitiatePurchase("arena.gems.60");
-    store().InitiatePurchase("arena.gems.60");
+    store().InitiatePurchase("arena.unknown", "A1");
+    store().InitiatePurchase("arena.gems.60", "A1");
+    store().InitiatePurchase("arena.gems.60", "A1");
     ASSERT_TRUE(RunUntil([&] { return listener.failures.size() == 2; }, 300));
     EXPECT_EQ(listener.failures[0].second, PurchaseFailureReason::ProductUnavailable);
     EXPECT_EQ(listener.failures[1].second, PurchaseFailureReason::ExistingPurchasePending);
@@ -162,7 +172,7 @@ TEST_F(StoreTest, EachOutcomeOfThePurchaseSheet) {
 
 TEST_F(StoreTest, AnUnconfirmedPurchaseIsDeliveredAgainAtTheNextStartUntilConfirmed) {
     Start(store(), listener);
-    store().InitiatePurchase("arena.gems.60");
+    store().InitiatePurchase("arena.gems.60", "A1");
     ASSERT_TRUE(RunUntil([&] { return !listener.delivered.empty(); }, 300));
     const std::string transaction = listener.delivered[0].transactionID;
     ASSERT_EQ(store().Unconfirmed().size(), 1u);
@@ -189,7 +199,7 @@ TEST_F(StoreTest, ADeferredPurchaseWaitsForItsApproval) {
     listener.answer = ProcessingResult::Complete;
     Start(store(), listener);
     store().settings().purchase = Outcome::Defer;
-    store().InitiatePurchase("arena.gems.60");
+    store().InitiatePurchase("arena.gems.60", "A1");
     RunFor(2);
     EXPECT_TRUE(listener.delivered.empty());
     EXPECT_TRUE(listener.failures.empty());
@@ -203,9 +213,9 @@ TEST_F(StoreTest, ADeferredPurchaseWaitsForItsApproval) {
 TEST_F(StoreTest, RestoreDeliversOwnedNonConsumablesOnApplePlatformsOnly) {
     listener.answer = ProcessingResult::Complete;
     Start(store(), listener);
-    store().InitiatePurchase("arena.noads");
+    store().InitiatePurchase("arena.noads", "A1");
     ASSERT_TRUE(RunUntil([&] { return listener.delivered.size() == 1; }, 300));
-    store().InitiatePurchase("arena.gems.60");
+    store().InitiatePurchase("arena.gems.60", "A1");
     ASSERT_TRUE(RunUntil([&] { return listener.delivered.size() == 2; }, 300));
 
     std::optional<bool> answer;
@@ -225,3 +235,14 @@ TEST_F(StoreTest, RestoreDeliversOwnedNonConsumablesOnApplePlatformsOnly) {
 }
 
 }  // namespace
+
+TEST(StoreReceiptTest, EachDataFolderHasItsOwnKeyKeptAcrossStarts) {
+    engine::World a;
+    engine::World b;
+    const std::string key = StoreReceipt::FolderKey(a.dataDir());
+    EXPECT_EQ(64u, key.size());
+    EXPECT_EQ(key, StoreReceipt::FolderKey(a.dataDir()));
+    EXPECT_NE(key, StoreReceipt::FolderKey(b.dataDir()));
+    engine::WorldScope scope(a);
+    EXPECT_EQ(key, a.Module<PurchaseService>().settings().receiptKey) << "the store signs with it";
+}

@@ -20,7 +20,7 @@ namespace logintest {
 // the training level are stand-ins that only tell that they loaded.
 class LoginTest : public testsupport::BackendFixture {
 protected:
-    LoginTest() {
+    explicit LoginTest(engine::WorldSettings device = {}) : BackendFixture(std::move(device)) {
         static const bool installed = [] {
             RegisterUiResources();
             engine::LoadResourceFolder(engine::Resources::Global(), engine::DefaultResourceFolder());

@@ -1,6 +1,9 @@
 // The login road from launch: the consent, the chosen and the remembered login, the checks, the loading
 // chain under its bar, and where it leads for a new and a returning player.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "LoginTest.h"
 #include "core/framework/Master.h"
@@ -215,3 +218,48 @@ TEST_F(LoginRoadTest, TheReLoginFlagReachesTheLoginScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device that logged in as a guest before and has lost both copies of its device id.
+class LostDeviceIdTest : public LoginTest {
+protected:
+    LostDeviceIdTest() : LoginTest(Settings()) {}
+    ~LostDeviceIdTest() override { std::filesystem::remove_all(Folder()); }
+
+    static std::filesystem::path Folder() {
+        return std::filesystem::temp_directory_path() / ("arena-lost-id-" + std::to_string(::getpid()));
+    }
+    static engine::WorldSettings Settings() {
+        engine::WorldSettings s;
+        s.dataDir = Folder();
+        std::filesystem::remove_all(s.dataDir);
+        {
+            engine::World earlier(s);
+            earlier.prefs().SetInt("AgreedPrivacyPolicy", 1);
+            earlier.prefs().SetInt("isLoggedInBefore", 1);
+            earlier.prefs().SetString("loggedInType", "CustomID");
+            earlier.prefs().Save();
+        }
+        std::filesystem::remove(s.dataDir / "device-id");
+        std::filesystem::remove(s.dataDir / "device-id.copy");
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(LostDeviceIdTest, TheGameSaysSoAndLetsThePlayerBeginANewPlayerOrQuit) {
+    EXPECT_EQ(engine::DataFolder::IdState::Lost, world().deviceIdState());
+    Launch();
+    Step(5);
+    EXPECT_TRUE(Shows("DEVICE ID LOST")) << Screen().text();
+    EXPECT_EQ(RequestCount("LoginWithCustomID"), 0u) << "no new account without the player's word";
+    Tap("YesButton");
+    ASSERT_TRUE(RunUntil([&] { return RequestCount("LoginWithCustomID") == 1; }, 300));
+
+    Launch();
+    Step(5);
+    Tap("NoButton");
+    EXPECT_TRUE(world().quitRequested());
+}
