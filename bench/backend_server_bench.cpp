@@ -76,6 +76,7 @@ struct Device {
 Device Connect(int port, const std::string& customId) {
     Device device{std::make_unique<httplib::Client>("127.0.0.1", port), {}};
     device.http->set_keep_alive(true);
+    device.http->set_tcp_nodelay(true);
     const json body = {{"CustomId", customId}, {"CreateAccount", true}};
     auto answer = device.http->Post("/LoginWithCustomID", body.dump(), "application/json");
     if (answer && answer->status == 200)

@@ -55,6 +55,8 @@ BackendServer::BackendServer(backend::Service& service, Options options, Log log
     server_->set_payload_max_length(options_.maxBodyBytes);
     // An idle connection is closed after this long, so that a stop waits no longer for one.
     server_->set_keep_alive_timeout(1);
+    // Small answers go out at once, not after the peer's delayed acknowledgement.
+    server_->set_tcp_nodelay(true);
     server_->Get("/health", [this](const httplib::Request&, httplib::Response& response) {
         if (draining_) {
             response.status = 503;
