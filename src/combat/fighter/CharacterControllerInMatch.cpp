@@ -189,16 +189,16 @@ void CharacterControllerInMatch::SetInfoByData() {
 }
 
 void CharacterControllerInMatch::SetCharacterSkin() {
-    CharacterSkinDataController::PlacedModel placed =
-        CharacterSkinDataController::PlaceModel(modelRoot, data->CharacterSkinID, true);
-    if (placed.model) {
-        model = placed.model;
-        animator = placed.animator;
-        weaponRoot.Root = placed.weaponRoot;
-        weaponRoot.Gun = Child(placed.weaponRoot, "GunRoot");
-        weaponRoot.Sword = Child(placed.weaponRoot, "SwordRoot");
-        weaponRoot.Axe = Child(placed.weaponRoot, "AxeRoot");
-        itemRoot = Child(placed.model, "ItemRoot");
+    engine::Ref<engine::GameObject> before = model;
+    CharacterSkinDataController::Instance()->SetCharacterSkin(gameObject(), data->CharacterSkinID, false,
+                                                              false);
+    if (model && model != before) {
+        // The mount points of the new model: the old one is still there until the end of the frame.
+        weaponRoot.Root = Child(model.get(), "WeaponRoot");
+        weaponRoot.Gun = Child(weaponRoot.Root.get(), "GunRoot");
+        weaponRoot.Sword = Child(weaponRoot.Root.get(), "SwordRoot");
+        weaponRoot.Axe = Child(weaponRoot.Root.get(), "AxeRoot");
+        itemRoot = Child(model.get(), "ItemRoot");
         // The clips' events (footsteps) go to the fighter, not to the model.
         if (animator) animator->set_eventReceiver(gameObject());
     }

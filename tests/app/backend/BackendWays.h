@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BackendExe.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/backend/Service.h"
 #include "platform/engine/World.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BackendExe.h"
 #include "core/backend/BackendManager.h"
 #include "core/backend/BackendSetup.h"
 #include "platform/backend/Client.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RoomsExe.h"
 #include "support/ChildProcess.h"
 
 // `arena-rooms` on a free local port, its output collected line by line.

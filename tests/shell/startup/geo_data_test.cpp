@@ -69,6 +69,7 @@ TEST_F(GeoDataTest, AFailedLookupTakesTheRegionThenTheLanguageAndKeepsTheOtherFi
         {"", "DE", "English", "DE"},
         {"file:///no/such/geo.json", "BR", "English", "BR"},
         {"", "", "French", "FR"},
+        {"", "", "Vietnamese", "VI"},
         {"", "", "ChineseSimplified", "EN"},
     };
     for (const Case& c : cases) {
