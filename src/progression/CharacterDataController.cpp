@@ -13,6 +13,7 @@
 #include "core/backend/BackendManager.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
+#include "core/services/GeoDataController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "match/controller/MatchController.h"
 #include "platform/engine/Console.h"
@@ -24,7 +25,8 @@
 #include "progression/GemstoneDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
-#include "shell/startup/GeoDataController.h"
+
+engine::WorldLocal<engine::Signal<>> CharacterDataController::baseInfoChanged;
 
 namespace {
 

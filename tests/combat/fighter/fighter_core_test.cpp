@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FighterTest.h"
+#include "combat/Battle.h"
 #include "combat/bot/CharacterAIController.h"
 #include "core/framework/Extension.h"
 #include "platform/engine/Animator.h"
@@ -160,6 +161,24 @@ TEST_F(FighterTest, TheHeadElementSitsAtTheCentreInTheTrainingAndHidesAtMatchOve
     *MatchController::status = MatchController::Status::Over;
     Step();
     EXPECT_FALSE(me->uiRoot->gameObject()->activeSelf());
+}
+
+TEST_F(FighterTest, TheMatchIsTheBattleOnlyWhileItsModeIsPlayedAndItIsThere) {
+    Fighter* me = Own();
+    Fighter* bot = Bot("Bot_Enemy", 2);
+    Battle* battle = Battle::Current(world());
+    ASSERT_EQ(battle, static_cast<Battle*>(match));
+    EXPECT_EQ(battle->OwnFighter(), me);
+    EXPECT_EQ(battle->FighterById("Bot_Enemy"), bot);
+    EXPECT_EQ(battle->EnemiesOf(*me), std::vector<Fighter*>{bot});
+    EXPECT_TRUE(battle->TeammatesOf(*me).empty());
+
+    *Master::currentGameMode = Master::GameMode::Training;
+    EXPECT_EQ(Battle::Current(world()), nullptr);
+    *Master::currentGameMode = Master::GameMode::Classic;
+    world().Destroy(match->gameObject());
+    Step();
+    EXPECT_EQ(Battle::Current(world()), nullptr);
 }
 
 struct MountCase {

@@ -18,7 +18,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/menu/LanguageHelper.h"
+#include "core/services/LanguageHelper.h"
 
 #include <string_view>
 #include <utility>
