@@ -351,8 +351,8 @@ void CharacterDataController::UpgradeValue(UpgradeableTypes type, Action onCompl
 
 // ------------------------------------------------------------------------------------------------------ bots
 
-std::shared_ptr<CharacterDataController::CharacterDataInMatch>
-CharacterDataController::GetCharacterDataForAI() {
+std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataController::GetCharacterDataForAI(
+    const std::vector<std::string>& namesTaken) {
     const CharacterDataInMatch& me = *currentCharacterDataInMatch;
     const AIBaseData& ai = baseData.AIBaseData;
 
@@ -369,7 +369,22 @@ CharacterDataController::GetCharacterDataForAI() {
     auto bot = std::make_shared<CharacterDataInMatch>();
     bot->ID = std::to_string(Draws().Range(100, 99999));
     if (!names.empty()) {
-        bot->Name = names[static_cast<size_t>(Draws().Range(0, static_cast<int>(names.size())))];
+        const auto taken = [&namesTaken](const std::string& name) {
+            return std::find(namesTaken.begin(), namesTaken.end(), name) != namesTaken.end();
+        };
+        // A name already in the match is drawn again, at most once per name of the list, from the helper
+        // library's stream so that the match's own draws stay as they were; then the list is walked on from
+        // the last draw to a free one, and when none is free the repeat stays.
+        size_t drawn = static_cast<size_t>(Draws().Range(0, static_cast<int>(names.size())));
+        for (size_t again = 1; again < names.size() && taken(names[drawn]); ++again)
+            drawn = static_cast<size_t>(Extension::GetSystemRandomNumber(0, static_cast<int>(names.size())));
+        for (size_t step = 0; step < names.size() && taken(names[drawn]); ++step)
+            drawn = (drawn + 1) % names.size();
+        if (taken(names[drawn]))
+            engine::Debug::LogWarning("CharacterDataController: every bot name is in the match; \"" +
+                                      names[drawn] +
+                                      "\" is used twice (add names to the resource \"Names\")");
+        bot->Name = names[drawn];
     } else {
         engine::Debug::LogWarning(
             "CharacterDataController: there is no resource \"Names\"; the bot keeps its name");

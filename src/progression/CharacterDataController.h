@@ -195,8 +195,9 @@ class CharacterDataController : public DataControllerPattern<CharacterDataContro
     // The caller checks that a point is left.
     void UpgradeValue(UpgradeableTypes type, Action onComplete, Action onFail);
 
-    // A new record for a bot, scaled from the player's fighter record.
-    std::shared_ptr<CharacterDataInMatch> GetCharacterDataForAI();
+    // A new record for a bot, scaled from the player's fighter record, named unlike the names taken.
+    std::shared_ptr<CharacterDataInMatch> GetCharacterDataForAI(
+        const std::vector<std::string>& namesTaken = {});
 
     void SetPublisherData(Action onComplete, Action onFail);
 

@@ -88,10 +88,11 @@ protected:
 };
 
 TEST_F(ArenaScriptTest, ConfirmAlertIsDrawnTappedYesAndClosed) {
-    std::string out = RunScript("screen\ntap Keep\nwait 0.5\nquit\nscreen\n", 0);
+    std::string out = RunScript("screen all\ntap Keep\nwait 0.5\nquit\nscreen\n", 0);
 
-    std::string first = apptest::Between(out, "> screen", "> tap");
-    // The dialog root draws above the menu; the alert's texts are plain, its buttons numbered first.
+    std::string first = apptest::Between(out, "> screen all", "> tap");
+    // The dialog root draws above the menu; the alert's texts are plain, its buttons numbered first; what
+    // lies under the alert only with "all".
     EXPECT_LT(first.find("== DialogRoot =="), first.find("== MenuCanvas =="));
     EXPECT_NE(first.find("Title: \"KEEP CHANGES\""), std::string::npos) << first;
     EXPECT_NE(first.find("Content: \"3 items changed. Keep them?\""), std::string::npos) << first;
@@ -102,10 +103,9 @@ TEST_F(ArenaScriptTest, ConfirmAlertIsDrawnTappedYesAndClosed) {
     EXPECT_NE(first.find("Status: \"Editing\""), std::string::npos) << first;
     EXPECT_EQ(first.find("Hidden"), std::string::npos);
 
-    // The tap reached Yes through the pointer; the alert's close takes 0.4 s.
-    std::string tapped = apptest::Between(out, "> tap Keep", "> wait");
-    EXPECT_NE(tapped.find("Status: \"Saved\""), std::string::npos) << tapped;
+    // The tap reached Yes through the pointer; the alert's close takes 0.4 s, and the screen under it shows.
     std::string closed = apptest::Between(out, "> wait 0.5", "> quit");
+    EXPECT_NE(closed.find("Status: \"Saved\""), std::string::npos) << closed;
     EXPECT_EQ(closed.find("DialogRoot"), std::string::npos) << closed;
     EXPECT_NE(closed.find("[1] NameField"), std::string::npos) << closed;
     EXPECT_EQ(out.find("> screen", out.find("> quit")), std::string::npos);  // nothing after quit
@@ -125,7 +125,7 @@ TEST_F(ArenaScriptTest, FailedStepsGoToErrorsWithTheirLineNumbersThePlayGoesOnAn
         "jump\n"
         "SCREEN\n",
         1, &app);
-    EXPECT_NE(apptest::Between(out, "> tap 2", "> wait").find("Status: \"Discarded\""), std::string::npos)
+    EXPECT_NE(apptest::Between(out, "> wait 0.5", "> type").find("Status: \"Discarded\""), std::string::npos)
         << out;
     EXPECT_NE(apptest::Between(out, "> type NameField", "> tap 42").find("NameField: input \"Tom\""),
               std::string::npos)

@@ -31,7 +31,7 @@ TEST_F(QuickMatchScriptTest, FromTheMenuThroughTheShopsGoIntoAnOfflineMatchToThe
     EXPECT_NE(play.find(", Started\ntime 2:"), std::string::npos) << play;
     EXPECT_NE(play.find("  kills 0 : 0\n"), std::string::npos) << play;
     EXPECT_NE(play.find("@ rookie1"), std::string::npos) << play;
-    EXPECT_NE(play.find("ItemInMatchUI"), std::string::npos) << "the item buttons\n" << play;
+    EXPECT_NE(play.find(" (key 1)"), std::string::npos) << "the item buttons with their keys\n" << play;
     const std::string over = part("> until MATCH OVER", "> until Picked");
     EXPECT_NE(over.find("TimeRemaining: \"0:00\""), std::string::npos) << over;
     EXPECT_NE(over.find(", Over\ntime 0:00"), std::string::npos) << over;

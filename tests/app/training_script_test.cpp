@@ -24,9 +24,18 @@ TEST_F(TrainingScriptTest, ANewPlayerPlaysTheTrainingToTheMenuAndALaterStartGoes
         equipped = guns->dataOnServer.EquippedGunID;
     });
     for (const char* shown :
-         {"WELCOME TO THE TRAINING", "Hint: \"Tutorial_MoveCharacter\"", "Text: \"Good job!\"",
+         {"WELCOME TO THE TRAINING", "Hint: \"Push the movement stick to walk\"", "Text: \"Good job!\"",
           "WeaponItemInWeaponSelection", "TRAINING COMPLETE", "CONGRATULATIONS", "GoToPVPMatchButton"})
         EXPECT_NE(screens.find(shown), std::string::npos) << shown << " not shown";
+    // Each goal with the way to what it asks for, in the player's language.
+    for (const char* goal :
+         {"Goal: Walk into the marked location  -> location 2 of 3: north, ", "-> location 3 of 3: west, ",
+          "Goal: Shoot the target until it falls  -> target 2 of 4: ", "-> target 4 of 4: ",
+          "Goal: Walk over the item to pick it up  -> the item: ", "-> UsingItemTarget: ",
+          "Goal: Strike the target with your melee weapon  -> SecondWeaponTarget: ",
+          "Goal: Open the weapon picker\n",
+          "Goal: Shoot the target with your new gun  -> ChangedGunTarget: "})
+        EXPECT_NE(screens.find(goal), std::string::npos) << goal << " not shown";
     EXPECT_EQ("Menu", scene);
     ASSERT_FALSE(firstGun.empty());
     EXPECT_EQ(firstGun, equipped) << "the table's first gun, whatever was chosen";

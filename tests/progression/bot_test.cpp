@@ -141,4 +141,25 @@ TEST_F(BotTest, ABotTakesThePlayersCountryOrOneOfTheList) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(character()->GetCharacterDataForAI()->CountryCode.size(), 2u);
 }
 
+TEST_F(BotTest, BotsOfOneMatchGetNamesNotTakenAndAShortListEndsInARepeatWithAWarning) {
+    const std::string full = *world().resources().LoadText("Names");
+    std::vector<std::string> taken;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = character()->GetCharacterDataForAI(taken)->Name;
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), name), 0) << name;
+        taken.push_back(name);
+    }
+    // Two names for three bots: the third repeats one, once every name is taken.
+    world().resources().RegisterText("Names", "Ann\nBob");
+    std::vector<std::string> two;
+    for (int i = 0; i < 2; ++i) two.push_back(character()->GetCharacterDataForAI(two)->Name);
+    std::sort(two.begin(), two.end());
+    EXPECT_EQ(two, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_FALSE(log().Contains("every bot name is in the match"));
+    const std::string third = character()->GetCharacterDataForAI(two)->Name;
+    EXPECT_TRUE(third == "Ann" || third == "Bob") << third;
+    EXPECT_TRUE(log().Contains("every bot name is in the match"));
+    world().resources().RegisterText("Names", full);
+}
+
 }  // namespace

@@ -10,15 +10,18 @@
 
 #include "app/arena/DataFolder.h"
 #include "app/arena/FramePacer.h"
+#include "app/arena/ItemKeys.h"
 #include "app/arena/LineReader.h"
 #include "app/arena/LiveScreen.h"
 #include "app/arena/MatchView.h"
+#include "app/arena/ScreenModel.h"
 #include "app/arena/StopSignals.h"
 #include "app/arena/TerminalScreen.h"
 #include "app/arena/TopView.h"
 #include "combat/fighter/FighterTemplates.h"
 #include "combat/items/CombatTemplates.h"
 #include "core/backend/BackendSetup.h"
+#include "core/framework/Extension.h"
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/ui/UiResources.h"
@@ -50,6 +53,8 @@ constexpr double kLongestWait = 86400;
 // it costs more than a frame, and a sixth of a second is soon enough for what a player reads.
 constexpr double kDefaultUntilSeconds = 60;
 constexpr int kUntilLookFrames = 5;
+// No panel is this long: a bigger line number is a typing slip.
+constexpr long kLongestScroll = 100000;
 const char* const kDefaultStartScene = "Login";
 
 engine::WorldSettings MakeSettings(const AppOptions& o) {
@@ -114,8 +119,9 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
     logFile_ = std::make_unique<std::ofstream>(world_->dataDir() / "arena.log", std::ios::app);
     std::ofstream* file = logFile_.get();
-    world_->console().Attach([file](const engine::Console::Line& l) {
+    world_->console().Attach([this, file](const engine::Console::Line& l) {
         if (*file) *file << l.text << "\n" << std::flush;
+        comingSoon_.Heard(l.text, world_->time().time);
     });
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
     for (const std::string& e : combatTemplates) world_->console().Error("Combat templates: " + e);
@@ -186,12 +192,19 @@ void ArenaApp::StepFrame() {
     float dt = FrameTime();
     if (!options_.fast) std::this_thread::sleep_for(std::chrono::duration<float>(dt));
     world_->Step(dt);
+    if (frameDrawn_) frameDrawn_();
 }
 
 void ArenaApp::DrawScreen(std::ostream& out) {
     if (live_) return;
     engine::WorldScope scope(*world_);
-    out << TerminalScreen::Draw(*world_).text() << TopView::PlainText(*world_) << std::flush;
+    out << ReadScreen(true).PlainText(panel_.all) << std::flush;
+}
+
+ScreenModel ArenaApp::ReadScreen(bool markHits) {
+    ScreenModel model = ScreenModel::Read(*world_, markHits ? &hits_ : nullptr);
+    model.notices = comingSoon_.Shown(world_->time().time);
+    return model;
 }
 
 CommandTable ArenaApp::MakeCommands() {
@@ -210,11 +223,16 @@ CommandTable ArenaApp::MakeCommands() {
          [this](Args a, std::ostream& out) { return Stick(a, out); }},
         {"map", "map MAP_ID", "load a map scene straight away (map Map_City)",
          [this](Args a, std::ostream& out) { return Map(a, out); }},
-        {"screen", "screen", "draw the screen now",
-         [this](Args, std::ostream& out) {
-             DrawScreen(out);
-             return CommandResult::Done();
-         }},
+        {"screen", "screen [all]", "draw the screen now; all: with everything under the top dialog",
+         [this](Args a, std::ostream& out) { return Screen(a, out); }},
+        {"scroll", "scroll N",
+         "scroll the side panel to its line N (0 is the top); PgUp and PgDn in the live view",
+         [this](Args a, std::ostream& out) { return Scroll(a, out); }},
+        {"item", "item N [DIRECTION]",
+         "use the item button of key N; a bomb or rocket goes DIRECTION (north, ne, or two numbers H V), "
+         "else "
+         "where the last shot went",
+         [this](Args a, std::ostream& out) { return Item(a, out); }},
         {"help", "help", "list the commands",
          [this](Args, std::ostream& out) {
              out << commands_.Help();
@@ -285,8 +303,7 @@ CommandResult ArenaApp::Until(const std::string& args, std::ostream& out) {
     if (text.empty()) return CommandResult::Fail("until needs a text to wait for: until GO!!! 20");
     const auto shows = [&] {
         engine::WorldScope scope(*world_);
-        return TerminalScreen::Draw(*world_).text().find(text) != std::string::npos ||
-               TopView::PlainText(*world_).find(text) != std::string::npos;
+        return ReadScreen(false).PlainText(true).find(text) != std::string::npos;
     };
     const int frames = static_cast<int>(std::ceil(seconds / FrameTime() - 1e-4));
     bool shown = shows();
@@ -300,6 +317,56 @@ CommandResult ArenaApp::Until(const std::string& args, std::ostream& out) {
         why << "\"" << text << "\" did not show within " << seconds << " s; the screen is above";
         return CommandResult::Fail(why.str());
     }
+    return CommandResult::Done();
+}
+
+CommandResult ArenaApp::Screen(const std::string& args, std::ostream& out) {
+    if (!args.empty() && Extension::ToLower(args) != "all")
+        return CommandResult::Fail("screen takes nothing or all: screen all");
+    panel_.all = !args.empty();
+    panel_.scroll = 0;
+    DrawScreen(out);
+    // The plain screen shows everything once; the live view keeps it until Esc.
+    if (!live_) panel_.all = false;
+    return CommandResult::Done();
+}
+
+CommandResult ArenaApp::Scroll(const std::string& args, std::ostream& out) {
+    char* end = nullptr;
+    const long line = std::strtol(args.c_str(), &end, 10);
+    if (args.empty() || (end && *end) || line < 0 || line > kLongestScroll)
+        return CommandResult::Fail("scroll needs a line number from 0: scroll 10");
+    panel_.scroll = static_cast<int>(line);
+    if (live_) return CommandResult::Done();
+    engine::WorldScope scope(*world_);
+    const std::vector<ScreenModel::Line> lines = ReadScreen(true).Panel(true);
+    for (size_t i = static_cast<size_t>(line); i < lines.size(); ++i) out << lines[i].text << "\n";
+    out << std::flush;
+    return CommandResult::Done();
+}
+
+CommandResult ArenaApp::Item(const std::string& args, std::ostream& out) {
+    std::string error;
+    std::optional<ItemKeys::Use> use = ItemKeys::Parse(args, error);
+    if (!use) return CommandResult::Fail(error);
+    engine::World& w = *world_;
+    std::string why;
+    {
+        engine::WorldScope scope(w);
+        why = ItemKeys::Begin(w, *use);
+    }
+    if (!why.empty()) return CommandResult::Fail(why);
+    StepFrame();
+    if (ItemKeys::Aiming(w)) {
+        {
+            engine::WorldScope scope(w);
+            ItemKeys::Aim(w, *use);
+        }
+        StepFrame();
+    }
+    engine::Input::Of(w).Release();
+    StepFrame();
+    DrawScreen(out);
     return CommandResult::Done();
 }
 
@@ -319,6 +386,7 @@ std::optional<TerminalScreen::Widget> ArenaApp::FindWidget(const std::string& ke
     const TerminalScreen::Widget* widget = screen.Find(key);
     if (!widget || !widget->object) {
         error = "No widget \"" + key + "\" on the screen.";
+        if (std::string shown = screen.ShownNames(); !shown.empty()) error += " On it: " + shown + ".";
         return std::nullopt;
     }
     return *widget;
@@ -448,8 +516,12 @@ bool ArenaApp::RunLive(std::ostream& err) {
         return false;
     }
     live_ = true;
+    // A command's frames ("wait") keep the view moving.
+    frameDrawn_ = [this, view = live.get()] { view->Redraw(*world_); };
     live->Play({*world_, [this](const std::string& line, std::ostream& o) { return commands_.Run(line, o); },
-                [this] { return Playing(); }, [this] { return FrameTime(); }, options_.fast});
+                [this] { return Playing(); }, [this] { return FrameTime(); }, options_.fast, panel_,
+                [this] { return ReadScreen(true); }});
+    frameDrawn_ = nullptr;
     live_ = false;
     return true;
 }

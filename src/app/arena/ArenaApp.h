@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/arena/ComingSoon.h"
 #include "app/arena/CommandTable.h"
+#include "app/arena/HitWatch.h"
+#include "app/arena/ScreenModel.h"
 #include "app/arena/TerminalScreen.h"
 #include "platform/backend/Service.h"
 #include "platform/engine/World.h"
@@ -47,10 +51,12 @@ int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostrea
 // "type N TEXT" (into an input field), "stick Movement|Shoot H V" or "stick Movement|Shoot up" (a touch stick
 // held at a deflection, or let go, then one frame), "wait SECONDS" (frames run for that long at the frame
 // cap), "until TEXT [SECONDS]" (frames run until the screen shows the text, at most that long),
-// "map MAP_ID" (a map scene loaded straight away), "screen" (draw now), "help", "quit"; their names in
-// any case. In a battle scene the screen also shows the top view of the map. Frames that commands run are of
-// the frame cap's length, so a script plays the same every time; between commands of the terminal the world
-// runs in real time. Screens go to `out`, errors to `err`.
+// "map MAP_ID" (a map scene loaded straight away), "screen [all]" (draw now, all: with what lies under
+// the top dialog), "scroll N" (the side panel from its line N), "item N [DIRECTION]" (the item button of
+// key N, a bomb or rocket thrown that way), "help", "quit"; their names in any case. In a battle scene the
+// screen also shows the top view of the map. Frames that commands run are of the frame cap's length, so a
+// script plays the same every time; between commands of the terminal the world runs in real time. Screens go
+// to `out`, errors to `err`.
 class ArenaApp {
 public:
     // The game on the data folder of the options (else the default one), made when missing; none, with
@@ -75,6 +81,9 @@ private:
     CommandResult Wait(const std::string& args, std::ostream& out);
     CommandResult Until(const std::string& args, std::ostream& out);
     CommandResult Map(const std::string& args, std::ostream& out);
+    CommandResult Screen(const std::string& args, std::ostream& out);
+    CommandResult Scroll(const std::string& args, std::ostream& out);
+    CommandResult Item(const std::string& args, std::ostream& out);
     // The widget of that number or name on the screen now; none, with `error` saying so.
     std::optional<TerminalScreen::Widget> FindWidget(const std::string& key, std::string& error);
     int RunScript(std::ostream& out, std::ostream& err);
@@ -84,6 +93,8 @@ private:
     // Neither the game nor a signal has asked to stop.
     bool Playing() const;
     void DrawScreen(std::ostream& out);
+    // The screen model now, with the app's notices.
+    ScreenModel ReadScreen(bool markHits);
     float FrameTime() const;
     // One frame of the frame cap's length (waiting for it unless fast).
     void StepFrame();
@@ -99,6 +110,11 @@ private:
     std::vector<std::string> startProblems_;
     // The live view draws every frame itself.
     bool live_ = false;
+    // What the side panel shows and how far it is scrolled; the live view reads and changes it too.
+    ScreenModel::PanelView panel_;
+    HitWatch hits_;
+    ComingSoon comingSoon_;
+    std::function<void()> frameDrawn_;
 };
 
 }  // namespace arena

@@ -24,7 +24,9 @@ constexpr EnvironmentVariable kEnvironment[] = {
     {"ARENA_DATA_DIR", "the player's data folder when --data-dir is not given"},
     {"XDG_DATA_HOME", "the default data folder is $XDG_DATA_HOME/arena (else ~/.local/share/arena)"},
     {"HOME", "for the default data folder when XDG_DATA_HOME is not set"},
-    {"ARENA_INSTALL_DIR", "the shipped data (title data, resources, bundles); default: the install's"},
+    {"ARENA_INSTALL_DIR",
+     "the shipped data (title data, resources, bundles); default: the install's share/arena, else the source "
+     "tree's data/"},
     {"ARENA_RESOURCES_DIR", "the shipped resource lists; default: ARENA_INSTALL_DIR/resources"},
     {"ARENA_BACKEND_URL", "the arena-backend server (http://HOST:PORT) when --backend is not given"},
     {"ARENA_PROBE_URL", "the address the connection probe asks every few seconds; unset: no probe"},

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
 
 #include "app/arena/FramePacer.h"
+#include "app/arena/MiniMap.h"
 #include "app/arena/TerminalScreen.h"
 #include "app/arena/TopView.h"
 #include "platform/engine/Input.h"
@@ -23,21 +25,19 @@ namespace arena {
 namespace {
 
 constexpr const char* kHint =
-    "WASD move  arrows aim and shoot  space shoot  1-9 items  Enter: a command (help, map Map_City, quit)";
+    "WASD move  arrows aim and shoot  space shoot  1-9 items  PgUp/PgDn scroll  Enter: a command (help, "
+    "quit)";
 constexpr const char* kTypingHint = "Enter runs it, Esc closes";
+constexpr const char* kAimingHint = "arrows aim, Enter or the same key throws, Esc lets go where it is";
 // The side panel beside the top view, and the least terminal width that leaves room for both.
 constexpr int kSideWidth = 48;
 constexpr int kWidthForSide = 100;
-// An item button is an instance of the resource of that name; a finger presses it, or its touch area.
-constexpr std::string_view kItemButton = "ItemInMatchUI";
-
-bool IsItemButton(const TerminalScreen::Widget& w) {
-    const auto named = [](const engine::GameObject* go) {
-        return go && go->name().rfind(kItemButton, 0) == 0;
-    };
-    const engine::Transform* parent = w.object ? w.object->transform()->parent() : nullptr;
-    return named(w.object.get()) || (parent && named(parent->gameObject()));
-}
+// Under the map on a narrow terminal: the map's share of the rows, less while a dialog is open.
+constexpr int kNarrowMapShare = 2;  // of 3
+constexpr int kNarrowMapShareWithDialog = 1;
+// The terminal's focus reports, asked for while the live view runs.
+constexpr const char* kFocusReportsOn = "\033[?1004h";
+constexpr const char* kFocusReportsOff = "\033[?1004l";
 constexpr int kEscape = 27;
 // The arrow keys as curses reads them, to the keys of the sticks.
 // clang-format off
@@ -47,7 +47,20 @@ constexpr std::pair<int, int> kArrowKeys[] = {
     {KEY_LEFT, KeyboardSticks::kArrowLeft},
     {KEY_RIGHT, KeyboardSticks::kArrowRight},
 };
+// The aim's way for an arrow key while an item aims.
+constexpr std::pair<int, engine::Vector2> kAimKeys[] = {
+    {KEY_UP, {0, 1}},
+    {KEY_DOWN, {0, -1}},
+    {KEY_LEFT, {-1, 0}},
+    {KEY_RIGHT, {1, 0}},
+};
 // clang-format on
+
+// A stop (Ctrl-Z) asked for, handled between frames.
+volatile std::sig_atomic_t stopAsked = 0;
+extern "C" void OnStop(int) {
+    stopAsked = 1;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -59,6 +72,14 @@ std::vector<std::string> Lines(const std::string& text) {
 int PairOf(MatchView::Paint p) {
     return static_cast<int>(p) + 1;
 }
+
+// The minimap's colours take the pairs after the paints'.
+int MiniMapPair(MatchView::Colour c) {
+    return MatchView::kPaints + 1 + static_cast<int>(c);
+}
+constexpr MatchView::Colour kMiniMapColours[] = {MatchView::Colour::Red, MatchView::Colour::Green,
+                                                 MatchView::Colour::Yellow, MatchView::Colour::Cyan,
+                                                 MatchView::Colour::White};
 
 // A line of text from a column, cut at the width.
 void Put(int row, int column, const std::string& text, int width, attr_t attributes = A_NORMAL) {
@@ -72,7 +93,7 @@ attr_t ColourOf(std::optional<MatchView::Paint> p, bool colours) {
     return p && colours ? static_cast<attr_t>(COLOR_PAIR(PairOf(*p))) : A_NORMAL;
 }
 
-// The grid in a frame from that row down; fighters bold, the ground faint.
+// The grid in a frame from that row down; fighters bold, the ground faint, a hit reversed.
 void DrawGrid(const TopView& grid, int top, bool colours) {
     std::string frame = grid.Border();
     mvaddstr(top, 0, frame.c_str());
@@ -81,8 +102,10 @@ void DrawGrid(const TopView& grid, int top, bool colours) {
         for (int column = 0; column < grid.width(); ++column) {
             const TopView::Cell& cell = grid.at(column, row);
             bool fighter = cell.paint == MatchView::Paint::Ally || cell.paint == MatchView::Paint::Enemy;
-            attr_t a = ColourOf(cell.paint, colours) | (fighter ? A_BOLD : A_NORMAL) |
-                       (cell.paint == MatchView::Paint::Ground ? A_DIM : A_NORMAL);
+            attr_t a = ColourOf(cell.hit ? MatchView::Paint::Hit : cell.paint, colours) |
+                       (fighter ? A_BOLD : A_NORMAL) |
+                       (cell.paint == MatchView::Paint::Ground ? A_DIM : A_NORMAL) |
+                       (cell.hit ? A_REVERSE : A_NORMAL);
             attron(a);
             addch(static_cast<chtype>(static_cast<unsigned char>(cell.glyph)));
             attroff(a);
@@ -95,6 +118,7 @@ void DrawGrid(const TopView& grid, int top, bool colours) {
 struct PanelLine {
     std::string text;
     std::optional<MatchView::Paint> paint;
+    attr_t attributes = A_NORMAL;
 };
 
 }  // namespace
@@ -123,6 +147,8 @@ std::unique_ptr<LiveScreen> LiveScreen::Open(std::string& why) {
     keypad(stdscr, TRUE);
     curs_set(0);
     set_escdelay(25);
+    std::fputs(kFocusReportsOn, stdout);
+    std::fflush(stdout);
     if (has_colors()) {
         start_color();
         use_default_colors();
@@ -130,6 +156,8 @@ std::unique_ptr<LiveScreen> LiveScreen::Open(std::string& why) {
             auto paint = static_cast<MatchView::Paint>(i);
             init_pair(static_cast<short>(PairOf(paint)), static_cast<short>(MatchView::ColourOf(paint)), -1);
         }
+        for (MatchView::Colour c : kMiniMapColours)
+            init_pair(static_cast<short>(MiniMapPair(c)), static_cast<short>(c), -1);
         terminal->colours = true;
     }
     return std::unique_ptr<LiveScreen>(new LiveScreen(std::move(terminal)));
@@ -138,6 +166,9 @@ std::unique_ptr<LiveScreen> LiveScreen::Open(std::string& why) {
 LiveScreen::LiveScreen(std::unique_ptr<Terminal> terminal) : terminal_(std::move(terminal)) {}
 
 LiveScreen::~LiveScreen() {
+    std::signal(SIGTSTP, SIG_DFL);
+    std::fputs(kFocusReportsOff, stdout);
+    std::fflush(stdout);
     endwin();
     delscreen(terminal_->screen);
 }
@@ -149,8 +180,25 @@ void LiveScreen::Play(const Game& game) {
     auto seconds = [start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
+    panel_ = &game.panel;
+    read_ = game.read;
+    std::signal(SIGTSTP, OnStop);
     bool running = true;
     while (running && game.playing()) {
+        if (stopAsked) {
+            // Paused while stopped: the game hears it as a phone's app going to the background and back.
+            stopAsked = 0;
+            world.RaiseApplicationPause(true);
+            endwin();
+            std::signal(SIGTSTP, SIG_DFL);
+            std::raise(SIGTSTP);
+            std::signal(SIGTSTP, OnStop);
+            std::fputs(kFocusReportsOn, stdout);
+            std::fflush(stdout);
+            refresh();
+            world.RaiseApplicationPause(false);
+            pacer.Restart();
+        }
         float dt = game.fast ? game.frameTime() : pacer.Wait(game.frameTime());
         bool handled = false;
         for (const std::string& line : ReadKeys(world, seconds())) {
@@ -171,23 +219,61 @@ void LiveScreen::Play(const Game& game) {
             keys_.Apply(sticks::StickKit::Of(world), seconds());
         }
         world.Step(dt);
-        engine::WorldScope scope(world);
-        std::optional<MatchView> view = MatchView::Read(world);
-        inBattle_ = view.has_value();
-        Draw(world, view);
+        Redraw(world);
     }
+}
+
+void LiveScreen::Redraw(engine::World& world) {
+    engine::WorldScope scope(world);
+    ScreenModel model = read_ ? read_() : ScreenModel::Read(world);
+    inBattle_ = model.battle.has_value();
+    if (!inBattle_) aiming_.reset();
+    Draw(world, model);
+}
+
+LiveScreen::Focus LiveScreen::FocusReport(const std::vector<int>& keys) {
+    if (keys.size() != 3 || keys[0] != kEscape || keys[1] != '[') return Focus::None;
+    return keys[2] == 'I' ? Focus::In : keys[2] == 'O' ? Focus::Out : Focus::None;
 }
 
 std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) {
     std::vector<std::string> lines;
-    for (int key = getch(); key != ERR; key = getch()) {
+    std::vector<int> keys;
+    for (int key = getch(); key != ERR; key = getch()) keys.push_back(key);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        int key = keys[i];
         if (key == KEY_RESIZE) continue;
+        // A focus report comes as three keys in one read; a lone Esc is the key.
+        if (key == kEscape && i + 2 < keys.size()) {
+            const Focus focus = FocusReport({keys[i], keys[i + 1], keys[i + 2]});
+            if (focus != Focus::None) {
+                world.RaiseApplicationFocus(focus == Focus::In);
+                i += 2;
+                continue;
+            }
+        }
+        if (key == KEY_PPAGE || key == KEY_NPAGE) {
+            int height = 0, width = 0;
+            getmaxyx(stdscr, height, width);
+            (void)width;
+            const int page = std::max(1, height / 2);
+            panel_->scroll = std::max(0, panel_->scroll + (key == KEY_PPAGE ? -page : page));
+            continue;
+        }
         if (!typing_) {
-            if (key == '\n' || key == '\r' || key == KEY_ENTER || key == ':') {
+            if (aiming_ && (key == '\n' || key == '\r' || key == KEY_ENTER || key == '0' + aiming_->key)) {
+                engine::Input::Of(world).Release();
+                aiming_.reset();
+                message_.clear();
+            } else if (key == '\n' || key == '\r' || key == KEY_ENTER || key == ':') {
                 typing_ = "";
             } else if (key == kEscape) {
+                if (aiming_) engine::Input::Of(world).Release();
+                aiming_.reset();
                 output_.clear();
                 message_.clear();
+                panel_->all = false;
+                panel_->scroll = 0;
             } else if (inBattle_) {
                 GameKey(world, key, now);
             }
@@ -208,58 +294,99 @@ std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) 
 }
 
 void LiveScreen::GameKey(engine::World& world, int key, double now) {
+    if (aiming_) {
+        for (const auto& [curses, way] : kAimKeys)
+            if (key == curses) {
+                aiming_->direction = way;
+                engine::WorldScope scope(world);
+                ItemKeys::Aim(world, *aiming_);
+                return;
+            }
+    }
     for (const auto& [curses, ours] : kArrowKeys)
         if (key == curses) key = ours;
     if (keys_.Key(key, now)) return;
-    if (key >= '1' && key <= '9') message_ = PressItemButton(world, key - '0');
+    if (key >= '1' && key <= '0' + TerminalScreen::kItemKeys) ItemKey(world, key - '0');
 }
 
-std::string LiveScreen::PressItemButton(engine::World& world, int number) {
+// The press goes now and the release a frame later, unless the item aims: then it stays held at the aim.
+void LiveScreen::ItemKey(engine::World& world, int number) {
     engine::WorldScope scope(world);
-    TerminalScreen screen = TerminalScreen::Draw(world);
-    int seen = 0;
-    for (const TerminalScreen::Widget& w : screen.widgets()) {
-        if (!IsItemButton(w) || !w.onScreen || ++seen != number) continue;
-        engine::Input& input = engine::Input::Of(world);
-        input.Press(w.center);
-        input.Release();
-        return "";
+    ItemKeys::Use use{number, std::nullopt};
+    message_ = ItemKeys::Begin(world, use);
+    if (!message_.empty()) return;
+    world.Step(0);
+    if (ItemKeys::Aiming(world)) {
+        ItemKeys::Aim(world, use);
+        aiming_ = use;
+        message_ = kAimingHint;
+        return;
     }
-    std::string why = "No item button " + std::to_string(number) + " on the screen.";
-    world.console().Log("Terminal: " + why);
-    return why;
+    engine::Input::Of(world).Release();
 }
 
-void LiveScreen::Draw(engine::World& world, const std::optional<MatchView>& view) {
+void LiveScreen::Draw(engine::World& world, const ScreenModel& model) {
     erase();
     int height = 0, width = 0;
     getmaxyx(stdscr, height, width);
     int body = height - 1;
     bool colours = terminal_->colours;
+    const std::optional<MatchView>& view = model.battle;
 
     std::vector<PanelLine> panel;
     for (const std::string& line : Lines(output_)) panel.push_back({line, std::nullopt});
     if (!output_.empty()) panel.push_back({"-- Esc closes --", std::nullopt});
     int panelRow = 0, panelColumn = 0;
+    std::vector<PanelLine> legend;
     if (view) {
         Put(0, 0, view->map + "  " + kHint, width, A_BOLD);
         // Beside the map when the terminal is wide enough, else under it.
-        bool side = width >= kWidthForSide;
+        const bool side = width >= kWidthForSide;
+        const bool dialog =
+            std::any_of(model.screen.lines().begin(), model.screen.lines().end(),
+                        [](const TerminalScreen::Line& l) { return l.part == TerminalScreen::Part::Dialog; });
+        const int share = dialog ? kNarrowMapShareWithDialog : kNarrowMapShare;
         TopView grid = TopView::Draw(*view, side ? width - kSideWidth - 2 : width - 2,
-                                     side ? body - 3 : std::max(1, body * 2 / 3 - 3));
+                                     side ? body - 6 : std::max(1, body * share / 3 - 3));
         DrawGrid(grid, 1, colours);
+        int legendRow = grid.height() + 3;
+        for (const std::string& line : grid.GlyphLegend(static_cast<size_t>(side ? grid.width() + 2 : width)))
+            if (side && legendRow < body)
+                Put(legendRow++, 0, line, grid.width() + 2, A_DIM);
+            else if (!side)
+                legend.push_back({line, std::nullopt, A_DIM});
+        // The minimap in the grid's top right corner, as the phone draws it.
+        if (std::optional<MiniMap> mini = MiniMap::Read(world, width)) {
+            const std::vector<std::string> lines = mini->Lines();
+            const int left = std::max(1, grid.width() + 2 - mini->columns - 2);
+            for (size_t i = 0; i < lines.size() && static_cast<int>(i) + 1 < body; ++i)
+                Put(1 + static_cast<int>(i), left, lines[i], width - left, A_DIM);
+            for (const MiniMap::Cell& c : mini->cells) {
+                const attr_t a = colours && c.colour != MatchView::Colour::Default
+                                     ? static_cast<attr_t>(COLOR_PAIR(MiniMapPair(c.colour)))
+                                     : A_NORMAL;
+                Put(2 + c.row, left + 1 + c.column, std::string(1, c.glyph), 1, a | A_BOLD);
+            }
+        }
         panelRow = side ? 1 : grid.height() + 3;
         panelColumn = side ? grid.width() + 3 : 0;
         for (const std::string& line : view->hud) panel.push_back({line, std::nullopt});
-        std::vector<std::string> legend = TopView::Legend(*view);
-        for (size_t i = 0; i < legend.size(); ++i)
-            panel.push_back({legend[i], view->PaintOf(view->fighters[i])});
+        std::vector<std::string> fighters = TopView::Legend(*view);
+        for (size_t i = 0; i < fighters.size(); ++i)
+            panel.push_back({fighters[i], view->PaintOf(view->fighters[i])});
     }
-    for (const std::string& line : Lines(TerminalScreen::Draw(world).text()))
-        panel.push_back({line, std::nullopt});
+    const int rows = body - panelRow - static_cast<int>(panel.size()) - static_cast<int>(legend.size());
+    std::vector<PanelLine> fitted;
+    for (const ScreenModel::Line& line : model.Fit(std::max(rows, 1), *panel_))
+        fitted.push_back({line.text, std::nullopt,
+                          line.part == TerminalScreen::Part::Dialog && line.pressable ? A_BOLD : A_NORMAL});
+    // The dialog and the heads-up screen first: they are what the player acts on.
+    panel.insert(panel.begin(), fitted.begin(), fitted.end());
+    panel.insert(panel.end(), legend.begin(), legend.end());
     for (const PanelLine& line : panel) {
         if (panelRow >= body) break;
-        Put(panelRow++, panelColumn, line.text, width - panelColumn, ColourOf(line.paint, colours));
+        Put(panelRow++, panelColumn, line.text, width - panelColumn,
+            ColourOf(line.paint, colours) | line.attributes);
     }
 
     if (typing_)

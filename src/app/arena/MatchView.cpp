@@ -6,8 +6,12 @@
 
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/JoystickController.h"
+#include "combat/items/ItemBombController.h"
+#include "combat/items/ItemRocketController.h"
 #include "match/controller/MatchController.h"
 #include "match/screens/UIMatchController.h"
+#include "match/training/TrainingController.h"
+#include "match/training/TrainingTargetController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
@@ -25,23 +29,31 @@ struct NameRule {
     std::string_view text;
 };
 // clang-format off
-constexpr std::array<NameRule, 3> kNameRules{{
+constexpr std::array<NameRule, 9> kNameRules{{
     {MatchView::Paint::Bullet, NameRule::Where::Starts, "Bullet_"},
+    {MatchView::Paint::Health, NameRule::Where::Starts, "Item_Health_Show"},
+    {MatchView::Paint::Shield, NameRule::Where::Starts, "Item_Shield_Show"},
+    {MatchView::Paint::Magnet, NameRule::Where::Starts, "Item_Magnet_Show"},
+    {MatchView::Paint::BombPickup, NameRule::Where::Starts, "Item_Bomb_Show"},
+    {MatchView::Paint::RocketPickup, NameRule::Where::Starts, "Item_Rocket_Show"},
     {MatchView::Paint::Item, NameRule::Where::Contains, "_Show"},
     {MatchView::Paint::Coin, NameRule::Where::Starts, "GoldDrop"},
+    {MatchView::Paint::AimMark, NameRule::Where::Starts, "ItemMarkInMap"},
 }};
 // clang-format on
 
 struct Look {
     char glyph;
     MatchView::Colour colour;
+    const char* meaning;
 };
-#define MATCH_VIEW_PAINT_LOOK(name, glyph, colour) {glyph, MatchView::Colour::colour},
+#define MATCH_VIEW_PAINT_LOOK(name, glyph, colour, meaning) {glyph, MatchView::Colour::colour, meaning},
 constexpr Look kLooks[] = {MATCH_VIEW_PAINTS(MATCH_VIEW_PAINT_LOOK)};
 #undef MATCH_VIEW_PAINT_LOOK
 
 // Fighters other than the own one, in the scene's order.
-constexpr std::string_view kFighterGlyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+// Capitals only: the small letters mark pickups.
+constexpr std::string_view kFighterGlyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Around things when there is no ground to frame them.
 constexpr float kMargin = 1;
 
@@ -110,8 +122,34 @@ void ReadFighters(engine::World& world, MatchView& view) {
         engine::Vector3 p = c->transform()->position();
         f.x = p.x;
         f.z = p.z;
+        f.id = c->gameObject()->GetInstanceID();
         if (f.mine) view.ownTeam = f.team;
         view.fighters.push_back(f);
+    }
+}
+
+void ReadThrown(engine::World& world, MatchView& view) {
+    const auto add = [&view](const engine::Component* c) {
+        if (c->gameObject()->IsPendingDestroy()) return;
+        engine::Vector3 p = c->transform()->position();
+        view.marks.push_back({MatchView::Paint::Thrown, p.x, p.z});
+    };
+    for (const ItemBombController* bomb : world.FindObjectsOfType<ItemBombController>()) add(bomb);
+    for (const ItemRocketController* rocket : world.FindObjectsOfType<ItemRocketController>()) add(rocket);
+}
+
+// The training's locations shown now, and its standing targets.
+void ReadTraining(engine::World& world, MatchView& view) {
+    if (const TrainingController* training = TrainingController::Find())
+        for (const engine::Ref<engine::GameObject>& location : training->targetLocations)
+            if (location && location->activeInHierarchy())
+                if (auto* box = location->GetComponent<engine::Collider>())
+                    view.locations.push_back(AreaOf(*box));
+    for (const TrainingTargetController* t : world.FindObjectsOfType<TrainingTargetController>()) {
+        if (t->gameObject()->IsPendingDestroy() || t->currentHealth <= 0) continue;
+        engine::Vector3 p = t->transform()->position();
+        view.targets.push_back({t->gameObject()->name(), p.x, p.z, t->currentHealth, t->maxHealth,
+                                t->gameObject()->GetInstanceID()});
     }
 }
 
@@ -142,6 +180,10 @@ MatchView::Colour MatchView::ColourOf(Paint p) {
     return kLooks[static_cast<size_t>(p)].colour;
 }
 
+const char* MatchView::MeaningOf(Paint p) {
+    return kLooks[static_cast<size_t>(p)].meaning;
+}
+
 std::optional<MatchView> MatchView::Read(engine::World& world) {
     if (!world.FindObjectOfType<JoystickController>()) return std::nullopt;
     MatchView view;
@@ -149,6 +191,8 @@ std::optional<MatchView> MatchView::Read(engine::World& world) {
     SceneWalk walk(view);
     for (engine::GameObject* root : world.rootObjects()) walk.Visit(root);
     ReadFighters(world, view);
+    ReadThrown(world, view);
+    ReadTraining(world, view);
     ReadHud(world, view);
 
     std::optional<Area> area = walk.ground;
@@ -168,7 +212,13 @@ std::optional<MatchView> MatchView::Read(engine::World& world) {
 }
 
 MatchView::Paint MatchView::PaintOf(const Fighter& f) const {
+    if (f.dead) return Paint::Dead;
     return ownTeam && f.team == *ownTeam ? Paint::Ally : Paint::Enemy;
+}
+
+std::string MatchView::TeamName(const Fighter& f) const {
+    if (ownTeam && f.team == *ownTeam) return "your team";
+    return "team " + std::to_string(f.team);
 }
 
 std::string MatchView::LoadMap(engine::World& world, const std::string& mapId) {

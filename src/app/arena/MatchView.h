@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,31 +12,43 @@ class World;
 namespace arena {
 
 // The battle scene as seen from above, read from its objects: the ground, the obstacles (colliders on the
-// layer "Environment"), every fighter with its record, and the bullets, item pickups and gold coins, found by
-// the names their templates give them ("Bullet_*", "*_Show", "GoldDrop").
-// What a thing on the map is, its glyph in the top view (a fighter shows its own letter) and its colour.
-// Later ones are drawn over earlier ones.
+// layer "Environment"), every fighter with its record, the training's locations and targets, and the bullets,
+// item pickups by kind, gold coins, thrown items in flight and the aim mark of an item.
+// What a thing on the map is, its glyph in the top view (a living fighter shows its own letter), its colour
+// and what the legend calls it. Later ones are drawn over earlier ones.
 // clang-format off
 #define MATCH_VIEW_PAINTS(X) \
-    X(Ground, '.', Default) \
-    X(Obstacle, '#', White) \
-    X(Coin, '$', Yellow) \
-    X(Item, '+', Cyan) \
-    X(Bullet, '*', Yellow) \
-    X(Ally, '@', Green) \
-    X(Enemy, 'A', Red)
+    X(Ground, '.', Default, "ground") \
+    X(Obstacle, '#', White, "wall") \
+    X(Location, '=', Cyan, "location to reach") \
+    X(Coin, '$', Yellow, "gold") \
+    X(Health, 'h', Green, "health pickup") \
+    X(Shield, 's', Cyan, "shield pickup") \
+    X(Magnet, 'm', Cyan, "magnet pickup") \
+    X(BombPickup, 'b', Yellow, "bomb pickup") \
+    X(RocketPickup, 'r', Yellow, "rocket pickup") \
+    X(Item, '?', Cyan, "item pickup") \
+    X(Target, '&', Red, "target") \
+    X(Bullet, '*', Yellow, "bullet") \
+    X(Thrown, 'o', Red, "bomb or rocket in flight") \
+    X(AimMark, '^', Red, "where the item goes") \
+    X(Dead, 'x', Default, "fighter down") \
+    X(Ally, '@', Green, "you, your team") \
+    X(Enemy, 'A', Red, "enemy") \
+    X(Hit, '!', Red, "hit")
 // clang-format on
 
 class MatchView {
 public:
-#define MATCH_VIEW_PAINT_ENUM(name, glyph, colour) name,
+#define MATCH_VIEW_PAINT_ENUM(name, glyph, colour, meaning) name,
     enum class Paint { MATCH_VIEW_PAINTS(MATCH_VIEW_PAINT_ENUM) };
 #undef MATCH_VIEW_PAINT_ENUM
     // The terminal's colour numbers; Default is the terminal's own.
     enum class Colour : short { Default = -1, Red = 1, Green = 2, Yellow = 3, Cyan = 6, White = 7 };
     static char GlyphOf(Paint p);
     static Colour ColourOf(Paint p);
-#define MATCH_VIEW_PAINT_COUNT(name, glyph, colour) +1
+    static const char* MeaningOf(Paint p);
+#define MATCH_VIEW_PAINT_COUNT(name, glyph, colour, meaning) +1
     static constexpr int kPaints = 0 MATCH_VIEW_PAINTS(MATCH_VIEW_PAINT_COUNT);
 #undef MATCH_VIEW_PAINT_COUNT
 
@@ -46,7 +59,7 @@ public:
     };
 
     struct Fighter {
-        char glyph = '?';  // '@' for the own fighter, letters for the others in the scene's order
+        char glyph = '?';  // '@' for the own fighter, capitals for the others in the scene's order
         std::string name;
         int team = 0;
         float health = 0;
@@ -55,6 +68,7 @@ public:
         bool mine = false;
         bool dead = false;  // dead or waiting to respawn
         float x = 0, z = 0;
+        int64_t id = 0;  // the object's instance id
     };
 
     struct Mark {
@@ -62,18 +76,32 @@ public:
         float x = 0, z = 0;
     };
 
+    // A training target: where it stands, its health, and whether it is the one to shoot now.
+    struct Target {
+        std::string name;
+        float x = 0, z = 0;
+        float health = 0, maxHealth = 0;
+        int64_t id = 0;
+    };
+
     std::string map;              // the scene's name
     Area area;                    // what the view shows: the ground, else everything in it
     std::vector<Area> obstacles;  // in the scene's order
     std::vector<Fighter> fighters;
     std::vector<Mark> marks;
-    std::vector<std::string> hud;  // texts of the match the scene gives, one a line
-    std::optional<int> ownTeam;    // the own fighter's, once it is in the match
+    std::vector<Area> locations;        // the training's locations shown now
+    std::vector<Target> targets;        // the training's targets shown now
+    std::vector<int64_t> hits;          // ids of the fighters and targets hit a moment ago (HitWatch)
+    std::vector<std::string> hitTexts;  // "Target_1 -25", one a hit
+    std::vector<std::string> hud;       // texts of the match the scene gives, one a line
+    std::optional<int> ownTeam;         // the own fighter's, once it is in the match
 
     // The battle scene loaded in the world; none outside one (no touch sticks in the scene).
     static std::optional<MatchView> Read(engine::World& world);
-    // The paint a fighter takes: the own fighter's team (the minimap's rule), else enemy.
+    // The paint a fighter takes: down, else the own fighter's team (the minimap's rule), else enemy.
     Paint PaintOf(const Fighter& f) const;
+    // "team 1", or "your team" for the own fighter's.
+    std::string TeamName(const Fighter& f) const;
 
     // Loads the map scene of that id at the end of the frame; "" when it will load, else why not.
     static std::string LoadMap(engine::World& world, const std::string& mapId);

@@ -28,13 +28,28 @@ TopView TopView::Draw(const MatchView& view, int columns, int rows) {
     t.height_ = CellsFor(d, t.cellWidth_ * kCellAspect, rows);
     t.cells_.assign(static_cast<size_t>(t.width_ * t.height_), Cell{MatchView::GlyphOf(Paint::Ground)});
 
+    const auto hit = [&view](int64_t id) {
+        return std::find(view.hits.begin(), view.hits.end(), id) != view.hits.end();
+    };
     for (const MatchView::Area& o : view.obstacles) t.Cover(o, Paint::Obstacle);
-    for (Paint p : {Paint::Coin, Paint::Item, Paint::Bullet})
+    for (const MatchView::Area& l : view.locations) t.Cover(l, Paint::Location);
+    // Marks in the order of their paints, so a bullet shows over the coin it passes.
+    for (int p = 0; p < MatchView::kPaints; ++p) {
+        const auto paint = static_cast<Paint>(p);
         for (const MatchView::Mark& m : view.marks)
-            if (m.paint == p) t.Put(m.x, m.z, {MatchView::GlyphOf(p), p});
-    for (bool mine : {false, true})
-        for (const MatchView::Fighter& f : view.fighters)
-            if (f.mine == mine) t.Put(f.x, f.z, {f.glyph, view.PaintOf(f)});
+            if (m.paint == paint) t.Put(m.x, m.z, {MatchView::GlyphOf(paint), paint});
+        if (paint == Paint::Target)
+            for (const MatchView::Target& target : view.targets)
+                t.Put(target.x, target.z, {MatchView::GlyphOf(paint), paint, hit(target.id)});
+    }
+    // The fallen under the living, the own fighter on top.
+    for (int order = 0; order < 3; ++order)
+        for (const MatchView::Fighter& f : view.fighters) {
+            if ((order == 0) != f.dead || (order == 2) != (f.mine && !f.dead)) continue;
+            const Paint paint = view.PaintOf(f);
+            const char glyph = f.dead ? MatchView::GlyphOf(Paint::Dead) : f.glyph;
+            t.Put(f.x, f.z, {glyph, paint, hit(f.id) && !f.dead});
+        }
     return t;
 }
 
@@ -68,13 +83,44 @@ std::string TopView::Row(int row) const {
     return s;
 }
 
+std::vector<MatchView::Paint> TopView::PaintsInUse() const {
+    std::vector<bool> used(MatchView::kPaints, false);
+    for (const Cell& c : cells_) {
+        used[static_cast<size_t>(c.paint)] = true;
+        if (c.hit) used[static_cast<size_t>(Paint::Hit)] = true;
+    }
+    std::vector<Paint> paints;
+    for (int p = 0; p < MatchView::kPaints; ++p)
+        if (used[static_cast<size_t>(p)]) paints.push_back(static_cast<Paint>(p));
+    return paints;
+}
+
+std::vector<std::string> TopView::GlyphLegend(size_t width) const {
+    std::vector<std::string> lines;
+    std::string line;
+    for (Paint p : PaintsInUse()) {
+        if (p == Paint::Ground) continue;
+        std::string entry =
+            std::string(1, p == Paint::Enemy ? 'A' : MatchView::GlyphOf(p)) + " " + MatchView::MeaningOf(p);
+        if (p == Paint::Enemy) entry = "A-Z " + std::string(MatchView::MeaningOf(p));
+        if (p == Paint::Hit) entry = std::string(MatchView::MeaningOf(p)) + " (flashes)";
+        if (!line.empty() && line.size() + entry.size() + 2 > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : "  ") + entry;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 std::vector<std::string> TopView::Legend(const MatchView& view) {
     std::vector<std::string> lines;
     for (const MatchView::Fighter& f : view.fighters) {
         std::ostringstream line;
-        line << f.glyph << " " << f.name << "  team " << f.team << "  health "
-             << static_cast<int>(std::lround(f.health)) << "/" << static_cast<int>(std::lround(f.maxHealth))
-             << "  kills " << f.kills;
+        line << f.glyph << " " << f.name << "  " << view.TeamName(f) << "  health "
+             << static_cast<int>(std::lround(std::max(f.health, 0.0f))) << "/"
+             << static_cast<int>(std::lround(f.maxHealth)) << "  kills " << f.kills;
         if (f.mine) line << "  (you)";
         if (f.dead) line << "  (down)";
         lines.push_back(line.str());
@@ -90,7 +136,13 @@ std::string TopView::PlainText(const MatchView& view, int columns, int rows) {
     text += frame;
     for (int row = 0; row < grid.height(); ++row) text += "|" + grid.Row(row) + "|\n";
     text += frame;
+    for (const std::string& line : grid.GlyphLegend(kPlainLegendWidth)) text += line + "\n";
     for (const std::string& line : Legend(view)) text += line + "\n";
+    for (const MatchView::Target& target : view.targets)
+        text += std::string(1, MatchView::GlyphOf(Paint::Target)) + " " + target.name + "  health " +
+                std::to_string(static_cast<int>(std::lround(std::max(target.health, 0.0f)))) + "/" +
+                std::to_string(static_cast<int>(std::lround(target.maxHealth))) + "\n";
+    for (const std::string& hit : view.hitTexts) text += "hit: " + hit + "\n";
     return text;
 }
 

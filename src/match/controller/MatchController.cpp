@@ -248,8 +248,11 @@ void MatchController::OwnFighterEntersMatch() {
 }
 
 CharacterControllerInMatch* MatchController::CreateAIPlayer(bool isOnline) {
+    std::vector<std::string> names;
+    for (const auto& fighter : ListPlayer)
+        if (fighter && fighter->data) names.push_back(fighter->data->Name);
     std::shared_ptr<CharacterDataController::CharacterDataInMatch> record =
-        CharacterDataController::Instance()->GetCharacterDataForAI();
+        CharacterDataController::Instance()->GetCharacterDataForAI(names);
     record->Team = GetTeam();
     const engine::Vector3 at = RandomSpawnPoint();
     engine::GameObject* go = nullptr;

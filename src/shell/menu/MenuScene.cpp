@@ -12,6 +12,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LanguageSwitch.h"
+#include "platform/localization/LocalizedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/MethodCall.h"
@@ -368,7 +369,11 @@ void RegisterTutorialOverlays(engine::Resources& resources) {
         resources.RegisterTemplate(name, [name](World& w) {
             GameObject* root = UiBuild::OverlayCanvas(w, name, kTutorialSortingOrder);
             GameObject* main = UiBuild::Node(w, "Main", root, {400, 120});
-            UiBuild::Label(w, "Hint", main, {400, 120}, {}, name, 28);
+            // The hint's text is the term of its id; the id stays when a language lacks it.
+            UiBuild::Label(w, "Hint", main, {400, 120}, {}, name, 28)
+                ->gameObject()
+                ->AddComponent<localization::LocalizedText>()
+                ->set_term(name);
             return root;
         });
     }

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "app/arena/HitWatch.h"
 #include "app/arena/MatchView.h"
 #include "app/arena/TopView.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/JoystickController.h"
+#include "match/training/TrainingTargetController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/MapLayout.h"
@@ -73,20 +75,64 @@ TEST_F(TopViewTest, ABattleSceneIsDrawnAsTextNorthUpWithTheFightersOverEverythin
     EXPECT_EQ(view->obstacles.size(), 1u);
     ASSERT_EQ(view->fighters.size(), 2u);
     EXPECT_EQ(view->PaintOf(view->fighters[0]), Paint::Ally);
-    EXPECT_EQ(view->PaintOf(view->fighters[1]), Paint::Enemy);
+    EXPECT_EQ(view->PaintOf(view->fighters[1]), Paint::Dead);
 
-    // One column per unit, one row per two.
+    // One column per unit, one row per two; the legend names every glyph the grid shows.
     EXPECT_EQ(TopView::PlainText(*view, 20, 5),
               "==  (top view, north up) ==\n"
               "+--------------------+\n"
               "|..@...............$.|\n"
               "|....................|\n"
               "|.............*##....|\n"
-              "|....+...............|\n"
-              "|..........A.........|\n"
+              "|....h...............|\n"
+              "|..........x.........|\n"
               "+--------------------+\n"
-              "@ Tom  team 1  health 150/200  kills 2  (you)\n"
+              "# wall  $ gold  h health pickup  * bullet  x fighter down  @ you, your team\n"
+              "@ Tom  your team  health 150/200  kills 2  (you)\n"
               "A Bot  team 2  health 200/200  kills 0  (down)\n");
+}
+
+TEST_F(TopViewTest, TrainingTargetsShowWithTheirHealthAndAHitFlashesForAMomentWithItsDamage) {
+    BattleScene();
+    Fighter("Tom", 1, -7.5f, 4, true)->data->CurrentHealth = 100;
+    auto* bot = Fighter("Bot", 2, 0.5f, -4, false);
+    bot->data->CurrentHealth = 80;
+    engine::GameObject* target = Thing("AttackTarget_1", 5.5f, 4);
+    auto* t = target->AddComponent<TrainingTargetController>();
+    Step();
+    t->currentHealth = 100;
+    t->maxHealth = 100;
+
+    arena::HitWatch hits;
+    MatchView first = *MatchView::Read(world());
+    hits.Mark(first, 10);
+    ASSERT_EQ(first.targets.size(), 1u);
+    EXPECT_TRUE(first.hits.empty());
+
+    t->currentHealth = 75;
+    bot->data->CurrentHealth = -5;  // below 0 after the killing blow: the screen says 0
+    MatchView hit = *MatchView::Read(world());
+    hits.Mark(hit, 10.5f);
+    EXPECT_EQ(hit.hitTexts, (std::vector<std::string>{"Bot -80", "AttackTarget_1 -25"}));
+    TopView grid = TopView::Draw(hit, 20, 5);
+    EXPECT_EQ(grid.at(15, 0).paint, Paint::Target);
+    EXPECT_TRUE(grid.at(15, 0).hit);
+    EXPECT_EQ(grid.at(15, 0).glyph, '&');
+    EXPECT_TRUE(grid.at(10, 4).hit) << "the bot";
+    const std::string text = TopView::PlainText(hit, 20, 5);
+    EXPECT_NE(text.find("# wall  & target  @ you, your team  A-Z enemy  hit (flashes)\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("& AttackTarget_1  health 75/100"), std::string::npos) << text;
+    EXPECT_NE(text.find("A Bot  team 2  health 0/"), std::string::npos) << text;
+    EXPECT_NE(text.find("hit: AttackTarget_1 -25"), std::string::npos) << text;
+
+    // A second later the flash is over; a target at 0 leaves the view.
+    MatchView later = *MatchView::Read(world());
+    hits.Mark(later, 10.5f + arena::HitWatch::kShowSeconds);
+    EXPECT_TRUE(later.hits.empty());
+    EXPECT_FALSE(TopView::Draw(later, 20, 5).at(15, 0).hit);
+    t->currentHealth = 0;
+    EXPECT_TRUE(MatchView::Read(world())->targets.empty());
 }
 
 TEST_F(TopViewTest, TheGridFitsTheGivenSizeAndKeepsTheMapsShape) {

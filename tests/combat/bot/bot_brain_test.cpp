@@ -200,8 +200,8 @@ TEST_F(BotBrainTest, TheWeaponSwitchTakesTheMeleeWeaponNearAndTheGunFarThenLocks
 }
 
 TEST_F(BotBrainTest, AGunBotWalksToAPathGraphPointNearItsTargetAndAMeleeBotAtIt) {
-    Fighter* bot = Add("Bot_01", 2, {0, 0, -20});
-    Fighter* enemy = Still("Enemy", 1, {10, 0, -28});
+    Fighter* bot = Add("Bot_01", 2, {0, 0, -5});
+    Fighter* enemy = Still("Enemy", 1, {8, 0, -15});
     Brain* brain = Hunter(bot);
     RunFor(1.6f);
     ASSERT_EQ(brain->target.get(), enemy->gameObject());
@@ -215,7 +215,7 @@ TEST_F(BotBrainTest, AGunBotWalksToAPathGraphPointNearItsTargetAndAMeleeBotAtIt)
     // Walking starts at 2 s, at the record's speed over ten: 0.7 units a second.
     const float before = Vector3::Distance(bot->transform()->position(), goal);
     RunFor(0.3f);
-    EXPECT_LT(Vector3::Distance(bot->transform()->position(), {0, 0, -20}), 0.01f);
+    EXPECT_LT(Vector3::Distance(bot->transform()->position(), {0, 0, -5}), 0.01f);
     RunFor(0.6f);  // 2.5 s
     EXPECT_EQ(bot->action, Actions::Run);
     EXPECT_FLOAT_EQ(brain->navMeshAgent->speed, 0.7f);
@@ -227,7 +227,7 @@ TEST_F(BotBrainTest, AGunBotWalksToAPathGraphPointNearItsTargetAndAMeleeBotAtIt)
     // With the melee weapon the goal is the target itself.
     bot->SetWeapon(WeaponTypes::SecondWeapon);
     brain->GetGoToPosition();
-    EXPECT_EQ(brain->goToPosition, (Vector3{10, bot->transform()->position().y, -28}));
+    EXPECT_EQ(brain->goToPosition, (Vector3{8, bot->transform()->position().y, -15}));
 }
 
 TEST_F(BotBrainTest, WithNoEnemyTheBotRoamsBetweenSpawnPointsOnceTheMatchHasStarted) {

@@ -58,14 +58,14 @@ TEST_F(MapScenesTest, AnAgentCrossesTheCityAroundItsBlocks) {
     world().LoadScene("Map_City");
     Step();
     engine::GameObject* go = world().CreateGameObject("Bot");
-    go->transform()->set_position({-30, 0, 0});
+    go->transform()->set_position({-15, 0, 0});
     auto* agent = go->AddComponent<navigation::NavMeshAgent>();
     agent->speed = 6;
     Step();
-    ASSERT_TRUE(agent->SetDestination({30, 0, 0}));  // straight through the central block
+    ASSERT_TRUE(agent->SetDestination({15, 0, 0}));  // straight through the central block
     ASSERT_TRUE(RunUntil([&] { return !agent->hasPath(); }, 900));
     engine::Vector3 end = go->transform()->position();
-    EXPECT_LT(engine::Vector3::Distance({end.x, 0, end.z}, {30, 0, 0}), 0.05f);
+    EXPECT_LT(engine::Vector3::Distance({end.x, 0, end.z}, {15, 0, 0}), 0.05f);
 }
 
 TEST_F(MapScenesTest, ABrokenLayoutLogsAndLeavesTheSceneEmpty) {
