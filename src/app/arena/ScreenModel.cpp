@@ -14,7 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 namespace arena {
 
