@@ -16,14 +16,14 @@ RELEASE_TYPE = $(if $(DEBUG),RelWithDebInfo,Release)
 
 build-release: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=$(RELEASE_TYPE) -DARENA_TESTS=OFF >/dev/null
-	@cmake --build build/release -j $(JOBS) --target arena arena-rooms
+	@cmake --build build/release -j $(JOBS) --target arena arena-rooms arena-backend
 	@[ -e compile_commands.json ] || ln -sfn build/release/compile_commands.json compile_commands.json
 
 # The player's data folder defaults to $XDG_DATA_HOME/arena, else ~/.local/share/arena (--data-dir DIR picks another).
 play: build-release
 	./build/release/src/app/arena/arena $(ARGS)
 
-# The executable in $(PREFIX)/bin and the shipped data in $(PREFIX)/share/arena, where it finds them.
+# The executables (arena, arena-rooms, arena-backend) in $(PREFIX)/bin and the shipped data in $(PREFIX)/share/arena, where it finds them.
 install: build-release
 	@cmake --install build/release --prefix "$(PREFIX)"
 
@@ -65,7 +65,9 @@ format-check: deps
 bench: deps
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DARENA_TESTS=OFF -DARENA_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/*_bench; do $$b; done
+	@url=$$(./scripts/postgres-cluster start build/bench/postgres) || { echo "bench: PostgreSQL did not start"; exit 1; }; \
+	  status=0; for b in build/bench/bench/*_bench; do ARENA_BENCH_POSTGRES_URL=$$url $$b || status=1; done; \
+	  ./scripts/postgres-cluster stop build/bench/postgres; exit $$status
 
 # Sizes of the build trees, their largest programs and the peak memory of their links (--clean: a timed make test first).
 build-report:

@@ -6,7 +6,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${installed}")
 endif()
-foreach(f bin/arena share/arena/title-data share/arena/resources share/arena/bundles)
+foreach(f bin/arena bin/arena-rooms bin/arena-backend share/arena/title-data share/arena/resources share/arena/bundles)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "the install has no ${f}")
   endif()

@@ -32,6 +32,7 @@
 #include "match/screens/MatchScreenResources.h"
 #include "match/screens/WeaponSelectionDialog.h"
 #include "match/setup/MatchSetupDialogs.h"
+#include "platform/backend/HttpTransport.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/geoip/GeoIp.h"
@@ -131,30 +132,37 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     for (const std::string& e : combatTemplates) world_->console().Error("Combat templates: " + e);
     if (!fighters) world_->console().Error("Resources: the fighter templates did not load");
 
-    const std::filesystem::path database = options_.database.empty()
-                                               ? world_->dataDir() / backend::Settings::kDatabaseFileName
-                                               : options_.database;
-    backend::Service::Opened opened = OpenBackend(database, world_->dataDir());
     engine::WorldScope scope(*world_);
     engine::Console& log = world_->console();
-    if (!opened.keptAside.empty()) {
-        // The damaged save is kept for the player; the game goes on with a new one, and says so.
-        log.Warning("Backend service: " + opened.error);
-        TellAtStart("The saved data is damaged: it was kept as " + opened.keptAside +
-                    " and a new save begins.");
-        opened = OpenBackend(database, world_->dataDir());
-    }
-    if (!opened.service) {
-        TellAtStart("The saved data cannot be used: " + opened.error);
-        log.Error("Backend service: " + opened.error);
-        startProblems_.push_back("the game backend could not be opened: " + opened.error +
-                                 "; playing without it");
+    if (!options_.backend.empty()) {
+        // Every player's progress on one server; a server that is down shows at login.
+        remote_ = std::make_unique<backend::HttpTransport>(options_.backend);
+        log.Log("Backend: the server at " + options_.backend);
+        UseBackend(*world_, *remote_);
     } else {
-        for (const std::string& key : opened.seed.loaded)
-            log.Log("Backend service: title data seeded: " + key);
-        for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
-        service_ = std::move(opened.service);
-        UseBackend(*world_, *service_);
+        const std::filesystem::path database = options_.database.empty()
+                                                   ? world_->dataDir() / backend::Settings::kDatabaseFileName
+                                                   : options_.database;
+        backend::Service::Opened opened = OpenBackend(database, world_->dataDir());
+        if (!opened.keptAside.empty()) {
+            // The damaged save is kept for the player; the game goes on with a new one, and says so.
+            log.Warning("Backend service: " + opened.error);
+            TellAtStart("The saved data is damaged: it was kept as " + opened.keptAside +
+                        " and a new save begins.");
+            opened = OpenBackend(database, world_->dataDir());
+        }
+        if (!opened.service) {
+            TellAtStart("The saved data cannot be used: " + opened.error);
+            log.Error("Backend service: " + opened.error);
+            startProblems_.push_back("the game backend could not be opened: " + opened.error +
+                                     "; playing without it");
+        } else {
+            for (const std::string& key : opened.seed.loaded)
+                log.Log("Backend service: title data seeded: " + key);
+            for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
+            service_ = std::move(opened.service);
+            UseBackend(*world_, *service_);
+        }
     }
     if (std::string error; !realtime::InstallClient(*world_, options_.rooms, error)) {
         log.Error("Realtime: " + error);

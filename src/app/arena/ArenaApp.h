@@ -33,6 +33,8 @@ struct AppOptions {
     std::filesystem::path database;
     // The `arena-rooms` server as HOST:PORT; empty: a room service of this process.
     std::string rooms;
+    // The `arena-backend` server as http://HOST:PORT; empty: the backend of this process, on `database`.
+    std::string backend;
     // Full screen with colours on the terminal instead of the plain screen (LiveScreen::Wanted).
     bool liveView = false;
 };
@@ -101,6 +103,7 @@ private:
     CommandTable commands_;
     // Declared before the world: the world's client talks to it until the world is gone.
     std::unique_ptr<backend::Service> service_;
+    std::unique_ptr<backend::Transport> remote_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<std::ofstream> logFile_;
     // What went wrong while the game was put together (no backend, no room server), told when it runs.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -27,6 +28,7 @@ constexpr EnvironmentVariable kEnvironment[] = {
      "the shipped data (title data, resources, bundles); default: the install's share/arena, else the source "
      "tree's data/"},
     {"ARENA_RESOURCES_DIR", "the shipped resource lists; default: ARENA_INSTALL_DIR/resources"},
+    {"ARENA_BACKEND_URL", "the arena-backend server (http://HOST:PORT) when --backend is not given"},
     {"ARENA_PROBE_URL", "the address the connection probe asks every few seconds; unset: no probe"},
     {"ARENA_GEOIP_URL", "the JSON geolocation address of the player's country; unset: the device's region"},
     {"http_proxy, https_proxy, no_proxy", "proxies for web requests (loopback never goes through one)"},
@@ -60,6 +62,9 @@ void AddOptions(CLI::App& cli, CommandLineOptions& o) {
     cli.add_option("--scene", o.app.startScene, "the scene to start in (default: Login)");
     cli.add_option("--rooms", o.app.rooms,
                    "the arena-rooms server as HOST:PORT (default: rooms of this process)");
+    cli.add_option("--backend", o.app.backend,
+                   "the arena-backend server as http://HOST:PORT (default: $ARENA_BACKEND_URL, else the "
+                   "backend of this process)");
     cli.add_flag("--reseed", o.reseed,
                  "load every title-data file of the install into the backend, then exit");
 }
@@ -92,6 +97,14 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             return 1;
         }
         return Reseed(folder / backend::Settings::kDatabaseFileName, out, err);
+    }
+    if (o.app.backend.empty()) {
+        if (const char* url = std::getenv("ARENA_BACKEND_URL"); url) o.app.backend = url;
+    }
+    if (!o.app.backend.empty() && !o.app.backend.starts_with("http://") &&
+        !o.app.backend.starts_with("https://")) {
+        err << "arena: --backend " << o.app.backend << ": give the server as http://HOST:PORT\n";
+        return 2;
     }
     o.app.dataDir = o.dataDir;
     o.app.script = o.script;

@@ -247,6 +247,7 @@ std::optional<Client::Fault> Client::TakeFault(const std::string& kind) {
 
 void Client::Send(const std::string& kind, json body, AnswerCallback onAnswer) {
     Pending pending;
+    pending.id = nextId_++;
     pending.request = Request{kind, session_->ticket, Body(std::move(body))};
     pending.fault = TakeFault(kind);
     pending.onAnswer = std::move(onAnswer);
@@ -264,29 +265,34 @@ void Client::Pump() {
         Pending pending = std::move(outbox_.front());
         outbox_.pop_front();
         const std::optional<Fault>& fault = pending.fault;
-        if (!fault || fault->reachesService) pending.answer = transport_.Call(pending.request);
-        pending.answerAt = now;
-        if (fault) {
-            switch (fault->kind) {
-                case Fault::Kind::Fail:
-                    pending.answer = Answer::Failure(fault->error, fault->errorMessage);
-                    break;
-                case Fault::Kind::NoResult:
-                    pending.answer = Answer::Success("");
-                    break;
-                case Fault::Kind::Late:
-                    pending.answerAt = now + std::max(0.0f, fault->seconds);
-                    break;
-                case Fault::Kind::OutOfOrder:
-                    break;
-                case Fault::Kind::Never:
-                    continue;
+        const bool lost = fault && fault->kind == Fault::Kind::Never;
+        if (!fault || fault->reachesService) {
+            Transport::Done done;
+            if (!lost) {
+                done = [arrivals = arrivals_, id = pending.id](Answer answer) {
+                    arrivals->insert_or_assign(id, std::move(answer));
+                };
+            } else {
+                done = [](Answer) {};
             }
+            transport_.Send(world_, pending.request, settings_, std::move(done));
+        } else if (!lost) {
+            Arrive(pending, Answer{}, now);
         }
+        if (lost) continue;
         inbox_.push_back(std::move(pending));
     }
 
-    while (!inbox_.empty() && inbox_.front().answerAt <= now + kTimeEpsilon) {
+    // Answers that came back, to their requests (the inbox is in id order).
+    for (auto& [id, answer] : *arrivals_) {
+        const auto it =
+            std::lower_bound(inbox_.begin(), inbox_.end(), id,
+                             [](const Pending& p, std::uint64_t wanted) { return p.id < wanted; });
+        if (it != inbox_.end() && it->id == id && !it->answered) Arrive(*it, std::move(answer), now);
+    }
+    arrivals_->clear();
+
+    while (!inbox_.empty() && inbox_.front().answered && inbox_.front().answerAt <= now + kTimeEpsilon) {
         Pending pending = std::move(inbox_.front());
         inbox_.pop_front();
         if (pending.fault && pending.fault->kind == Fault::Kind::OutOfOrder) {
@@ -307,6 +313,27 @@ void Client::Pump() {
         } else {
             ++it;
         }
+    }
+}
+
+void Client::Arrive(Pending& pending, Answer answer, double now) {
+    pending.answered = true;
+    pending.answer = std::move(answer);
+    pending.answerAt = now;
+    if (!pending.fault) return;
+    switch (pending.fault->kind) {
+        case Fault::Kind::Fail:
+            pending.answer = Answer::Failure(pending.fault->error, pending.fault->errorMessage);
+            break;
+        case Fault::Kind::NoResult:
+            pending.answer = Answer::Success("");
+            break;
+        case Fault::Kind::Late:
+            pending.answerAt = now + std::max(0.0f, pending.fault->seconds);
+            break;
+        case Fault::Kind::OutOfOrder:
+        case Fault::Kind::Never:
+            break;
     }
 }
 

@@ -30,10 +30,12 @@ namespace backend {
 // The game's SDK for the backend: one per world (device), over a Transport that several worlds may share.
 //
 // Every request is answered on the world's main thread, in the completions pass of a later frame, never
-// inside the call. Requests reach the service in the order they were sent, each once its latency
-// (ClientSettings::latency) has passed, and their answers come back in that order, unless the fault plan
-// says otherwise. A request is handed to the service in the frame it falls due, after the frame's updates;
-// the session ticket it carries is the one the client held when it was sent.
+// inside the call. A transport that answers at once (the in-process service) is asked in the frame the
+// request falls due; a network transport answers a frame or more later, and no request blocks a frame.
+// Requests reach the service in the order they were sent, each once its latency (ClientSettings::latency) has
+// passed, and their answers come back in that order, unless the fault plan says otherwise. A request is
+// handed to the service in the frame it falls due, after the frame's updates; the session ticket it carries
+// is the one the client held when it was sent.
 //
 // Results: a callback gets nullopt when the answer carried no result object. An answer that cannot be read
 // goes to the error callback with InvalidAnswer. Callbacks left empty are skipped.
@@ -154,15 +156,19 @@ private:
         std::string playerId;
     };
     struct Pending {
+        std::uint64_t id = 0;  // in send order
         Request request;
         std::optional<Fault> fault;
         AnswerCallback onAnswer;
         std::int64_t sentFrame = 0;
         double arrival = 0;  // real time it reaches the service
+        bool answered = false;
         Answer answer;
         double answerAt = 0;
         double holdUntil = 0;
     };
+    // Answers that the transport has handed back, by request id, until the next Pump takes them.
+    using Arrivals = std::map<std::uint64_t, Answer>;
 
     template <class T, class Parse>
     void SendTyped(const std::string& kind, nlohmann::json body, Parse parse, ResultCallback<T> onResult,
@@ -172,6 +178,8 @@ private:
                ErrorCallback onError);
     std::optional<Fault> TakeFault(const std::string& kind);
     void Pump();
+    // The answer has come back: the fault plan applies to it now.
+    void Arrive(Pending& pending, Answer answer, double now);
     void Deliver(Pending& pending);
 
     engine::World& world_;
@@ -180,8 +188,10 @@ private:
     std::shared_ptr<Session> session_;
     std::map<std::string, Fault> faults_;
     std::deque<Pending> outbox_;  // on the way to the service, in send order
-    std::deque<Pending> inbox_;   // carried out, answers on the way back, in send order
-    std::vector<Pending> held_;   // out-of-order answers waiting for the next answer
+    std::deque<Pending> inbox_;   // handed to the transport, answers on the way back, in send order
+    std::shared_ptr<Arrivals> arrivals_ = std::make_shared<Arrivals>();
+    std::uint64_t nextId_ = 1;
+    std::vector<Pending> held_;  // out-of-order answers waiting for the next answer
 };
 
 }  // namespace backend

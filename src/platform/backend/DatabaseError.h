@@ -5,10 +5,16 @@
 
 namespace backend {
 
-// A failed SQLite call. Thrown inside the backend only; Service turns it into an InternalError answer.
+// A failed database call. Thrown inside the backend only; Service turns it into an InternalError answer,
+// or runs the request again when `retryable` (another process's transaction got in the way).
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const std::string& message) : std::runtime_error(message) {}
+    explicit DatabaseError(const std::string& message, bool retryable = false)
+        : std::runtime_error(message), retryable_(retryable) {}
+    bool retryable() const { return retryable_; }
+
+private:
+    bool retryable_;
 };
 
 }  // namespace backend

@@ -31,6 +31,7 @@ namespace backend {
     X(ReceiptAlreadyUsed, "the store purchase was granted before")                   \
     X(SegmentNotFound, "no such player segment")                                     \
     X(InternalError, "the database failed; nothing was changed")                     \
+    X(TooManyRequests, "more requests than the server's rate limit allows")          \
     /* Answered by the client itself. */                                             \
     X(InvalidAnswer, "the answer could not be read")                                 \
     X(ServiceUnavailable, "the request did not reach the service")

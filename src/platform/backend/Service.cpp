@@ -18,6 +18,7 @@
 #include "platform/backend/TimeText.h"
 #include "platform/backend/TitleDataFolder.h"
 #include "platform/backend/Transaction.h"
+#include "platform/crypto/Signature.h"
 
 namespace backend {
 
@@ -27,6 +28,10 @@ namespace {
 
 constexpr const char* kAllPlayers = "All Players";
 constexpr int kTicketBytes = 32;
+// Runs of one request whose transaction met another process's write; each settles within milliseconds.
+constexpr int kTransactionAttempts = 8;
+// How stale a live session's use may be in the database; another process ends it this much early at most.
+constexpr std::int64_t kSessionStoreSeconds = 60;
 
 [[noreturn]] void Refuse(std::string_view code, const std::string& message) {
     throw RequestError(code, message);
@@ -77,16 +82,18 @@ Service::Opened Service::Open(Settings settings) {
     try {
         Transaction transaction(*service->db_, true);
         if (const auto version = service->store_->SchemaVersion(); version > Store::kSchemaVersion) {
-            opened.error =
-                "the database " + service->settings_.databasePath + " was written by a newer version " +
-                "of the game (layout " + std::to_string(version) + ", this one knows up to " +
-                std::to_string(Store::kSchemaVersion) + "); it was left as it is. Update the game.";
+            opened.error = "the database " + Database::Describe(service->settings_.databasePath) +
+                           " was written by a newer version " + "of the game (layout " +
+                           std::to_string(version) + ", this one knows up to " +
+                           std::to_string(Store::kSchemaVersion) +
+                           "); it was left as it is. Update the game.";
             return opened;
         }
         service->store_->CreateSchema();
         transaction.Commit();
     } catch (const std::exception& e) {
-        opened.error = "cannot create the tables of " + service->settings_.databasePath + ": " + e.what();
+        opened.error = "cannot create the tables of " + Database::Describe(service->settings_.databasePath) +
+                       ": " + e.what();
         return opened;
     }
     if (!service->settings_.titleDataFolder.empty()) opened.seed = service->Seed(false);
@@ -138,34 +145,65 @@ Answer Service::Call(const Request& request) {
         unreadable = e;
     }
     std::lock_guard lock(lock_);
-    try {
-        Caller caller;
-        if (!kind->second.login) {
-            auto account = sessions_.Take(request.sessionTicket, CurrentTime());
-            if (!account) {
-                return Answer::Failure(std::string(errors::NotLoggedIn),
-                                       "not logged in: no valid session ticket (a ticket ends after " +
-                                           std::to_string(settings_.sessionIdleSeconds) +
-                                           " s without use; log in again)");
+    // On a database that other processes share, a transaction that met another's write runs again.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Caller caller;
+            if (!kind->second.login) {
+                auto account = TakeSession(request.sessionTicket, CurrentTime());
+                if (!account) {
+                    return Answer::Failure(std::string(errors::NotLoggedIn),
+                                           "not logged in: no valid session ticket (a ticket ends after " +
+                                               std::to_string(settings_.sessionIdleSeconds) +
+                                               " s without use; log in again)");
+                }
+                caller.accountId = std::move(*account);
             }
-            caller.accountId = std::move(*account);
+            if (unreadable) throw *unreadable;
+            store_->BeginRequest();
+            Transaction transaction(*db_, kind->second.writes);
+            const json result = (this->*(kind->second.handler))(*params, caller);
+            if (!caller.newTicket.empty()) {
+                store_->OpenSession(TicketDigest(caller.newTicket), caller.newTicketAccount, CurrentTime(),
+                                    settings_.sessionIdleSeconds);
+            }
+            transaction.Commit();
+            store_->Committed();
+            if (!caller.newTicket.empty())
+                sessions_.Open(caller.newTicket, caller.newTicketAccount, CurrentTime());
+            return Answer::Success(Dump(result));
+        } catch (const RequestError& e) {
+            return Answer::Failure(e.code(), e.what());
+        } catch (const DatabaseError& e) {
+            if (e.retryable() && attempt < kTransactionAttempts) continue;
+            return Answer::Failure(std::string(errors::InternalError), std::string("database: ") + e.what());
+        } catch (const std::exception& e) {
+            return Answer::Failure(std::string(errors::InternalError), e.what());
         }
-        if (unreadable) throw *unreadable;
-        store_->BeginRequest();
-        Transaction transaction(*db_, kind->second.writes);
-        const json result = (this->*(kind->second.handler))(*params, caller);
-        transaction.Commit();
-        store_->Committed();
-        if (!caller.newTicket.empty())
-            sessions_.Open(caller.newTicket, caller.newTicketAccount, CurrentTime());
-        return Answer::Success(Dump(result));
-    } catch (const RequestError& e) {
-        return Answer::Failure(e.code(), e.what());
-    } catch (const DatabaseError& e) {
-        return Answer::Failure(std::string(errors::InternalError), std::string("database: ") + e.what());
-    } catch (const std::exception& e) {
-        return Answer::Failure(std::string(errors::InternalError), e.what());
     }
+}
+
+std::string Service::TicketDigest(const std::string& ticket) {
+    return crypto::Signature::Sha256Hex(ticket);
+}
+
+std::optional<std::string> Service::TakeSession(const std::string& ticket, std::int64_t now) {
+    if (ticket.empty()) return std::nullopt;
+    if (auto account = sessions_.Take(ticket, now)) {
+        // Other processes read its use from the database, so it is written there now and then.
+        if (sessions_.StoreDue(ticket, now, kSessionStoreSeconds)) {
+            Transaction transaction(*db_, true);
+            store_->TakeSession(TicketDigest(ticket), now, settings_.sessionIdleSeconds);
+            transaction.Commit();
+        }
+        return account;
+    }
+    // Not seen here: another process may have issued it.
+    Transaction transaction(*db_, true);
+    auto account = store_->TakeSession(TicketDigest(ticket), now, settings_.sessionIdleSeconds);
+    transaction.Commit();
+    if (account) sessions_.Open(ticket, *account, now);
+    return account;
 }
 
 // Administration.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,9 +22,10 @@ class Params;
 class RandomId;
 class Store;
 
-// The in-process game backend over SQLite. It belongs to no world: several worlds may share one. Call is
-// synchronous; a lock served in arrival order guards it, as it does the administration functions. A body is
-// read before the lock is taken, so a large one holds up no one else.
+// The game backend over SQLite, or over PostgreSQL for several processes serving one game (Database). It
+// belongs to no world: several worlds may share one. Call is synchronous; a lock served in arrival order
+// guards it, as it does the administration functions. A body is read before the lock is taken, so a large one
+// holds up no one else.
 //
 // Requests (body fields; "?" marks optional ones) and the objects they answer. Times are ISO-8601 UTC texts
 // ("2026-12-29T04:06:47Z"), display names "" when never set. Every kind but the two logins needs the ticket.
@@ -122,6 +124,10 @@ private:
     // Writes the store's catalogue from the stored title data of the packs; inside a transaction.
     void PutStoreCatalog();
     std::int64_t CurrentTime() const;
+
+    static std::string TicketDigest(const std::string& ticket);
+    // The account of a live ticket, issued by this process or by another on the same database.
+    std::optional<std::string> TakeSession(const std::string& ticket, std::int64_t now);
 
     void CheckTitle(const Params& params) const;
     static void CheckOwn(const Params& params, const Caller& caller);

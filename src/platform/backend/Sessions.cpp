@@ -8,7 +8,7 @@ void Sessions::Open(const std::string& ticket, const std::string& account, std::
         byUse_.erase(found->second);
         byTicket_.erase(found);
     }
-    byUse_.push_back({ticket, account, now});
+    byUse_.push_back({ticket, account, now, now});
     byTicket_[ticket] = std::prev(byUse_.end());
 }
 
@@ -19,6 +19,13 @@ std::optional<std::string> Sessions::Take(const std::string& ticket, std::int64_
     found->second->lastUse = now;
     byUse_.splice(byUse_.end(), byUse_, found->second);
     return found->second->account;
+}
+
+bool Sessions::StoreDue(const std::string& ticket, std::int64_t now, std::int64_t every) {
+    const auto found = byTicket_.find(ticket);
+    if (found == byTicket_.end() || now - found->second->stored < every) return false;
+    found->second->stored = now;
+    return true;
 }
 
 void Sessions::DropExpired(std::int64_t now) {

@@ -28,7 +28,8 @@ struct Settings {
     // The file name under the player's data folder (ARENA_DATA_DIR) that the app uses.
     static constexpr const char* kDatabaseFileName = "backend.sqlite3";
 
-    // ":memory:" or a file path; missing folders are created.
+    // ":memory:", a file path or "sqlite:PATH" (missing folders are created), or a PostgreSQL address
+    // ("postgresql://USER@HOST:PORT/NAME") that several service processes share.
     std::string databasePath = ":memory:";
     // Folder of "<key>.json" files seeded into title data; empty: no seeding.
     std::string titleDataFolder;

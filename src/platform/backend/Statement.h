@@ -5,16 +5,15 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/backend/PreparedStatement.h"
 
 namespace backend {
 
 // A cached prepared statement of a Database, borrowed for one use: reset and unbound when this goes away.
-// Values are bound by parameter, never pasted into SQL. Failures throw DatabaseError.
+// Values are bound by parameter ("?" in the SQL text), never pasted into SQL. Failures throw DatabaseError.
 class Statement {
 public:
-    Statement(sqlite3* db, sqlite3_stmt* statement);
+    explicit Statement(PreparedStatement& prepared) : prepared_(&prepared) {}
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -38,12 +37,12 @@ public:
         return *this;
     }
 
-    bool Step();  // true when a row is ready
-    void Run();   // steps to the end
+    bool Step() { return prepared_->Step(); }  // true when a row is ready
+    void Run();                                // steps to the end
 
-    std::string Text(int column) const;  // NULL reads ""
-    std::int64_t Integer(int column) const;
-    bool IsNull(int column) const;
+    std::string Text(int column) const { return prepared_->Text(column); }  // NULL reads ""
+    std::int64_t Integer(int column) const { return prepared_->Integer(column); }
+    bool IsNull(int column) const { return prepared_->IsNull(column); }
 
 private:
     void BindNext(int index, std::string_view text) { Bind(index, text); }
@@ -52,11 +51,9 @@ private:
     void BindNext(int index, std::int64_t value) { Bind(index, value); }
     void BindNext(int index, int value) { Bind(index, static_cast<std::int64_t>(value)); }
     void BindNext(int index, const std::optional<std::string>& text) { Bind(index, text); }
-    void BindNext(int index, Borrowed text);
-    void Check(int code, const char* what) const;
+    void BindNext(int index, Borrowed text) { prepared_->BindText(index, text.text, false); }
 
-    sqlite3* db_;
-    sqlite3_stmt* statement_;
+    PreparedStatement* prepared_;
 };
 
 }  // namespace backend

@@ -12,21 +12,23 @@ namespace {
 
 using nlohmann::json;
 
+// The tables, for both engines: @INT@ is a 64-bit integer type, @ROWID@ the column that keeps the order of
+// insertion where it is read back (SQLite has its own rowid).
 constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, value @INT@ NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(
-    id TEXT PRIMARY KEY,
+    @ROWID@id TEXT PRIMARY KEY,
     custom_id TEXT UNIQUE,
     facebook_id TEXT UNIQUE,
     display_name TEXT UNIQUE,
-    created INTEGER NOT NULL,
-    last_login INTEGER NOT NULL);
+    created @INT@ NOT NULL,
+    last_login @INT@ NOT NULL);
 CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS player_data(
     account TEXT NOT NULL REFERENCES accounts(id),
     key TEXT NOT NULL,
     value TEXT NOT NULL,
-    updated INTEGER NOT NULL,
+    updated @INT@ NOT NULL,
     PRIMARY KEY(account, key));
 CREATE TABLE IF NOT EXISTS publisher_data(
     account TEXT NOT NULL REFERENCES accounts(id),
@@ -36,37 +38,55 @@ CREATE TABLE IF NOT EXISTS publisher_data(
 CREATE TABLE IF NOT EXISTS balances(
     account TEXT NOT NULL REFERENCES accounts(id),
     currency TEXT NOT NULL,
-    amount INTEGER NOT NULL CHECK(amount >= 0),
+    amount @INT@ NOT NULL CHECK(amount >= 0),
     PRIMARY KEY(account, currency));
 CREATE TABLE IF NOT EXISTS catalog_items(
-    catalog TEXT NOT NULL,
+    @ROWID@catalog TEXT NOT NULL,
     item_id TEXT NOT NULL,
     display_name TEXT NOT NULL,
     prices TEXT NOT NULL,
     grants TEXT NOT NULL,
     PRIMARY KEY(catalog, item_id));
 CREATE TABLE IF NOT EXISTS inventory(
-    instance_id TEXT PRIMARY KEY,
+    @ROWID@instance_id TEXT PRIMARY KEY,
     account TEXT NOT NULL REFERENCES accounts(id),
     catalog TEXT NOT NULL,
     item_id TEXT NOT NULL,
-    purchased INTEGER NOT NULL,
+    purchased @INT@ NOT NULL,
     currency TEXT NOT NULL,
-    price INTEGER NOT NULL);
+    price @INT@ NOT NULL);
 CREATE INDEX IF NOT EXISTS inventory_by_account ON inventory(account);
 CREATE TABLE IF NOT EXISTS statistics(
     account TEXT NOT NULL REFERENCES accounts(id),
     name TEXT NOT NULL,
-    value INTEGER NOT NULL,
-    reached INTEGER NOT NULL,
+    value @INT@ NOT NULL,
+    reached @INT@ NOT NULL,
     PRIMARY KEY(account, name));
 CREATE INDEX IF NOT EXISTS statistics_by_rank ON statistics(name, value DESC, reached, account);
 CREATE TABLE IF NOT EXISTS receipts(
     transaction_id TEXT PRIMARY KEY,
     account TEXT NOT NULL REFERENCES accounts(id),
     item_id TEXT NOT NULL,
-    redeemed INTEGER NOT NULL);
+    redeemed @INT@ NOT NULL);
+CREATE TABLE IF NOT EXISTS sessions(
+    ticket TEXT PRIMARY KEY,
+    account TEXT NOT NULL REFERENCES accounts(id),
+    last_use @INT@ NOT NULL);
+CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions(last_use);
 )sql";
+
+std::string SchemaFor(Database::Engine engine) {
+    const bool postgres = engine == Database::Engine::PostgreSQL;
+    std::string schema = kSchema;
+    const auto put = [&](const std::string& token, const std::string& text) {
+        for (auto at = schema.find(token); at != std::string::npos; at = schema.find(token, at + text.size()))
+            schema.replace(at, token.size(), text);
+    };
+    put("@INT@", postgres ? "BIGINT" : "INTEGER");
+    put("@ROWID@", postgres ? "rowid BIGSERIAL,\n    " : "");
+    // Two processes that start at once must not create the same table together.
+    return postgres ? "SELECT pg_advisory_xact_lock(7315046);" + schema : schema;
+}
 
 [[noreturn]] void Refuse(std::string_view code, const std::string& message) {
     throw RequestError(code, message);
@@ -127,14 +147,12 @@ void Store::CheckSize(const std::string& what, const std::string& text, std::siz
 }
 
 void Store::CreateSchema() {
-    db_.Execute(kSchema);
-    db_.Execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    db_.Execute(SchemaFor(db_.engine()).c_str());
+    db_.SetSchemaVersion(kSchemaVersion);
 }
 
 std::int64_t Store::SchemaVersion() {
-    auto version = db_.Prepare("PRAGMA user_version");
-    version.Step();
-    return version.Integer(0);
+    return db_.SchemaVersion();
 }
 
 // Accounts.
@@ -222,6 +240,26 @@ std::vector<PlayerProfile> Store::AllPlayers() {
         db_.Prepare("SELECT id, display_name, created, last_login FROM accounts ORDER BY created, rowid");
     while (rows.Step()) players.push_back({rows.Text(0), rows.Text(1), rows.Integer(2), rows.Integer(3)});
     return players;
+}
+
+// Sessions.
+
+void Store::OpenSession(const std::string& ticketDigest, const std::string& accountId, std::int64_t now,
+                        std::int64_t idleSeconds) {
+    db_.Prepare("DELETE FROM sessions WHERE last_use < ?").With(now - idleSeconds).Run();
+    db_.Prepare(
+           "INSERT INTO sessions(ticket, account, last_use) VALUES(?, ?, ?) "
+           "ON CONFLICT(ticket) DO UPDATE SET account = excluded.account, last_use = excluded.last_use")
+        .With(ticketDigest, accountId, now)
+        .Run();
+}
+
+std::optional<std::string> Store::TakeSession(const std::string& ticketDigest, std::int64_t now,
+                                              std::int64_t idleSeconds) {
+    auto row =
+        db_.Prepare("UPDATE sessions SET last_use = ? WHERE ticket = ? AND last_use >= ? RETURNING account");
+    if (!row.With(now, ticketDigest, now - idleSeconds).Step()) return std::nullopt;
+    return row.Text(0);
 }
 
 // Title data.
@@ -502,12 +540,13 @@ json Store::RedeemReceipt(const std::string& accountId, const std::string& catal
                               ? settings_.receiptVerifier(receipt, itemId, accountId)
                               : settings_.VerifyStoreReceipt(receipt, itemId, accountId);
     if (!verified.ok) Refuse(errors::InvalidReceipt, verified.error);
-    if (db_.Prepare("SELECT 1 FROM receipts WHERE transaction_id = ?").With(verified.id).Step()) {
-        Refuse(errors::ReceiptAlreadyUsed, "this store purchase was already granted");
-    }
-    db_.Prepare("INSERT INTO receipts(transaction_id, account, item_id, redeemed) VALUES(?, ?, ?, ?)")
+    // The key decides, not a read before: two processes redeeming one receipt at once grant it once.
+    db_.Prepare(
+           "INSERT INTO receipts(transaction_id, account, item_id, redeemed) VALUES(?, ?, ?, ?) "
+           "ON CONFLICT(transaction_id) DO NOTHING")
         .With(verified.id, accountId, itemId, now)
         .Run();
+    if (db_.Changes() == 0) Refuse(errors::ReceiptAlreadyUsed, "this store purchase was already granted");
     GrantCurrencies(accountId, *item);
     return AddInstance(accountId, *item, "", 0, now);
 }
@@ -533,7 +572,8 @@ json Store::Inventory(const std::string& accountId) {
 
 std::int64_t Store::NextSequence(const char* counter) {
     auto row = db_.Prepare(
-        "INSERT INTO counters(name, value) VALUES(?, 1) ON CONFLICT(name) DO UPDATE SET value = value + 1 "
+        "INSERT INTO counters(name, value) VALUES(?, 1) ON CONFLICT(name) DO UPDATE SET value = "
+        "counters.value + 1 "
         "RETURNING value");
     row.With(counter).Step();
     return row.Integer(0);
@@ -579,13 +619,14 @@ void Store::Committed() {
     moves_.clear();
 }
 
-const LeaderboardIndex& Store::Board(const std::string& name) {
-    auto version = db_.Prepare("PRAGMA data_version");
-    version.Step();
-    if (version.Integer(0) != dataVersion_) {
+const LeaderboardIndex* Store::Board(const std::string& name) {
+    const auto version = db_.DataVersion();
+    // Shared by processes that cannot tell each other's commits: the database's index orders every read.
+    if (!version) return nullptr;
+    if (*version != dataVersion_) {
         // Another connection has committed: its statistics may have moved.
         index_.Clear();
-        dataVersion_ = version.Integer(0);
+        dataVersion_ = *version;
     }
     if (!index_.Has(name)) {
         std::vector<LeaderboardIndex::Entry> entries;
@@ -594,13 +635,39 @@ const LeaderboardIndex& Store::Board(const std::string& name) {
         while (rows.Step()) entries.push_back({rows.Integer(0), rows.Integer(1), rows.Text(2)});
         index_.Load(name, entries);
     }
-    return index_;
+    return &index_;
+}
+
+std::vector<LeaderboardIndex::Entry> Store::Page(const std::string& name, std::int64_t start,
+                                                 std::int64_t count) {
+    if (const LeaderboardIndex* board = Board(name)) return board->Page(name, start, count);
+    std::vector<LeaderboardIndex::Entry> entries;
+    if (count <= 0) return entries;
+    auto rows = db_.Prepare(
+        "SELECT value, reached, account FROM statistics WHERE name = ? ORDER BY value DESC, reached "
+        "LIMIT ? OFFSET ?");
+    rows.With(name, count, start);
+    while (rows.Step()) entries.push_back({rows.Integer(0), rows.Integer(1), rows.Text(2)});
+    return entries;
+}
+
+std::int64_t Store::BoardSize(const std::string& name) {
+    if (const LeaderboardIndex* board = Board(name)) return board->Size(name);
+    auto row = db_.Prepare("SELECT COUNT(*) FROM statistics WHERE name = ?");
+    return row.With(name).Step() ? row.Integer(0) : 0;
+}
+
+std::int64_t Store::PlaceOf(const std::string& name, std::int64_t value, std::int64_t reached) {
+    if (const LeaderboardIndex* board = Board(name)) return board->PlaceOf(name, value, reached);
+    auto row = db_.Prepare(
+        "SELECT COUNT(*) FROM statistics WHERE name = ? AND (value > ? OR (value = ? AND reached < ?))");
+    return row.With(name, value, value, reached).Step() ? row.Integer(0) : 0;
 }
 
 json Store::RankedEntries(const std::string& name, std::int64_t start, std::int64_t count) {
     json entries = json::array();
     std::int64_t position = start;
-    for (const auto& entry : Board(name).Page(name, start, count)) {
+    for (const auto& entry : Page(name, start, count)) {
         auto account = db_.Prepare("SELECT display_name FROM accounts WHERE id = ?");
         account.With(entry.account).Step();
         entries.push_back({{"Position", position++},
@@ -618,13 +685,12 @@ json Store::Leaderboard(const std::string& name, std::int64_t start, std::int64_
 json Store::LeaderboardAround(const std::string& accountId, const std::string& name, std::int64_t count) {
     const Account account = RequireAccount(accountId);
     count = std::min<std::int64_t>(count, settings_.maxLeaderboardResults);
-    const LeaderboardIndex& board = Board(name);
-    const std::int64_t ranked = board.Size(name);
+    const std::int64_t ranked = BoardSize(name);
 
     std::int64_t position = ranked;  // unranked: after all others
     auto own = db_.Prepare("SELECT value, reached FROM statistics WHERE account = ? AND name = ?");
     const bool isRanked = own.With(accountId, name).Step();
-    if (isRanked) position = board.PlaceOf(name, own.Integer(0), own.Integer(1));
+    if (isRanked) position = PlaceOf(name, own.Integer(0), own.Integer(1));
     const std::int64_t size = isRanked ? ranked : ranked + 1;
     const std::int64_t start = std::max<std::int64_t>(0, std::min(position - count / 2, size - count));
 

@@ -15,9 +15,9 @@
 
 namespace backend {
 
-// The service's tables and rules, over SQLite. The caller holds a Transaction around every use; a rule that
-// refuses a change throws RequestError, so the caller's rollback undoes whatever the request had written.
-// Read answers are built here as the JSON of the request boundary.
+// The service's tables and rules, over SQLite or PostgreSQL (Database). The caller holds a Transaction around
+// every use; a rule that refuses a change throws RequestError, so the caller's rollback undoes whatever the
+// request had written. Read answers are built here as the JSON of the request boundary.
 class Store {
 public:
     struct Account {
@@ -61,6 +61,14 @@ public:
     // The name is taken when another account has exactly this name.
     void SetDisplayName(const std::string& accountId, const std::string& name);
     std::vector<PlayerProfile> AllPlayers();
+
+    // Sessions, by the digest of their ticket (the ticket itself is never stored), so that every process
+    // on one database accepts a ticket that any of them issued. Opening one drops those ended before.
+    void OpenSession(const std::string& ticketDigest, const std::string& accountId, std::int64_t now,
+                     std::int64_t idleSeconds);
+    // The account of a session used within `idleSeconds`; its use is moved to `now`.
+    std::optional<std::string> TakeSession(const std::string& ticketDigest, std::int64_t now,
+                                           std::int64_t idleSeconds);
 
     // Title data: {key: text}.
     nlohmann::json TitleData(const std::optional<std::vector<std::string>>& keys);
@@ -128,8 +136,13 @@ private:
                                const std::string& currency, std::int64_t price, std::int64_t now);
     std::int64_t NextSequence(const char* counter);
     nlohmann::json RankedEntries(const std::string& name, std::int64_t start, std::int64_t count);
-    // The index with the board of `name` loaded and current.
-    const LeaderboardIndex& Board(const std::string& name);
+    // The index with the board of `name` loaded and current; none when the database is shared with other
+    // processes, and then the places are read from its index of the statistics table.
+    const LeaderboardIndex* Board(const std::string& name);
+    std::vector<LeaderboardIndex::Entry> Page(const std::string& name, std::int64_t start,
+                                              std::int64_t count);
+    std::int64_t BoardSize(const std::string& name);
+    std::int64_t PlaceOf(const std::string& name, std::int64_t value, std::int64_t reached);
 
     struct Move {
         std::string name;
@@ -142,7 +155,7 @@ private:
     RandomId& random_;
     LeaderboardIndex index_;
     std::vector<Move> moves_;        // this request's statistic changes, for the index once committed
-    std::int64_t dataVersion_ = -1;  // SQLite's count of other connections' commits, when last looked
+    std::int64_t dataVersion_ = -1;  // the database's count of other connections' commits, when last looked
 };
 
 }  // namespace backend

@@ -3,20 +3,20 @@
 namespace backend {
 
 Transaction::Transaction(Database& db, bool write) : db_(db) {
-    db_.Execute(write ? "BEGIN IMMEDIATE" : "BEGIN");
+    db_.Begin(write);
 }
 
 Transaction::~Transaction() {
     if (!open_) return;
     try {
-        db_.Execute("ROLLBACK");
+        db_.Rollback();
     } catch (...) {
-        // SQLite has already rolled back after the failure that brought us here.
+        // The database has already rolled back after the failure that brought us here.
     }
 }
 
 void Transaction::Commit() {
-    db_.Execute("COMMIT");
+    db_.Commit();
     open_ = false;
 }
 

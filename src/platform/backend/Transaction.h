@@ -4,10 +4,11 @@
 
 namespace backend {
 
-// One SQLite transaction: rolled back when it goes away uncommitted (a refused request, an exception).
+// One database transaction: rolled back when it goes away uncommitted (a refused request, an exception).
 class Transaction {
 public:
-    // A write transaction takes the write lock at once, so two processes never both read then write.
+    // A write transaction never acts on a read that another process's write has overtaken
+    // (Database::Begin).
     Transaction(Database& db, bool write);
     ~Transaction();
     Transaction(const Transaction&) = delete;

@@ -1,5 +1,10 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -11,6 +16,7 @@
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/ui/ConfirmAlertDialog.h"
+#include "platform/backend/HttpTransport.h"
 #include "platform/social/SocialNetwork.h"
 #include "support/BackendFixture.h"
 
@@ -123,6 +129,33 @@ TEST_F(LoginTest, AFailedLoginShowsTheConnectAlertWhoseYesReturnsToLogin) {
     EXPECT_FALSE(master);
     // The backend client and its lists live on.
     EXPECT_TRUE(BackendManager::Find());
+}
+
+// A loopback port that nothing listens on: bound for a moment, then let go.
+int ClosedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(LoginTest, ABackendServerThatIsDownShowsTheConnectAlertAtLogin) {
+    backend::HttpTransport down("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    UseBackend(world(), down);
+    manager().Login(Note("ok"), Note("fail"), BackendManager::LoginType::CustomID);
+    // Refused on loopback at once; the deadline only bounds a machine under load.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!OpenAlert() && std::chrono::steady_clock::now() < deadline) Step();
+    ASSERT_NE(OpenAlert(), nullptr);
+    EXPECT_EQ(calls, std::vector<std::string>{"fail"});
+    EXPECT_TRUE(log().Contains(
+        "Backend: Login fail: ServiceUnavailable: cannot reach the backend at http://127.0.0.1:"));
+    UseBackend(world(), transport());
 }
 
 TEST_F(LoginTest, ASocialLoginWithALoggedInSdkGoesStraightToTheBackend) {
