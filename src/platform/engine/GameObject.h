@@ -91,6 +91,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    c->steps_ = Component::StepsOf<T>();
     AttachComponent(std::move(c));
     return raw;
 }
