@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const backend::Answer login =
         transport.Call({"LoginWithCustomID", "", R"({"CustomId":"fuzz-device","CreateAccount":true})"});
     if (!login.ok) std::abort();
-    const std::string ticket = nlohmann::json::parse(login.result).at("SessionTicket").get<std::string>();
+    const std::string ticket = login.Result()->at("SessionTicket").get<std::string>();
 
     const backend::Answer answer =
         transport.Call({std::string(input.substr(0, split)), ticket, std::string(input.substr(split + 1))});
     if (answer.ok) {
-        const auto result = nlohmann::json::parse(answer.result, nullptr, false);
-        if (!result.is_object()) std::abort();
+        const auto result = answer.Result();
+        if (!result || !result->is_object()) std::abort();
     } else if (answer.error.empty()) {
         std::abort();
     }

@@ -39,10 +39,6 @@ const json& DataOf(const Params& params) {
     return data ? *data : empty;
 }
 
-std::string Dump(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 // The answer to adding or subtracting currency; `change` is signed.
 json CurrencyChange(const std::string& accountId, const std::string& currency, std::int64_t change,
                     std::int64_t balance) {
@@ -152,12 +148,12 @@ Answer Service::Call(const Request& request) {
         if (unreadable) throw *unreadable;
         store_->BeginRequest();
         Transaction transaction(*db_, kind->second.writes);
-        const json result = (this->*(kind->second.handler))(*params, caller);
+        json result = (this->*(kind->second.handler))(*params, caller);
         transaction.Commit();
         store_->Committed();
         if (!caller.newTicket.empty())
             sessions_.Open(caller.newTicket, caller.newTicketAccount, CurrentTime());
-        return Answer::Success(Dump(result));
+        return Answer::Success(Body(std::move(result)));
     } catch (const RequestError& e) {
         return Answer::Failure(e.code(), e.what());
     } catch (const DatabaseError& e) {
