@@ -6,13 +6,16 @@ FORMAT_FILES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' | 
 # How long `make fuzz` runs each fuzz target.
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build-release build-test build-clang fuzz bench deps clean install format format-check
+.PHONY: build-report play test build-release build-test build-clang fuzz bench deps clean install format format-check
 
 deps:
 	@./scripts/install-deps
 
+# The game without debug information; DEBUG=1 keeps it for a debugger.
+RELEASE_TYPE = $(if $(DEBUG),RelWithDebInfo,Release)
+
 build-release: deps
-	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARENA_TESTS=OFF >/dev/null
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=$(RELEASE_TYPE) -DARENA_TESTS=OFF >/dev/null
 	@cmake --build build/release -j $(JOBS) --target arena arena-rooms
 	@[ -e compile_commands.json ] || ln -sfn build/release/compile_commands.json compile_commands.json
 
@@ -27,21 +30,22 @@ install: build-release
 # Warnings are errors here and in CI; the link lets an editor's language server find the compile commands.
 build-test: deps
 	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARENA_SANITIZE=ON -DARENA_TESTS=ON \
-	  -DARENA_WERROR=ON >/dev/null
+	  -DARENA_WERROR=ON -DARENA_SHARED_LIBS=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 	@ln -sfn build/test/compile_commands.json compile_commands.json
 
-# The same tests built with clang, plus the fuzz targets, each run over its seeds.
+# Everything built again with clang, for its warnings, plus the fuzz targets; `make test` runs the fuzz targets
+# over their seeds, and the whole suite a second time only with FULL=1.
 build-clang: deps
 	@cmake -S . -B build/clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DARENA_FUZZ=ON \
-	  -DARENA_TESTS=ON -DARENA_WERROR=ON >/dev/null
+	  -DARENA_TESTS=ON -DARENA_WERROR=ON -DARENA_SHARED_LIBS=ON >/dev/null
 	@cmake --build build/clang -j $(JOBS)
 
 test: format-check build-test build-clang
 	@cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 	@cd build/clang && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) $(if $(FULL),,-L fuzz)
 
 # Each fuzz target for FUZZ_SECONDS, from its seeds and what earlier runs found; crashes go to build/clang/fuzz-crashes.
 fuzz: build-clang
@@ -62,6 +66,10 @@ bench: deps
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DARENA_TESTS=OFF -DARENA_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do $$b; done
+
+# Sizes of the build trees, their largest programs and the peak memory of their links (--clean: a timed make test first).
+build-report:
+	@./bench/build_report $(if $(CLEAN),--clean)
 
 clean:
 	rm -rf build

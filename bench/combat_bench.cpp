@@ -13,13 +13,13 @@
 #include "combat/items/CombatTemplates.h"
 #include "combat/weapons/BulletController.h"
 #include "combat/weapons/GunController.h"
-#include "core/startup/Framework.h"
 #include "match/controller/MatchController.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "progression/GunDataController.h"
+#include "shell/startup/Framework.h"
 
 namespace {
 

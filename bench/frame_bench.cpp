@@ -2,8 +2,8 @@
 // invocations on top.
 #include <benchmark/benchmark.h>
 
-#include "core/startup/Framework.h"
 #include "platform/engine/World.h"
+#include "shell/startup/Framework.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/backend/BackendManager.h"
-#include "core/menu/UIMenuController.h"
 #include "live/TopUpDataController.h"
 #include "platform/backend/Errors.h"
 #include "platform/engine/Console.h"
@@ -12,6 +11,7 @@
 #include "progression/CurrencyController.h"
 #include "progression/DataControllerSupport.h"
 #include "progression/RewardDataController.h"
+#include "shell/menu/UIMenuController.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "live/ShopDialog.h"
 
-#include "core/menu/TutorialController.h"
 #include "core/ui/UiBuild.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 using engine::World;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/menu/UIMenuController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogController.h"
 #include "live/GiftCenterDataController.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "progression/MatchDataController.h"
+#include "shell/menu/UIMenuController.h"
 
 void VIPDataController::GetDataOnServer(Action onComplete, Action onFail) {
     DataControllerPattern::GetDataOnServer(engine::WhileAlive(this,

@@ -12,7 +12,6 @@
 #include "core/backend/BackendManager.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
-#include "core/startup/GeoDataController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
@@ -23,6 +22,7 @@
 #include "progression/GemstoneDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
+#include "shell/startup/GeoDataController.h"
 
 namespace {
 

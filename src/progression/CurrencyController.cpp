@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/backend/BackendManager.h"
-#include "core/menu/UIMenuController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "progression/AchievementDataController.h"
 #include "progression/DataControllerSupport.h"
+#include "shell/menu/UIMenuController.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/framework/Master.h"
-#include "core/menu/AlertController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/WhileAlive.h"
@@ -16,6 +15,7 @@
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
 #include "progression/StatsDataController.h"
+#include "shell/menu/AlertController.h"
 
 namespace {
 

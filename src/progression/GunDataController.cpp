@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/menu/AlertController.h"
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
+#include "shell/menu/AlertController.h"
 
 void GunDataController::SetFirstPlayData() {
     dataOnServer = DataOnServer{};

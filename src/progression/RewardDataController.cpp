@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/framework/Extension.h"
-#include "core/menu/UIMenuController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogController.h"
 #include "live/MiniGameDataController.h"
@@ -22,6 +21,7 @@
 #include "progression/GunDataController.h"
 #include "progression/ItemDataController.h"
 #include "progression/SecondWeaponDataController.h"
+#include "shell/menu/UIMenuController.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/menu/AlertController.h"
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
+#include "shell/menu/AlertController.h"
 
 void SecondWeaponDataController::SetFirstPlayData() {
     dataOnServer = DataOnServer{};

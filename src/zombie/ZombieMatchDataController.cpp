@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/framework/Extension.h"
-#include "core/startup/AssetBundleManager.h"
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
+#include "shell/startup/AssetBundleManager.h"
 
 void ZombieMatchDataController::Awake() {
     engine::Debug::Log(baseData ? Extension::SerializeObject(*baseData) : std::string("null"));

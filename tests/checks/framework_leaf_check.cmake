@@ -1,5 +1,5 @@
 # core/framework is the leaf of core: helpers only, including nothing of core's other folders (their wiring
-# is in core/startup). Run by ctest as TheFrameworkIncludesNothingElseOfCore.
+# is in shell/startup). Run by ctest as TheFrameworkIncludesNothingElseOfCore.
 file(GLOB_RECURSE files "${SOURCE_DIR}/src/core/framework/*.h" "${SOURCE_DIR}/src/core/framework/*.cpp")
 set(found "")
 foreach(f ${files})

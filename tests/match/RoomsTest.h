@@ -6,7 +6,6 @@
 #include "core/framework/Extension.h"
 #include "core/framework/LoadScene.h"
 #include "core/framework/Master.h"
-#include "core/startup/LoadSceneTemplate.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "core/ui/LoadingAlertDialog.h"
 #include "core/ui/UiResources.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "progression/CharacterDataController.h"
 #include "progression/MatchDataController.h"
+#include "shell/startup/LoadSceneTemplate.h"
 
 // The player's device with the game's realtime managers, beside a scripted lobby: one device per listed room,
 // each holding its room through its own client, over the in-process service.

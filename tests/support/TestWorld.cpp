@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/startup/Framework.h"
+#include "shell/startup/Framework.h"
 
 namespace testsupport {
 

@@ -20,10 +20,7 @@
 #include "combat/items/CombatTemplates.h"
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
-#include "core/login/LoginScenes.h"
-#include "core/menu/MenuScene.h"
 #include "core/services/FacebookController.h"
-#include "core/startup/Framework.h"
 #include "core/ui/UiResources.h"
 #include "live/ShopDialog.h"
 #include "match/controller/MapScenes.h"
@@ -38,6 +35,9 @@
 #include "platform/sticks/StickKit.h"
 #include "platform/ui/InputField.h"
 #include "progression/CharacterModels.h"
+#include "shell/login/LoginScenes.h"
+#include "shell/menu/MenuScene.h"
+#include "shell/startup/Framework.h"
 
 namespace arena {
 

@@ -10,7 +10,6 @@
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
-#include "core/menu/TutorialController.h"
 #include "match/screens/UIMatchController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
@@ -22,6 +21,7 @@
 #include "progression/AchievementDataController.h"
 #include "progression/DailyQuestDataController.h"
 #include "progression/ItemDataController.h"
+#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector3;

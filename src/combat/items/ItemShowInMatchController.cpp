@@ -12,7 +12,6 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/EffectController.h"
 #include "core/framework/Master.h"
-#include "core/menu/TutorialController.h"
 #include "match/screens/UIMatchController.h"
 #include "match/training/TrainingController.h"
 #include "match/training/UITrainingController.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "progression/ItemDataController.h"
+#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 

@@ -19,7 +19,7 @@
 #include "platform/json/Json.h"
 
 // The helper library every subsystem uses. The utility object that carries it is made in the kept scene
-// when a world starts (see InstallFramework, core/startup), so it hosts timed routines and pools from the
+// when a world starts (see InstallFramework, shell/startup), so it hosts timed routines and pools from the
 // first scene on.
 class Extension : public engine::Component {
     ENGINE_CLASS(Extension, engine::Component)

@@ -15,7 +15,7 @@
 // The scene loader with its loading screen: an overlay with a background picture, an optional title and
 // description and a progress bar, kept across the scene change while the next scene loads in the
 // background, and removed a moment after the new scene is in place. The screen is the template
-// "LoadSceneRoot" (core/startup/LoadSceneTemplate.h); an object named "LoadingSceneRoot" already in the
+// "LoadSceneRoot" (shell/startup/LoadSceneTemplate.h); an object named "LoadingSceneRoot" already in the
 // scenes is used instead.
 class LoadScene : public engine::Component {
     ENGINE_CLASS_METHODS(LoadScene, engine::Component, ENGINE_METHOD(LoadCompleted))

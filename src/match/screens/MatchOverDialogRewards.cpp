@@ -4,8 +4,6 @@
 
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
-#include "core/menu/TutorialController.h"
-#include "core/menu/UIMenuController.h"
 #include "core/ui/DialogController.h"
 #include "live/VIPDataController.h"
 #include "match/screens/MatchOverDialog.h"
@@ -16,6 +14,8 @@
 #include "progression/CurrencyController.h"
 #include "progression/DataControllerSupport.h"
 #include "progression/ItemDataController.h"
+#include "shell/menu/TutorialController.h"
+#include "shell/menu/UIMenuController.h"
 
 using engine::GameObject;
 

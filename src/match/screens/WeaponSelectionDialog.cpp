@@ -9,7 +9,6 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
-#include "core/menu/TutorialController.h"
 #include "core/ui/ButtonController.h"
 #include "match/controller/MatchController.h"
 #include "match/training/TrainingController.h"
@@ -21,6 +20,7 @@
 #include "progression/CharacterDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
+#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 using TutorialID = TutorialDataController::TutorialID;

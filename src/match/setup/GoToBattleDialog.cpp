@@ -1,7 +1,6 @@
 #include "match/setup/GoToBattleDialog.h"
 
 #include "core/framework/Extension.h"
-#include "core/menu/TutorialController.h"
 #include "live/ShopDialog.h"
 #include "match/realtime/MatchMatchingManager.h"
 #include "match/setup/ListGameModeItem.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/MatchDataController.h"
+#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 using TutorialID = TutorialDataController::TutorialID;

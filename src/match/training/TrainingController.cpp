@@ -8,7 +8,6 @@
 #include "core/framework/Extension.h"
 #include "core/framework/LoadScene.h"
 #include "core/framework/Master.h"
-#include "core/menu/TutorialController.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogController.h"
 #include "match/training/UITrainingController.h"
@@ -19,6 +18,7 @@
 #include "progression/CharacterDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/RewardDataController.h"
+#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 using TutorialID = TutorialDataController::TutorialID;

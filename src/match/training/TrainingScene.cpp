@@ -8,7 +8,6 @@
 #include "combat/fighter/CharacterControllerInTraining.h"
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/DetectCollision.h"
-#include "core/menu/TutorialController.h"
 #include "core/ui/UiBuild.h"
 #include "match/screens/ScreenParts.h"
 #include "match/training/TrainingController.h"
@@ -23,6 +22,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
+#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector2;

@@ -1,11 +1,11 @@
 #include "match/training/TrainingTargetController.h"
 
 #include "core/framework/AudioController.h"
-#include "core/menu/TutorialController.h"
 #include "match/training/TrainingController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
+#include "shell/menu/TutorialController.h"
 
 using TutorialID = TutorialDataController::TutorialID;
 

@@ -7,7 +7,7 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/PreLoadController.h"
 #include "core/framework/Save.h"
-#include "core/startup/LoadSceneTemplate.h"
+#include "shell/startup/LoadSceneTemplate.h"
 #include "support/WorldTest.h"
 
 using engine::GameObject;

@@ -12,7 +12,6 @@
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
 #include "core/services/MobileAdsController.h"
-#include "core/startup/LoadSceneTemplate.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/LoadingAlertDialog.h"
@@ -33,6 +32,7 @@
 #include "progression/DailyQuestDataController.h"
 #include "progression/MatchDataController.h"
 #include "progression/RewardDataController.h"
+#include "shell/startup/LoadSceneTemplate.h"
 
 namespace {
 

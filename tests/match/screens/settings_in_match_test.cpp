@@ -2,7 +2,6 @@
 
 #include "ScreensTest.h"
 #include "core/framework/LoadScene.h"
-#include "core/startup/LoadSceneTemplate.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
@@ -11,6 +10,7 @@
 #include "match/screens/UIMatchController.h"
 #include "platform/realtime/Client.h"
 #include "progression/MatchDataController.h"
+#include "shell/startup/LoadSceneTemplate.h"
 
 namespace {
 

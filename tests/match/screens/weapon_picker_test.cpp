@@ -8,7 +8,6 @@
 
 #include "combat/fighter/FighterTest.h"
 #include "core/framework/AudioController.h"
-#include "core/menu/TutorialController.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/UiResources.h"
 #include "match/controller/MatchTest.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/menu/TutorialController.h"
 
 namespace {
 

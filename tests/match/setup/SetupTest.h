@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/menu/MenuScene.h"
-#include "core/menu/TutorialController.h"
 #include "live/ShopDialog.h"
 #include "match/RoomsTest.h"
 #include "match/setup/CreateMatchDialog.h"
@@ -17,6 +15,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/EnergyDataController.h"
+#include "shell/menu/MenuScene.h"
+#include "shell/menu/TutorialController.h"
 
 // The player's device in the menu with the setup dialogs, over the scripted lobby of RoomsTest.
 class SetupTest : public RoomsTest {

@@ -1,9 +1,0 @@
-#include "core/menu/RateGameDialog.h"
-
-#include "core/framework/Master.h"
-#include "core/framework/Save.h"
-
-void RateGameDialog::RateButtonOnClick() {
-    Master::Instance()->GoToGameOnStore();
-    Save::SetInt("RatedGame", 1);
-}

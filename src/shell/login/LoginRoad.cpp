@@ -1,0 +1,31 @@
+#include "shell/login/LoginRoad.h"
+
+#include "core/framework/Master.h"
+#include "core/ui/DialogController.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/World.h"
+#include "platform/localization/LocalizationManager.h"
+#include "shell/menu/TutorialDataController.h"
+
+void LoginRoad::OpenNextScene(bool setTrainingMode) {
+    if (TutorialDataController::Instance()->IsTutorialDone(
+            TutorialDataController::TutorialID::Tutorial_Training)) {
+        OpenScene(MENUSCENE);
+        return;
+    }
+    if (setTrainingMode) *Master::currentGameMode = Master::GameMode::Training;
+    OpenScene(TRAININGSCENE);
+}
+
+void LoginRoad::OpenScene(const std::string& name) {
+    engine::Debug::Log("Load scene: " + name);
+    engine::World::CurrentOrFail().LoadScene(name);
+}
+
+void LoginRoad::ShowConnectFail() {
+    auto term = localization::LocalizationManager::GetTermTranslation;
+    DialogController::CloseLoadingAlertDialog();
+    DialogController::ShowConfirmAlertDialog(
+        term("AlertDialog/Connect fail"), term("AlertDialog/Connect fail content"), true, false,
+        [] { Master::Instance()->ReLogin(false); }, nullptr, "Yes", "No");
+}
