@@ -34,11 +34,11 @@ build-test: deps
 	@cmake --build build/test -j $(JOBS)
 	@ln -sfn build/test/compile_commands.json compile_commands.json
 
-# Everything built again with clang, for its warnings, plus the fuzz targets; `make test` runs the fuzz targets
-# over their seeds, and the whole suite a second time only with FULL=1.
+# The game built again with clang, for its warnings, and the fuzz targets, which `make test` runs over their
+# seeds; with FULL=1 also the tests, and `make test` runs the whole suite a second time.
 build-clang: deps
 	@cmake -S . -B build/clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DARENA_FUZZ=ON \
-	  -DARENA_TESTS=ON -DARENA_WERROR=ON -DARENA_SHARED_LIBS=ON >/dev/null
+	  -DARENA_TESTS=$(if $(FULL),ON,OFF) -DARENA_WERROR=ON -DARENA_SHARED_LIBS=ON >/dev/null
 	@cmake --build build/clang -j $(JOBS)
 
 test: format-check build-test build-clang

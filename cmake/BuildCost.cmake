@@ -61,6 +61,9 @@ endif()
 function(arena_library name)
   if(ARENA_SHARED_LIBS)
     add_library(${name} SHARED ${ARGN})
+    # No <name>_EXPORTS definition: nothing reads it, and it would keep the libraries from sharing a
+    # precompiled header.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   else()
     add_library(${name} STATIC ${ARGN})

@@ -11,7 +11,8 @@
 #include "progression/CurrencyController.h"
 #include "progression/DataControllerSupport.h"
 #include "progression/RewardDataController.h"
-#include "shell/menu/UIMenuController.h"
+
+engine::WorldLocal<engine::Signal<>> IAPController::firstTopUpDone;
 
 namespace {
 
@@ -167,10 +168,7 @@ void IAPController::Bookkeep(const std::string& sku) {
             // After the VIP congratulation dialog when one opened, with the purchase dialogs.
             RewardDataController::Instance()->GotRewards(topUp->baseData.FirstTopUp.ListReward, true);
         }
-        if (UIMenuController* menu = UIMenuController::Find()) {
-            menu->CheckFirstTopUpAndTodayPack();
-            menu->SetVIP();
-        }
+        firstTopUpDone->Raise();
         return;
     }
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/framework/Singleton.h"
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/json/Json.h"
 #include "platform/store/StoreListener.h"
 
@@ -19,6 +21,9 @@ class PurchaseService;
 // next start and validated then.
 class IAPController : public Singleton<IAPController>, public store::StoreListener {
     ENGINE_CLASS(IAPController, Singleton<IAPController>)
+
+    // A first top-up was made: the menu's offers and VIP level change.
+    static engine::WorldLocal<engine::Signal<>> firstTopUpDone;
 
     using Action = std::function<void()>;
 

@@ -3,7 +3,7 @@
 #include "core/ui/UiBuild.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 using engine::GameObject;
 using engine::World;

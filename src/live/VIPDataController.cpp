@@ -10,7 +10,8 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "progression/MatchDataController.h"
-#include "shell/menu/UIMenuController.h"
+
+engine::WorldLocal<engine::Signal<>> VIPDataController::vipChanged;
 
 void VIPDataController::GetDataOnServer(Action onComplete, Action onFail) {
     DataControllerPattern::GetDataOnServer(engine::WhileAlive(this,
@@ -81,7 +82,7 @@ bool VIPDataController::CheckTopUpValue(bool showCongratulationDialogIfVIPLevel)
             dialog->Set(CongratulationDialog::Type::VIPLevelUp,
                         std::vector<RewardDataController::RewardData>{});
     }
-    if (UIMenuController* menu = UIMenuController::Find()) menu->SetVIP();
+    vipChanged->Raise();
     return true;
 }
 

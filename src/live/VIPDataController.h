@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "progression/DataControllerPattern.h"
 #include "progression/RewardDataController.h"
 
@@ -11,6 +13,9 @@
 // gold, battle respawn seconds, treasure-chest minutes), applied to the tables that use them at login.
 class VIPDataController : public DataControllerPattern<VIPDataController> {
     ENGINE_CLASS(VIPDataController, DataControllerPattern<VIPDataController>)
+
+    // The VIP level changed; the menu shows it.
+    static engine::WorldLocal<engine::Signal<>> vipChanged;
 
     // The benefits by their position in a level's list.
     enum class Benefit { IncreaseEXP = 0, IncreaseGold = 1, RespawnTime = 2, TreasureChestMinutes = 3 };

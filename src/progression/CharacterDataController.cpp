@@ -9,10 +9,13 @@
 #include <optional>
 #include <utility>
 
+#include "combat/fighter/CharacterControllerInMatch.h"
 #include "core/backend/BackendManager.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
+#include "core/services/GeoDataController.h"
 #include "core/ui/CongratulationDialog.h"
+#include "match/controller/MatchController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
@@ -22,9 +25,16 @@
 #include "progression/GemstoneDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
-#include "shell/startup/GeoDataController.h"
+
+engine::WorldLocal<engine::Signal<>> CharacterDataController::baseInfoChanged;
 
 namespace {
+
+// The player's own fighter of the running match, if it has entered it.
+CharacterControllerInMatch* OwnFighterInMatch() {
+    MatchController* match = MatchController::Instance();
+    return match ? match->characterController.get() : nullptr;
+}
 
 using Support = DataControllerSupport;
 
@@ -130,8 +140,9 @@ void CharacterDataController::SetData(bool isFromBegining) {
     if (rank.MoveSpeed.FinalValue > 0) RaiseByPercent(c.MoveSpeed, rank.MoveSpeed.FinalValue);
     if (rank.Dodge.FinalValue > 0) RaiseByPercent(c.Dodge, rank.Dodge.FinalValue);
 
-    // While a match runs and has the own fighter, its record becomes currentCharacterDataInMatch here
-    // (MatchController::characterController->data), with the PvP match.
+    // The weapon switch of a running match updates the own fighter's record in place.
+    CharacterControllerInMatch* fighter = OwnFighterInMatch();
+    if (!isFromBegining && fighter && fighter->data) currentCharacterDataInMatch = fighter->data;
 
     c.MaxHealth = RoundToTenth(c.MaxHealth);
     c.Armor = RoundToTenth(c.Armor);
@@ -165,8 +176,7 @@ void CharacterDataController::SetData(bool isFromBegining) {
         m.Stats = StatsDataController::Instance()->statsInMatch;
     }
     SetCharacterDataInMatchByItem(isFromBegining);
-    // The match's own fighter takes currentCharacterDataInMatch as its record here
-    // (MatchController::characterController->data), with the PvP match.
+    if (fighter) fighter->data = currentCharacterDataInMatch;
     isSetData = true;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/backend/GameContrants.h"
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/json/Json.h"
 #include "progression/DataControllerPattern.h"
 #include "progression/ItemDataController.h"
@@ -17,6 +19,9 @@
 // details.
 class CharacterDataController : public DataControllerPattern<CharacterDataController> {
     ENGINE_CLASS(CharacterDataController, DataControllerPattern<CharacterDataController>)
+
+    // The character's base info (level, experience) changed; the menu shows it.
+    static engine::WorldLocal<engine::Signal<>> baseInfoChanged;
 
     using Pattern = DataControllerPattern<CharacterDataController>;
     using WeaponTypes = GameContrants::WeaponTypes;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arsenal/CharacterControllerInMenu.h"
+#include "combat/fighter/CharacterControllerInMatch.h"
 #include "core/framework/Extension.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
@@ -77,8 +78,13 @@ void CharacterSkinDataController::BuyCharacterSkin(const std::string& characterS
 void CharacterSkinDataController::SetCharacterSkin(engine::GameObject* character, std::string skinID,
                                                    bool isSaveDataOnServer, bool /*isHighQuality*/) {
     if (skinID.empty()) skinID = dataOnServer.UsedCharacterSkinID;
-    // A fighter (CharacterControllerInMatch) gets PlaceModel(modelRoot, skinID, true) here and takes its
-    // model and animator, with the fighters.
+    if (auto* fighter = character ? character->GetComponent<CharacterControllerInMatch>() : nullptr) {
+        const PlacedModel placed = PlaceModel(fighter->modelRoot.get(), skinID, true);
+        if (placed.model) {
+            fighter->model = placed.model;
+            fighter->animator = placed.animator;
+        }
+    }
     if (auto* menuCharacter = character ? character->GetComponent<CharacterControllerInMenu>() : nullptr) {
         if (!menuCharacter->modelRoot) return;
         const PlacedModel placed = PlaceModel(menuCharacter->modelRoot.get(), skinID, false);

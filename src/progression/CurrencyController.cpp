@@ -9,7 +9,8 @@
 #include "platform/engine/WhileAlive.h"
 #include "progression/AchievementDataController.h"
 #include "progression/DataControllerSupport.h"
-#include "shell/menu/UIMenuController.h"
+
+engine::WorldLocal<engine::Signal<>> CurrencyController::currencyChanged;
 
 namespace {
 
@@ -24,9 +25,8 @@ int ToBalance(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The menu's header shows the balances while a menu is loaded.
 void RedrawMenuHeader() {
-    if (UIMenuController* menu = UIMenuController::Find()) menu->SetCurrency();
+    CurrencyController::currencyChanged->Raise();
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "core/framework/Singleton.h"
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/json/Json.h"
 
 // Gems and gold: a local mirror of the backend's virtual currencies, every change sent as an add or a
 // subtract of the difference, and the currency packs that the shop sells.
 class CurrencyController : public Singleton<CurrencyController> {
     ENGINE_CLASS(CurrencyController, Singleton<CurrencyController>)
+
+    // The balances changed; the menu's header shows them.
+    static engine::WorldLocal<engine::Signal<>> currencyChanged;
 
     using Action = std::function<void()>;
 

@@ -15,7 +15,8 @@
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
 #include "progression/StatsDataController.h"
-#include "shell/menu/AlertController.h"
+
+engine::WorldLocal<engine::Signal<>> GemstoneDataController::badgesChanged;
 
 namespace {
 
@@ -186,7 +187,7 @@ void GemstoneDataController::TimeRemainingToOpenChestManager() {
 void GemstoneDataController::CheckAlerts() {
     // The open gemstone screen re-checks its marks here (GemstoneDialog::CheckAlert), with the arsenal
     // screens.
-    AlertController::CheckGemstoneOnHomeView();
+    badgesChanged->Raise();
 }
 
 void GemstoneDataController::Changed() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/json/Json.h"
 #include "progression/DataControllerPattern.h"
 #include "progression/RewardDataController.h"
@@ -16,6 +18,9 @@
 class GemstoneDataController : public DataControllerPattern<GemstoneDataController> {
     ENGINE_CLASS_METHODS(GemstoneDataController, DataControllerPattern<GemstoneDataController>,
                          ENGINE_METHOD(TimeRemainingToOpenChestManager))
+
+    // What the badges (red dots) of these items show may have changed.
+    static engine::WorldLocal<engine::Signal<>> badgesChanged;
 
     using Pattern = DataControllerPattern<GemstoneDataController>;
 

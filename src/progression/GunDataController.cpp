@@ -4,7 +4,8 @@
 
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
-#include "shell/menu/AlertController.h"
+
+engine::WorldLocal<engine::Signal<>> GunDataController::badgesChanged;
 
 void GunDataController::SetFirstPlayData() {
     dataOnServer = DataOnServer{};
@@ -41,10 +42,10 @@ void GunDataController::LogUpgrade(const std::string& gunID, int /*price*/) {
 
 void GunDataController::RefreshScreens() {
     // The open gun screen is refreshed here (GunPanelController::Set(false), CheckAlert), with the arsenal.
-    AlertController::CheckGunOnHomeView();
+    badgesChanged->Raise();
 }
 
 void GunDataController::CheckFragsBoxAlerts() {
     // The open gun screen checks its dots here (GunPanelController::CheckAlert), with the arsenal screens.
-    AlertController::CheckGunOnHomeView();
+    badgesChanged->Raise();
 }

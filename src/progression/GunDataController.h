@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/json/Json.h"
 #include "progression/WeaponDataController.h"
 
@@ -20,6 +22,9 @@ struct GunRecordDefaults {
 class GunDataController : public WeaponDataController<GunDataController, GunRecordDefaults> {
     using Weapon = WeaponDataController<GunDataController, GunRecordDefaults>;
     ENGINE_CLASS_METHODS(GunDataController, Weapon, ENGINE_METHOD(TimeRemainingToOpenFragsBox))
+
+    // What the badges (red dots) of these items show may have changed.
+    static engine::WorldLocal<engine::Signal<>> badgesChanged;
 
     using GunBaseData = Weapon::WeaponBaseData;
 

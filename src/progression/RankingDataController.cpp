@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 
+#include "core/services/GeoDataController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Culture.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "progression/StatsDataController.h"
-#include "shell/startup/GeoDataController.h"
 
 namespace {
 

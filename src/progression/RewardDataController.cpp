@@ -21,7 +21,6 @@
 #include "progression/GunDataController.h"
 #include "progression/ItemDataController.h"
 #include "progression/SecondWeaponDataController.h"
-#include "shell/menu/UIMenuController.h"
 
 namespace {
 
@@ -221,7 +220,7 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
             CharacterDataController::Instance()->GotEXP(quantity, -1, false);
             // The open character panel redraws here (CharacterPanelController::Set), with the arsenal
             // screens.
-            if (UIMenuController* menu = UIMenuController::Find()) menu->SetCharacterBaseInfo();
+            CharacterDataController::baseInfoChanged->Raise();
             break;
         case RewardKind::GiftPack:
             giftPacks.insert(giftPacks.end(), static_cast<size_t>(quantity < 2 ? 1 : quantity), id);

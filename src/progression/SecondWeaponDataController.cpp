@@ -5,7 +5,8 @@
 
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
-#include "shell/menu/AlertController.h"
+
+engine::WorldLocal<engine::Signal<>> SecondWeaponDataController::badgesChanged;
 
 void SecondWeaponDataController::SetFirstPlayData() {
     dataOnServer = DataOnServer{};
@@ -42,11 +43,11 @@ void SecondWeaponDataController::LogUpgrade(const std::string& /*id*/, int price
 void SecondWeaponDataController::RefreshScreens() {
     // The open screen is refreshed here (SecondWeaponPanelController::Set(false), CheckAlert), with the
     // arsenal.
-    AlertController::CheckSecondWeaponOnHomeView();
+    badgesChanged->Raise();
 }
 
 void SecondWeaponDataController::CheckFragsBoxAlerts() {
     // The open screen checks its dots here (SecondWeaponPanelController::CheckAlert), with the arsenal
     // screens.
-    AlertController::CheckSecondWeaponOnHomeView();
+    badgesChanged->Raise();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/json/Json.h"
 #include "progression/WeaponDataController.h"
 
@@ -21,6 +23,9 @@ class SecondWeaponDataController
     : public WeaponDataController<SecondWeaponDataController, SecondWeaponRecordDefaults> {
     using Weapon = WeaponDataController<SecondWeaponDataController, SecondWeaponRecordDefaults>;
     ENGINE_CLASS_METHODS(SecondWeaponDataController, Weapon, ENGINE_METHOD(TimeRemainingToOpenFragsBox))
+
+    // What the badges (red dots) of these items show may have changed.
+    static engine::WorldLocal<engine::Signal<>> badgesChanged;
 
     using SecondWeaponBaseData = Weapon::WeaponBaseData;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/backend/AssetBundleManager.h"
 #include "core/framework/Extension.h"
 #include "platform/engine/Console.h"
 #include "progression/DataControllerSupport.h"
-#include "shell/startup/AssetBundleManager.h"
 
 void ZombieMatchDataController::Awake() {
     engine::Debug::Log(baseData ? Extension::SerializeObject(*baseData) : std::string("null"));

@@ -62,6 +62,11 @@ TEST_F(IAPTest, APurchaseFlowsFromTheStoreThroughTheBackendToTheGrant) {
     EXPECT_TRUE(store().Unconfirmed().empty());
     EXPECT_TRUE(iap()->lastPurchaseProductID.empty());
     EXPECT_EQ(log().Count("Purchase Complete -"), 1u);
+    // The log never holds a secret: neither the receipt nor the session ticket.
+    const std::string receipt = LastBody("ValidateStoreReceipt")["Receipt"].get<std::string>();
+    ASSERT_FALSE(receipt.empty());
+    EXPECT_FALSE(log().Contains(receipt));
+    EXPECT_FALSE(log().Contains(Ticket()));
 }
 
 TEST_F(IAPTest, ACancelledFailedOrUnstartablePurchaseGrantsNothing) {

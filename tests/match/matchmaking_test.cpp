@@ -235,6 +235,26 @@ TEST_F(RoomsTest, TheCreatorRunsBotsOnlyInAPublicRoomAndNeverFromTheStart) {
     }
 }
 
+// A private match: its password reaches the room but no log line, on the creator's device, the joiner's or
+// the service's.
+TEST_F(RoomsTest, APrivateMatchNeverLogsItsPassword) {
+    const std::string password = "pw-7f3q";
+    Me([&] { MatchMatchingManager::CreateMatch(password, 4); });
+    ASSERT_TRUE(net.RunUntil([&] { return me.client->inRoom(); }));
+    ASSERT_TRUE(RunUntilScene(Local(MatchController::currentMapID)));
+    const std::string room = Property("RoomName");
+    Device& other = net.Add([s = service] { return s->Connect(); });
+    Prepare(other, "other-2", "Other");
+    other.tw->console().capacity = 100000;
+    other.Do([&] { MatchMatchingManager::JoinMatch(room, password); });
+    ASSERT_TRUE(net.RunUntil([&] { return other.client->inRoom(); }));
+    net.Step(5);
+    EXPECT_EQ(password, Property("Password"));
+    EXPECT_TRUE(other.tw.log().Contains("Password=***"));
+    for (Device* d : {&me, &other}) EXPECT_FALSE(d->tw.log().Contains(password));
+    EXPECT_FALSE(service->LogContains(password));
+}
+
 // Join by match id.
 
 TEST_F(RoomsTest, JoinByMatchIDGivesEachCodeWithItsAlert) {
@@ -253,6 +273,7 @@ TEST_F(RoomsTest, JoinByMatchIDGivesEachCodeWithItsAlert) {
         {"1600", "", true, "Wrong password"},
         {"1500", "x", true, "Wrong password"},  // a public room with a password typed
         {"1700", "secret", false, "Room full"},
+        {"1700", "wrong", false, "Wrong password"},  // a full room tells a wrong password first
         {"1800", "", true, "Refused"},
         {"1600", "secret", true, ""},
         {"1500", "", false, ""},

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "CharacterTest.h"
+#include "core/services/GeoDataController.h"
 #include "platform/engine/World.h"
-#include "shell/startup/GeoDataController.h"
 
 namespace {
 

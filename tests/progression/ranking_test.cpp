@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ProgressionTest.h"
+#include "core/services/GeoDataController.h"
 #include "progression/RankingDataController.h"
-#include "shell/startup/GeoDataController.h"
 
 namespace {
 

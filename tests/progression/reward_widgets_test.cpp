@@ -10,6 +10,7 @@
 #include "core/ui/DialogController.h"
 #include "core/ui/RewardItem.h"
 #include "core/ui/RewardItemInDailyLogin.h"
+#include "live/VIPDataController.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/RectTransform.h"
 
@@ -186,6 +187,11 @@ TEST_F(RewardWidgetsTest, TheDialogFillsItsPanelAndShowsInALaterFrameEvenWhilePa
 
     d->Set(Type::LevelUp);
     EXPECT_EQ(d->assignObjects.levelUpPanel.level->text(), std::to_string(current().Level));
+
+    VIPDataController::Instance()->dataOnServer.CurrentVIP = 3;
+    d->Set(Type::VIPLevelUp);
+    EXPECT_TRUE(d->assignObjects.vipLevelUpPanel.root->activeSelf());
+    EXPECT_EQ(d->assignObjects.vipLevelUpPanel.level->text(), "3");
 }
 
 TEST_F(RewardWidgetsTest, TwoCongratulationsInARowEachKeepTheirOwnClose) {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
+#include "core/backend/AssetBundleManager.h"
 #include "progression/ProgressionTest.h"
-#include "shell/startup/AssetBundleManager.h"
 #include "zombie/ZombieDataController.h"
 #include "zombie/ZombieMatchDataController.h"
 

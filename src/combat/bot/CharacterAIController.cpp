@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "combat/Battle.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "core/framework/Master.h"
-#include "match/controller/MatchController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -18,7 +18,7 @@ using Actions = CharacterControllerInMatch::Actions;
 using WeaponTypes = GameContrants::WeaponTypes;
 
 bool MatchStarted() {
-    return *MatchController::status == MatchController::Status::Started;
+    return Battle::Started();
 }
 
 bool IsDead(const CharacterControllerInMatch& f) {
@@ -37,15 +37,10 @@ engine::Vector3 TurnToward(engine::Vector3 from, engine::Vector3 to, float maxRa
     return engine::Quaternion::AngleAxis(maxRadians * engine::Mathf::Rad2Deg, axis.normalized()) * from;
 }
 
-// The spawn points the random goal draws from: the zombie match's in a zombie match, the PvP match's in
-// PvP; none in other modes.
+// The points the random goal draws from: the battle's; none outside a battle.
 const std::vector<engine::Vector3>* RoamPoints() {
-    const Master::GameMode mode = *Master::currentGameMode;
-    // In a zombie match the zombie match controller's listSpawnPoint serves, found by type, once the zombie
-    // mode joins; without one the match is PvP.
-    if (mode != Master::GameMode::Classic && mode != Master::GameMode::Zombie) return nullptr;
-    MatchController* match = MatchController::Instance();
-    return match ? &match->listSpawnPoint : nullptr;
+    const Battle* battle = Battle::Current();
+    return battle ? battle->RoamPoints() : nullptr;
 }
 }  // namespace
 
@@ -99,9 +94,8 @@ void CharacterAIController::ScanEnemy() {
     const engine::Vector3 here = transform()->position();
     CharacterControllerInMatch* nearest = nullptr;
     float distance = kNoEnemyDistance;
-    if (MatchController* match = MatchController::Instance())
-        for (const auto& ref : match->ListPlayer) {
-            CharacterControllerInMatch* f = ref.get();
+    if (const Battle* battle = Battle::Current(world()))
+        for (CharacterControllerInMatch* f : battle->Fighters()) {
             if (!f || !f->gameObject() || f->data->Team == me.Team || f->data->ID == me.ID || IsDead(*f))
                 continue;
             const float d = engine::Vector3::Distance(here, f->transform()->position());

@@ -1,11 +1,11 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
-#include "match/screens/UIMatchController.h"
-#include "match/training/UITrainingController.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "combat/Battle.h"
+#include "combat/BattleScreen.h"
 #include "combat/bot/CharacterAIController.h"
 #include "combat/input/CameraPlayerController.h"
 #include "combat/input/JoystickController.h"
@@ -14,7 +14,6 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
-#include "match/controller/MatchController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -57,7 +56,7 @@ const char* CharacterControllerInMatch::ActionName(Actions a) {
 }
 
 bool CharacterControllerInMatch::MatchOver() const {
-    return *MatchController::status == MatchController::Status::Over;
+    return Battle::Over();
 }
 
 engine::Random& CharacterControllerInMatch::Draws() const {
@@ -119,14 +118,9 @@ void CharacterControllerInMatch::AssignObjects() {
     realtimeView = self->GetComponent<realtime::View>();
     audioSource = self->GetComponent<engine::AudioSource>();
 
-    // The screen of the mode adds the head element; the zombie screen comes later, and a fighter without a
-    // screen has none unless it is handed one.
-    if (InClassic())
-        if (UIMatchController* screen = UIMatchController::Find())
-            TakeHeadElement(screen->AddUIGameplayElement(world().LoadTemplate(kHeadElement), self));
-    if (*Master::currentGameMode == Master::GameMode::Training)
-        if (UITrainingController* screen = UITrainingController::Find())
-            TakeHeadElement(screen->AddUIGameplayElement(world().LoadTemplate(kHeadElement), self));
+    // The battle's screen adds the head element; a fighter without a screen has none unless it is handed one.
+    if (BattleScreen* screen = BattleScreen::Current(world()))
+        TakeHeadElement(screen->AddUIGameplayElement(world().LoadTemplate(kHeadElement), self));
     effectRoot = Child(self, "EffectRoot");
     mapMarker = self->GetComponent<minimap::MapMarker>();
     lockedTarget = Child(self, "LockedTarget");
@@ -185,20 +179,20 @@ void CharacterControllerInMatch::SetInfoByData() {
     SetCharacterSkin();
     SetHeadInfo();
     CheckHealth();
-    if (MatchController* match = MatchController::Instance()) match->GetListPlayer();
+    if (Battle* battle = Battle::Current(world())) battle->RosterChanged();
 }
 
 void CharacterControllerInMatch::SetCharacterSkin() {
-    CharacterSkinDataController::PlacedModel placed =
-        CharacterSkinDataController::PlaceModel(modelRoot, data->CharacterSkinID, true);
-    if (placed.model) {
-        model = placed.model;
-        animator = placed.animator;
-        weaponRoot.Root = placed.weaponRoot;
-        weaponRoot.Gun = Child(placed.weaponRoot, "GunRoot");
-        weaponRoot.Sword = Child(placed.weaponRoot, "SwordRoot");
-        weaponRoot.Axe = Child(placed.weaponRoot, "AxeRoot");
-        itemRoot = Child(placed.model, "ItemRoot");
+    engine::Ref<engine::GameObject> before = model;
+    CharacterSkinDataController::Instance()->SetCharacterSkin(gameObject(), data->CharacterSkinID, false,
+                                                              false);
+    if (model && model != before) {
+        // The mount points of the new model: the old one is still there until the end of the frame.
+        weaponRoot.Root = Child(model.get(), "WeaponRoot");
+        weaponRoot.Gun = Child(weaponRoot.Root.get(), "GunRoot");
+        weaponRoot.Sword = Child(weaponRoot.Root.get(), "SwordRoot");
+        weaponRoot.Axe = Child(weaponRoot.Root.get(), "AxeRoot");
+        itemRoot = Child(model.get(), "ItemRoot");
         // The clips' events (footsteps) go to the fighter, not to the model.
         if (animator) animator->set_eventReceiver(gameObject());
     }
@@ -230,12 +224,7 @@ void CharacterControllerInMatch::SetHeadInfo() {
 
 void CharacterControllerInMatch::OnStart() {
     if (!isMine) return;
-    if (InClassic())
-        if (UIMatchController* screen = UIMatchController::Find()) {
-            screen->FirstSetListPlayers();
-            screen->SetMiniMap();
-            screen->SetMatchStats();
-        }
+    if (BattleScreen* screen = BattleScreen::Current(world())) screen->OwnFighterStarted();
     if (JoystickController* sticks = JoystickController::Find()) {
         sticks->AddAttackPointerDownEvent(
             engine::WhileAlive(this, [](CharacterControllerInMatch* self) { self->StartAttack(); }));
@@ -256,7 +245,8 @@ void CharacterControllerInMatch::OnLateUpdate() {
         uiRoot->gameObject()->SetActive(false);
         return;
     }
-    if (*Master::currentGameMode == Master::GameMode::Training) {
+    const Battle* battle = Battle::Current(world());
+    if (!battle || !battle->HeadElementsFollowCamera()) {
         uiRoot->set_anchoredPosition({0, 0});
         return;
     }
@@ -390,11 +380,7 @@ void CharacterControllerInMatch::ChangeFullData(const json::Bytes& fullData) {
         status = std::move(*newStatus);
         action = newAction->Action;
     }
-    if (UIMatchController* screen = UIMatchController::Find()) {
-        screen->SetListPlayers();
-        screen->SetMiniMap();
-        screen->SetMatchStats();
-    }
+    if (BattleScreen* screen = BattleScreen::Current(world())) screen->FighterReceived();
     HoldReceivedItem();
 }
 
@@ -429,9 +415,8 @@ void CharacterControllerInMatch::ChangePosition(engine::Vector3 position) {
 
 void CharacterControllerInMatch::Move(engine::Vector3 direction, bool turnWithStick) {
     if (lockedMove) Idle(true);
-    if (action == Actions::Dead || *MatchController::status != MatchController::Status::Started ||
-        status.SecondWeaponAttacking || status.Respawning || status.ThrowingItem || status.GettingHit ||
-        lockedMove)
+    if (action == Actions::Dead || !Battle::Started() || status.SecondWeaponAttacking || status.Respawning ||
+        status.ThrowingItem || status.GettingHit || lockedMove)
         return;
     if (turnWithStick && !isPressingAttack && !status.HoldingItem)
         transform()->set_rotation(*JoystickController::targetRotation_Movement);

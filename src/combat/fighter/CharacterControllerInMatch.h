@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "progression/CharacterDataController.h"
 
+class Battle;
 class GunController;
 class SecondWeaponController;
 namespace engine {
@@ -303,8 +304,8 @@ public:
     }
 
 protected:
-    // A PvP match, where the in-match screen and the match controller are.
-    static bool InClassic();
+    // The current battle when it keeps a score (kills, rewards, the feed); none otherwise.
+    static Battle* ScoringBattle();
     // The in-match screen's rows and kill totals after a count changed.
     static void RefreshScoreboard();
     // A copy whose received status says an item is held takes it in hand.

@@ -2,6 +2,8 @@
 // entry, health and death, kill credit, respawn and the power-up.
 #include <algorithm>
 
+#include "combat/Battle.h"
+#include "combat/BattleScreen.h"
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/JoystickController.h"
@@ -13,16 +15,12 @@
 #include "core/framework/EffectController.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
-#include "match/controller/MatchController.h"
-#include "match/feed/MatchEventsLog.h"
-#include "match/screens/UIMatchController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/minimap/MapMarker.h"
-#include "progression/MatchDataController.h"
 #include "progression/RewardDataController.h"
 
 namespace {
@@ -73,7 +71,8 @@ void CharacterControllerInMatch::EndAttack() {
 bool CharacterControllerInMatch::AttackGoesOn() const {
     if (isMine) return *JoystickController::isPressingAttack;
     if (!useAI) return false;
-    if (*Master::currentGameMode == Master::GameMode::Training) return true;
+    if (const Battle* battle = Battle::Current(world()); battle && battle->BrainlessFightersAttack())
+        return true;
     const CharacterAIController* brain = gameObject()->GetComponent<CharacterAIController>();
     return brain && brain->isStartAttack;
 }
@@ -251,26 +250,26 @@ void CharacterControllerInMatch::Dead(const std::string& killerID) {
     if (weapon.SecondWeapon) weapon.SecondWeapon->EndAttack();
     ChangeDeadCount(StatsOf(*data).Dead + 1);
 
-    MatchController* match = InClassic() ? MatchController::Instance() : nullptr;
-    CharacterControllerInMatch* byWhom = match ? match->GetPlayerById(killer) : nullptr;
-    UIMatchController* screen = InClassic() ? UIMatchController::Find() : nullptr;
+    Battle* battle = ScoringBattle();
+    CharacterControllerInMatch* byWhom = battle ? battle->FighterById(killer) : nullptr;
+    BattleScreen* screen = battle ? BattleScreen::Current(world()) : nullptr;
     if (isMine) {
         if (screen && byWhom) screen->ShowWereKilledByEnemyAlert(byWhom->data->Name);
         AudioController::Instance()->PlaySound("snd_dead", 2.5f, true);
     }
-    if (screen) screen->SetMatchStats();
+    if (screen) screen->FighterDied();
     if (byWhom) byWhom->KilledEnemy(data->ID);
     StartRespawning();
 }
 
-bool CharacterControllerInMatch::InClassic() {
-    return *Master::currentGameMode == Master::GameMode::Classic;
+Battle* CharacterControllerInMatch::ScoringBattle() {
+    Battle* battle = Battle::Current();
+    return battle && battle->KeepsScore() ? battle : nullptr;
 }
 
 void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
-    if (!InClassic()) return;
-    MatchController* match = MatchController::Instance();
-    CharacterControllerInMatch* victim = match ? match->GetPlayerById(victimID) : nullptr;
+    Battle* battle = ScoringBattle();
+    CharacterControllerInMatch* victim = battle ? battle->FighterById(victimID) : nullptr;
     if (!victim) return;
     if (isMine) {
         RewardDataController* rewards = RewardDataController::Instance();
@@ -278,14 +277,12 @@ void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
         const int gold = rewards->GetGoldKilledEnemy(data->Level, victim->data->Level);
         rewards->EarnEXP(exp);
         rewards->EarnGold(gold);
-        if (UIMatchController* screen = UIMatchController::Find())
+        if (BattleScreen* screen = BattleScreen::Current(world()))
             screen->ShowKilledEnemyAlert(victim->data->Name, exp, gold);
         AudioController::Instance()->PlaySound("snd_killedEnemy", 1.8f, true);
         DropGold(victim->transform()->position());
     }
-    if (isMine || useAI)
-        if (MatchEventsLog* feed = MatchEventsLog::Find())
-            feed->AddEvent(MatchEventsLog::EventType::KilledEnemy, {data->ID, victimID});
+    if (isMine || useAI) battle->EnemyKilled(data->ID, victimID);
     ChangeKillCount(StatsOf(*data).Kills + 1);
     AddEmoji(RandomOf(emojisWhenKilledEnemy, Draws()));
     RefreshScoreboard();
@@ -315,37 +312,36 @@ void CharacterControllerInMatch::ChangeKillCount(int count) {
 }
 
 void CharacterControllerInMatch::RefreshScoreboard() {
-    if (!InClassic()) return;
-    if (UIMatchController* screen = UIMatchController::Find()) {
-        screen->SetListPlayers();
-        screen->SetMatchStats();
-    }
+    if (!ScoringBattle()) return;
+    if (BattleScreen* screen = BattleScreen::Current()) screen->ScoresChanged();
 }
 
 void CharacterControllerInMatch::ShowRespawnBar(bool isShow) {
-    if (!isMine || !InClassic()) return;
-    if (UIMatchController* screen = UIMatchController::Find()) screen->ShowRespawning(isShow);
+    if (!isMine) return;
+    if (BattleScreen* screen = BattleScreen::Current(world())) screen->ShowRespawning(isShow);
 }
 
 // Respawn.
 
 void CharacterControllerInMatch::StartRespawning() {
     ShowRespawnBar(true);
-    if (IsControlledHere() && InClassic() && !respawnPending_) {
-        MatchController* match = MatchController::Instance();
-        if (!match || match->listSpawnPoint.empty()) {
+    const Battle* battle = Battle::Current(world());
+    const std::optional<float> after = battle ? battle->RespawnSeconds() : std::nullopt;
+    if (IsControlledHere() && after && !respawnPending_) {
+        const std::vector<engine::Vector3>* points = battle->SpawnPoints();
+        if (!points || points->empty()) {
             engine::Debug::LogWarning("The match has no spawn point; the fighter \"" + data->ID +
                                       "\" stays dead");
         } else {
             respawnPending_ = true;
             Extension::WaitAndDo(
-                static_cast<float>(MatchDataController::Instance()->baseData.PlayerRespawnTime),
+                *after,
                 [this] {
                     respawnPending_ = false;
-                    MatchController* now = MatchController::Instance();
-                    if (!now || now->listSpawnPoint.empty()) return;
-                    const auto& points = now->listSpawnPoint;
-                    Respawn(points[static_cast<size_t>(Draws().Range(0, static_cast<int>(points.size())))]);
+                    const Battle* now = Battle::Current(world());
+                    const std::vector<engine::Vector3>* at = now ? now->SpawnPoints() : nullptr;
+                    if (!at || at->empty()) return;
+                    Respawn((*at)[static_cast<size_t>(Draws().Range(0, static_cast<int>(at->size())))]);
                 },
                 this);
         }
@@ -355,7 +351,7 @@ void CharacterControllerInMatch::StartRespawning() {
 
 void CharacterControllerInMatch::Respawn(engine::Vector3 newPosition) {
     ShowRespawnBar(false);
-    if (*MatchController::status != MatchController::Status::Started) return;
+    if (!Battle::Started()) return;
     transform()->set_position(newPosition);
     SetMarkerPicture("player_marker");
     ChangeHealth(data->MaxHealth);

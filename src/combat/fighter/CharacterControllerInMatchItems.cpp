@@ -7,7 +7,6 @@
 #include "combat/items/ItemRocketController.h"
 #include "core/framework/EffectController.h"
 #include "core/framework/Extension.h"
-#include "match/controller/MatchController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"

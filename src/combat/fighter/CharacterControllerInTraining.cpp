@@ -1,10 +1,10 @@
 #include "combat/fighter/CharacterControllerInTraining.h"
 
+#include "combat/Battle.h"
+#include "combat/BattleScreen.h"
 #include "combat/input/JoystickController.h"
 #include "core/framework/EffectController.h"
 #include "core/framework/Master.h"
-#include "match/controller/MatchController.h"
-#include "match/training/UITrainingController.h"
 #include "platform/engine/WhileAlive.h"
 #include "progression/ItemDataController.h"
 
@@ -17,7 +17,7 @@ void CharacterControllerInTraining::OnStart() {
     if (effectRoot)
         EffectController::CreateEffect("Eff_CharacterShowUp", {}, effectRoot, 1, kShowUpEffectSeconds);
     if (isMine) {
-        if (UITrainingController* screen = UITrainingController::Find()) screen->SetMiniMap();
+        if (BattleScreen* screen = BattleScreen::Current(world())) screen->OwnFighterStarted();
         JoystickController* sticks = JoystickController::Find();
         if (sticks && !attackHandlersAdded_) {
             attackHandlersAdded_ = true;
@@ -28,5 +28,5 @@ void CharacterControllerInTraining::OnStart() {
         }
     }
     ItemDataController::Instance()->ConsumeBuffItemUsing(1);
-    *MatchController::status = MatchController::Status::Started;
+    *Battle::status = Battle::Status::Started;
 }

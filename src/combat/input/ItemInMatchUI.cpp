@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "combat/Battle.h"
+#include "combat/BattleScreen.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/CameraPlayerController.h"
 #include "combat/input/DetectTouchItemUI.h"
@@ -10,7 +12,6 @@
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
-#include "match/screens/UIMatchController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Transform.h"
@@ -21,7 +22,6 @@
 #include "progression/AchievementDataController.h"
 #include "progression/DailyQuestDataController.h"
 #include "progression/ItemDataController.h"
-#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -157,8 +157,7 @@ void ItemInMatchUI::OnPointerDown(ui::PointerEventData& eventData) {
         Progress("DailyQuest_UsingItem_Shield", "Achievement_UsingItem_Shield");
     }
     if (Has(id, "bomb")) {
-        if (*Master::currentGameMode == Master::GameMode::Training)
-            TutorialController::Hide(TutorialDataController::TutorialID::Tutorial_UsingItem, true, false);
+        if (Battle* battle = Battle::Current(world())) battle->BombAimed();
         StartAiming(kBombMarkScale, [this] { BombRelease(); });
         own->HoldItem(itemID);
     }
@@ -245,9 +244,7 @@ void ItemInMatchUI::RocketRelease() {
         ConsumeOne();
         return;
     }
-    // The training level shows no alert.
-    if (*Master::currentGameMode == Master::GameMode::Training) return;
-    if (UIMatchController* screen = UIMatchController::Find()) screen->ShowTextAlert(kNoTarget);
+    if (BattleScreen* screen = BattleScreen::Current(world())) screen->ShowNoTargetAlert(kNoTarget);
 }
 
 // The countdown overlay.

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "combat/Battle.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/items/ItemEffects.h"
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
-#include "match/controller/MatchController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -29,10 +29,11 @@ ItemRocketController* ItemRocketController::Fire(GameObject* target, CharacterCo
         return nullptr;
     }
     Vector3 at = target->transform()->position();
-    // The match's overhead point; outside a PvP match the map's own, else the target's height.
+    // The battle's overhead point; where it has none the map's own, else the target's height.
     float height = at.y;
-    if (MatchController* match = MatchController::Instance())
-        height = match->overHeadPosition.y;
+    const Battle* battle = Battle::Current(world);
+    if (const std::optional<Vector3> over = battle ? battle->OverheadPoint() : std::nullopt)
+        height = over->y;
     else if (GameObject* overHead = world.Find(kOverHeadPosition))
         height = overHead->transform()->position().y;
     go->transform()->set_position({at.x - kSideOffset, height, at.z});
@@ -58,19 +59,11 @@ void ItemRocketController::LockAndFire(GameObject* target, CharacterControllerIn
 
 bool ItemRocketController::LockAndFire(const std::string& targetPlayerID,
                                        CharacterControllerInMatch* shooter) {
-    if (*Master::currentGameMode == Master::GameMode::Training) return false;  // no fighter is a target there
     engine::World& world = engine::World::CurrentOrFail();
-    CharacterControllerInMatch* target = nullptr;
-    if (MatchController* match = MatchController::Instance()) {
-        target = match->GetPlayerById(targetPlayerID);
-    } else {
-        // The zombie match's own fighter list comes with the zombie mode; until then its fighters by type.
-        for (CharacterControllerInMatch* f : world.FindObjectsOfType<CharacterControllerInMatch>())
-            if (f->data->ID == targetPlayerID) {
-                target = f;
-                break;
-            }
-    }
+    // Outside a battle no fighter is a target.
+    const Battle* battle = Battle::Current(world);
+    if (!battle) return false;
+    CharacterControllerInMatch* target = battle->FighterById(targetPlayerID);
     if (!target) {
         world.console().Warning("ItemRocketController: no fighter " + targetPlayerID +
                                 " to fire a rocket at");

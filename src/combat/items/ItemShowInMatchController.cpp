@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "combat/Battle.h"
+#include "combat/BattleScreen.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/ItemInMatchUI.h"
 #include "combat/input/PowerUpButtonController.h"
@@ -12,27 +14,19 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/EffectController.h"
 #include "core/framework/Master.h"
-#include "match/screens/UIMatchController.h"
-#include "match/training/TrainingController.h"
-#include "match/training/UITrainingController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "progression/ItemDataController.h"
-#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 
 namespace {
 
-// The text alert of the battle's screen: the training's in the training level.
+// The text alert of the battle's screen.
 void ShowTextAlert(const std::string& text) {
-    if (*Master::currentGameMode == Master::GameMode::Training) {
-        if (UITrainingController* screen = UITrainingController::Find()) screen->ShowTextAlert(text);
-        return;
-    }
-    if (UIMatchController* screen = UIMatchController::Find()) screen->ShowTextAlert(text);
+    if (BattleScreen* screen = BattleScreen::Current()) screen->ShowTextAlert(text);
 }
 
 }  // namespace
@@ -66,8 +60,7 @@ void ItemShowInMatchController::HitCollider(GameObject* obj) {
         GiveItem(*fighter);
     else if (!fighter->status.UsingPowerUp)
         GiveEnergy(*fighter);
-    if (*TutorialController::currentTutorialID == TutorialDataController::TutorialID::Tutorial_PickItem)
-        if (TrainingController* training = TrainingController::Find()) training->PickedItem();
+    if (Battle* battle = Battle::Current(world())) battle->ItemPicked();
     world().Destroy(gameObject());
 }
 

@@ -1,9 +1,9 @@
 #include "combat/weapons/BulletController.h"
 
+#include "combat/Battle.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/weapons/BulletPool.h"
 #include "combat/weapons/BulletTargets.h"
-#include "match/controller/MatchController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
@@ -15,7 +15,7 @@ using engine::Vector3;
 namespace {
 
 bool MatchIsOver() {
-    return *MatchController::status == MatchController::Status::Over;
+    return Battle::Over();
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "combat/Battle.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/DetectCollision.h"
 #include "core/framework/Extension.h"
-#include "match/controller/MatchController.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -62,7 +62,7 @@ void SecondWeaponController::Attack(float randomNumberForCritical, float randomN
 
 void SecondWeaponController::HitCollider(engine::GameObject* obj) {
     if (!obj) return;
-    if (*MatchController::status == MatchController::Status::Over) {
+    if (Battle::Over()) {
         DisableCollider();
         return;
     }
@@ -82,7 +82,7 @@ void SecondWeaponController::DisableCollider() {
 }
 
 void SecondWeaponController::RemoveAllRigidbody() {
-    // A zombie match keeps them; it comes with the zombie mode.
+    if (const Battle* battle = Battle::Current(world()); battle && battle->WeaponsKeepRigidbodies()) return;
     for (engine::Rigidbody* body : gameObject()->GetComponentsInChildren<engine::Rigidbody>(true))
         world().Destroy(body);
 }

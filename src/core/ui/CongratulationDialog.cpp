@@ -5,6 +5,7 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/ui/RewardItem.h"
+#include "live/VIPDataController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 #include "progression/CharacterDataController.h"
@@ -55,8 +56,8 @@ void CongratulationDialog::Set(Type kind,
             break;
         case Type::VIPLevelUp:
             ShowRoot(assignObjects.vipLevelUpPanel.root, true);
-            // The VIP level shown is the player's CurrentVIP (the VIP controller's record), with the VIP
-            // offers.
+            if (ui::Text* t = assignObjects.vipLevelUpPanel.level.get())
+                t->set_text(std::to_string(VIPDataController::Instance()->dataOnServer.CurrentVIP));
             break;
         case Type::GotWeaponFrags:
             ShowRoot(assignObjects.fragsPanel.root, true);

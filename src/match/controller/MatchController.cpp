@@ -11,6 +11,7 @@
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
 #include "match/controller/MatchCalls.h"
+#include "match/feed/MatchEventsLog.h"
 #include "match/realtime/RealtimeConventions.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
@@ -30,7 +31,6 @@
 #include "progression/RewardDataController.h"
 #include "progression/StatsDataController.h"
 
-engine::WorldLocal<MatchController::Status> MatchController::status{MatchController::Status::Ready};
 engine::WorldLocal<std::string> MatchController::currentMapID{std::string("Map_City")};
 engine::WorldLocal<MatchController::GameMode> MatchController::currentGameMode{
     MatchController::GameMode::FreeKilling};
@@ -93,6 +93,7 @@ void MatchController::SendToOthers(const std::string& method, realtime::Args arg
 // Creation and start.
 
 void MatchController::Awake() {
+    Enter(*this);
     ItemDataController::Instance()->ResetItem();
     *Master::currentGameMode = Master::GameMode::Classic;
     *status = Status::Ready;
@@ -317,6 +318,26 @@ CharacterControllerInMatch* MatchController::GetPlayerById(const std::string& ch
     return nullptr;
 }
 
+CharacterControllerInMatch* MatchController::OwnFighter() const {
+    return characterController.get();
+}
+
+std::vector<CharacterControllerInMatch*> MatchController::Fighters() const {
+    std::vector<CharacterControllerInMatch*> out;
+    for (const auto& player : ListPlayer)
+        if (player) out.push_back(player.get());
+    return out;
+}
+
+std::optional<float> MatchController::RespawnSeconds() const {
+    return static_cast<float>(MatchDataController::Instance()->baseData.PlayerRespawnTime);
+}
+
+void MatchController::EnemyKilled(const std::string& killerID, const std::string& victimID) {
+    if (MatchEventsLog* feed = MatchEventsLog::Find())
+        feed->AddEvent(MatchEventsLog::EventType::KilledEnemy, {killerID, victimID});
+}
+
 std::vector<CharacterControllerInMatch*> MatchController::GetListPlayerByTeam(int team) const {
     std::vector<CharacterControllerInMatch*> out;
     for (const auto& player : ListPlayer)
@@ -395,17 +416,6 @@ std::string_view MatchController::GameModeName(GameMode mode) {
     case GameMode::name:             \
         return #name;
         MATCH_GAME_MODES(MATCH_NAME_CASE)
-#undef MATCH_NAME_CASE
-    }
-    return "";
-}
-
-std::string_view MatchController::StatusName(Status s) {
-    switch (s) {
-#define MATCH_NAME_CASE(name, value) \
-    case Status::name:               \
-        return #name;
-        MATCH_STATUSES(MATCH_NAME_CASE)
 #undef MATCH_NAME_CASE
     }
     return "";

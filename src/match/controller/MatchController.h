@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/Battle.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Math.h"
@@ -33,7 +34,6 @@ class ConstantPath;
 }
 
 #define MATCH_GAME_MODES(X) X(Random, 0) X(FreeKilling, 1) X(TeamDeathmatch, 2)
-#define MATCH_STATUSES(X) X(Ready, 0) X(Started, 1) X(Over, 2)
 // clang-format off
 #define MATCH_PLAYER_ROLES(X) \
     X(Me, 0)                  \
@@ -46,18 +46,17 @@ class ConstantPath;
 // master's clock mirrored to the others, bots added during play, item spawns, focus loss and the master
 // hand-over, leavers and the match over). The set-up and roster are in MatchController.cpp, the running
 // match in MatchControllerRunning.cpp. Its view has the fixed id 123 and takes the match's remote calls.
-class MatchController : public realtime::Callbacks {
+// It is the PvP battle the fighters, bots and items ask (Battle).
+class MatchController : public realtime::Callbacks, public Battle {
     ENGINE_CLASS_METHODS(MatchController, realtime::Callbacks, ENGINE_METHOD(SetRemainingTime),
                          ENGINE_METHOD(PlayerLeftMatch))
 
 #define MATCH_ENUM_VALUE(name, value) name = value,
     enum class GameMode { MATCH_GAME_MODES(MATCH_ENUM_VALUE) };
-    enum class Status { MATCH_STATUSES(MATCH_ENUM_VALUE) };
     enum class PlayerRole { MATCH_PLAYER_ROLES(MATCH_ENUM_VALUE) };
 #undef MATCH_ENUM_VALUE
 
-    // Carried from matchmaking into the map scene.
-    static engine::WorldLocal<Status> status;
+    // Carried from matchmaking into the map scene (the status is the battle's).
     static engine::WorldLocal<std::string> currentMapID;
     static engine::WorldLocal<GameMode> currentGameMode;
     static engine::WorldLocal<bool> useAI;
@@ -136,8 +135,28 @@ class MatchController : public realtime::Callbacks {
         OnRealtimePlayerDisconnected(player);
     }
 
+    // The battle.
+    Mode mode() const override {
+        return Mode::Classic;
+    }
+    CharacterControllerInMatch* OwnFighter() const override;
+    std::vector<CharacterControllerInMatch*> Fighters() const override;
+    CharacterControllerInMatch* FighterById(const std::string& characterID) const override {
+        return GetPlayerById(characterID);
+    }
+    void RosterChanged() override {
+        GetListPlayer();
+    }
+    const std::vector<engine::Vector3>* SpawnPoints() const override {
+        return &listSpawnPoint;
+    }
+    std::optional<engine::Vector3> OverheadPoint() const override {
+        return overHeadPosition;
+    }
+    std::optional<float> RespawnSeconds() const override;
+    void EnemyKilled(const std::string& killerID, const std::string& victimID) override;
+
     static std::string_view GameModeName(GameMode mode);
-    static std::string_view StatusName(Status status);
     // A mode from its name, or from its number when the text is one; none for anything else.
     static std::optional<GameMode> ParseGameMode(std::string_view text);
 

@@ -228,9 +228,8 @@ void MatchController::PlayerLeftMatch() {
 
 void MatchController::DestroyPlayer(const std::string& id) {
     engine::Debug::Log("Destroy Player: " + id);
-    CharacterControllerInMatch* fighter = GetPlayerById(id);
-    realtime::Client* client = Client();
-    if (fighter && fighter->realtimeView && client) client->Destroy(*fighter->realtimeView);
+    if (CharacterControllerInMatch* fighter = GetPlayerById(id))
+        RealtimeNetworkManager::DestroyGO(fighter->gameObject(), 0);
 }
 
 // The match over, once on each device: a second "MatchOver" (a master's end after a hand-over, or the

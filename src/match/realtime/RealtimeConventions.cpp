@@ -7,6 +7,9 @@ void RealtimeConventions::RegisterSenderRights(realtime::Client& client) {
     for (int32_t id :
          {kRoomManagerViewID, kNetworkManagerViewID, kMatchControllerViewID, kMatchEventsLogViewID})
         client.senderRules().Allow(id, "", realtime::Right::AnyMember);
+    // The clock, the item spawns and the match over are the master's word.
+    for (const char* call : {"GetRemainingTime", "SendCurrentRemainingTime", "SpawnItem", "MatchOver"})
+        client.senderRules().Allow(kMatchControllerViewID, call, realtime::Right::Master);
     // Whichever device first sees a fighter at 0 health announces its death.
     client.senderRules().Allow(0, "Dead", realtime::Right::AnyMember);
 }

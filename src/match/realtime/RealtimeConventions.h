@@ -46,7 +46,8 @@ public:
         return slot.get();
     }
 
-    // Calls on the four fixed views come from any member of the room (a scene view belongs to the master).
+    // Calls on the four fixed views come from any member of the room, but for the match's clock, item spawns
+    // and match over, which only the master sends.
     static void RegisterSenderRights(realtime::Client& client);
 
     using WeaponRecord =

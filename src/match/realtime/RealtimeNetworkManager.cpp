@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "core/framework/Extension.h"
 #include "core/framework/Master.h"
 #include "core/ui/DialogController.h"
 #include "match/realtime/RealtimeConventions.h"
 #include "match/realtime/RoomManager.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/realtime/Client.h"
@@ -24,12 +26,15 @@ std::string ActionText(const RealtimeNetworkManager::Action& action) {
     return action ? "Action" : "null";
 }
 
+// The room as the log shows it: a room's password never appears, only that it has one.
 std::string RoomDescription(const realtime::Client::Room& room) {
+    static const std::string passwordKey = RoomManager::AttributeName(RoomManager::RoomAttributes::Password);
     std::string text = "'" + room.name + "' " + std::to_string(room.players.size()) + "/" +
                        std::to_string(room.maxPlayers) + (room.isOpen ? " open" : " closed") + " props:{";
     bool first = true;
     for (const auto& [key, value] : room.properties) {
-        text += (first ? "" : ", ") + key + "=" + value;
+        const bool hidden = key == passwordKey && !value.empty();
+        text += (first ? "" : ", ") + key + "=" + (hidden ? "***" : value);
         first = false;
     }
     return text + "}";
@@ -144,14 +149,79 @@ void RealtimeNetworkManager::LeaveRoom(Action onComplete) {
     if (realtime::Client* client = Client()) client->LeaveRoom(true);
 }
 
-// The connection stands: its failure action is stale now, so a later failed connection cannot run it.
+namespace {
+// The client when the scene's manager plays online; none for a local copy.
+realtime::Client* OnlineClient(engine::World& world) {
+    RealtimeNetworkManager* manager = world.FindObjectOfType<RealtimeNetworkManager>();
+    return manager && manager->online ? RealtimeNetworkManager::Client() : nullptr;
+}
+
+engine::GameObject* LocalCopy(engine::World& world, const std::string& name, engine::Vector3 position,
+                              engine::Quaternion rotation) {
+    engine::GameObject* go = world.Instantiate(name);
+    if (go) {
+        go->transform()->set_position(position);
+        go->transform()->set_rotation(rotation);
+    }
+    return go;
+}
+}  // namespace
+
+engine::GameObject* RealtimeNetworkManager::InstantiateGO(const std::string& name, engine::Vector3 position,
+                                                          engine::Quaternion rotation,
+                                                          engine::GameObject* parent, realtime::Args data,
+                                                          uint8_t group) {
+    engine::World& world = engine::World::CurrentOrFail();
+    realtime::Client* client = OnlineClient(world);
+    engine::GameObject* go =
+        client ? client->InstantiateIfNetworked(name, position, rotation, group, std::move(data))
+               : LocalCopy(world, name, position, rotation);
+    if (go && parent) go->transform()->SetParent(parent->transform());
+    return go;
+}
+
+engine::GameObject* RealtimeNetworkManager::InstantiateGO(const std::string& name, engine::GameObject* parent,
+                                                          realtime::Args data, uint8_t group) {
+    engine::World& world = engine::World::CurrentOrFail();
+    const engine::Quaternion still = engine::Quaternion::identity();
+    realtime::Client* client = OnlineClient(world);
+    engine::GameObject* go = client ? client->Instantiate(name, {}, still, group, std::move(data))
+                                    : LocalCopy(world, name, {}, still);
+    if (!go) return nullptr;
+    engine::Transform* t = go->transform();
+    if (parent) t->SetParent(parent->transform());
+    t->set_localRotation(still);
+    t->set_localPosition({});
+    t->set_localScale({1, 1, 1});
+    return go;
+}
+
+void RealtimeNetworkManager::DestroyGO(engine::GameObject* go, float time) {
+    engine::Ref<engine::GameObject> target(go);
+    Extension::WaitAndDo(
+        time,
+        [target] {
+            if (!target) return;
+            target->SetActive(false);
+            realtime::View* view = target->GetComponent<realtime::View>();
+            if (!view) {
+                engine::World::CurrentOrFail().Destroy(target.get());
+                return;
+            }
+            if (!view->isMine()) return;
+            if (realtime::Client* client = realtime::Client::Of(engine::World::CurrentOrFail()))
+                client->Destroy(*view);
+        },
+        Instance());
+}
+
+// The connect failure stays stored until a later Connect replaces it or a failed connection runs it.
 void RealtimeNetworkManager::ConnectCompleted() {
-    onConnectToMasterFailed = nullptr;
     RunOnce(onConnectToMasterCompleted);
 }
 
 void RealtimeNetworkManager::OnConnectedToMaster() {
-    // Clearing the login screen's reconnect flag belongs to the login road, not built yet.
+    if (Master::reconnectFlagWriter) Master::reconnectFlagWriter(false);
     engine::Debug::Log("Realtime: Connected To Master Server");
     ConnectCompleted();
 }

@@ -3,10 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/WorldLocal.h"
 #include "platform/realtime/Callbacks.h"
 #include "platform/realtime/Messages.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace realtime {
 class Client;
@@ -56,6 +61,18 @@ class RealtimeNetworkManager : public realtime::Callbacks {
     void CreateRoom(const std::string& roomName, const realtime::RoomOptions& roomOptions, Action onComplete,
                     Action onFail);
     void LeaveRoom(Action onComplete);
+
+    // Networked through the service when the scene's manager is `online` (this one only for a template that
+    // carries a view), else a local copy; put under `parent` when one is given.
+    static engine::GameObject* InstantiateGO(const std::string& name, engine::Vector3 position,
+                                             engine::Quaternion rotation, engine::GameObject* parent,
+                                             realtime::Args data, uint8_t group);
+    // The same at the origin, then placed at zero in `parent`, unrotated and at scale one.
+    static engine::GameObject* InstantiateGO(const std::string& name, engine::GameObject* parent,
+                                             realtime::Args data, uint8_t group);
+    // After `time` seconds of game time: deactivated, then destroyed here, or through the service when it is
+    // networked and this device owns it (another's copy stays deactivated).
+    static void DestroyGO(engine::GameObject* go, float time);
 
     void OnConnectedToMaster() override;
     void OnJoinedLobby() override;

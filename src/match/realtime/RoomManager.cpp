@@ -149,13 +149,15 @@ void RoomManager::SearchRoom(const std::string& mapID, MatchController::GameMode
     if (onFail) onFail();
 }
 
-// Join by match id. A locked room lists only that it has a password, so its password is tested by the
-// service's answer to the join.
+// Join by match id: not found, then a wrong password, then full. A locked room lists only that it has a
+// password, so the service's answer to the join tells whether the password is right; when the room counts as
+// full, that answer comes before the full refusal, and a join it lets through is left again at once.
 
 void RoomManager::JoinRoomWithRoomName(const std::string& roomName, const std::string& password,
                                        Action onComplete, std::function<void(int)> onFail) {
     bool found = false;
     bool passwordRight = false;
+    bool passwordUnknown = false;
     bool full = false;
     realtime::Client* client = RealtimeNetworkManager::Client();
     const std::vector<realtime::RoomInfo> rooms =
@@ -165,37 +167,43 @@ void RoomManager::JoinRoomWithRoomName(const std::string& roomName, const std::s
         if (Property(p, Attr::RoomName) != roomName) continue;
         found = true;
         const std::string listed = Property(p, Attr::Password);
-        if (listed == password || (!listed.empty() && !password.empty())) {
-            passwordRight = true;
-            if (CountProperty(p, Attr::CurrentPlayers, room.name) >=
-                CountProperty(p, Attr::MaxPlayers, room.name))
-                full = true;
-        }
+        const bool right = listed == password;
+        const bool unknown = !right && !listed.empty() && !password.empty();
+        if (!right && !unknown) continue;
+        passwordRight = passwordRight || right;
+        passwordUnknown = passwordUnknown || unknown;
+        if (CountProperty(p, Attr::CurrentPlayers, room.name) >=
+            CountProperty(p, Attr::MaxPlayers, room.name))
+            full = true;
     }
     auto fail = [onFail](JoinCode code) {
         if (onFail) onFail(static_cast<int>(code));
     };
-    if (full) return fail(JoinCode::Full);
     if (!found) return fail(JoinCode::NotFound);
-    if (!passwordRight) return fail(JoinCode::WrongPassword);
+    if (!passwordRight && !passwordUnknown) return fail(JoinCode::WrongPassword);
+    if (full && passwordRight) return fail(JoinCode::Full);
 
     engine::Ref<RoomManager> self(this);
     RealtimeNetworkManager* network = RealtimeNetworkManager::Instance();
     network->JoinRoom(
         roomName,
-        [self, onComplete] {
+        [self, onComplete, full, fail] {
             if (!self) return;
+            if (full) {
+                RealtimeNetworkManager::Instance()->LeaveRoom(nullptr);
+                return fail(JoinCode::Full);
+            }
             self->GetRoomProperties();
             MatchController::currentMapID = self->roomProperties.MapID;
             if (auto mode = MatchController::ParseGameMode(self->roomProperties.GameMode))
                 MatchController::currentGameMode = *mode;
             if (onComplete) onComplete();
         },
-        [fail] {
+        [fail, full] {
             RealtimeNetworkManager* n = RealtimeNetworkManager::Instance();
-            fail(n->joinRoomFailCode == static_cast<int32_t>(realtime::ErrorCode::WrongPassword)
-                     ? JoinCode::WrongPassword
-                     : JoinCode::Refused);
+            if (n->joinRoomFailCode == static_cast<int32_t>(realtime::ErrorCode::WrongPassword))
+                return fail(JoinCode::WrongPassword);
+            fail(full ? JoinCode::Full : JoinCode::Refused);
         },
         password);
 }

@@ -14,7 +14,7 @@
 #include "progression/CurrencyController.h"
 #include "progression/DataControllerSupport.h"
 #include "progression/ItemDataController.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 #include "shell/menu/UIMenuController.h"
 
 using engine::GameObject;

@@ -270,6 +270,7 @@ GameObject* BuildMatchScreen(World& w) {
     a.matchOverAlert->SetActive(false);
     a.textAlert = ScreenParts::BuildTextAlert(w, go);
 
+    UiBuild::MethodButton(w, "BackButton", go, {480, 330}, "btn_back", "Back", screen, "BackToMenu");
     UiBuild::MethodButton(w, "SettingButton", go, {600, 330}, "btn_setting", "", screen, "Setting");
     UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -200}, "btn_change_weapon", "", screen,
                           "ChangeDefaultWeaponButtonOnClick");

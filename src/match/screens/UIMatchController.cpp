@@ -47,6 +47,7 @@ std::string UIMatchController::ClockText(int seconds) {
 // Creation and start.
 
 void UIMatchController::Awake() {
+    Enter(*this);
     if (GameObject* go = Extension::GetChildByName(nullptr, "UICamera"))
         camera = go->GetComponent<engine::Camera>();
     assignObjects.killedEnemyAlert = world().LoadTemplate("KilledEnemyAlert");

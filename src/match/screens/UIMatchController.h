@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/BattleScreen.h"
 #include "core/framework/Singleton.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
@@ -19,7 +20,7 @@ class MatchController;
 
 // The heads-up screen of a PvP map scene. It decides nothing: the match controller and the fighters call it
 // when something it shows has changed. Callers find it with Find(); Instance() would make an empty one.
-class UIMatchController : public Singleton<UIMatchController> {
+class UIMatchController : public Singleton<UIMatchController>, public BattleScreen {
     ENGINE_CLASS_METHODS(UIMatchController, Singleton<UIMatchController>, ENGINE_METHOD(IntervalRespawning),
                          ENGINE_METHOD(Setting), ENGINE_METHOD(BackToMenu),
                          ENGINE_METHOD(ChangeDefaultWeaponButtonOnClick),
@@ -67,15 +68,15 @@ public:
     void SetMatchStats();
     void SetMiniMap();
     void SetTimeRemaining();
-    void ShowRespawning(bool isShow);
+    void ShowRespawning(bool isShow) override;
     void IntervalRespawning();
-    void ShowKilledEnemyAlert(const std::string& enemyName, float expEarned, int goldEarned);
-    void ShowWereKilledByEnemyAlert(const std::string& enemyName);
+    void ShowKilledEnemyAlert(const std::string& enemyName, float expEarned, int goldEarned) override;
+    void ShowWereKilledByEnemyAlert(const std::string& enemyName) override;
     void ShowReadyAlert(Action onComplete);
     void ShowMatchOverAlert(Action onComplete);
-    void ShowTextAlert(const std::string& text);
+    void ShowTextAlert(const std::string& text) override;
     engine::GameObject* AddUIGameplayElement(const engine::TemplatePtr& ui,
-                                             engine::GameObject* objectToFollow);
+                                             engine::GameObject* objectToFollow) override;
     void RemoveUIGameplayElement(engine::GameObject* uiGameplayElement);
     void ChangeUICameraToScreenSpaceCamera();
 
@@ -88,6 +89,24 @@ public:
 
     // "m:ss".
     static std::string ClockText(int seconds);
+
+    // The battle's screen.
+    Master::GameMode mode() const override { return Master::GameMode::Classic; }
+    void OwnFighterStarted() override {
+        FirstSetListPlayers();
+        SetMiniMap();
+        SetMatchStats();
+    }
+    void ScoresChanged() override {
+        SetListPlayers();
+        SetMatchStats();
+    }
+    void FighterDied() override { SetMatchStats(); }
+    void FighterReceived() override {
+        SetListPlayers();
+        SetMiniMap();
+        SetMatchStats();
+    }
 
 protected:
     void Awake() override;

@@ -20,7 +20,7 @@
 #include "progression/CharacterDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/SecondWeaponDataController.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 using engine::GameObject;
 using TutorialID = TutorialDataController::TutorialID;

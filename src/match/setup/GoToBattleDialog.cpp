@@ -10,7 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/MatchDataController.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 using engine::GameObject;
 using TutorialID = TutorialDataController::TutorialID;

@@ -18,7 +18,7 @@
 #include "progression/CharacterDataController.h"
 #include "progression/GunDataController.h"
 #include "progression/RewardDataController.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 using engine::GameObject;
 using TutorialID = TutorialDataController::TutorialID;
@@ -53,6 +53,7 @@ const char* TrainingController::StepName(Step step) {
 // Creation and start.
 
 void TrainingController::Awake() {
+    Enter(*this);
     *Master::currentGameMode = Master::GameMode::Training;
     fighter_ = world().FindObjectOfType<CharacterControllerInTraining>(true);
     LockAttack(true);
@@ -82,6 +83,24 @@ void TrainingController::Start() {
 
 CharacterControllerInTraining* TrainingController::characterController() const {
     return fighter_.get();
+}
+
+CharacterControllerInMatch* TrainingController::OwnFighter() const {
+    return characterController();
+}
+
+std::vector<CharacterControllerInMatch*> TrainingController::Fighters() const {
+    if (CharacterControllerInMatch* own = OwnFighter()) return {own};
+    return {};
+}
+
+void TrainingController::ItemPicked() {
+    if (*TutorialController::currentTutorialID == TutorialDataController::TutorialID::Tutorial_PickItem)
+        PickedItem();
+}
+
+void TrainingController::BombAimed() {
+    TutorialController::Hide(TutorialDataController::TutorialID::Tutorial_UsingItem, true, false);
 }
 
 void TrainingController::After(float seconds, void (TrainingController::*next)()) {

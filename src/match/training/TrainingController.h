@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/Battle.h"
 #include "core/framework/Singleton.h"
 #include "platform/engine/GameObject.h"
 
@@ -13,8 +14,8 @@ class DialogController;
 // The training level's one forward sequence of steps, from the welcome to the rewards and the return to the
 // menu. It locks and unlocks the training fighter, shows the tutorial overlays, the locations and the
 // targets, and hears of the sticks, the locations, the targets, the pickup, the screen's buttons and the
-// weapon picker. Callers find it with Find().
-class TrainingController : public Singleton<TrainingController> {
+// weapon picker. Callers find it with Find(). It is the training battle the fighter and items ask (Battle).
+class TrainingController : public Singleton<TrainingController>, public Battle {
     ENGINE_CLASS_METHODS(TrainingController, Singleton<TrainingController>,
                          ENGINE_METHOD(ReachTargetLocation), ENGINE_METHOD(AttackTargetDead),
                          ENGINE_METHOD(PickedItem), ENGINE_METHOD(ChangedDefaultWeapon),
@@ -93,6 +94,24 @@ public:
     }
     // The scene's training fighter.
     CharacterControllerInTraining* characterController() const;
+
+    // The battle: the training fighter alone, no score, no respawn; its targets attack without a brain.
+    Mode mode() const override {
+        return Mode::Training;
+    }
+    CharacterControllerInMatch* OwnFighter() const override;
+    std::vector<CharacterControllerInMatch*> Fighters() const override;
+    bool KeepsScore() const override {
+        return false;
+    }
+    bool BrainlessFightersAttack() const override {
+        return true;
+    }
+    bool HeadElementsFollowCamera() const override {
+        return false;
+    }
+    void ItemPicked() override;
+    void BombAimed() override;
 
 protected:
     void Awake() override;

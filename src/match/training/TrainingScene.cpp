@@ -22,7 +22,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector2;

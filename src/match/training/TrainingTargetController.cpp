@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 using TutorialID = TutorialDataController::TutorialID;
 

@@ -30,6 +30,10 @@ CharacterControllerInTraining* TrainingFighter() {
 
 }  // namespace
 
+void UITrainingController::Awake() {
+    Enter(*this);
+}
+
 void UITrainingController::Start() {
     SetListItems();
     SetListItemInMatch();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/BattleScreen.h"
 #include "core/backend/GameContrants.h"
 #include "core/framework/Singleton.h"
 #include "platform/engine/GameObject.h"
@@ -12,7 +13,7 @@
 // The screen of the training level: the buff items in use, the item buttons, the fighters' head elements,
 // the minimap colours, the short text alerts, and the training's buttons (back to the menu, change weapon,
 // the two weapon-selection buttons). Callers find it with Find(); Instance() would make an empty one.
-class UITrainingController : public Singleton<UITrainingController> {
+class UITrainingController : public Singleton<UITrainingController>, public BattleScreen {
     ENGINE_CLASS_METHODS(UITrainingController, Singleton<UITrainingController>, ENGINE_METHOD(BackToMenu),
                          ENGINE_METHOD(ChangeDefaultWeaponButtonOnClick),
                          ENGINE_METHOD(GunSelectionButtonOnClick),
@@ -33,8 +34,14 @@ public:
     void SetListItemInMatch();
     void SetMiniMap();
     engine::GameObject* AddUIGameplayElement(const engine::TemplatePtr& ui,
-                                             engine::GameObject* objectToFollow);
-    void ShowTextAlert(const std::string& text);
+                                             engine::GameObject* objectToFollow) override;
+    void ShowTextAlert(const std::string& text) override;
+
+    // The battle's screen.
+    Master::GameMode mode() const override { return Master::GameMode::Training; }
+    // The training level shows no alert for a rocket aimed at nothing.
+    void ShowNoTargetAlert(const std::string&) override {}
+    void OwnFighterStarted() override { SetMiniMap(); }
 
     // Buttons of the scene.
     void BackToMenu();
@@ -43,6 +50,7 @@ public:
     void SecondWeaponSelectionButtonOnClick();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -275,6 +275,16 @@ void Client::RPC(View& view, const std::string& method, Target target, Args args
 
 engine::GameObject* Client::Instantiate(const std::string& templateName, engine::Vector3 position,
                                         engine::Quaternion rotation, uint8_t group, Args data) {
+    return Make(templateName, position, rotation, group, std::move(data), false);
+}
+
+engine::GameObject* Client::InstantiateIfNetworked(const std::string& templateName, engine::Vector3 position,
+                                                   engine::Quaternion rotation, uint8_t group, Args data) {
+    return Make(templateName, position, rotation, group, std::move(data), true);
+}
+
+engine::GameObject* Client::Make(const std::string& templateName, engine::Vector3 position,
+                                 engine::Quaternion rotation, uint8_t group, Args data, bool onlyWithView) {
     if (!room_) {
         world_.console().Warning("Realtime: instantiating " + Quoted(templateName) + " needs a room");
         return nullptr;
@@ -292,13 +302,11 @@ engine::GameObject* Client::Instantiate(const std::string& templateName, engine:
                                  " networked objects; destroy some first");
         return nullptr;
     }
-    NetObject object{viewId, localActor_, templateName, position, rotation, group, std::move(data)};
-    engine::GameObject* go = Spawn(object);
-    if (go && !offline_) Queue(msg::Instantiate{std::move(object)});
-    return go;
+    return Spawn({viewId, localActor_, templateName, position, rotation, group, std::move(data)}, true,
+                 onlyWithView);
 }
 
-engine::GameObject* Client::Spawn(const NetObject& object) {
+engine::GameObject* Client::Spawn(const NetObject& object, bool own, bool onlyWithView) {
     engine::GameObject* go = nullptr;
     {
         // The view is set up before any creation step of the new tree runs.
@@ -308,8 +316,12 @@ engine::GameObject* Client::Spawn(const NetObject& object) {
         go->transform()->set_position(object.position);
         go->transform()->set_rotation(object.rotation);
         View* view = go->GetComponent<View>();
+        if (!view && onlyWithView) return go;
         if (!view) view = go->AddComponent<View>();
         view->AssignNetworked(object.viewId, object.owner, object.data);
+        // Our own object goes out ahead of the calls its creation steps send, so every device has it for
+        // them.
+        if (own && !offline_) Queue(msg::Instantiate{object});
     }
     return go;
 }

@@ -133,6 +133,9 @@ public:
     // its creation step; the other members build their copies. None when not in a room.
     engine::GameObject* Instantiate(const std::string& templateName, engine::Vector3 position,
                                     engine::Quaternion rotation, uint8_t group, Args data);
+    // The same for a template that carries a view; one without stays a plain object of this device alone.
+    engine::GameObject* InstantiateIfNetworked(const std::string& templateName, engine::Vector3 position,
+                                               engine::Quaternion rotation, uint8_t group, Args data);
     void Destroy(View& view);
 
     // The pause of a scene load: messages wait from now until the next scene has loaded.
@@ -170,7 +173,10 @@ private:
     void LinkDown(DisconnectCause cause, bool failedToConnect);
     void ResetConnection();
     void LeaveRoomState();
-    engine::GameObject* Spawn(const NetObject& object);
+    engine::GameObject* Make(const std::string& templateName, engine::Vector3 position,
+                             engine::Quaternion rotation, uint8_t group, Args data, bool onlyWithView);
+    // Builds a networked object here; `own`: made by this device, which tells the others.
+    engine::GameObject* Spawn(const NetObject& object, bool own = false, bool onlyWithView = false);
     void DestroyNetworkedOf(int32_t actor, bool all);
     int32_t OwnerOf(const View& view) const;
     std::optional<Fault> TakeFault(std::string_view operation);

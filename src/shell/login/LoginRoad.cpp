@@ -5,7 +5,7 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
-#include "shell/menu/TutorialDataController.h"
+#include "progression/TutorialDataController.h"
 
 void LoginRoad::OpenNextScene(bool setTrainingMode) {
     if (TutorialDataController::Instance()->IsTutorialDone(

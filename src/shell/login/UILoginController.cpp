@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/backend/AssetBundleManager.h"
 #include "core/framework/Master.h"
 #include "core/framework/Save.h"
 #include "core/services/AdsController.h"
 #include "core/services/FacebookController.h"
+#include "core/services/GeoDataController.h"
 #include "core/ui/DialogController.h"
 #include "core/ui/LoadingAlertDialog.h"
 #include "live/GiftCenterDataController.h"
@@ -35,15 +37,13 @@
 #include "progression/RewardDataController.h"
 #include "progression/SecondWeaponDataController.h"
 #include "progression/StatsDataController.h"
+#include "progression/TutorialDataController.h"
 #include "shell/login/LoginRoad.h"
 #include "shell/login/PrivacyPolicyDialog.h"
 #include "shell/login/VersionController.h"
 #include "shell/menu/LocalNotificationController.h"
 #include "shell/menu/NoticeDataController.h"
-#include "shell/menu/TutorialDataController.h"
 #include "shell/menu/UIMenuController.h"
-#include "shell/startup/AssetBundleManager.h"
-#include "shell/startup/GeoDataController.h"
 #include "zombie/ZombieDataController.h"
 #include "zombie/ZombieMatchDataController.h"
 

@@ -27,6 +27,10 @@ void OnHomeView(Check check) {
 }  // namespace
 
 void AlertController::Awake() {
+    GunDataController::badgesChanged->Connect(this, [](AlertController*) { CheckGunOnHomeView(); });
+    SecondWeaponDataController::badgesChanged->Connect(
+        this, [](AlertController*) { CheckSecondWeaponOnHomeView(); });
+    GemstoneDataController::badgesChanged->Connect(this, [](AlertController*) { CheckGemstoneOnHomeView(); });
     for (auto* badge : {&alertButtons.giftCenter, &alertButtons.treasureChest, &alertButtons.miniGames,
                         &alertButtons.dailyQuest, &alertButtons.achievement, &alertButtons.vip})
         Show(*badge, false);

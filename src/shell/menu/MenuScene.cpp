@@ -16,13 +16,13 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/TutorialController.h"
 #include "shell/menu/AlertController.h"
 #include "shell/menu/LanguageItem.h"
 #include "shell/menu/LanguageSelectionDialog.h"
 #include "shell/menu/NoticeDialog.h"
 #include "shell/menu/RateGameDialog.h"
 #include "shell/menu/SettingsDialog.h"
-#include "shell/menu/TutorialController.h"
 #include "shell/menu/UIMenuController.h"
 
 using engine::GameObject;

@@ -14,6 +14,7 @@
 #include "core/services/AdsController.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/DialogController.h"
+#include "live/IAPController.h"
 #include "live/TopUpDataController.h"
 #include "live/VIPDataController.h"
 #include "match/realtime/RealtimeNetworkManager.h"
@@ -32,9 +33,9 @@
 #include "progression/EnergyDataController.h"
 #include "progression/RankingDataController.h"
 #include "progression/StatsDataController.h"
+#include "progression/TutorialController.h"
 #include "shell/menu/AlertController.h"
 #include "shell/menu/NoticeDataController.h"
-#include "shell/menu/TutorialController.h"
 
 using engine::GameObject;
 using TutorialID = TutorialDataController::TutorialID;
@@ -83,6 +84,7 @@ struct UIMenuController::PanelMove {
 };
 
 void UIMenuController::Awake() {
+    ListenToData();
     if (engine::Camera* cam = assignObjects.camera.get();
         cam && cam->aspect() <= kNarrowScreenAspect && assignObjects.goToMatchPVPButton)
         ui::RectTransform::Of(assignObjects.goToMatchPVPButton.get())
@@ -579,4 +581,15 @@ void UIMenuController::ChangeDefaultWeapon() {
     CharacterDataController::Instance()->ChangeDefaultWeapon(true, true);
     SetCharacterShow();
     SetDefautWeaponIcon();
+}
+
+void UIMenuController::ListenToData() {
+    CurrencyController::currencyChanged->Connect(this, [](UIMenuController* menu) { menu->SetCurrency(); });
+    CharacterDataController::baseInfoChanged->Connect(
+        this, [](UIMenuController* menu) { menu->SetCharacterBaseInfo(); });
+    VIPDataController::vipChanged->Connect(this, [](UIMenuController* menu) { menu->SetVIP(); });
+    IAPController::firstTopUpDone->Connect(this, [](UIMenuController* menu) {
+        menu->CheckFirstTopUpAndTodayPack();
+        menu->SetVIP();
+    });
 }

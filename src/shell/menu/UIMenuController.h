@@ -173,6 +173,8 @@ class UIMenuController : public Singleton<UIMenuController> {
 protected:
     void Awake() override;
     void Start() override;
+    // The data controllers' signals of what the menu shows.
+    void ListenToData();
 
 private:
     struct PanelMove;

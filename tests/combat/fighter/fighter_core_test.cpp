@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "FighterTest.h"
+#include "combat/Battle.h"
 #include "combat/bot/CharacterAIController.h"
+#include "core/framework/Extension.h"
 #include "platform/engine/Animator.h"
 #include "platform/minimap/MapMarker.h"
 #include "platform/realtime/View.h"
+#include "progression/CharacterSkinDataController.h"
 #include "progression/ItemDataController.h"
 
 namespace fightertest {
@@ -34,6 +37,63 @@ TEST_F(FighterTest, TheOwnFighterFromItsTemplateSharesThePlayersRecordAndMountsS
     EXPECT_FALSE(Active(me->lockedTarget));
     EXPECT_EQ(me->currentAnimationName[0], "Base-Gun-Idle");
     EXPECT_TRUE(log().Contains("SetCharacterSkin : Animator Not NULL"));
+}
+
+TEST_F(FighterTest, TheSkinControllerDressesAFighterInANewModelWithFreshMountPoints) {
+    Fighter* me = Own();
+    engine::Ref<engine::GameObject> old = me->model;
+    ASSERT_TRUE(old);
+    const std::string inUse = CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID;
+    CharacterSkinDataController::Instance()->SetCharacterSkin(me->gameObject(), "CharacterSkin_02", false,
+                                                              false);
+    ASSERT_TRUE(me->model);
+    EXPECT_EQ(me->model->name(), "CharacterSkin_02");
+    EXPECT_EQ(me->model->transform()->parent(), me->modelRoot->transform());
+    ASSERT_TRUE(me->animator);
+    EXPECT_EQ(me->animator->gameObject(),
+              me->model->GetComponentInChildren<engine::Animator>(true)->gameObject());
+    engine::GameObject* hand = Extension::GetChildByName(me->model, "RightHand", true);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_NE(Extension::GetChildByName(hand, "WeaponRoot", true), nullptr);
+    EXPECT_NE(Extension::GetChildByName(hand, "ItemRoot", true), nullptr);
+    EXPECT_EQ(inUse, CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID)
+        << "no save asked";
+    Step();
+    EXPECT_FALSE(old) << "the old model goes at the end of the frame";
+
+    // The fighter's own skin step goes the same way and mounts its weapon on the new model.
+    me->data->CharacterSkinID = "CharacterSkin_03";
+    me->SetCharacterSkin();
+    EXPECT_EQ(me->model->name(), "CharacterSkin_03");
+    ASSERT_TRUE(me->weaponRoot.Gun);
+    EXPECT_TRUE(Extension::GetChildByName(me->model, "GunRoot", true) == me->weaponRoot.Gun.get());
+}
+
+TEST_F(FighterTest, TheCharacterRecomputationUpdatesTheOwnFightersRecordOrHandsItANewOne) {
+    Fighter* me = Own();
+    CharacterDataController* character = CharacterDataController::Instance();
+    // The fighter holds a record of its own (as during a power-up), half spent.
+    auto held = std::make_shared<Fighter::CharacterDataInMatch>(*me->data);
+    held->CurrentHealth = 50;
+    held->CurrentEnergy = 7;
+    held->Team = 2;
+    me->data = held;
+
+    // The in-match weapon switch: the fighter's record is updated in place and becomes the player's.
+    character->SetData(false);
+    EXPECT_EQ(held, me->data);
+    EXPECT_EQ(held, character->currentCharacterDataInMatch);
+    EXPECT_FLOAT_EQ(50, held->CurrentHealth);
+    EXPECT_EQ(0, held->CurrentEnergy);
+    EXPECT_EQ(2, held->Team);
+    EXPECT_EQ(character->currentCharacterData.MaxHealth, held->MaxHealth);
+
+    // A recomputation from the beginning hands the fighter the player's record.
+    auto fresh = std::make_shared<Fighter::CharacterDataInMatch>();
+    character->currentCharacterDataInMatch = fresh;
+    character->SetData(true);
+    EXPECT_EQ(fresh, me->data);
+    EXPECT_FLOAT_EQ(fresh->MaxHealth, fresh->CurrentHealth);
 }
 
 TEST_F(FighterTest, ABotIsTheFighterWithABrainAndTheHeadColoursFollowTheOwnTeam) {
@@ -101,6 +161,24 @@ TEST_F(FighterTest, TheHeadElementSitsAtTheCentreInTheTrainingAndHidesAtMatchOve
     *MatchController::status = MatchController::Status::Over;
     Step();
     EXPECT_FALSE(me->uiRoot->gameObject()->activeSelf());
+}
+
+TEST_F(FighterTest, TheMatchIsTheBattleOnlyWhileItsModeIsPlayedAndItIsThere) {
+    Fighter* me = Own();
+    Fighter* bot = Bot("Bot_Enemy", 2);
+    Battle* battle = Battle::Current(world());
+    ASSERT_EQ(battle, static_cast<Battle*>(match));
+    EXPECT_EQ(battle->OwnFighter(), me);
+    EXPECT_EQ(battle->FighterById("Bot_Enemy"), bot);
+    EXPECT_EQ(battle->EnemiesOf(*me), std::vector<Fighter*>{bot});
+    EXPECT_TRUE(battle->TeammatesOf(*me).empty());
+
+    *Master::currentGameMode = Master::GameMode::Training;
+    EXPECT_EQ(Battle::Current(world()), nullptr);
+    *Master::currentGameMode = Master::GameMode::Classic;
+    world().Destroy(match->gameObject());
+    Step();
+    EXPECT_EQ(Battle::Current(world()), nullptr);
 }
 
 struct MountCase {

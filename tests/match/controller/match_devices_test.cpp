@@ -228,8 +228,8 @@ TEST_F(DevicesMatchTest, TheMatchEndsOnceOnEveryDevice) {
         ASSERT_TRUE(net.RunUntil([&] { return Read(*d, MatchController::status) == Status::Over; }, 200));
     net.Step(5);
     EXPECT_EQ("Over", Property("Status"));
-    // A second "MatchOver" (here from a device that is not the master) runs nothing again.
-    b.Do([&] { Match(b)->realtimeView->RPC("MatchOver", rt::Target::All, {}); });
+    // A second "MatchOver" (here the master's again) runs nothing again.
+    me.Do([&] { Match(me)->realtimeView->RPC("MatchOver", rt::Target::All, {}); });
     net.Step(10);
     for (Device* d : {&me, &b, &c}) {
         EXPECT_EQ(0, Match(*d)->remainingTimeOfThisMatch);
@@ -238,6 +238,65 @@ TEST_F(DevicesMatchTest, TheMatchEndsOnceOnEveryDevice) {
         EXPECT_TRUE(d->Do([d] { return ResultsFilled(d->tw.world()); }));
     }
     EXPECT_TRUE(b.tw.log().Contains("Match Over again"));
+    // Every call of the whole match, those the fighters send as they are made included, found its object.
+    EXPECT_FALSE(service->LogContains("dropped"));
+}
+
+TEST_F(DevicesMatchTest, OnlyTheMasterSetsTheClockSpawnsItemsAndEndsTheMatch) {
+    Create();
+    Device& other = Player("other-2");
+    Join(other);
+    net.Step(5);
+    const int32_t otherActor = other.client->localActor();
+    auto clock = [](Device& d) { return Match(d)->remainingTimeOfThisMatch; };
+
+    // A player who is not the master: its client keeps the calls, and the service drops them when a peer
+    // sends them past its client.
+    other.Do([&] { Match(other)->realtimeView->RPC("MatchOver", rt::Target::All, {}); });
+    EXPECT_TRUE(other.tw.log().Contains("call \"MatchOver\" on view 123 is not sent: only the master may"));
+    std::unique_ptr<rt::Link> raw = service->Connect();
+    std::vector<rt::LinkEvent> ignored;
+    raw->Poll(ignored);
+    raw->Send(rt::msg::Hello{"1"});
+    raw->Send(rt::msg::JoinRoom{roomName, ""});
+    const std::vector<std::pair<std::string, rt::Args>> calls = {
+        {"GetRemainingTime", {rt::Value(int32_t{5})}},
+        {"SendCurrentRemainingTime", {rt::Value(int32_t{5})}},
+        {"SpawnItem", {rt::Value("Item_Bomb"), rt::Value(engine::Vector3{9, 9, 9})}},
+        {"MatchOver", {}}};
+    for (const auto& [method, args] : calls) raw->Send(rt::msg::Call{123, method, rt::Target::Others, args});
+    net.Step(10);
+    for (const auto& [method, args] : calls)
+        EXPECT_TRUE(service->LogContains("dropped call \"" + method + "\" on view 123 from actor 3"))
+            << method;
+    const std::vector<std::string> log = service->log();
+    EXPECT_EQ(4, std::count_if(log.begin(), log.end(), [](const std::string& line) {
+                  return line.ends_with("only the master may send it");
+              }));
+    for (Device* d : {&me, &other}) {
+        EXPECT_NE(Status::Over, Read(*d, MatchController::status));
+        EXPECT_GT(clock(*d), 1400);
+        for (const Told::Spawn& spawn : toldBy[d]->spawns) EXPECT_NE((engine::Vector3{9, 9, 9}), spawn.at);
+    }
+
+    // The master's are taken.
+    me.Do([&] {
+        Match(me)->realtimeView->RPC("SendCurrentRemainingTime", rt::Target::Others,
+                                     {rt::Value(int32_t{900})});
+    });
+    ASSERT_TRUE(net.RunUntil([&] { return clock(other) == 900; }, 10));
+
+    // Right after a hand-over the new master's word counts and the old one's no longer does.
+    me.Do([&] { return me.client->SetMasterClient(otherActor); });
+    ASSERT_TRUE(
+        net.RunUntil([&] { return !me.client->isMasterClient() && other.client->isMasterClient(); }, 10));
+    me.Do([&] { Match(me)->realtimeView->RPC("MatchOver", rt::Target::All, {}); });
+    EXPECT_TRUE(me.tw.log().Contains("call \"MatchOver\" on view 123 is not sent: only the master may"));
+    other.Do([&] {
+        Match(other)->realtimeView->RPC("GetRemainingTime", rt::Target::Others, {rt::Value(int32_t{300})});
+    });
+    ASSERT_TRUE(net.RunUntil([&] { return clock(me) <= 300; }, 10));
+    EXPECT_NE(Status::Over, Read(me, MatchController::status));
 }
 
 TEST_F(DevicesMatchTest, TwoDevicesAnnouncingOneDeathInTheSameFrameLeaveItDeadOnce) {
@@ -287,6 +346,7 @@ TEST_F(DevicesMatchTest, TwoDevicesPlayOneMatchOverTheRoomServer) {
     EXPECT_EQ(Status::Over, Read(me, MatchController::status));
     EXPECT_EQ(0, Match(other)->remainingTimeOfThisMatch);
     EXPECT_EQ(1, other.Do([] { return QuestProgress("DailyQuest_CompleteMatch"); }));
+    EXPECT_FALSE(server.OutputContains("dropped"));
 }
 
 }  // namespace

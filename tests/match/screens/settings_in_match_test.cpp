@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTest.h"
+#include "core/framework/Extension.h"
 #include "core/framework/LoadScene.h"
 #include "core/ui/ConfirmAlertDialog.h"
 #include "match/realtime/RealtimeNetworkManager.h"
@@ -9,6 +10,7 @@
 #include "match/screens/SettingsInMatchDialog.h"
 #include "match/screens/UIMatchController.h"
 #include "platform/realtime/Client.h"
+#include "platform/ui/Button.h"
 #include "progression/MatchDataController.h"
 #include "shell/startup/LoadSceneTemplate.h"
 
@@ -123,7 +125,10 @@ TEST_F(SettingsInMatchTest, QuitInAnOfflineRoomLeavesItFirst) {
 TEST_F(SettingsInMatchTest, TheBackButtonLeavesTheRoomAndLoadsTheMenuAtOnce) {
     client->set_offlineMode(true);
     client->CreateRoom("offline", {});
-    screen->BackToMenu();
+    // The screen's own button, as the player taps it.
+    engine::GameObject* back = Extension::GetChildByName(screen->gameObject(), "BackButton", true);
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<ui::Button>()->Press();
     EXPECT_EQ(world().Find("LoadSceneRoot"), nullptr) << "no loading screen";
     Step(3);
     EXPECT_FALSE(client->inRoom());

@@ -18,7 +18,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 namespace {
 
@@ -188,11 +188,14 @@ TEST_F(PickerTest, ChoosingWritesTheThreeRecordsAndRearmsOnlyTheKindInHand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The fighter's record apart from the player's, so that each is seen written.
+        // The fighter holds a record of its own; the weapon switch's recomputation writes the stored ids into
+        // it and makes it the player's.
         me->data = std::make_shared<fightertest::Fighter::CharacterDataInMatch>(*me->data);
-        me->data->EquippedGunID = "Gun_01";
-        me->data->EquippedSecondWeaponID = "Sword_01";
+        GunDataController::Instance()->dataOnServer.EquippedGunID = "Gun_01";
+        SecondWeaponDataController::Instance()->dataOnServer.EquippedSecondWeaponID = "Sword_01";
         CharacterDataController::Instance()->ChangeDefaultWeaponTo(c.holding, false, false);
+        ASSERT_EQ(me->data, CharacterDataController::Instance()->currentCharacterDataInMatch);
+        ASSERT_EQ("Sword_01", me->data->EquippedSecondWeaponID);
         me->SetWeapon(c.holding);
         Step();
 

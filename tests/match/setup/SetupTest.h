@@ -15,8 +15,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/EnergyDataController.h"
+#include "progression/TutorialController.h"
 #include "shell/menu/MenuScene.h"
-#include "shell/menu/TutorialController.h"
 
 // The player's device in the menu with the setup dialogs, over the scripted lobby of RoomsTest.
 class SetupTest : public RoomsTest {

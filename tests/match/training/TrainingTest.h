@@ -28,9 +28,9 @@
 #include "progression/GunDataController.h"
 #include "progression/RewardDataController.h"
 #include "progression/SecondWeaponDataController.h"
+#include "progression/TutorialController.h"
+#include "progression/TutorialDataController.h"
 #include "shell/menu/MenuScene.h"
-#include "shell/menu/TutorialController.h"
-#include "shell/menu/TutorialDataController.h"
 #include "support/UiWorldTest.h"
 #include "support/WeaponRecords.h"
 

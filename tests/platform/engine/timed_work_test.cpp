@@ -1,6 +1,7 @@
 // Timed routines, invocations by name, messages by name, events with handles.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Signal.h"
 #include "platform/engine/World.h"
 #include "support/WorldTest.h"
 
@@ -293,6 +294,24 @@ TEST_F(TimedWorkTest, EventsRegisterWithHandles) {
     EXPECT_FALSE(ev.Contains(h2));
     EXPECT_TRUE(ev.Remove(h1));
     EXPECT_FALSE(ev.Remove(h1));
+}
+
+TEST_F(TimedWorkTest, SignalsReachTheirLiveListenersInOrderAndDropTheGoneOnes) {
+    Signal<int> changed;
+    std::vector<std::string> heard;
+    GameObject* menu = world().CreateGameObject("menu");
+    GameObject* badge = world().CreateGameObject("badge");
+    changed.Connect(menu, [&](GameObject*, int v) { heard.push_back("menu " + std::to_string(v)); });
+    changed.Connect(badge, [&](GameObject*, int v) { heard.push_back("badge " + std::to_string(v)); });
+    changed.Raise(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"menu 1", "badge 1"}));
+
+    world().Destroy(menu);
+    Step();
+    changed.Raise(2);
+    EXPECT_EQ(heard.back(), "badge 2");
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(changed.size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "RoomsExe.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>

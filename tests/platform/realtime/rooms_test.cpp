@@ -25,7 +25,47 @@ protected:
     static std::string Code(rt::ErrorCode c) { return std::to_string(static_cast<int32_t>(c)); }
 };
 
+// A networked object that greets the other devices from its creation step, as the fighters send their
+// weapon and state when they are made; every copy notes the greetings it hears.
+class Greeter : public engine::Component {
+    ENGINE_CLASS(Greeter, engine::Component)
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void Awake() override {
+        rt::View* view = gameObject()->GetComponent<rt::View>();
+        view->OnCall("Hello", [this](const rt::Args&, const rt::CallInfo& info) {
+            heard.push_back("Hello from " + std::to_string(info.sender));
+        });
+        if (view->isMine()) view->RPC("Hello", rt::Target::Others, {});
+    }
+};
+
 }  // namespace
+
+TEST_F(RoomsTest, CallsSentWhileAnObjectIsMadeReachEveryCopy) {
+    Device& a = Connected();
+    Device& b = Connected();
+    for (Device* d : {&a, &b})
+        d->tw->resources().RegisterTemplate("Greeter", [](engine::World& w) {
+            engine::GameObject* go = w.CreateGameObject("Greeter");
+            go->AddComponent<rt::View>();
+            go->AddComponent<Greeter>();
+            return go;
+        });
+    Create(a, "r", GameRoomOptions(10));
+    b.Do([&] { return b.client->JoinRoom("r", ""); });
+    ASSERT_TRUE(net.RunUntil([&] { return b.client->inRoom() && a.client->room()->players.size() == 2; }));
+
+    a.Do([&] { return a.client->Instantiate("Greeter", {}, {}, 0, {}); });
+    auto copy = [&]() -> Greeter* {
+        return b.Do([&]() -> Greeter* { return b.tw->FindObjectOfType<Greeter>(); });
+    };
+    ASSERT_TRUE(net.RunUntil([&] { return copy() && !copy()->heard.empty(); }, 60));
+    EXPECT_EQ(std::vector<std::string>{"Hello from 1"}, copy()->heard);
+    EXPECT_FALSE(service->LogContains("dropped"));
+}
 
 TEST_F(RoomsTest, RefusalsCarryTheServiceCodes) {
     Device& a = Connected();

@@ -10,9 +10,9 @@
 #include "platform/backend/Fault.h"
 #include "platform/social/SocialNetwork.h"
 #include "progression/MatchDataController.h"
+#include "progression/TutorialDataController.h"
 #include "shell/login/UILoginController.h"
 #include "shell/menu/NoticeDataController.h"
-#include "shell/menu/TutorialDataController.h"
 #include "shell/menu/UIMenuController.h"
 
 namespace {

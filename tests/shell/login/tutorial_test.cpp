@@ -3,7 +3,7 @@
 
 #include "LoginTest.h"
 #include "core/ui/DialogController.h"
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "progression/CharacterTest.h"
 #include "progression/EnergyDataController.h"
+#include "progression/TutorialController.h"
+#include "progression/TutorialDataController.h"
 #include "shell/menu/AlertController.h"
 #include "shell/menu/MenuScene.h"
-#include "shell/menu/TutorialController.h"
-#include "shell/menu/TutorialDataController.h"
 #include "shell/menu/UIMenuController.h"
 
 namespace menutest {

@@ -1,4 +1,4 @@
-#include "shell/menu/LanguageHelper.h"
+#include "core/services/LanguageHelper.h"
 
 #include <string_view>
 #include <utility>
@@ -17,7 +17,7 @@ constexpr std::pair<std::string_view, std::string_view> kCodes[] = {
     {"Latvian", "LV"},    {"Lithuanian", "LT"}, {"Norwegian", "NO"}, {"Polish", "PL"},
     {"Portuguese", "PT"}, {"Romanian", "RO"},   {"Russian", "RU"},   {"Serbo-Croatian", "SH"},
     {"Slovak", "SK"},     {"Slovenian", "SL"},  {"Spanish", "ES"},   {"Swedish", "SV"},
-    {"Thai", "TH"},       {"Turkish", "TR"},    {"Ukrainian", "UK"},
+    {"Thai", "TH"},       {"Turkish", "TR"},    {"Ukrainian", "UK"}, {"Vietnamese", "VI"},
 };
 
 }  // namespace

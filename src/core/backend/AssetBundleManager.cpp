@@ -1,4 +1,4 @@
-#include "shell/startup/AssetBundleManager.h"
+#include "core/backend/AssetBundleManager.h"
 
 #include "core/backend/BackendManager.h"
 #include "core/framework/Master.h"

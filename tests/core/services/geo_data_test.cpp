@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "core/services/GeoDataController.h"
+#include "core/services/LanguageHelper.h"
 #include "platform/geoip/GeoIp.h"
 #include "platform/web/LoopbackServer.h"
-#include "shell/menu/LanguageHelper.h"
-#include "shell/startup/GeoDataController.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -69,6 +69,7 @@ TEST_F(GeoDataTest, AFailedLookupTakesTheRegionThenTheLanguageAndKeepsTheOtherFi
         {"", "DE", "English", "DE"},
         {"file:///no/such/geo.json", "BR", "English", "BR"},
         {"", "", "French", "FR"},
+        {"", "", "Vietnamese", "VI"},
         {"", "", "ChineseSimplified", "EN"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // The asset-bundle check of the login road: downloads with their titles and progress texts, the cache on
 // the next run, the platform filter, the failure alert, a second check in the same run, local assets.
-#include "shell/startup/AssetBundleManager.h"
+#include "core/backend/AssetBundleManager.h"
 
 #include <gtest/gtest.h>
 

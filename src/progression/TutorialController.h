@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/WorldLocal.h"
-#include "shell/menu/TutorialDataController.h"
+#include "progression/TutorialDataController.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "shell/startup/GeoDataController.h"
+#include "core/services/GeoDataController.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "core/framework/Extension.h"
+#include "core/services/LanguageHelper.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 #include "platform/geoip/GeoIp.h"
-#include "shell/menu/LanguageHelper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/menu/TutorialDataController.h"
+#include "progression/TutorialDataController.h"
 
 #include <algorithm>
 #include <utility>

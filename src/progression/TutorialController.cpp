@@ -1,4 +1,4 @@
-#include "shell/menu/TutorialController.h"
+#include "progression/TutorialController.h"
 
 #include <string>
 
