@@ -35,7 +35,7 @@ struct Bench {
     std::string Login(const std::string& customId) {
         const json body = {{"CustomId", customId}, {"CreateAccount", true}};
         const auto answer = service->Call({"LoginWithCustomID", "", body});
-        return json::parse(answer.result)["SessionTicket"];
+        return answer.Result()->at("SessionTicket");
     }
 };
 

@@ -1,7 +1,8 @@
 // What the backend client costs over the store beneath it: a player-data save of one key (2 KB, 64 KB and
-// 1 MB records) and the login's read of everything (GetAllData with every file of data/title-data), each
-// through the game's client and the in-process service, and as the bare SQLite work of the same bytes on the
-// same database file. The *Ratio runs time both in turn and report client_us, sqlite_us and their ratio.
+// 1 MB records) and the login's read of everything (GetAllData with every file of data/title-data and that
+// record), each through the game's client and the in-process service, and as the bare SQLite work of the
+// same bytes on the same database file. The *Ratio runs time both in turn and report client_us, sqlite_us
+// and their ratio.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -193,6 +194,6 @@ void BM_GetAllDataRatio(benchmark::State& state) {
         state, [](Device& d, const std::string&) { d.LoadAll(); },
         [](RawStore& s, const std::string&) { s.LoadAll(); });
 }
-BENCHMARK(BM_GetAllDataRatio)->Arg(2 << 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetAllDataRatio)->Arg(2 << 10)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

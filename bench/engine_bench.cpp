@@ -231,6 +231,25 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
 
+// A frame of n components whose class defines no update (walls, pickups waiting, UI), each holding one
+// pending invocation: the update passes hold none of them.
+void BM_StaticFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto w = NewWorld();
+    engine::WorldScope scope(*w);
+    for (int i = 0; i < n; ++i) w->CreateGameObject("wall")->AddComponent<Host>()->Invoke("Tick", 100000);
+    w->Step(kDt);
+    for (auto _ : state) w->Step(kDt);
+    PerUnit(state, "per_component", n);
+}
+BENCHMARK(BM_StaticFrame)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
 // Find by type with n other objects created before the one found.
 void BM_FindObjectOfType(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

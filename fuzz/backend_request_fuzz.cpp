@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const backend::Answer login =
         transport.Call({"LoginWithCustomID", "", R"({"CustomId":"fuzz-device","CreateAccount":true})"});
     if (!login.ok) std::abort();
-    const std::string ticket = nlohmann::json::parse(login.result).at("SessionTicket").get<std::string>();
+    const std::string ticket = login.Result()->at("SessionTicket").get<std::string>();
     const backend::Answer other =
         transport.Call({"LoginWithCustomID", "", R"({"CustomId":"other-device","CreateAccount":true})"});
     if (!other.ok) std::abort();
     const std::string otherTicket =
-        nlohmann::json::parse(other.result).at("SessionTicket").get<std::string>();
+        other.Result()->at("SessionTicket").get<std::string>();
     constexpr const char* kSecret = "other-players-secret";
     if (!transport.Call({"UpdateUserData", otherTicket, R"({"Data":{"Character":"other-players-secret"}})"})
              .ok ||
@@ -38,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         transport.Call({std::string(input.substr(0, split)), ticket, std::string(input.substr(split + 1))});
     // (Unless the input itself carries the text, which an error may quote back.)
     if (input.find(kSecret) == std::string_view::npos &&
-        (answer.result.find(kSecret) != std::string::npos ||
+        (answer.result.ToText().find(kSecret) != std::string::npos ||
          answer.errorMessage.find(kSecret) != std::string::npos))
         std::abort();
     if (answer.ok) {
-        const auto result = nlohmann::json::parse(answer.result, nullptr, false);
-        if (!result.is_object()) std::abort();
+        const auto result = answer.Result();
+        if (!result || !result->is_object()) std::abort();
     } else if (answer.error.empty()) {
         std::abort();
     }

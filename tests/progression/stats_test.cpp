@@ -39,7 +39,7 @@ protected:
     int ServiceStatistic(const std::string& name) {
         const backend::Answer answer =
             service().Call({"GetPlayerStatistics", client().sessionTicket(), "{}"});
-        const nlohmann::json all = nlohmann::json::parse(answer.result);
+        const nlohmann::json& all = *answer.Result();
         for (const auto& s : all["Statistics"])
             if (s["StatisticName"] == name) return s["Value"].get<int>();
         return -1;

@@ -27,13 +27,15 @@ nlohmann::json ServiceTest::Ok(const std::string& kind, const std::string& ticke
     const auto answer = Call(kind, ticket, body);
     EXPECT_TRUE(answer.ok) << kind << ": " << answer.error << ": " << answer.errorMessage;
     if (!answer.ok) return nlohmann::json::object();
-    return nlohmann::json::parse(answer.result);
+    const auto result = answer.Result();
+    EXPECT_TRUE(result) << kind << " answered no JSON";
+    return result ? *result : nlohmann::json::object();
 }
 
 std::string ServiceTest::Error(const std::string& kind, const std::string& ticket,
                                const nlohmann::json& body) {
     const auto answer = Call(kind, ticket, body);
-    EXPECT_FALSE(answer.ok) << kind << " answered " << answer.result;
+    EXPECT_FALSE(answer.ok) << kind << " answered " << answer.result.ToText();
     EXPECT_FALSE(answer.errorMessage.empty());
     return answer.error;
 }

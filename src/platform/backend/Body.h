@@ -18,6 +18,7 @@ public:
 
     // The value form; null for a text body.
     const nlohmann::json* value() const { return value_.get(); }
+    const std::shared_ptr<const nlohmann::json>& shared() const { return value_; }
     // The text form; "" for a value body.
     const std::string& text() const { return text_; }
     // The body as JSON text, as the network form sends it.

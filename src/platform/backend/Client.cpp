@@ -153,20 +153,19 @@ Client::Error MakeError(const std::string& kind, std::string error, std::string 
     return e;
 }
 
-// Reads an answer's result text: none when it carried none.
-bool ReadResult(const Answer& answer, std::optional<json>& result, std::string& problem) {
-    if (answer.result.empty()) return true;
-    json parsed = json::parse(answer.result, nullptr, false);
-    if (parsed.is_discarded()) {
+// Reads an answer's result, a value or a text: none when it carried none.
+bool ReadResult(const Answer& answer, std::shared_ptr<const json>& result, std::string& problem) {
+    std::shared_ptr<const json> read = answer.Result();
+    if (!read) {
         problem = "the answer is not JSON";
         return false;
     }
-    if (parsed.is_null()) return true;
-    if (!parsed.is_object()) {
+    if (read->is_null()) return true;
+    if (!read->is_object()) {
         problem = "the answer is not a JSON object";
         return false;
     }
-    result = std::move(parsed);
+    result = std::move(read);
     return true;
 }
 
@@ -353,7 +352,7 @@ void Client::SendTyped(const std::string& kind, json body, Parse parse, ResultCa
                  if (onError) onError(MakeError(kind, answer.error, answer.errorMessage));
                  return;
              }
-             std::optional<json> result;
+             std::shared_ptr<const json> result;
              std::optional<T> value;
              std::string problem;
              if (ReadResult(answer, result, problem) && result) {

@@ -44,10 +44,6 @@ const json& DataOf(const Params& params) {
     return data ? *data : empty;
 }
 
-std::string Dump(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 // The answer to adding or subtracting currency; `change` is signed.
 json CurrencyChange(const std::string& accountId, const std::string& currency, std::int64_t change,
                     std::int64_t balance) {
@@ -162,7 +158,7 @@ Answer Service::Call(const Request& request) {
             if (unreadable) throw *unreadable;
             store_->BeginRequest();
             Transaction transaction(*db_, kind->second.writes);
-            const json result = (this->*(kind->second.handler))(*params, caller);
+            json result = (this->*(kind->second.handler))(*params, caller);
             if (!caller.newTicket.empty()) {
                 store_->OpenSession(TicketDigest(caller.newTicket), caller.newTicketAccount, CurrentTime(),
                                     settings_.sessionIdleSeconds);
@@ -171,7 +167,7 @@ Answer Service::Call(const Request& request) {
             store_->Committed();
             if (!caller.newTicket.empty())
                 sessions_.Open(caller.newTicket, caller.newTicketAccount, CurrentTime());
-            return Answer::Success(Dump(result));
+            return Answer::Success(Body(std::move(result)));
         } catch (const RequestError& e) {
             return Answer::Failure(e.code(), e.what());
         } catch (const DatabaseError& e) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Methods.h"
@@ -65,6 +68,11 @@ public:
         return std::shared_ptr<T>(sp, dynamic_cast<T*>(sp.get()));
     }
 
+    // The update steps a class may define; a component joins only the passes of the steps its class defines.
+    enum Step : uint8_t { kFixedUpdateStep, kUpdateStep, kLateUpdateStep, kStepCount };
+    static constexpr uint8_t kAllSteps = (1u << kStepCount) - 1;
+    bool RunsStep(Step s) const { return (steps_ >> s) & 1u; }
+
 protected:
     Component() = default;
 
@@ -80,6 +88,21 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
 private:
+    // The steps T or one of its bases overrides. A step counts as not overridden only when `&T::Step` names
+    // Component's own; an override this scope cannot see (private, ambiguous) counts as one.
+    template <class T>
+    static constexpr uint8_t StepsOf() {
+        using Plain = void (Component::*)();
+        uint8_t steps = kAllSteps;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; })
+            steps &= ~(1u << kFixedUpdateStep);
+        if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Plain>; })
+            steps &= ~(1u << kUpdateStep);
+        if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; })
+            steps &= ~(1u << kLateUpdateStep);
+        return steps;
+    }
+
     friend class GameObject;
     friend class ComponentPasses;
     friend class RoutineScheduler;
@@ -93,7 +116,11 @@ private:
     bool enabledState_ = false;     // last OnEnable/OnDisable delivered
     bool creationPending_ = false;  // waits for the open build scope to close
     bool startQueued_ = false;
-    size_t passSlot_ = static_cast<size_t>(-1);  // place in its execution order's pass list
+    uint8_t steps_ = kAllSteps;
+    int order_ = 0;  // the execution order, read once when the component joins the passes
+    // Places in its execution order's pass lists: one per step it runs, and the list of all components.
+    std::array<size_t, kStepCount + 1> passSlots_ = {static_cast<size_t>(-1), static_cast<size_t>(-1),
+                                                     static_cast<size_t>(-1), static_cast<size_t>(-1)};
     // The time-based work this component hosts, so that stopping it never looks at anyone else's.
     std::vector<RoutineState*> routines_;
     std::vector<Invocation*> invocations_;

@@ -18,14 +18,32 @@ constexpr int kStartRounds = 16;
 constexpr size_t kPrefetchAhead = 8;
 }  // namespace
 
+template <size_t List>
 size_t& ComponentPasses::PassSlot(Component* const& c) {
-    return c->passSlot_;
+    return c->passSlots_[List];
+}
+
+template <size_t List>
+void ComponentPasses::Join(Pass<List>& pass, Component* c) {
+    if (List == kEveryComponent || c->RunsStep(static_cast<Component::Step>(List))) pass[c->order_].Add(c);
+}
+
+template <size_t List>
+void ComponentPasses::Leave(Pass<List>& pass, Component* c) {
+    if (c->passSlots_[List] == OrderList<List>::kNone) return;
+    auto it = pass.find(c->order_);
+    if (it != pass.end())
+        it->second.Take(c->passSlots_[List], passDepth_ == 0);  // a running pass keeps its places
 }
 
 void ComponentPasses::Add(Component* c) {
     c->seq_ = ++nextSeq_;
+    c->order_ = c->ExecutionOrder();
     added_ = true;
-    byOrder_[c->ExecutionOrder()].Add(c);
+    Join<kEveryComponent>(byOrder_, c);
+    Join<Component::kFixedUpdateStep>(fixedUpdates_, c);
+    Join<Component::kUpdateStep>(updates_, c);
+    Join<Component::kLateUpdateStep>(lateUpdates_, c);
     QueueStart(c);
     if (buildDepth_ > 0) {
         c->creationPending_ = true;
@@ -110,8 +128,7 @@ void ComponentPasses::RunStartPass() {
         pendingStart_.clear();
         // Lower execution orders first, then creation order.
         std::sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
-            return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
-                                                              : a->seq_ < b->seq_;
+            return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
         });
         for (auto& c : batch) c->startQueued_ = false;
         added_ = false;
@@ -126,11 +143,11 @@ void ComponentPasses::RunStartPass() {
 
 // Components added during a pass wait for the next one. The on/off state delivered last is the component's
 // active-and-enabled state, read without reaching its object.
-template <void (Component::*Step)()>
-void ComponentPasses::RunPass() {
-    std::vector<std::pair<OrderList*, size_t>> lists;
-    lists.reserve(byOrder_.size());
-    for (auto& [order, list] : byOrder_) lists.emplace_back(&list, list.items().size());
+template <void (Component::*Step)(), size_t List>
+void ComponentPasses::RunPass(Pass<List>& pass) {
+    std::vector<std::pair<OrderList<List>*, size_t>> lists;
+    lists.reserve(pass.size());
+    for (auto& [order, list] : pass) lists.emplace_back(&list, list.items().size());
     ++passDepth_;
     for (auto [list, count] : lists)
         for (size_t i = 0; i < count; ++i) {
@@ -143,13 +160,13 @@ void ComponentPasses::RunPass() {
 }
 
 void ComponentPasses::RunFixedUpdates() {
-    RunPass<&Component::FixedUpdate>();
+    RunPass<&Component::FixedUpdate, Component::kFixedUpdateStep>(fixedUpdates_);
 }
 void ComponentPasses::RunUpdates() {
-    RunPass<&Component::Update>();
+    RunPass<&Component::Update, Component::kUpdateStep>(updates_);
 }
 void ComponentPasses::RunLateUpdates() {
-    RunPass<&Component::LateUpdate>();
+    RunPass<&Component::LateUpdate, Component::kLateUpdateStep>(lateUpdates_);
 }
 
 template <class Visit>
@@ -180,9 +197,33 @@ void ComponentPasses::RunDestructionSteps(Component* c) {
 }
 
 void ComponentPasses::Remove(Component* c) {
-    auto it = byOrder_.find(c->ExecutionOrder());
-    if (it == byOrder_.end() || c->passSlot_ == OrderList::kNone) return;
-    it->second.Take(c->passSlot_, passDepth_ == 0);  // a running pass keeps its places
+    Leave<kEveryComponent>(byOrder_, c);
+    Leave<Component::kFixedUpdateStep>(fixedUpdates_, c);
+    Leave<Component::kUpdateStep>(updates_, c);
+    Leave<Component::kLateUpdateStep>(lateUpdates_, c);
+}
+
+namespace {
+template <class Pass>
+size_t CountOf(const Pass& pass) {
+    size_t n = 0;
+    for (auto& [order, list] : pass) n += list.count();
+    return n;
+}
+}  // namespace
+
+size_t ComponentPasses::PassCount(Component::Step step) const {
+    switch (step) {
+        case Component::kFixedUpdateStep:
+            return CountOf(fixedUpdates_);
+        case Component::kUpdateStep:
+            return CountOf(updates_);
+        case Component::kLateUpdateStep:
+            return CountOf(lateUpdates_);
+        case Component::kStepCount:
+            break;
+    }
+    return CountOf(byOrder_);
 }
 
 }  // namespace engine

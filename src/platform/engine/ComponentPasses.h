@@ -5,18 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/SlotList.h"
 
 namespace engine {
 
-class Component;
 class GameObject;
 class RoutineScheduler;
 class World;
 
 // The components' steps: creation steps (inside the call that made them, or when the open build scope
 // closes), on-enable and on-disable as their state changes, the start pass, and the update passes in
-// execution order, then creation order.
+// execution order, then creation order. Each update pass holds only the components whose class defines
+// that step, so objects that never update cost the frame nothing.
 class ComponentPasses {
 public:
     ComponentPasses(World& world, RoutineScheduler& routines) : world_(world), routines_(routines) {}
@@ -40,13 +41,24 @@ public:
     static void RunDestructionSteps(Component* c);
     // Takes a destroyed component out of the passes.
     void Remove(Component* c);
+    // How many components a step's pass holds (destroyed ones leave it at once).
+    size_t PassCount(Component::Step step) const;
 
 private:
+    static constexpr size_t kEveryComponent = 3;  // the slot of the list of all components
+    template <size_t List>
     static size_t& PassSlot(Component* const& c);
     // The components of one execution order, in creation order.
-    using OrderList = SlotList<Component*, &ComponentPasses::PassSlot>;
-    template <void (Component::*Step)()>
-    void RunPass();
+    template <size_t List>
+    using OrderList = SlotList<Component*, &ComponentPasses::PassSlot<List>>;
+    template <size_t List>
+    using Pass = std::map<int, OrderList<List>>;
+    template <size_t List>
+    static void Join(Pass<List>& pass, Component* c);
+    template <size_t List>
+    void Leave(Pass<List>& pass, Component* c);
+    template <void (Component::*Step)(), size_t List>
+    void RunPass(Pass<List>& pass);
     template <class Visit>
     void ForEachAwake(Visit visit);
     void RunCreationSteps(Component* c);
@@ -54,7 +66,10 @@ private:
 
     World& world_;
     RoutineScheduler& routines_;
-    std::map<int, OrderList> byOrder_;
+    Pass<kEveryComponent> byOrder_;  // for app pause and focus
+    Pass<Component::kFixedUpdateStep> fixedUpdates_;
+    Pass<Component::kUpdateStep> updates_;
+    Pass<Component::kLateUpdateStep> lateUpdates_;
     int passDepth_ = 0;
     int64_t nextSeq_ = 0;
     std::vector<std::weak_ptr<Component>> pendingStart_;

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Methods.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/PoolAllocator.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -89,8 +90,9 @@ private:
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
     T* raw = c.get();
+    c->steps_ = Component::StepsOf<T>();
     AttachComponent(std::move(c));
     return raw;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PoolAllocator.h"
 
 namespace engine {
 
@@ -14,7 +15,11 @@ size_t& ObjectRegistry::RootSlot(GameObject* const& go) {
 }
 
 GameObject* ObjectRegistry::Create(World& world, std::string name, int sceneId) {
-    auto go = std::shared_ptr<GameObject>(new GameObject(std::move(name)));
+    // Objects lie side by side in their own pool, with their shared counts.
+    struct Pooled : GameObject {
+        explicit Pooled(std::string n) : GameObject(std::move(n)) {}
+    };
+    std::shared_ptr<GameObject> go = std::allocate_shared<Pooled>(PoolAllocator<Pooled>{}, std::move(name));
     go->world_ = &world;
     go->instanceId_ = NewInstanceId();
     go->sceneId_ = sceneId;

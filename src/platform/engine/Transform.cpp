@@ -12,8 +12,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Moved();
+    Change(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -21,8 +20,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(Quaternion q) {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
-    Moved();
+    Change(localRotation_,
+           parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized());
 }
 
 Vector3 Transform::lossyScale() const {

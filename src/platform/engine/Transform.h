@@ -30,20 +30,11 @@ public:
     GameObject* gameObject() const { return gameObject_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 p) {
-        localPosition_ = p;
-        Moved();
-    }
+    void set_localPosition(Vector3 p) { Change(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) {
-        localRotation_ = q.normalized();
-        Moved();
-    }
+    void set_localRotation(Quaternion q) { Change(localRotation_, q.normalized()); }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 s) {
-        localScale_ = s;
-        Moved();
-    }
+    void set_localScale(Vector3 s) { Change(localScale_, s); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void set_localEulerAngles(Vector3 e) { set_localRotation(Quaternion::Euler(e)); }
 
@@ -102,7 +93,11 @@ private:
     // This transform or one below it has (or had) a watcher; set up the parent chain, never cleared.
     bool watchedBelow_ = false;
 
-    void Moved() {
+    // Watchers hear of a change only: code that sets the same pose every frame moves nothing.
+    template <class V>
+    void Change(V& field, V value) {
+        if (field == value) return;
+        field = value;
         if (watchedBelow_) TellWatchers(false);
     }
     void TellWatchers(bool reparented);

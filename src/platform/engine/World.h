@@ -226,6 +226,7 @@ public:
     // Frame counters for tests and benchmarks.
     size_t pendingRoutineCount() const { return routines_.pendingCount(); }
     size_t pendingInvokeCount() const { return invocations_.pendingCount(); }
+    size_t passCount(Component::Step step) const { return passes_.PassCount(step); }
 
 private:
     void AdvanceClock(float realDeltaSeconds);

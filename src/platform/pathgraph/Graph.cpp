@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <queue>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/json/Parse.h"
@@ -194,7 +195,18 @@ bool ReadGrid(const json& grid, Graph& g, std::string* error) {
 
 int Graph::AddNode(engine::Vector3 position, bool walkable) {
     nodes_.push_back({position, walkable, {}});
-    return nodeCount() - 1;
+    const int index = nodeCount() - 1;
+    if (walkable) {
+        const Cell c = CellOf(position);
+        if (walkableCount_++ == 0) {
+            lowCell_ = highCell_ = c;
+        } else {
+            lowCell_ = {std::min(lowCell_.x, c.x), std::min(lowCell_.z, c.z)};
+            highCell_ = {std::max(highCell_.x, c.x), std::max(highCell_.z, c.z)};
+        }
+        cells_[KeyOf(c.x, c.z)].push_back(index);
+    }
+    return index;
 }
 
 bool Graph::Connect(int a, int b, int cost) {
@@ -211,7 +223,16 @@ int Graph::CostOf(float distance) {
     return c > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(c);
 }
 
-int Graph::NearestNode(engine::Vector3 point) const {
+Graph::Cell Graph::CellOf(engine::Vector3 p) {
+    // Far points share the outermost cells rather than overflow.
+    auto index = [](float v) {
+        double c = std::floor(static_cast<double>(v) / kCellSize);
+        return static_cast<int64_t>(std::clamp(c, -1e9, 1e9));
+    };
+    return {index(p.x), index(p.z)};
+}
+
+int Graph::NearestByScan(engine::Vector3 point) const {
     int best = -1;
     float bestSqr = 0;
     for (int i = 0; i < nodeCount(); ++i) {
@@ -225,27 +246,81 @@ int Graph::NearestNode(engine::Vector3 point) const {
     return best;
 }
 
+// Rings of cells around the point's cell, nearest first, until no node of a further ring can be nearer (or
+// as near with a lower index) than the best found; a point far from the graph scans it instead.
+int Graph::NearestNode(engine::Vector3 point) const {
+    if (walkableCount_ == 0) return -1;
+    const Cell at = CellOf(point);
+    const int64_t firstRing =
+        std::max({lowCell_.x - at.x, at.x - highCell_.x, lowCell_.z - at.z, at.z - highCell_.z, int64_t{0}});
+    const int64_t lastRing =
+        std::max({at.x - lowCell_.x, highCell_.x - at.x, at.z - lowCell_.z, highCell_.z - at.z});
+    int best = -1;
+    float bestSqr = 0;
+    int64_t looked = 0;
+    auto visit = [&](int64_t x, int64_t z) {
+        ++looked;
+        auto it = cells_.find(KeyOf(x, z));
+        if (it == cells_.end()) return;
+        for (int i : it->second) {
+            float d = (nodes_[i].position - point).sqrMagnitude();
+            if (best < 0 || d < bestSqr || (d == bestSqr && i < best)) {
+                best = i;
+                bestSqr = d;
+            }
+        }
+    };
+    for (int64_t r = firstRing; r <= lastRing; ++r) {
+        if (best >= 0) {
+            // Every node of ring r lies at least r - 1 whole cells away on the ground.
+            double reach = static_cast<double>(r - 1) * kCellSize;
+            if (reach > 0 && reach * reach > static_cast<double>(bestSqr) * (1 + 1e-5) + 1e-6) break;
+        }
+        if (looked > walkableCount_) return NearestByScan(point);
+        const int64_t z0 = std::max(at.z - r, lowCell_.z), z1 = std::min(at.z + r, highCell_.z);
+        const int64_t x0 = std::max(at.x - r, lowCell_.x), x1 = std::min(at.x + r, highCell_.x);
+        for (int64_t z = z0; z <= z1; ++z) {
+            if (z == at.z - r || z == at.z + r) {
+                for (int64_t x = x0; x <= x1; ++x) visit(x, z);
+            } else {
+                if (at.x - r >= lowCell_.x) visit(at.x - r, z);
+                if (r > 0 && at.x + r <= highCell_.x) visit(at.x + r, z);
+            }
+        }
+    }
+    return best;
+}
+
 std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
     std::vector<ReachedNode> out;
     if (start < 0 || start >= nodeCount() || !nodes_[start].walkable || maxCost < 0) return out;
-    std::vector<int64_t> best(nodes_.size(), std::numeric_limits<int64_t>::max());
-    std::vector<bool> done(nodes_.size(), false);
+    // Only the nodes within the bound are ever touched, so the search costs what it reaches.
+    struct Seen {
+        int64_t cost;
+        bool done;
+    };
+    std::unordered_map<int, Seen> seen;
     // (cost, index): popped in increasing cost, ties by index.
     using Entry = std::pair<int64_t, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    best[start] = 0;
+    seen[start] = {0, false};
     open.push({0, start});
     while (!open.empty()) {
         auto [cost, i] = open.top();
         open.pop();
-        if (done[i] || cost != best[i]) continue;
-        done[i] = true;
+        Seen& me = seen[i];
+        if (me.done || cost != me.cost) continue;
+        me.done = true;
         out.push_back({i, static_cast<int>(cost), nodes_[i].position});
         for (const Edge& e : nodes_[i].edges) {
-            if (!nodes_[e.to].walkable || done[e.to]) continue;
+            if (!nodes_[e.to].walkable) continue;
             int64_t next = cost + e.cost;
-            if (next > maxCost || next >= best[e.to]) continue;
-            best[e.to] = next;
+            if (next > maxCost) continue;
+            auto [it, fresh] = seen.try_emplace(e.to, Seen{next, false});
+            if (!fresh) {
+                if (it->second.done || next >= it->second.cost) continue;
+                it->second.cost = next;
+            }
             open.push({next, e.to});
         }
     }

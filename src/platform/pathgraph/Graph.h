@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -50,6 +52,16 @@ public:
     static std::optional<Graph> FromJson(std::string_view text, std::string* error);
 
 private:
+    // Walkable nodes by square cells of the ground (x, z), so that the nearest node is looked for around the
+    // point, not among all nodes.
+    static constexpr float kCellSize = 2.0f;  // a few nodes of the shipped one-unit grids per cell
+    struct Cell {
+        int64_t x, z;
+    };
+    static Cell CellOf(engine::Vector3 p);
+    static int64_t KeyOf(int64_t x, int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
+    int NearestByScan(engine::Vector3 point) const;
+
     struct Edge {
         int to;
         int cost;
@@ -60,6 +72,9 @@ private:
         std::vector<Edge> edges;
     };
     std::vector<Node> nodes_;
+    std::unordered_map<int64_t, std::vector<int>> cells_;
+    Cell lowCell_{0, 0}, highCell_{-1, -1};  // the cells' bounds; empty while high < low
+    int walkableCount_ = 0;
 };
 
 }  // namespace pathgraph

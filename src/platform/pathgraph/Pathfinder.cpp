@@ -68,10 +68,23 @@ ConstantPathPtr Pathfinder::StartConstantPath(engine::Vector3 start, int maxCost
     path->onComplete = std::move(onComplete);
     if (std::shared_ptr<const Graph> g = activeGraph()) {
         path->startNode = g->NearestNode(start);
-        path->allNodes = g->Reachable(path->startNode, maxCost);
+        path->allNodes = ReachableThisFrame(g, path->startNode, maxCost);
     }
     Deliver(path, world_.time().frameCount);
     return path;
+}
+
+const std::vector<Graph::ReachedNode>& Pathfinder::ReachableThisFrame(
+    const std::shared_ptr<const Graph>& graph, int start, int maxCost) {
+    const int64_t frame = world_.time().frameCount;
+    if (graph != searchedGraph_ || frame != searchedFrame_) {
+        searched_.clear();
+        searchedGraph_ = graph;
+        searchedFrame_ = frame;
+    }
+    auto [it, fresh] = searched_.try_emplace({start, maxCost});
+    if (fresh) it->second = graph->Reachable(start, maxCost);
+    return it->second;
 }
 
 void Pathfinder::Deliver(ConstantPathPtr path, int64_t askedFrame) {

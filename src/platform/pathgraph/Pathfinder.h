@@ -49,6 +49,10 @@ public:
 
 private:
     void Deliver(ConstantPathPtr path, int64_t askedFrame);
+    // The nodes reached from a start within a bound, searched once per frame and graph: bots that roam
+    // from the same spot in one frame share the search.
+    const std::vector<Graph::ReachedNode>& ReachableThisFrame(const std::shared_ptr<const Graph>& graph,
+                                                              int start, int maxCost);
 
     engine::World& world_;
     std::filesystem::path graphFolder_;
@@ -56,6 +60,9 @@ private:
     std::map<std::string, bool> unreadable_;
     std::shared_ptr<const Graph> override_;
     int overrideScene_ = 0;
+    std::shared_ptr<const Graph> searchedGraph_;
+    int64_t searchedFrame_ = -1;
+    std::map<std::pair<int, int>, std::vector<Graph::ReachedNode>> searched_;  // by start and bound
 };
 
 }  // namespace pathgraph

@@ -188,26 +188,55 @@ TEST_F(ClientTest, FaultsCountDownAndTheWildcardCoversEveryKind) {
     EXPECT_EQ(answers, (std::vector<std::string>{""}));
 }
 
-TEST_F(ClientTest, UnreadableAnswersFailWithInvalidAnswer) {
-    const std::vector<std::string> texts{"not json", "[1]", R"({"Time":"yesterday"})", R"({"Time":7})", "{}"};
+// Each answer text, and the same answer as a JSON value where it is JSON, as the in-process service sends it.
+std::vector<std::pair<std::string, backend::Body>> BothForms(const std::vector<std::string>& texts) {
+    std::vector<std::pair<std::string, backend::Body>> out;
     for (const auto& text : texts) {
-        transport_.intercept = [text](const backend::Request&) { return backend::Answer::Success(text); };
+        out.emplace_back(text, backend::Body(text));
+        auto value = nlohmann::json::parse(text, nullptr, false);
+        if (!text.empty() && !value.is_discarded())
+            out.emplace_back(text + " as a value", backend::Body(value));
+    }
+    return out;
+}
+
+TEST_F(ClientTest, UnreadableAnswersFailWithInvalidAnswer) {
+    for (const auto& [name, body] :
+         BothForms({"not json", "[1]", R"({"Time":"yesterday"})", R"({"Time":7})", "{}"})) {
+        transport_.intercept = [body = body](const backend::Request&) {
+            return backend::Answer::Success(body);
+        };
         std::string error;
         bool result = false;
         client_->GetTime([&](const auto&) { result = true; },
                          [&](const Client::Error& e) { error = e.error; });
         tw_.Step();
-        EXPECT_FALSE(result) << text;
-        EXPECT_EQ(error, Client::kInvalidAnswer) << text;
+        EXPECT_FALSE(result) << name;
+        EXPECT_EQ(error, Client::kInvalidAnswer) << name;
     }
     // "null" and "" are answers without a result, not unreadable ones.
-    for (const std::string text : {"null", ""}) {
-        transport_.intercept = [text](const backend::Request&) { return backend::Answer::Success(text); };
+    for (const auto& [name, body] : BothForms({"null", ""})) {
+        transport_.intercept = [body = body](const backend::Request&) {
+            return backend::Answer::Success(body);
+        };
         std::optional<std::optional<engine::DateTime>> got;
         client_->GetTime([&](const auto& t) { got = t; }, nullptr);
         tw_.Step();
-        ASSERT_TRUE(got) << text;
-        EXPECT_FALSE(*got) << text;
+        ASSERT_TRUE(got) << name;
+        EXPECT_FALSE(*got) << name;
+    }
+}
+
+TEST_F(ClientTest, AnswersReadTheSameAsTextAndAsValue) {
+    for (const auto& [name, body] : BothForms({R"({"Time":"2026-01-02T03:04:05Z"})"})) {
+        transport_.intercept = [body = body](const backend::Request&) {
+            return backend::Answer::Success(body);
+        };
+        std::optional<engine::DateTime> got;
+        client_->GetTime([&](const auto& t) { got = t.value_or(engine::DateTime{}); }, nullptr);
+        tw_.Step();
+        ASSERT_TRUE(got) << name;
+        EXPECT_EQ(got->Day(), 2) << name;
     }
 }
 

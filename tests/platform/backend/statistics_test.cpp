@@ -176,8 +176,8 @@ TEST_F(StatisticsTest, PlacesFollowCommittedChangesOnlyAndOtherWritersOfTheFile)
         const auto answer =
             other.service->Call({"UpdatePlayerStatistics", "", json{{"Statistics", json::array()}}.dump()});
         EXPECT_EQ(answer.error, "NotLoggedIn");
-        const json login = json::parse(
-            other.service->Call({"LoginWithCustomID", "", json{{"CustomId", "device-b"}}.dump()}).result);
+        const json login =
+            *other.service->Call({"LoginWithCustomID", "", json{{"CustomId", "device-b"}}.dump()}).Result();
         other.service->Call({"UpdatePlayerStatistics", login["SessionTicket"].get<std::string>(),
                              json{{"Statistics", {{{"StatisticName", "TotalKills"}, {"Value", 8}}}}}.dump()});
     }

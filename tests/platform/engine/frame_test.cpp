@@ -51,6 +51,20 @@ public:
     int ExecutionOrder() const override { return -10; }
 };
 
+// Classes that define some of the update steps, or none.
+class Still : public Component {
+protected:
+    void Start() override { Note("still.start"); }
+};
+class LateOnly : public Component {
+protected:
+    void LateUpdate() override { Note("l.late"); }
+};
+class FromLateOnly : public LateOnly {};
+class HiddenUpdate : public Component {
+    void Update() override { Note("h.update"); }
+};
+
 class FrameTest : public testsupport::WorldTest {
 protected:
     void SetUp() override { g_journal = &journal; }
@@ -100,6 +114,33 @@ TEST_F(FrameTest, ExecutionOrderRunsLowerFirstThenCreationOrder) {
     Step(1, 0.001f);
     EXPECT_EQ(Take(),
               (std::vector<std::string>{"b.update", "a.update", "c.update", "b.late", "a.late", "c.late"}));
+}
+
+TEST_F(FrameTest, PassesHoldOnlyComponentsWhoseClassDefinesTheStep) {
+    for (int i = 0; i < 3; ++i) world().CreateGameObject("s")->AddComponent<Still>();
+    world().CreateGameObject("a")->AddComponent<Probe>()->tag = "a";
+    world().CreateGameObject("l")->AddComponent<LateOnly>();
+    world().CreateGameObject("b")->AddComponent<Early>()->tag = "b";
+    world().CreateGameObject("f")->AddComponent<FromLateOnly>();
+    world().CreateGameObject("h")->AddComponent<HiddenUpdate>();
+    GameObject* c = world().CreateGameObject("c");
+    c->AddComponent<Probe>()->tag = "c";
+    EXPECT_EQ(world().passCount(Component::kFixedUpdateStep), 3u);
+    EXPECT_EQ(world().passCount(Component::kUpdateStep), 4u);  // a private override still counts
+    EXPECT_EQ(world().passCount(Component::kLateUpdateStep), 5u);
+    EXPECT_EQ(world().passCount(Component::kStepCount), 10u);
+    Step();
+    Take();
+    Step(1, 0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.update", "a.update", "h.update", "c.update", "b.late",
+                                                "a.late", "l.late", "l.late", "c.late"}));
+
+    world().Destroy(c);
+    c->SetActive(false);  // a disabled component stays in its passes, skipped
+    EXPECT_EQ(world().passCount(Component::kUpdateStep), 4u);
+    Step();
+    EXPECT_EQ(world().passCount(Component::kUpdateStep), 3u);
+    EXPECT_EQ(world().passCount(Component::kLateUpdateStep), 4u);
 }
 
 TEST_F(FrameTest, StartStepsFollowTheExecutionOrder) {

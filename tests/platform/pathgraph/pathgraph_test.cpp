@@ -80,6 +80,34 @@ TEST(PathGraph, GridJoinsNeighboursAndSkipsBlockedCells) {
     EXPECT_EQ(open.Reachable(0, 1414).back().index, 3);
 }
 
+// The nearest node is looked for around the point: it must be the one a scan of all nodes finds, also for
+// points between cells, on ties, above the ground and far outside the graph.
+TEST(PathGraph, NearestNodeIsTheClosestWalkableOneFromAnyPoint) {
+    Graph g;
+    for (int i = 0; i < 300; ++i) {
+        float x = static_cast<float>((i * 37) % 101) * 0.31f - 15;
+        float z = static_cast<float>((i * 53) % 97) * 0.29f - 14;
+        g.AddNode({x, static_cast<float>(i % 3), z}, i % 7 != 0);
+    }
+    g.AddNode({3, 0, 3});
+    g.AddNode({3, 0, 3});  // a twin: the lower index wins
+    auto scan = [&](Vector3 p) {
+        int best = -1;
+        float bestSqr = 0;
+        for (int i = 0; i < g.nodeCount(); ++i) {
+            float d = (g.position(i) - p).sqrMagnitude();
+            if (g.walkable(i) && (best < 0 || d < bestSqr)) best = i, bestSqr = d;
+        }
+        return best;
+    };
+    std::vector<Vector3> points{{3, 0, 3},  {0, 0, 0},   {-15, 0, -14},    {16.5f, 2, 14},
+                                {0, 50, 0}, {500, 0, 0}, {-3000, 0, 4000}, {1e30f, 0, -1e30f}};
+    for (int i = 0; i < 200; ++i)
+        points.push_back({static_cast<float>(i % 40) - 20.5f, 0.5f, static_cast<float>(i / 5) - 20.25f});
+    for (Vector3 p : points) EXPECT_EQ(g.NearestNode(p), scan(p)) << p.x << "," << p.y << "," << p.z;
+    EXPECT_EQ(Graph{}.NearestNode({0, 0, 0}), -1);
+}
+
 TEST(PathGraph, BadFilesAreRefusedWithAReason) {
     const char* cases[] = {
         "not json",

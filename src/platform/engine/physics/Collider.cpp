@@ -34,8 +34,8 @@ void Collider::OnDisable() {
     Physics::Of(world()).Leave(this);
 }
 
-void Collider::Changed(bool bodyMayDiffer) {
-    ColliderTable<Physics3DTraits>::Mark(this, bodyMayDiffer);
+void Collider::Changed(bool bodyMayDiffer, bool poseOnly) {
+    ColliderTable<Physics3DTraits>::Mark(this, bodyMayDiffer, poseOnly);
 }
 
 }  // namespace engine

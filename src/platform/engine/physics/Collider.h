@@ -49,8 +49,9 @@ protected:
 private:
     friend class ColliderTable<Physics3DTraits>;
     friend class Rigidbody;
-    void OnTransformMoved(bool reparented) override { Changed(reparented); }
-    void Changed(bool bodyMayDiffer);
+    void OnTransformMoved(bool reparented) override { Changed(reparented, true); }
+    // poseOnly: only its transform moved, so an unchanged world shape needs no new tests.
+    void Changed(bool bodyMayDiffer, bool poseOnly = false);
 
     bool isTrigger_ = false;
     // Set by the table while the collider sits in it.

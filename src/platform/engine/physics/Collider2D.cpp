@@ -41,8 +41,8 @@ void Collider2D::OnDisable() {
     Physics2D::Of(world()).Leave(this);
 }
 
-void Collider2D::Changed(bool bodyMayDiffer) {
-    ColliderTable<Physics2DTraits>::Mark(this, bodyMayDiffer);
+void Collider2D::Changed(bool bodyMayDiffer, bool poseOnly) {
+    ColliderTable<Physics2DTraits>::Mark(this, bodyMayDiffer, poseOnly);
 }
 
 Vector2 Collider2D::WorldCenter() const {

@@ -53,8 +53,9 @@ protected:
 private:
     friend class ColliderTable<Physics2DTraits>;
     friend class Rigidbody2D;
-    void OnTransformMoved(bool reparented) override { Changed(reparented); }
-    void Changed(bool bodyMayDiffer);
+    void OnTransformMoved(bool reparented) override { Changed(reparented, true); }
+    // poseOnly: only its transform moved, so an unchanged world shape needs no new tests.
+    void Changed(bool bodyMayDiffer, bool poseOnly = false);
 
     bool isTrigger_ = false;
     Vector2 offset_{};

@@ -38,6 +38,9 @@ public:
         Ref<TBody> body;
         const TBody* bodyId = nullptr;
         bool bodyStale = false;
+        // Marked by more than a move of its transform (its shape, trigger flag or body): tested again even
+        // when its world shape came out the same.
+        bool mustRetest = false;
         // Its fat box changed since the last physics step: it may have new neighbours.
         bool boxMoved = false;
         int unsyncedAt = -1;  // index in unsynced_, -1 when up to date
@@ -95,12 +98,14 @@ public:
         }
     }
 
-    // Its pose or shape changed; bodyMayDiffer when its parents changed or a body came or went above it.
-    static void Mark(TCollider* c, bool bodyMayDiffer) {
+    // Its pose or shape changed; bodyMayDiffer when its parents changed or a body came or went above it,
+    // poseOnly when only its transform moved.
+    static void Mark(TCollider* c, bool bodyMayDiffer, bool poseOnly) {
         if (c->proxy_ < 0 || !c->table_) return;
         ColliderTable& t = *c->table_;
         Proxy& p = t.proxies_[static_cast<size_t>(c->proxy_)];
         p.bodyStale = p.bodyStale || bodyMayDiffer;
+        p.mustRetest = p.mustRetest || !poseOnly;
         if (p.unsyncedAt < 0) Track(t.unsynced_, c->proxy_, p.unsyncedAt);
     }
 
@@ -108,14 +113,22 @@ public:
         for (int i : unsynced_) {
             Proxy& p = proxies_[static_cast<size_t>(i)];
             p.unsyncedAt = -1;
-            p.shape = p.collider->WorldShape();
-            Vector3 was = p.bounds.center();
-            p.bounds = shapes::Bounds(p.shape);
+            Shape now = p.collider->WorldShape();
+            bool same = !p.mustRetest && now == p.shape;
+            p.mustRetest = false;
             if (p.bodyStale) {
+                const TBody* had = p.bodyId;
                 p.body = FindBody(p.collider);
                 p.bodyId = p.body.get();
                 p.bodyStale = false;
+                same = same && p.bodyId == had;
             }
+            // A move that leaves the world shape as it was (a sphere turning, a pose set again) changes
+            // no pair.
+            if (same) continue;
+            p.shape = now;
+            Vector3 was = p.bounds.center();
+            p.bounds = shapes::Bounds(p.shape);
             if (broad_.Update(p.leaf, p.bounds, p.bounds.center() - was)) {
                 p.fat = broad_.FatBox(p.leaf);
                 p.boxMoved = true;

@@ -15,25 +15,30 @@ struct Box {
     Vector3 center;
     Quaternion rotation;
     Vector3 halfExtents;
+    friend bool operator==(const Box&, const Box&) = default;
 };
 struct Sphere {
     Vector3 center;
     float radius = 0;
+    friend bool operator==(const Sphere&, const Sphere&) = default;
 };
 // A segment from a to b swept by a radius.
 struct Capsule {
     Vector3 a;
     Vector3 b;
     float radius = 0;
+    friend bool operator==(const Capsule&, const Capsule&) = default;
 };
 struct Box2D {
     Vector2 center;
     float angleDegrees = 0;  // about z
     Vector2 halfExtents;
+    friend bool operator==(const Box2D&, const Box2D&) = default;
 };
 struct Circle {
     Vector2 center;
     float radius = 0;
+    friend bool operator==(const Circle&, const Circle&) = default;
 };
 
 // The world shape of a 3D or a 2D collider.

@@ -1,0 +1,56 @@
+// A bot's roaming search (the node nearest a point, then every node within 15 units along the graph) on
+// grids of 1k, 10k and 100k nodes, beside the same search on a grid no larger than what the bound reaches
+// (the floor). The bound keeps the work the same at every size; "ratio" is each size against the floor.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/pathgraph/Graph.h"
+
+namespace {
+
+using pathgraph::Graph;
+
+constexpr int kRoamCost = 15000;  // the bots' bound
+constexpr int kFloorSide = 31;    // a grid of one-unit cells that the bound spans from its centre
+
+Graph Grid(int side) {
+    std::string text = R"({"grid": {"origin": [0, 0, 0], "columns": )" + std::to_string(side) +
+                       R"(, "rows": )" + std::to_string(side) + R"(}})";
+    std::string error;
+    return *Graph::FromJson(text, &error);
+}
+
+double SearchMicros(const Graph& g, int side, int iterations) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < iterations; ++i) {
+        // Points about the middle, a little apart each time.
+        const float c = static_cast<float>(side) / 2 + static_cast<float>(i % 5) * 0.37f;
+        const int from = g.NearestNode({c, 0, c - 1.3f});
+        benchmark::DoNotOptimize(g.Reachable(from, kRoamCost));
+    }
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           iterations;
+}
+
+void BM_RoamSearch(benchmark::State& state) {
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
+    static std::map<int, Graph> graphs;
+    if (!graphs.count(side)) graphs.emplace(side, Grid(side));
+    if (!graphs.count(kFloorSide)) graphs.emplace(kFloorSide, Grid(kFloorSide));
+    double search = 0, floor = 0;
+    for (auto _ : state) {
+        search += SearchMicros(graphs.at(side), side, 20);
+        floor += SearchMicros(graphs.at(kFloorSide), kFloorSide, 20);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["search_us"] = search / n;
+    state.counters["floor_us"] = floor / n;
+    state.counters["ratio"] = floor > 0 ? search / floor : 0;
+}
+BENCHMARK(BM_RoamSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
