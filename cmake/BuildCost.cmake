@@ -23,6 +23,17 @@ set(ARENA_LINK_JOBS ${ARENA_DEFAULT_LINK_JOBS} CACHE STRING "Links that may run 
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS arena_link=${ARENA_LINK_JOBS})
 set(CMAKE_JOB_POOL_LINK arena_link)
 
+# Compiles likewise, one per ARENA_MB_PER_COMPILE: a sanitized compile of a large source takes up to about that
+# much, so a machine of few gigabytes and many cores runs fewer at once than `make -j` asks.
+set(ARENA_MB_PER_COMPILE 1500 CACHE STRING "Memory one compile may take, in MB; sizes the compile pool")
+math(EXPR ARENA_DEFAULT_COMPILE_JOBS "${ARENA_FREE_MB} / ${ARENA_MB_PER_COMPILE}")
+if(ARENA_DEFAULT_COMPILE_JOBS LESS 1)
+  set(ARENA_DEFAULT_COMPILE_JOBS 1)
+endif()
+set(ARENA_COMPILE_JOBS ${ARENA_DEFAULT_COMPILE_JOBS} CACHE STRING "Compiles that may run at once (ninja job pool)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS arena_compile=${ARENA_COMPILE_JOBS})
+set(CMAKE_JOB_POOL_COMPILE arena_compile)
+
 # Smaller debug information: with clang in .dwo files beside the objects, which links never read; with g++
 # compressed, since the sanitizers' symbolizer finds no lines in g++'s split form.
 option(ARENA_SMALL_DEBUG_INFO "Split (clang) or compress (g++) the debug information" ON)

@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const backend::Answer other =
         transport.Call({"LoginWithCustomID", "", R"({"CustomId":"other-device","CreateAccount":true})"});
     if (!other.ok) std::abort();
-    const std::string otherTicket =
-        other.Result()->at("SessionTicket").get<std::string>();
+    const std::string otherTicket = other.Result()->at("SessionTicket").get<std::string>();
     constexpr const char* kSecret = "other-players-secret";
     if (!transport.Call({"UpdateUserData", otherTicket, R"({"Data":{"Character":"other-players-secret"}})"})
              .ok ||

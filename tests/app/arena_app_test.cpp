@@ -207,7 +207,8 @@ TEST(ArenaAppTest, ADamagedSaveIsKeptNamedOnScreenAndANewOneBegins) {
     arena::AppOptions o;
     o.fast = true;
     o.dataDir = folder / "player";
-    o.inputFd = PipeWith("wait 0.5\n");
+    // The privacy dialog opens over the notice: the whole screen shows both.
+    o.inputFd = PipeWith("wait 0.5\nscreen all\n");
     arena::ArenaApp app(o);
     std::ostringstream out, err;
     EXPECT_EQ(app.Run(out, err), 0);

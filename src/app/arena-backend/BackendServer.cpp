@@ -156,7 +156,7 @@ void BackendServer::Handle(const httplib::Request& request, httplib::Response& r
     const backend::Answer answer = service_.Call(backend::Request{kind, ticket, backend::Body(request.body)});
     if (!answer.ok)
         return Refuse(response, from, kind, StatusOf(answer.error), answer.error, answer.errorMessage);
-    response.set_content(answer.result, kJson);
+    response.set_content(answer.result.ToText(), kJson);
 }
 
 }  // namespace arena_backend

@@ -13,7 +13,8 @@ namespace backend {
 // The database of one process: a SQLite file (or ":memory:"), checked for damage when opened.
 class SqliteDatabase : public Database {
 public:
-    static std::unique_ptr<Database> Open(const std::string& path, std::string& error, std::string* keptAs = nullptr);
+    static std::unique_ptr<Database> Open(const std::string& path, std::string& error,
+                                          std::string* keptAs = nullptr);
     ~SqliteDatabase() override;
 
     Engine engine() const override { return Engine::SQLite; }

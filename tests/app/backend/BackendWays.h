@@ -16,13 +16,17 @@
 #include "support/TestPostgres.h"
 
 inline constexpr float kFrameTime = 1.0f / 30.0f;
+// The key the store signs the tests' receipts with, given to every backend the tests start.
+inline constexpr const char* kTestReceiptKey = "test-store-receipt-key";
 
 // `arena-backend` on a free local port over the database `db`.
 inline std::unique_ptr<testsupport::ChildProcess> StartServer(const std::string& db,
                                                               std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"--port", "0", "--db", db, "--title-data", ARENA_TITLE_DATA_DIR};
     args.insert(args.end(), extra.begin(), extra.end());
-    return std::make_unique<testsupport::ChildProcess>(ARENA_BACKEND_EXE, args);
+    return std::make_unique<testsupport::ChildProcess>(
+        ARENA_BACKEND_EXE, args,
+        std::vector<std::string>{std::string("ARENA_STORE_RECEIPT_KEY=") + kTestReceiptKey});
 }
 
 inline std::string AddressOf(const testsupport::ChildProcess& server) {
@@ -73,6 +77,7 @@ public:
         backend::Settings settings;
         settings.databasePath = db;
         settings.titleDataFolder = ARENA_TITLE_DATA_DIR;
+        settings.storeReceiptKey = kTestReceiptKey;
         auto opened = backend::Service::Open(settings);
         if (!opened.service) {
             ADD_FAILURE() << opened.error;

@@ -14,7 +14,8 @@ using backend::Answer;
 using nlohmann::json;
 
 json Result(const Answer& answer) {
-    return json::parse(answer.result.empty() ? "null" : answer.result, nullptr, false);
+    const auto read = answer.Result();
+    return read ? *read : json(json::value_t::discarded);
 }
 
 struct Player {
@@ -84,12 +85,11 @@ TEST(BackendServer, TwoProcessesOnOnePostgreSQLServeOneGame) {
     const std::string receipt =
         json{{"CatalogVersion", "Currency"},
              {"ItemId", "arena.gems.60"},
-             {"Receipt",
-              store::StoreReceipt::Issue("arena.gems.60", "tx-9", store::StoreReceipt::kDefaultKey)}}
+             {"Receipt", store::StoreReceipt::Issue("arena.gems.60", "tx-9", a.id, kTestReceiptKey)}}
             .dump();
     EXPECT_TRUE(Ask(device, one, {"ValidateStoreReceipt", a.ticket, receipt}).ok);
     EXPECT_EQ("ReceiptAlreadyUsed", Ask(device, two, {"ValidateStoreReceipt", a.ticket, receipt}).error);
-    EXPECT_EQ("ReceiptAlreadyUsed", Ask(device, two, {"ValidateStoreReceipt", b.ticket, receipt}).error);
+    EXPECT_EQ("InvalidReceipt", Ask(device, two, {"ValidateStoreReceipt", b.ticket, receipt}).error);
 }
 
 TEST(BackendServer, AServerKilledDuringSavesLosesNoAcknowledgedSave) {

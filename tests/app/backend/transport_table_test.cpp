@@ -94,16 +94,18 @@ std::vector<std::string> RunRows(const Way& way) {
     std::vector<std::string> lines;
     if (!backend.transport()) return lines;
     std::string ticket[2], player[2];
-    const std::string receipt =
-        store::StoreReceipt::Issue("arena.gems.60", "tx-1", store::StoreReceipt::kDefaultKey);
     for (const Row& row : kRows) {
+        // Player A's purchase: the receipt names its buyer.
+        const std::string receipt =
+            store::StoreReceipt::Issue("arena.gems.60", "tx-1", player[0], kTestReceiptKey);
         std::string body =
             Replace(Replace(Replace(row.body, "$A", player[0]), "$B", player[1]), "$RECEIPT", receipt);
         std::string sender = row.who == Who::A ? ticket[0] : row.who == Who::B ? ticket[1] : "";
         if (row.who == Who::Forged) sender = std::string(64, 'F');
         const backend::Answer answer =
             Ask(device, *backend.transport(), {row.kind, sender, backend::Body(body)});
-        json result = json::parse(answer.result.empty() ? "null" : answer.result, nullptr, false);
+        const auto read = answer.Result();
+        json result = read ? *read : json(json::value_t::discarded);
         if (answer.ok && std::string(row.kind) == "LoginWithCustomID" && result.is_object()) {
             const int slot = player[0].empty() ? 0 : 1;
             ticket[slot] = result.value("SessionTicket", "");
@@ -128,7 +130,9 @@ TEST(BackendTransports, EveryRequestKindAnswersAlikeInProcessAndOverHttpOnBothDa
     EXPECT_EQ("LoginWithCustomID AccountNotFound", reference[2]);
     EXPECT_EQ("UpdateUserTitleDisplayName NameNotAvailable", reference[7]);
     EXPECT_EQ("GetUserData NotAuthorized", reference[15]);
-    EXPECT_EQ("ValidateStoreReceipt ReceiptAlreadyUsed", reference[26]);
+    EXPECT_EQ("ValidateStoreReceipt ok", reference[25].substr(0, 23));
+    // Another player's use of the buyer's receipt: it names its buyer.
+    EXPECT_EQ("ValidateStoreReceipt InvalidReceipt", reference[26]);
     EXPECT_EQ("GetUserData NotLoggedIn", reference.back());
     // A refused write leaves none of its rows.
     EXPECT_EQ(R"(GetUserData ok {"Data":{}})", reference[reference.size() - 5]);
