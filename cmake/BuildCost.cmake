@@ -11,27 +11,27 @@ if(ARENA_LLD)
   endif()
 endif()
 
-# One link per ARENA_MB_PER_LINK of the memory free at configure time, at least one: a sanitized link of the
-# whole game takes up to about that much, and ninja would otherwise start one per core.
-set(ARENA_MB_PER_LINK 2500 CACHE STRING "Memory one link may take, in MB; sizes the link pool")
+# Ninja pools that bound what runs at once by the memory free at configure time: one job per `mb` of it, at
+# least one; `jobsVar` in the cache overrides.
 cmake_host_system_information(RESULT ARENA_FREE_MB QUERY AVAILABLE_PHYSICAL_MEMORY)
-math(EXPR ARENA_DEFAULT_LINK_JOBS "${ARENA_FREE_MB} / ${ARENA_MB_PER_LINK}")
-if(ARENA_DEFAULT_LINK_JOBS LESS 1)
-  set(ARENA_DEFAULT_LINK_JOBS 1)
-endif()
-set(ARENA_LINK_JOBS ${ARENA_DEFAULT_LINK_JOBS} CACHE STRING "Links that may run at once (ninja job pool)")
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS arena_link=${ARENA_LINK_JOBS})
-set(CMAKE_JOB_POOL_LINK arena_link)
+function(arena_job_pool pool mb jobsVar doc)
+  math(EXPR jobs "${ARENA_FREE_MB} / ${mb}")
+  if(jobs LESS 1)
+    set(jobs 1)
+  endif()
+  set(${jobsVar} ${jobs} CACHE STRING "${doc}")
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS ${pool}=${${jobsVar}})
+endfunction()
 
-# Compiles likewise, one per ARENA_MB_PER_COMPILE: a sanitized compile of a large source takes up to about that
-# much, so a machine of few gigabytes and many cores runs fewer at once than `make -j` asks.
+# A sanitized link of the whole game takes up to about ARENA_MB_PER_LINK, and ninja would otherwise start one
+# per core; a sanitized compile of a large source up to about ARENA_MB_PER_COMPILE, so a machine of few
+# gigabytes and many cores runs fewer compiles at once than `make -j` asks.
+set(ARENA_MB_PER_LINK 2500 CACHE STRING "Memory one link may take, in MB; sizes the link pool")
 set(ARENA_MB_PER_COMPILE 1500 CACHE STRING "Memory one compile may take, in MB; sizes the compile pool")
-math(EXPR ARENA_DEFAULT_COMPILE_JOBS "${ARENA_FREE_MB} / ${ARENA_MB_PER_COMPILE}")
-if(ARENA_DEFAULT_COMPILE_JOBS LESS 1)
-  set(ARENA_DEFAULT_COMPILE_JOBS 1)
-endif()
-set(ARENA_COMPILE_JOBS ${ARENA_DEFAULT_COMPILE_JOBS} CACHE STRING "Compiles that may run at once (ninja job pool)")
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS arena_compile=${ARENA_COMPILE_JOBS})
+arena_job_pool(arena_link ${ARENA_MB_PER_LINK} ARENA_LINK_JOBS "Links that may run at once (ninja job pool)")
+arena_job_pool(arena_compile ${ARENA_MB_PER_COMPILE} ARENA_COMPILE_JOBS
+               "Compiles that may run at once (ninja job pool)")
+set(CMAKE_JOB_POOL_LINK arena_link)
 set(CMAKE_JOB_POOL_COMPILE arena_compile)
 
 # Smaller debug information: with clang in .dwo files beside the objects, which links never read; with g++
