@@ -163,7 +163,7 @@ void BM_SaveInProcess(benchmark::State& state) {
     settings.databasePath = (folder / "backend.sqlite3").string();
     auto service = backend::Service::Open(settings).service;
     const auto login = service->Call({"LoginWithCustomID", "", R"({"CustomId":"in","CreateAccount":true})"});
-    const std::string ticket = json::parse(login.result)["SessionTicket"];
+    const std::string ticket = login.Result()->at("SessionTicket").get<std::string>();
     const std::string save =
         json{{"Data", {{"Character", std::string(static_cast<std::size_t>(state.range(0)), 'x')}}}}.dump();
     for (auto _ : state) benchmark::DoNotOptimize(service->Call({"UpdateUserData", ticket, save}));
