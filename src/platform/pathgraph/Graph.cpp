@@ -210,8 +210,10 @@ int Graph::AddNode(engine::Vector3 position, bool walkable) {
 bool Graph::Connect(int a, int b, int cost) {
     if (a < 0 || b < 0 || a >= nodeCount() || b >= nodeCount()) return false;
     if (cost < 0) cost = CostOf((nodes_[a].position - nodes_[b].position).magnitude());
-    nodes_[a].edges.push_back({b, cost});
-    if (a != b) nodes_[b].edges.push_back({a, cost});
+    // A node's walkability is fixed when it is added, and no path enters an unwalkable node: only edges
+    // into walkable ones are kept, so a search never looks at the other end's node.
+    if (nodes_[b].walkable) nodes_[a].edges.push_back({b, cost});
+    if (a != b && nodes_[a].walkable) nodes_[b].edges.push_back({a, cost});
     return true;
 }
 
@@ -326,13 +328,15 @@ struct SearchMarks {
 std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
     std::vector<ReachedNode> out;
     if (start < 0 || start >= nodeCount() || !nodes_[start].walkable || maxCost < 0) return out;
-    thread_local SearchMarks search;
+    thread_local SearchMarks marks;
+    SearchMarks& search = marks;
     search.Begin(nodeCount());
     // (cost, index): popped in increasing cost, ties by index.
     using Entry = std::pair<int64_t, int>;
-    thread_local std::vector<Entry> open;  // a heap, kept for its memory
+    thread_local std::vector<Entry> heap;  // kept for its memory
+    std::vector<Entry>& open = heap;
     open.clear();
-    const auto push = [](Entry entry) {
+    const auto push = [&open](Entry entry) {
         open.push_back(entry);
         std::push_heap(open.begin(), open.end(), std::greater<Entry>());
     };
@@ -347,7 +351,6 @@ std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
         me.done = true;
         out.push_back({i, static_cast<int>(cost), nodes_[i].position});
         for (const Edge& e : nodes_[i].edges) {
-            if (!nodes_[e.to].walkable) continue;
             int64_t next = cost + e.cost;
             if (next > maxCost) continue;
             if (SearchMarks::Mark* seen = search.Seen(e.to)) {
