@@ -33,6 +33,8 @@ constexpr EnvironmentVariable kEnvironment[] = {
     {"ARENA_PROBE_URL", "the address the connection probe asks every few seconds; unset: no probe"},
     {"ARENA_GEOIP_URL", "the JSON geolocation address of the player's country; unset: the device's region"},
     {"http_proxy, https_proxy, no_proxy", "proxies for web requests (loopback never goes through one)"},
+    {"DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER",
+     "the display --window opens on; SDL_VIDEODRIVER=offscreen draws without one"},
 };
 
 std::string EnvironmentHelp() {

@@ -119,6 +119,12 @@ void WindowScreen::ItemKey(engine::World& world, int number, double now) {
     }
 }
 
+bool WindowScreen::DialogShowing(engine::World& world) {
+    for (DialogController* d : world.FindObjectsOfType<DialogController>())
+        if (d->isShowing && d->gameObject()->activeInHierarchy()) return true;
+    return false;
+}
+
 // The top dialog closes; with none, the match's settings open.
 void WindowScreen::Escape(engine::World& world) {
     if (aiming_) {
@@ -126,11 +132,10 @@ void WindowScreen::Escape(engine::World& world) {
         aiming_.reset();
         return;
     }
-    for (DialogController* d : world.FindObjectsOfType<DialogController>())
-        if (d->isShowing && d->gameObject()->activeInHierarchy()) {
-            DialogController::CloseLastDialog();
-            return;
-        }
+    if (DialogShowing(world)) {
+        DialogController::CloseLastDialog();
+        return;
+    }
     if (UIMatchController* screen = world.FindObjectOfType<UIMatchController>()) screen->Setting();
 }
 
@@ -147,7 +152,8 @@ void WindowScreen::Draw(engine::World& world, const std::vector<std::string>& no
     std::optional<MatchView> battle = MatchView::Read(world);
     inBattle_ = battle.has_value();
     auto& kit = sticks::StickKit::Of(world);
-    touch_.set_shown(inBattle_, kit);
+    // The sticks are the battle screen's: a dialog over it (the settings, the match's end) hides them.
+    touch_.set_shown(inBattle_ && !DialogShowing(world), kit);
     if (!inBattle_) aiming_.reset();
     if (battle) {
         hits_.Mark(*battle, world.time().time);

@@ -63,6 +63,7 @@ private:
     void Key(engine::World& world, const render::InputBridge::Key& key, double now);
     void ItemKey(engine::World& world, int number, double now);
     void Escape(engine::World& world);
+    static bool DialogShowing(engine::World& world);
     void Say(std::string text, double now);
 
     std::unique_ptr<render::Window> window_;
