@@ -11,8 +11,15 @@ namespace render {
 
 namespace {
 
-// Segments of a drawn circle: round enough at the sizes of sticks and fighters.
+// Segments of a drawn circle: round enough at the sizes of sticks and fighters; a small one (a bullet) takes
+// fewer, one per kPixelsPerSegment of its radius, at least kFewestSegments.
 constexpr int kCircleSegments = 32;
+constexpr int kFewestSegments = 8;
+constexpr float kPixelsPerSegment = 1.5f;
+
+int SegmentsOf(float radius) {
+    return std::clamp(static_cast<int>(radius / kPixelsPerSegment), kFewestSegments, kCircleSegments);
+}
 
 std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -128,9 +135,11 @@ void Painter::FillPolygon(const std::vector<engine::Vector2>& corners, engine::C
 }
 
 void Painter::FillCircle(engine::Vector2 centre, float radius, engine::Color c) {
-    std::vector<engine::Vector2> ring(kCircleSegments);
-    for (int i = 0; i < kCircleSegments; ++i) {
-        const float a = static_cast<float>(i) * 2.0f * static_cast<float>(M_PI) / kCircleSegments;
+    const int segments = SegmentsOf(radius);
+    std::vector<engine::Vector2> ring(static_cast<size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const float a =
+            static_cast<float>(i) * 2.0f * static_cast<float>(M_PI) / static_cast<float>(segments);
         ring[static_cast<size_t>(i)] = {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
     }
     FillPolygon(ring, c);
@@ -139,9 +148,11 @@ void Painter::FillCircle(engine::Vector2 centre, float radius, engine::Color c) 
 void Painter::OutlineCircle(engine::Vector2 centre, float radius, engine::Color c) {
     const SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-    std::vector<SDL_FPoint> ring(kCircleSegments + 1);
-    for (int i = 0; i <= kCircleSegments; ++i) {
-        const float a = static_cast<float>(i) * 2.0f * static_cast<float>(M_PI) / kCircleSegments;
+    const int segments = SegmentsOf(radius);
+    std::vector<SDL_FPoint> ring(static_cast<size_t>(segments) + 1);
+    for (int i = 0; i <= segments; ++i) {
+        const float a =
+            static_cast<float>(i) * 2.0f * static_cast<float>(M_PI) / static_cast<float>(segments);
         ring[static_cast<size_t>(i)] = {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
     }
     SDL_RenderDrawLinesF(renderer_, ring.data(), static_cast<int>(ring.size()));
