@@ -537,7 +537,17 @@ int ArenaApp::Run(std::ostream& out, std::ostream& err) {
             err << "arena: --window: " << why << "\n";
             return 1;
         }
-        if (!options_.script.empty()) return RunScript(out, err);
+        if (!options_.script.empty()) {
+            // In real time the window shows the script's frames as they run; fast, only its screenshots.
+            if (!options_.fast)
+                frameDrawn_ = [this] {
+                    window_->Pump(*world_, RealSeconds());
+                    DrawWindow();
+                };
+            const int code = RunScript(out, err);
+            frameDrawn_ = nullptr;
+            return code;
+        }
         RunWindow();
         window_.reset();
         return EndOfPlay(out, err);

@@ -31,7 +31,7 @@ public:
     // Frames in a battle and wherever something moves; a menu left alone draws at the idle rate, and wakes at
     // the next input.
     static constexpr float kFrameTime = 1.0f / 60;
-    static constexpr float kIdleFrameTime = 0.1f;
+    static constexpr float kIdleFrameTime = 0.25f;
     static constexpr double kIdleAfterSeconds = 1;
     // How long a message (a screenshot saved, an item that cannot be used) stays.
     static constexpr double kMessageSeconds = 3;

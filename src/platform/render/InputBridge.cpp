@@ -18,6 +18,8 @@ namespace render {
 
 namespace {
 
+constexpr Uint32 kIdleLookMs = 10;
+
 // clang-format off
 constexpr std::array<std::pair<SDL_Keycode, int>, 8> kNamedKeys{{
     {SDLK_UP, InputBridge::kArrowUp},
@@ -62,8 +64,15 @@ int InputBridge::Poll(engine::World& world, int windowHeight) {
     return n;
 }
 
+// SDL's own wait polls every millisecond on some drivers; a look every kIdleLookMs keeps an idle window cheap
+// and still answers a click at once to the eye.
 void InputBridge::WaitForEvent(double seconds) {
-    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
+    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(0.0, seconds) * 1000);
+    while (SDL_GetTicks64() < until) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        SDL_Delay(kIdleLookMs);
+    }
 }
 
 void InputBridge::Handle(const SDL_Event& e, engine::World& world, int windowHeight) {
