@@ -19,7 +19,8 @@ int GemsShown(const std::string& screen) {
     std::smatch m;
     const std::regex gems("GemButton: button \"([0-9]+)\"");
     int last = -1;
-    for (auto it = std::sregex_iterator(screen.begin(), screen.end(), gems); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(screen.begin(), screen.end(), gems); it != std::sregex_iterator();
+         ++it)
         last = std::stoi((*it)[1]);
     return last;
 }
@@ -38,10 +39,10 @@ TEST_F(LiveScriptTest, AGiftACheckInTheWheelAGemPackAndABuffItemFromTheMenu) {
     EXPECT_NE(part("> tap CheckInButton", "> tap OK").find("CONGRATULATIONS"), std::string::npos);
     const std::string wheel = part("> tap MiniGamesButton", "> tap GemButton");
     EXPECT_NE(wheel.find("SpinButton: button \"Spin\" (disabled)"), std::string::npos) << wheel;
-    const int before = GemsShown(part("> tap CloseButton", "> tap GemButton"));
-    const std::string purchase = part("> until PURCHASE COMPLETED", "> tap ShopButton");
+    const int before = GemsShown(part("> tap MiniGamesButton", "> tap GemButton"));
+    const std::string purchase = part("> until PURCHASE COMPLETED", "> tap ContinueButton");
     EXPECT_NE(purchase.find("RewardValue: \"60\""), std::string::npos) << purchase;
-    EXPECT_EQ(GemsShown(part("> tap ContinueButton", "> tap ShopButton")), before + 60)
+    EXPECT_EQ(GemsShown(part("> wait 4", "> tap ShopButton")), before + 60)
         << "the backend's grant, read again";
     EXPECT_EQ(bought, 1);
 }

@@ -6,6 +6,7 @@
 #include "LiveScreenTest.h"
 #include "core/framework/Master.h"
 #include "core/services/FacebookController.h"
+#include "core/ui/TouchController.h"
 #include "live/DailyLoginGiftPanel.h"
 #include "live/DailyOnlineGiftContainerItem.h"
 #include "live/DailyOnlineGiftPanel.h"
@@ -18,7 +19,9 @@
 #include "live/SocialGiftPanel.h"
 #include "live/TreasureChestController.h"
 #include "platform/engine/Culture.h"
+#include "platform/engine/Input.h"
 #include "platform/social/SocialNetwork.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/StatsDataController.h"
 
 namespace {
@@ -74,9 +77,9 @@ TEST_F(GiftScreensTest, ACheckInRunCountsItsDaysAndAMissedDayStartsItAgain) {
         int reward;  // of the next check-in
     } cases[] = {
         {"", "", 0, true, 10},
-        {Day(-1), Day(0), 2, false, 30},      // yesterday and today: day 3 is next, checked in
-        {Day(-2), Day(-2), 0, true, 10},      // a missed day clears the run
-        {Day(-3), Day(-1), 0, true, 10},      // three days done: the run starts over at day 1
+        {Day(-1), Day(0), 2, false, 30},  // yesterday and today: day 3 is next, checked in
+        {Day(-2), Day(-2), 0, true, 10},  // a missed day clears the run
+        {Day(-3), Day(-1), 0, true, 10},  // three days done: the run starts over at day 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first + " " + c.last);
@@ -196,7 +199,10 @@ TEST_F(GiftScreensTest, TheChestCountsDownWithoutDaysAndOpensOnItsTimeline) {
     RunFor(1.0f);
     EXPECT_EQ(chest->txtTimeRemaining->text(), "00:59:59") << "1500 minutes on the first tick, days dropped";
     EXPECT_TRUE(panel->chest.openButton->gameObject()->activeSelf());
-    EXPECT_EQ(AchievementDataController::Instance()->GetAchievementItemData("Achievement_OpenTreasureChest")->ProgressValue, 1);
+    EXPECT_EQ(AchievementDataController::Instance()
+                  ->GetAchievementItemData("Achievement_OpenTreasureChest")
+                  ->ProgressValue,
+              1);
 }
 
 TEST_F(GiftScreensTest, ASpinCostsATicketTurnsTheBodyAndPaysTheCellAtTheArrow) {
@@ -209,7 +215,8 @@ TEST_F(GiftScreensTest, ASpinCostsATicketTurnsTheBodyAndPaysTheCellAtTheArrow) {
     auto* wheel = world().FindObjectOfType<LuckyWheelController>();
     ASSERT_TRUE(wheel);
     auto* data = MiniGameDataController::Instance();
-    ASSERT_EQ(data->dataOnServer.currentLuckyWheelRewards.size(), 10u) << "a first layout, generated and saved";
+    ASSERT_EQ(data->dataOnServer.currentLuckyWheelRewards.size(), 10u)
+        << "a first layout, generated and saved";
     EXPECT_EQ(wheel->listRewardItem.size(), 10u);
     EXPECT_TRUE(wheel->assignObjects.spinButton->enabled());
     EXPECT_EQ(panel->assignObjects.ticketHave->text(), "1");
@@ -229,8 +236,9 @@ TEST_F(GiftScreensTest, ASpinCostsATicketTurnsTheBodyAndPaysTheCellAtTheArrow) {
     ASSERT_TRUE(RunUntil([&] { return wheel->status == LuckyWheelController::Status::Idle; }, 3000));
     EXPECT_EQ(data->dataOnServer.MiniGameTickets, 1) << "a ticket won";
     EXPECT_TRUE(wheel->assignObjects.spinButton->enabled()) << "usable again";
-    EXPECT_EQ(wheel->assignObjects.rotationPart->transform()->localRotation().z, 0.0f) << "a new layout at zero";
-    EXPECT_NE(data->dataOnServer.currentLuckyWheelRewards[0].RewardID, "") ;
+    EXPECT_EQ(wheel->assignObjects.rotationPart->transform()->localRotation().z, 0.0f)
+        << "a new layout at zero";
+    EXPECT_NE(data->dataOnServer.currentLuckyWheelRewards[0].RewardID, "");
 }
 
 TEST_F(GiftScreensTest, TheTorqueIsDrawnFromTheRangeWithItsTopLeftOut) {
@@ -248,6 +256,34 @@ TEST_F(GiftScreensTest, TheTorqueIsDrawnFromTheRangeWithItsTopLeftOut) {
         seen.insert(static_cast<int>(wheel->rotationForce));
     }
     EXPECT_EQ(seen, (std::set<int>{500, 501}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftScreensTest, AFingerClaimsTheOnlineGiftAndChecksIn) {
+    Live();
+    gifts()->baseData.dailyOnline.listGift = {{"DailyGift_01", 0, {{"Gold", 100}}}};
+    auto* d = Open<GiftCenterDialog>("GiftCenterDialog");
+    ASSERT_TRUE(d);
+    RunFor(1);
+    auto* row = world().FindObjectOfType<DailyOnlineGiftContainerItem>();
+    ASSERT_TRUE(row);
+    engine::GameObject* claim = row->assignObjects.claimButton.get();
+    const engine::Vector2 at = ui::RectTransform::Of(claim)->screenRect().center();
+    std::vector<std::string> under;
+    for (engine::GameObject* go : TouchController::GetGameObjectsAtMousePosition())
+        under.push_back(go->name());
+    engine::Input::Of(world()).Press(at);
+    Step();
+    for (engine::GameObject* go : TouchController::GetGameObjectsAtMousePosition())
+        under.push_back(go->name());
+    engine::Input::Of(world()).Release();
+    Step(2);
+    std::string names;
+    for (auto& n : under) names += n + ",";
+    EXPECT_TRUE(Shown(row->assignObjects.claimedButton)) << at.x << "," << at.y << " under: " << names;
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ protected:
     store::PurchaseService& store() { return world().Module<store::PurchaseService>(); }
     ListCurrenyPackItem* Row(TopUpDialog* d, const std::string& sku) {
         for (engine::Transform* t : d->assignObjects.listPackRoot->transform()->children())
-            if (auto* row = t->gameObject()->GetComponent<ListCurrenyPackItem>(); row && row->currencyPack.SKU == sku)
+            if (auto* row = t->gameObject()->GetComponent<ListCurrenyPackItem>();
+                row && row->currencyPack.SKU == sku)
                 return row;
         return nullptr;
     }
@@ -81,8 +82,8 @@ TEST_F(PurchaseScreensTest, ARefusedCancelledOrForgedPurchaseGrantsAndShowsNothi
     Press(row, "BuyPackButton");
     store::Product forged = *store().WithID("arena.gems.60");
     forged.transactionID = "T-forged";
-    forged.receipt = store::StoreReceipt::Issue("arena.gems.60", "T-forged", BackendManager::Instance()->backendID,
-                                                "a guessed key");
+    forged.receipt = store::StoreReceipt::Issue("arena.gems.60", "T-forged",
+                                                BackendManager::Instance()->backendID, "a guessed key");
     IAPController::Instance()->ProcessPurchase(forged);
     RunFor(2);
     EXPECT_EQ(Balance("GE"), gems);
@@ -130,8 +131,10 @@ TEST_F(PurchaseScreensTest, ASecondPurchaseAnswersOnlyTheLatestCaller) {
     Store();
     store().settings().purchase = Outcome::Defer;
     int first = 0, second = 0;
-    IAPController::Instance()->PurchaseProduct("arena.gems.60", [&] { ++first; }, nullptr);
-    IAPController::Instance()->PurchaseProduct("arena.gems.330", [&] { ++second; }, nullptr);
+    IAPController::Instance()->PurchaseProduct(
+        "arena.gems.60", [&] { ++first; }, nullptr);
+    IAPController::Instance()->PurchaseProduct(
+        "arena.gems.330", [&] { ++second; }, nullptr);
     store().ApproveDeferred();
     RunFor(3);
     EXPECT_EQ(first, 0);
@@ -147,7 +150,10 @@ TEST_F(PurchaseScreensTest, TheVipDialogNeverReadsPastItsTables) {
         int level;
         bool top;
         size_t rewards;
-    } cases[] = {{0, false, vip->GetVIPBaseDataOfLevel(1)->ListReward.size()}, {3, false, 0}, {4, true, 0}, {7, true, 0}};
+    } cases[] = {{0, false, vip->GetVIPBaseDataOfLevel(1)->ListReward.size()},
+                 {3, false, 0},
+                 {4, true, 0},
+                 {7, true, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         vip->dataOnServer.CurrentVIP = c.level;

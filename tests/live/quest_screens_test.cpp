@@ -112,7 +112,8 @@ TEST_F(QuestScreensTest, GoLeadsWhereTheQuestIsDoneTestedInLowerCaseFromTheTop) 
 TEST_F(QuestScreensTest, AZombieQuestsGoClosesTheDialogAndAsksForItsLevel) {
     Live();
     auto* d = Open<DailyQuestDialog>("DailyQuestsDialog");
-    DailyQuestItem* row = RowOf<DailyQuestItem>(d->listDailyQuestRoot.get(), "DailyQuest_CompleteZombieLevelForest");
+    DailyQuestItem* row =
+        RowOf<DailyQuestItem>(d->listDailyQuestRoot.get(), "DailyQuest_CompleteZombieLevelForest");
     ASSERT_TRUE(row);
     ASSERT_TRUE(Shown(row->goButton));
     Press(row, "GoButton");
@@ -125,7 +126,8 @@ TEST_F(QuestScreensTest, AnAchievementAheadOfItsStepsIsClaimedTwiceThenWaits) {
     Live();
     auto* a = AchievementDataController::Instance();
     const std::string id = "Achievement_KillEnemy";
-    auto* design = const_cast<AchievementDataController::AchievementItemBaseData*>(a->GetAchievementItemBaseData(id));
+    auto* design =
+        const_cast<AchievementDataController::AchievementItemBaseData*>(a->GetAchievementItemBaseData(id));
     ASSERT_TRUE(design);
     a->IncreaseProgressAchievement(id, 35);
     auto* d = Open<AchievementDialog>("AchievementDialog");

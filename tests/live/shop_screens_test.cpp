@@ -48,7 +48,8 @@ TEST_F(ShopScreensTest, TheFirstParameterNamesTheTabAndTheRowsFollowTheTables) {
         EXPECT_EQ(shop->currentTab, c.tab);
         auto& a = shop->assignObjects;
         for (auto* tab : {&a.buffItems, &a.items, &a.gold}) {
-            const bool shown = (tab == &a.items) == (c.tab == "Items") && (tab == &a.gold) == (c.tab == "Gold");
+            const bool shown =
+                (tab == &a.items) == (c.tab == "Items") && (tab == &a.gold) == (c.tab == "Gold");
             EXPECT_EQ(Shown(tab->panel), shown);
             const auto color = tab->button->GetComponentInChildren<ui::Text>(true)->color();
             EXPECT_EQ(color, shown ? engine::Color::white() : shop->inActiveColorButton);
@@ -59,7 +60,8 @@ TEST_F(ShopScreensTest, TheFirstParameterNamesTheTabAndTheRowsFollowTheTables) {
     const auto items = Rows<ItemItem>(shop->assignObjects.items);
     ASSERT_FALSE(items.empty());
     for (auto* row : items) EXPECT_EQ(Extension::ToLower(row->itemID).find("energy"), std::string::npos);
-    EXPECT_EQ(items.size() + 1, ItemDataController::Instance()->listItem->size()) << "the energy cell is hidden";
+    EXPECT_EQ(items.size() + 1, ItemDataController::Instance()->listItem->size())
+        << "the energy cell is hidden";
     EXPECT_EQ(Rows<BuffItemItem>(shop->assignObjects.buffItems).size(),
               ItemDataController::Instance()->listBuffItem->size());
     for (auto* row : Rows<GoldPackItem>(shop->assignObjects.gold))
@@ -150,7 +152,8 @@ TEST_F(ShopScreensTest, ThePromptsLeadToTheirDialogsAndCloseForGood) {
     } cases[] = {{"GE", "gem_icon", true}, {"GO", "gold_icon", false}, {"XX", "gem_icon", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        auto* prompt = Open<NotEnoughCurrencyDialog>("NotEnoughCurrencyDialog", std::vector<std::string>{c.code});
+        auto* prompt =
+            Open<NotEnoughCurrencyDialog>("NotEnoughCurrencyDialog", std::vector<std::string>{c.code});
         ASSERT_TRUE(prompt);
         EXPECT_EQ(prompt->currencyIcon->sprite().name(), c.sprite);
         EXPECT_EQ(prompt->currencyIconInButton->sprite().name(), c.sprite);

@@ -13,7 +13,8 @@ TEST(DeviceClockTest, TheLocalDateFollowsTheUtcOffset) {
     } cases[] = {{0, 2026, 1, 1, 3}, {-5 * 60, 2025, 12, 31, 22}, {9 * 60 + 30, 2026, 1, 1, 12}};
     for (const auto& c : cases) {
         WorldSettings settings;
-        settings.startUtc = std::chrono::system_clock::time_point(std::chrono::seconds(1767225600 + 3 * 3600));
+        settings.startUtc =
+            std::chrono::system_clock::time_point(std::chrono::seconds(1767225600 + 3 * 3600));
         settings.device.utcOffsetMinutes = c.offsetMinutes;
         World world(settings);
         const DateTime utc = DateTime::FromTimePoint(world.UtcNow());

@@ -43,9 +43,7 @@ TEST_F(Rigidbody2DTest, ATorqueInForceModeActsForOneFixedStep) {
 }
 
 TEST_F(Rigidbody2DTest, InertiaAndAngularDragComeFromTheTemplate) {
-    const struct {
-        float inertia, drag;
-    } cases[] = {{1, 0}, {4, 0}, {1, 2}};
+    const struct { float inertia, drag; } cases[] = {{1, 0}, {4, 0}, {1, 2}};
     float velocity[3];
     for (int i = 0; i < 3; ++i) {
         Rigidbody2D* body = Body(cases[i].inertia, cases[i].drag);

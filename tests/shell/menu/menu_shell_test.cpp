@@ -264,7 +264,8 @@ TEST_F(MenuShellTest, TheFirstTopUpOfferKeepsItsRhythmAndANoughtDivisorMeansNeve
         info.timesToShowTopUpDialog = c.every;
         Save::SetInt("timesMenuShowed", 0);
         std::vector<int> offered;
-        auto* offer = world().FindObjectOfType<FirstTopUpPanel>()->gameObject()->GetComponent<engine::Animator>();
+        auto* offer =
+            world().FindObjectOfType<FirstTopUpPanel>()->gameObject()->GetComponent<engine::Animator>();
         for (int opening = 1; opening <= 8; ++opening) {
             offer->Play("Close");
             menu()->CheckShowTopUpDialog();
