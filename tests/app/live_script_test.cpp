@@ -38,7 +38,8 @@ TEST_F(LiveScriptTest, AGiftACheckInTheWheelAGemPackAndABuffItemFromTheMenu) {
     EXPECT_EQ(claimed, (std::vector<std::string>{"DailyGift_01"}));
     EXPECT_NE(part("> tap CheckInButton", "> tap OK").find("CONGRATULATIONS"), std::string::npos);
     const std::string wheel = part("> tap MiniGamesButton", "> tap GemButton");
-    EXPECT_NE(wheel.find("SpinButton: button \"Spin\" (disabled)"), std::string::npos) << wheel;
+    // Switched off, the spin button takes no finger: the screen shows it as a picture, not a button.
+    EXPECT_NE(wheel.find("SpinButton: image"), std::string::npos) << wheel;
     const int before = GemsShown(part("> tap MiniGamesButton", "> tap GemButton"));
     const std::string purchase = part("> until PURCHASE COMPLETED", "> tap ContinueButton");
     EXPECT_NE(purchase.find("RewardValue: \"60\""), std::string::npos) << purchase;

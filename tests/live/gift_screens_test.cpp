@@ -15,6 +15,7 @@
 #include "live/LuckyWheelController.h"
 #include "live/MiniGamePanel.h"
 #include "live/OpenGiftPackDialog.h"
+#include "live/OpenTreasureChestDialog.h"
 #include "live/OpenTreasureChestPanel.h"
 #include "live/SocialGiftPanel.h"
 #include "live/TreasureChestController.h"
@@ -262,28 +263,52 @@ TEST_F(GiftScreensTest, TheTorqueIsDrawnFromTheRangeWithItsTopLeftOut) {
 
 namespace {
 
-TEST_F(GiftScreensTest, AFingerClaimsTheOnlineGiftAndChecksIn) {
+TEST_F(GiftScreensTest, AFingerClaimsTheOnlineGift) {
     Live();
     gifts()->baseData.dailyOnline.listGift = {{"DailyGift_01", 0, {{"Gold", 100}}}};
     auto* d = Open<GiftCenterDialog>("GiftCenterDialog");
     ASSERT_TRUE(d);
-    RunFor(1);
+    RunFor(1);  // the dialog has slid in
     auto* row = world().FindObjectOfType<DailyOnlineGiftContainerItem>();
     ASSERT_TRUE(row);
-    engine::GameObject* claim = row->assignObjects.claimButton.get();
-    const engine::Vector2 at = ui::RectTransform::Of(claim)->screenRect().center();
-    std::vector<std::string> under;
-    for (engine::GameObject* go : TouchController::GetGameObjectsAtMousePosition())
-        under.push_back(go->name());
-    engine::Input::Of(world()).Press(at);
+    engine::Input::Of(world()).Press(
+        ui::RectTransform::Of(row->assignObjects.claimButton.get())->screenRect().center());
     Step();
-    for (engine::GameObject* go : TouchController::GetGameObjectsAtMousePosition())
-        under.push_back(go->name());
     engine::Input::Of(world()).Release();
     Step(2);
-    std::string names;
-    for (auto& n : under) names += n + ",";
-    EXPECT_TRUE(Shown(row->assignObjects.claimedButton)) << at.x << "," << at.y << " under: " << names;
+    EXPECT_TRUE(Shown(row->assignObjects.claimedButton));
+}
+
+TEST_F(GiftScreensTest, TheChestDialogOpensByNameAndOpensTheChestToo) {
+    Live();
+    auto* d = Open<OpenTreasureChestDialog>("OpenTreasureChestDialog");
+    ASSERT_TRUE(d);
+    RunFor(1.1f);
+    EXPECT_EQ(d->chest.textOpenButton->text(), "Open") << "written as it stands";
+    d->Open();
+    ASSERT_TRUE(RunUntil([&] { return Shown(d->chest.blockTouch); }, 600));
+    RunFor(2.1f);
+    EXPECT_FALSE(gifts()->dataOnServer.timeToGetTreasureChest.empty());
+    EXPECT_TRUE(Showing<CongratulationDialog>());
+}
+
+TEST_F(GiftScreensTest, ASpinThatWinsNoTicketLeavesTheButtonOff) {
+    Live({{"MiniGamesData", R"({"MiniGameTickets":1,"currentLuckyWheelRewards":[]})"}});
+    OpenMenu();
+    world().FindObjectOfType<MiniGamePanel>()->Show();
+    Step(2);
+    auto* wheel = world().FindObjectOfType<LuckyWheelController>();
+    ASSERT_TRUE(wheel);
+    auto* data = MiniGameDataController::Instance();
+    for (auto& reward : data->dataOnServer.currentLuckyWheelRewards) reward = {"Gold", 10};
+    wheel->Set();
+    const int gold = Balance("GO");
+    wheel->Spin();
+    ASSERT_TRUE(RunUntil([&] { return wheel->status == LuckyWheelController::Status::Idle; }, 3000));
+    RunFor(1);
+    EXPECT_EQ(Balance("GO"), gold + 10);
+    EXPECT_EQ(data->dataOnServer.MiniGameTickets, 0);
+    EXPECT_FALSE(wheel->assignObjects.spinButton->enabled());
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "live/GetFreeGemDialog.h"
 #include "live/GoldPackItem.h"
 #include "live/ItemItem.h"
+#include "live/ItemsDialog_1.h"
+#include "live/ListCurrenyPackItem.h"
 #include "live/NotEnoughCurrencyDialog.h"
 #include "live/ShopDialog.h"
+#include "live/ShopDialog_Old.h"
 #include "live/ShopRow.h"
 #include "live/TopUpDialog.h"
 #include "platform/ui/RectTransform.h"
@@ -225,6 +228,41 @@ TEST_F(ShopScreensTest, AVideoGrantsAnAmountOfTheListAndAnEmptyListGrantsNothing
     RunFor(3);
     EXPECT_EQ(Balance("GE"), gems + 14);
     EXPECT_TRUE(log().Contains("lists no GemGetWhenWatchVideoAd"));
+}
+
+TEST_F(ShopScreensTest, TheDialogsNothingOpensListTheirRowsWhenShownByName) {
+    Live();
+    auto* items = Open<ItemsDialog_1>("ItemsDialog_1");
+    ASSERT_TRUE(items);
+    size_t rows = 0;
+    for (engine::Transform* t : items->listItemRoot->transform()->children())
+        if (auto* row = t->gameObject()->GetComponent<ItemItem>()) {
+            ++rows;
+            EXPECT_EQ(row->itemID.find("Energy"), std::string::npos);
+        }
+    EXPECT_EQ(rows + 1, ItemDataController::Instance()->listItem->size());
+
+    const struct {
+        std::optional<std::vector<std::string>> parameters;
+        std::string code;
+    } cases[] = {{std::nullopt, "GE"}, {std::vector<std::string>{"GO"}, "GO"}};
+    for (const auto& c : cases) {
+        auto* old = Open<ShopDialog_Old>("ShopDialog_Old", c.parameters);
+        ASSERT_TRUE(old);
+        size_t packs = 0;
+        for (engine::Transform* t : old->assignObjects.listPackRoot->transform()->children())
+            if (auto* row = t->gameObject()->GetComponent<ListCurrenyPackItem>();
+                row && !t->gameObject()->IsPendingDestroy()) {
+                ++packs;
+                EXPECT_EQ(row->currencyPack.CurrencyCode, c.code);
+            }
+        EXPECT_GT(packs, 0u) << c.code;
+        EXPECT_EQ(old->assignObjects.currentGemValue->text(),
+                  std::to_string(CurrencyController::Instance()->Gem()));
+        // It fills when its object starts: the next case needs a new one.
+        world().Destroy(old->gameObject());
+        Step(2);
+    }
 }
 
 }  // namespace

@@ -57,8 +57,6 @@ bool Shown(const ui::Graphic* g) {
 
 // A finger can press it: something on the object takes clicks or presses.
 bool Pressable(const GameObject* go) {
-    // A switched-off button stays a widget, shown as disabled.
-    if (go->activeInHierarchy() && go->GetComponent<ButtonController>()) return true;
     for (engine::Component* c : go->GetComponents<engine::Component>()) {
         if (!c->isActiveAndEnabled()) continue;
         if (dynamic_cast<ui::IPointerClickHandler*>(c) || dynamic_cast<ui::IPointerDownHandler*>(c))
