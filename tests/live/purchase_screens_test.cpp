@@ -5,10 +5,12 @@
 #include "LiveScreenTest.h"
 #include "core/ui/LoadingAlertDialog.h"
 #include "live/ListCurrenyPackItem.h"
+#include "live/LiveBuild.h"
 #include "live/PurchaseCompletedDialog.h"
 #include "live/TodayPackPanel.h"
 #include "live/TopUpDialog.h"
 #include "live/VIPDialog.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Input.h"
 #include "platform/store/PurchaseService.h"
 #include "platform/store/StoreReceipt.h"
@@ -170,6 +172,51 @@ TEST_F(PurchaseScreensTest, TheVipDialogNeverReadsPastItsTables) {
         }
         d->CloseImmediately();
     }
+}
+
+TEST_F(PurchaseScreensTest, TheDailyVipRewardIsClaimedOnceAndOtherLevelsOnlyShowTheirs) {
+    Live();
+    auto* vip = VIPDataController::Instance();
+    vip->dataOnServer.CurrentVIP = 1;
+    vip->dataOnServer.ClaimedRewardDay = "";
+    auto* d = Open<VIPDialog>("VIPDialog");
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(Shown(d->assignObjects.claimButton));
+    const auto rewards = d->listReward;
+    ASSERT_FALSE(rewards.empty());
+    Press(d, "ClaimVIPButton");
+    EXPECT_TRUE(Shown(d->assignObjects.claimedButton));
+    EXPECT_FALSE(Shown(d->assignObjects.claimButton));
+    EXPECT_FALSE(vip->IsCanClaimReward());
+    EXPECT_FALSE(vip->dataOnServer.ClaimedRewardDay.empty());
+    // Another level: its rewards and benefit lines, neither button.
+    Press(d, "VIPButton_3");
+    EXPECT_EQ(d->currentVIPIndex, 2);
+    EXPECT_FALSE(Shown(d->assignObjects.claimButton));
+    EXPECT_FALSE(Shown(d->assignObjects.claimedButton));
+    EXPECT_FALSE(d->assignObjects.benefit[0]->text().empty());
+    EXPECT_EQ(d->assignObjects.benefit[0]->text().find("<value>"), std::string::npos);
+}
+
+TEST_F(PurchaseScreensTest, TodaysPackIsBoughtThroughTheStoreAndTheMenuHidesItsButton) {
+    Live();
+    Store();
+    OpenMenu();
+    auto* panel = world().FindObjectOfType<TodayPackPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->todayPack.SKU.empty());
+    EXPECT_EQ(panel->assignObjects.price->text(), "$" + LiveBuild::Decimal(panel->todayPack.Price));
+    panel->Show();
+    Step(20);
+    ASSERT_TRUE(Active(objects().todayPackButton));
+    auto* topUp = TopUpDataController::Instance();
+    Press(panel, "BuyTodayPackButton");
+    ASSERT_TRUE(RunUntil([&] { return topUp->IsGotTodayPack(); }, 600));
+    Step(2);
+    EXPECT_FALSE(Active(objects().todayPackButton));
+    EXPECT_EQ(panel->gameObject()->GetComponent<engine::Animator>()->currentStateName(), "Close");
+    EXPECT_EQ(topUp->dataOnServer.CurrentTopUpValue, 0) << "today's pack counts for nothing";
+    EXPECT_TRUE(topUp->dataOnServer.IsFirstTopUp);
 }
 
 }  // namespace
