@@ -11,7 +11,6 @@
 
 #include "combat/input/ItemInMatchUI.h"
 #include "core/framework/FPSDisplay.h"
-#include "core/ui/ButtonController.h"
 #include "core/ui/DialogController.h"
 #include "match/feed/MatchEventsLog.h"
 #include "match/screens/UIMatchController.h"
@@ -206,8 +205,6 @@ private:
         w.center = area.center();
         w.onScreen = area.width > 0 && area.height > 0;
         if (auto* sel = go->GetComponent<ui::Selectable>(); sel && !sel->interactable())
-            w.interactable = false;
-        if (auto* button = go->GetComponent<ButtonController>(); button && !button->enabled())
             w.interactable = false;
         if (ItemInMatchUI* item = ItemButtonOf(go)) {
             w.itemID = item->itemID;
