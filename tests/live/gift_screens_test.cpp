@@ -142,6 +142,25 @@ TEST_F(GiftScreensTest, AShareGiftDatesByTheDevicesLocalDayOnlyOnSuccess) {
     EXPECT_TRUE(gifts()->IsCanGetShareFacebookGift());
 }
 
+TEST_F(GiftScreensTest, AnInviteGiftComesOnlyWithASentInvitation) {
+    Live();
+    Open<GiftCenterDialog>("GiftCenterDialog");
+    auto* panel = world().FindObjectOfType<FacebookGiftPanel>(true);
+    ASSERT_TRUE(panel);
+    auto& network = world().Module<social::SocialNetwork>();
+    RunFor(1);
+    network.settings().appRequest.outcome = social::SocialSettings::Outcome::Cancel;
+    panel->InviteFriends();
+    RunFor(2);
+    EXPECT_TRUE(gifts()->dataOnServer.lastDayInviteFriend.empty());
+    network.settings().appRequest.outcome = social::SocialSettings::Outcome::Succeed;
+    panel->InviteFriends();
+    RunFor(2);
+    EXPECT_EQ(gifts()->dataOnServer.lastDayInviteFriend, FacebookGiftPanel::DeviceDayText());
+    EXPECT_TRUE(gifts()->dataOnServer.lastDayShareFacebook.empty()) << "the share is its own gift";
+    EXPECT_TRUE(world().FindObjectOfType<OpenGiftPackDialog>());
+}
+
 TEST_F(GiftScreensTest, TheLikeGiftComesOnTheReturnToTheAppAndOnlyOnce) {
     Live();
     Open<GiftCenterDialog>("GiftCenterDialog");
@@ -174,6 +193,8 @@ TEST_F(GiftScreensTest, TheChestCountsDownWithoutDaysAndOpensOnItsTimeline) {
     ASSERT_TRUE(chest);
     RunFor(1.05f);
     EXPECT_EQ(chest->timeRemaining, -1) << "no stored moment: ready after the first second";
+    RunFor(1.6f);
+    EXPECT_TRUE(alerts()->alertButtons.treasureChest->activeSelf()) << "the menu's red dot";
     auto* panel = world().FindObjectOfType<OpenTreasureChestPanel>();
     ASSERT_TRUE(panel);
     panel->Show();

@@ -230,6 +230,13 @@ TEST_F(QuestScreensTest, RowsOfNoValueShowNAAndALateAnswerForAnotherTabIsDropped
     EXPECT_EQ(d->currentPositionIndex, 1) << "ignored while a page is asked for";
     ASSERT_TRUE(RunUntil([&] { return !d->isGetting; }, 600));
     EXPECT_TRUE(Shown(d->assignObjects.emptyPlayersAlert)) << "a page past the end";
+
+    // An answer that comes after the dialog has closed is dropped.
+    d->NextPositions();
+    ASSERT_TRUE(d->isGetting);
+    d->CloseImmediately();
+    RunFor(3);
+    EXPECT_TRUE(d->isGetting) << "the late answer changed nothing";
 }
 
 }  // namespace
