@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/backend/BackendManager.h"
+#include "core/ui/CongratulationDialog.h"
 #include "live/TopUpDataController.h"
+#include "live/VIPDialog.h"
 #include "platform/backend/Errors.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
@@ -162,11 +164,26 @@ void IAPController::Bookkeep(const std::string& sku) {
         // Only gem packs count towards the top-up total, the VIP level and the first-top-up bonus.
         if (pack.CurrencyCode != CurrencyController::GEMCODE) return;
         topUp->AddTopUpValue(pack.Value, true);
-        // The open VIP dialog redraws here (VIPDialog::Set), with the VIP dialog.
+        engine::World& world = engine::World::CurrentOrFail();
+        if (auto* vip = world.FindObjectOfType<VIPDialog>(); vip && vip->isShowing) vip->Set();
         if (topUp->dataOnServer.IsFirstTopUp) {
-            topUp->DoFirstTopUp();
-            // After the VIP congratulation dialog when one opened, with the purchase dialogs.
-            RewardDataController::Instance()->GotRewards(topUp->baseData.FirstTopUp.ListReward, true);
+            auto grant = [] {
+                auto* t = TopUpDataController::Instance();
+                t->DoFirstTopUp();
+                RewardDataController::Instance()->GotRewards(t->baseData.FirstTopUp.ListReward, true);
+                firstTopUpDone->Raise();
+            };
+            // A VIP level-up opened its congratulation dialog: the bonus follows when it closes.
+            CongratulationDialog* levelUp = nullptr;
+            // Its show starts a frame later, so an open one is told by its object.
+            for (auto* shown : world.FindObjectsOfType<CongratulationDialog>())
+                if (!shown->gameObject()->IsPendingDestroy() &&
+                    shown->type == CongratulationDialog::Type::VIPLevelUp)
+                    levelUp = shown;
+            if (levelUp)
+                levelUp->onCloseComplete = grant;
+            else
+                grant();
         }
         firstTopUpDone->Raise();
         return;

@@ -6,6 +6,8 @@
 #include "platform/engine/Console.h"
 #include "progression/StatsDataController.h"
 
+engine::WorldLocal<engine::Signal<>> TopUpDataController::offersChanged;
+
 void TopUpDataController::SaveDataOnServer(Action onComplete, Action onFail) {
     engine::Debug::Log("Save Data");
     DataControllerPattern::SaveDataOnServer(std::move(onComplete), std::move(onFail));

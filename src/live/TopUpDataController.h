@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +15,9 @@ class TopUpDataController : public DataControllerPattern<TopUpDataController> {
     ENGINE_CLASS(TopUpDataController, DataControllerPattern<TopUpDataController>)
 
     using RewardData = RewardDataController::RewardData;
+
+    // Today's pack was bought or the first top-up closed: the menu's offer buttons change.
+    static engine::WorldLocal<engine::Signal<>> offersChanged;
 
     struct TodayPack {
         std::string SKU = "";  // a store product of IAPBaseData

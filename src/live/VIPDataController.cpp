@@ -13,6 +13,12 @@
 
 engine::WorldLocal<engine::Signal<>> VIPDataController::vipChanged;
 
+void VIPDataController::Awake() {
+    CongratulationDialog::vipLevelUpShown->Connect(this, [](VIPDataController* vip, ui::Text* level) {
+        if (level) level->set_text(std::to_string(vip->dataOnServer.CurrentVIP));
+    });
+}
+
 void VIPDataController::GetDataOnServer(Action onComplete, Action onFail) {
     DataControllerPattern::GetDataOnServer(engine::WhileAlive(this,
                                                               [onComplete](VIPDataController* self) {

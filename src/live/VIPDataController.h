@@ -73,6 +73,10 @@ class VIPDataController : public DataControllerPattern<VIPDataController> {
     // The daily reward of the player's level is claimed today.
     void SetClaimedRewardToday();
 
+protected:
+    // Fills the VIP level-up panel of the congratulation dialog.
+    void Awake() override;
+
 private:
     // The highest level the tables can give: no more thresholds than levels are read.
     int HighestLevel() const;

@@ -11,6 +11,8 @@
 #include "platform/engine/World.h"
 #include "progression/DataControllerSupport.h"
 
+engine::WorldLocal<engine::Signal<>> StatsDataController::onlineTimeSaved;
+
 namespace {
 
 constexpr const char* kMomentFormat = "MM/dd/yyyy HH:mm:ss";
@@ -226,8 +228,7 @@ void StatsDataController::doCountDailyOnlineTime() {
     if (onlineTime.DailyOnlineTime % kSaveEverySeconds != 0) return;
     CheckNewDay(engine::WhileAlive(this, [](StatsDataController* self) {
         self->SetDailyOnlineTimeOnServer(-1, nullptr, nullptr);
-        // The daily-online gift rows and the gift center's server-time text redraw here, with the gift
-        // center.
+        onlineTimeSaved->Raise();
     }));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +49,10 @@ class StatsDataController : public Singleton<StatsDataController> {
     };
 
     static inline const std::string KEYONLINETIME = "OnlineTime";
+
+    // Every 30 seconds online, once the day's online time is being saved: the gift center's rows and its
+    // server time redraw.
+    static engine::WorldLocal<engine::Signal<>> onlineTimeSaved;
 
     DataOnServer dataOnServer;
     OnlineTime onlineTime;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LiveTest.h"
+#include "core/ui/CongratulationDialog.h"
 #include "live/GiftCenterDataController.h"
 #include "live/IAPController.h"
 #include "live/TopUpDataController.h"
@@ -96,6 +97,9 @@ TEST_F(TopUpVipTest, AGemPackRaisesTheTotalTheVipLevelAndClosesTheFirstTopUp) {
     const int gold = Balance("GO");
     Buy("arena.gems.330");
     EXPECT_EQ(topUp()->dataOnServer.CurrentTopUpValue, 330);
+    // The VIP level-up's congratulation comes first; the first-top-up bonus when it closes.
+    for (auto* shown : world().FindObjectsOfType<CongratulationDialog>())
+        if (shown->type == CongratulationDialog::Type::VIPLevelUp) shown->CloseImmediately();
     EXPECT_FALSE(topUp()->dataOnServer.IsFirstTopUp);
     EXPECT_EQ(vip()->dataOnServer.CurrentVIP, 1);
     EXPECT_TRUE(vip()->IsCanClaimReward());

@@ -27,7 +27,7 @@
 #include "core/services/FacebookController.h"
 #include "core/ui/DialogController.h"
 #include "core/ui/UiResources.h"
-#include "live/ShopDialog.h"
+#include "live/LiveScreens.h"
 #include "match/controller/MapScenes.h"
 #include "match/feed/MatchEventLines.h"
 #include "match/screens/MatchScreenResources.h"
@@ -119,7 +119,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global(), true);
     MatchSetupDialogs::Register(engine::Resources::Global());
-    ShopDialog::Register(engine::Resources::Global());
+    LiveScreens::Register(engine::Resources::Global());
     MatchEventLines::Register(engine::Resources::Global());
     RegisterMatchScreenResources();
     LoginScenes::Register(engine::Resources::Global());

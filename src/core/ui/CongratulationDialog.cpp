@@ -5,10 +5,11 @@
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/ui/RewardItem.h"
-#include "live/VIPDataController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
 #include "progression/CharacterDataController.h"
+
+engine::WorldLocal<engine::Signal<ui::Text*>> CongratulationDialog::vipLevelUpShown;
 
 namespace {
 
@@ -56,8 +57,7 @@ void CongratulationDialog::Set(Type kind,
             break;
         case Type::VIPLevelUp:
             ShowRoot(assignObjects.vipLevelUpPanel.root, true);
-            if (ui::Text* t = assignObjects.vipLevelUpPanel.level.get())
-                t->set_text(std::to_string(VIPDataController::Instance()->dataOnServer.CurrentVIP));
+            if (ui::Text* t = assignObjects.vipLevelUpPanel.level.get()) vipLevelUpShown->Raise(t);
             break;
         case Type::GotWeaponFrags:
             ShowRoot(assignObjects.fragsPanel.root, true);

@@ -6,6 +6,8 @@
 #include "core/ui/CongratulationDialogType.h"
 #include "core/ui/DialogController.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/ui/Text.h"
 #include "progression/RewardDataController.h"
 
@@ -19,6 +21,9 @@ class CongratulationDialog : public DialogController {
     ENGINE_CLASS(CongratulationDialog, DialogController)
 
     using Type = CongratulationDialogType;
+
+    // The VIP level-up panel is shown: the VIP data writes the player's level into its text.
+    static engine::WorldLocal<engine::Signal<ui::Text*>> vipLevelUpShown;
 
     class AssignObjects {
     public:

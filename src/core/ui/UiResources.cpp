@@ -13,6 +13,7 @@
 #include "core/ui/LoadingAlertDialog.h"
 #include "core/ui/ProgressingAlertDialog.h"
 #include "core/ui/RewardItem.h"
+#include "core/ui/RewardItemInDailyLogin.h"
 #include "core/ui/UiBuild.h"
 #include "live/OpenGiftPackDialog.h"
 #include "platform/engine/Animator.h"
@@ -143,25 +144,51 @@ GameObject* BuildGemstoneInDetail(World& w, const std::string& name, GameObject*
     return go;
 }
 
-// The big reward cell: a background, the icon variants under "RewardIcon" and the quantity.
-GameObject* BuildRewardItemBig(World& w) {
-    GameObject* go = w.CreateGameObject("RewardItemBig");
-    go->AddComponent<ui::RectTransform>()->set_sizeDelta({140, 160});
-    auto* item = go->AddComponent<RewardItem>();
-    item->bg = UiBuild::Picture(UiBuild::Node(w, "BG", go, {140, 160}), w, "bg_reward_item");
-    GameObject* icons = UiBuild::Node(w, "RewardIcon", go, {120, 120}, {0, 10});
+// A reward cell: a background, the icon variants under "RewardIcon" and the quantity.
+template <class Cell = RewardItem>
+Cell* BuildRewardCell(World& w, const std::string& name, Vector2 size, GameObject*& go) {
+    go = w.CreateGameObject(name);
+    go->AddComponent<ui::RectTransform>()->set_sizeDelta(size);
+    auto* item = go->AddComponent<Cell>();
+    item->bg = UiBuild::Picture(UiBuild::Node(w, "BG", go, size), w, "bg_reward_item");
+    const Vector2 icon{size.x - 20, size.x - 20};
+    GameObject* icons = UiBuild::Node(w, "RewardIcon", go, icon, {0, 10});
     for (const char* variant : {"CurrencyIcon", "BuffItemIcon", "ItemIcon", "GiftPackIcon", "TicketIcon",
                                 "EXPIcon", "CharacterSkinIcon", "GunFragBox", "SecondWeaponFragsBox",
                                 "GunIcon", "SecondWeaponIcon", "GemstoneChest"}) {
-        GameObject* v = UiBuild::Node(w, variant, icons, {120, 120});
-        UiBuild::Picture(UiBuild::Node(w, "Icon", v, {110, 110}), w, "");
+        GameObject* v = UiBuild::Node(w, variant, icons, icon);
+        UiBuild::Picture(UiBuild::Node(w, "Icon", v, {icon.x - 10, icon.y - 10}), w, "");
         if (std::string(variant) == "BuffItemIcon")
-            UiBuild::Label(w, "Value", v, {120, 36}, {0, -40}, "", 24);
+            UiBuild::Label(w, "Value", v, {icon.x, 36}, {0, -icon.y / 3}, "", 24);
         v->SetActive(false);
     }
     BuildFragsIcon(w, "FragsIcon", icons)->SetActive(false);
     BuildGemstoneIcon(w, "GemstoneIcon", icons)->SetActive(false);
-    item->txtQuantity = UiBuild::Label(w, "Quantity", go, {140, 36}, {0, -62}, "", 28);
+    item->txtQuantity = UiBuild::Label(w, "Quantity", go, {size.x, 36}, {0, -size.y / 2 + 18}, "", 28);
+    return item;
+}
+
+GameObject* BuildRewardItemBig(World& w) {
+    GameObject* go = nullptr;
+    BuildRewardCell(w, "RewardItemBig", {140, 160}, go);
+    return go;
+}
+
+GameObject* BuildRewardItem(World& w) {
+    GameObject* go = nullptr;
+    BuildRewardCell(w, "RewardItem", {100, 110}, go);
+    return go;
+}
+
+// The check-in day: the cell with its day, its claimed and to-claim backgrounds and the tick.
+GameObject* BuildRewardItemInDailyLogin(World& w) {
+    GameObject* go = nullptr;
+    auto* cell = BuildRewardCell<RewardItemInDailyLogin>(w, "RewardItemInDailyLogin", {130, 150}, go);
+    cell->bgClaimed = UiBuild::Picture(UiBuild::Node(w, "BGClaimed", go, {130, 150}), w, "bg_reward_item");
+    cell->bgIsCanClaim =
+        UiBuild::Picture(UiBuild::Node(w, "BGIsCanClaim", go, {130, 150}), w, "bg_reward_item");
+    cell->txtDay = UiBuild::Label(w, "Day", go, {130, 30}, {0, 60}, "", 22);
+    cell->tickIcon = UiBuild::Label(w, "Tick", go, {40, 40}, {40, 40}, "(ok)", 20)->gameObject();
     return go;
 }
 
@@ -215,6 +242,8 @@ void RegisterUiResources() {
     r.RegisterTemplate("LoadingAlertDialog", BuildLoadingAlert);
     r.RegisterTemplate("ProgressingAlertDialog", BuildProgressingAlert);
     r.RegisterTemplate("RewardItemBig", BuildRewardItemBig);
+    r.RegisterTemplate("RewardItem", BuildRewardItem);
+    r.RegisterTemplate("RewardItemInDailyLogin", BuildRewardItemInDailyLogin);
     r.RegisterTemplate("CongratulationDialog", BuildCongratulationDialog);
     r.RegisterTemplate("OpenGiftPackDialog", BuildOpenGiftPackDialog);
     r.RegisterTemplate("FragsIcon", [](World& w) { return BuildFragsIcon(w, "FragsIcon", nullptr); });

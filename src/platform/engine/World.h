@@ -42,6 +42,8 @@ struct DeviceSettings {
     int screenWidth = 1280;
     int screenHeight = 720;
     std::string platform = "Android";
+    // The device's time zone: its local clock is the UTC clock moved by these minutes (east positive).
+    int utcOffsetMinutes = 0;
 };
 
 struct WorldSettings {
@@ -177,6 +179,11 @@ public:
     DataFolder::IdState deviceIdState() const { return deviceIdState_; }
     Resources& resources() { return resources_; }
     std::chrono::system_clock::time_point UtcNow() const;
+    // The device's wall clock: UtcNow moved by the device's UTC offset. Only what the design dates by the
+    // device's own day reads it.
+    std::chrono::system_clock::time_point LocalNow() const {
+        return UtcNow() + std::chrono::minutes(settings_.device.utcOffsetMinutes);
+    }
 
     // The browser and app exit, recorded.
     void OpenURL(std::string url) { openedUrls_.push_back(std::move(url)); }

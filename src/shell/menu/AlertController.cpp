@@ -2,6 +2,7 @@
 
 #include "live/GiftCenterDataController.h"
 #include "live/MiniGameDataController.h"
+#include "live/TreasureChestController.h"
 #include "live/VIPDataController.h"
 #include "progression/AchievementDataController.h"
 #include "progression/CharacterDataController.h"
@@ -48,8 +49,8 @@ void AlertController::Check() {
     Show(alertButtons.giftCenter, gifts->IsCanGetDailyOnlineGift() || gifts->IsCanGetDailyLoginReward() ||
                                       gifts->IsCanGetInviteFriendsGift() ||
                                       gifts->IsCanGetShareFacebookGift() || gifts->IsCanGetSocialGift());
-    // The treasure chest's dot follows its menu button here (TreasureChestController::timeRemaining <= 0),
-    // with the live features.
+    if (const TreasureChestController* chest = TreasureChestController::Find())
+        Show(alertButtons.treasureChest, chest->timeRemaining <= 0);
     Show(alertButtons.miniGames, MiniGameDataController::Instance()->dataOnServer.MiniGameTickets > 0);
     Show(alertButtons.dailyQuest, DailyQuestDataController::Instance()->HaveQuestCompleted());
     Show(alertButtons.achievement, AchievementDataController::Instance()->HaveAchievementCompleted());

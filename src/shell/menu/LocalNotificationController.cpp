@@ -4,6 +4,8 @@
 
 #include "core/framework/Save.h"
 #include "live/GiftCenterDataController.h"
+#include "live/OpenTreasureChestPanel.h"
+#include "live/TreasureChestController.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "progression/DataControllerSupport.h"
@@ -19,18 +21,12 @@ constexpr int kDailyRemindersAhead = 20;
 constexpr int kDailyReminderHourFromToday = 31;
 constexpr int kSecondsPerHour = 3600;
 
-// Seconds left on the treasure chest's stored next-open moment; 0 when none is stored or it has passed.
-int TreasureChestTimeRemaining() {
-    const std::string& moment = GiftCenterDataController::Instance()->dataOnServer.timeToGetTreasureChest;
-    if (moment.empty()) return 0;
-    const std::optional<int> seconds = DataControllerSupport::SecondsUntil(moment);
-    return seconds && *seconds > 0 ? *seconds : 0;
-}
-
 }  // namespace
 
 void LocalNotificationController::Awake() {
     SetDailyGiftNotification();
+    OpenTreasureChestPanel::notificationAsked->Connect(
+        this, [](LocalNotificationController* c) { c->SetOpenTreasureChestNotification(); });
 }
 
 void LocalNotificationController::SetAllNotifications() {
@@ -64,7 +60,7 @@ void LocalNotificationController::SetDailyGiftNotification() {
 }
 
 void LocalNotificationController::SetOpenTreasureChestNotification() {
-    int delay = TreasureChestTimeRemaining();
+    int delay = TreasureChestController::GetTimeRemaining();
     if (delay <= 0) delay = GiftCenterDataController::Instance()->baseData.treasureChest.MinutesToGet * 60;
     SetReminder(NotificationKeyID::OpenTreasureChest, NotificationKeyID::OpenTreasureChest, delay);
 }

@@ -6,6 +6,7 @@
 #include "core/framework/Extension.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/UiBuild.h"
+#include "live/LiveMenuPanels.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Light.h"
@@ -195,8 +196,9 @@ void BuildMiddle(World& w, UIMenuController* menu, AlertController* alerts, Game
     AlertController::AlertButtons& dots = alerts->alertButtons;
     dots.giftCenter = Badge(w, Button(w, "GiftCenterButton", middle, at(0, 1), kSmallButton, "Gift Center",
                                       menu, "GiftCenterButtonOnClick"));
-    dots.treasureChest = Badge(w, Button(w, "TreasureChestButton", middle, at(1, 1), kSmallButton, "Treasure",
-                                         menu, "ShowTreasureChestPanel"));
+    ButtonController* chest = ControllerButton(w, "TreasureChestButton", middle, at(1, 1), kSmallButton,
+                                               "Treasure", menu, "ShowTreasureChestPanel");
+    dots.treasureChest = Badge(w, chest->gameObject());
     dots.miniGames = Badge(w, Button(w, "MiniGamesButton", middle, at(2, 1), kSmallButton, "Mini Games", menu,
                                      "MinigamesButtonOnClick"));
     dots.dailyQuest = Badge(w, Button(w, "DailyQuestButton", middle, at(3, 1), kSmallButton, "Daily Quests",
@@ -250,6 +252,9 @@ void BuildMenu(World& w) {
     BuildBottom(w, menu, canvas);
     BuildMiddle(w, menu, alerts, canvas);
     BuildUpper(w, menu, alerts, canvas);
+    LiveMenuPanels::Build(
+        w, canvas,
+        Extension::GetChildByName(canvas, "TreasureChestButton")->GetComponent<ButtonController>());
 
     auto* anim = canvas->AddComponent<engine::Animator>();
     a.animator = anim;

@@ -14,7 +14,12 @@
 #include "core/services/AdsController.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/DialogController.h"
+#include "live/DailyQuestItem.h"
+#include "live/FirstTopUpPanel.h"
 #include "live/IAPController.h"
+#include "live/MiniGamePanel.h"
+#include "live/OpenTreasureChestPanel.h"
+#include "live/TodayPackPanel.h"
 #include "live/TopUpDataController.h"
 #include "live/VIPDataController.h"
 #include "match/realtime/RealtimeNetworkManager.h"
@@ -69,6 +74,15 @@ float Fraction(float value, float max) {
 // A panel of the menu scene found by type, which comes with its screen's issue.
 void ShowScenePanel(const std::string& panel) {
     engine::Debug::LogWarning("UIMenuController: there is no " + panel + " in the menu yet");
+}
+
+// A live-feature panel of the menu scene, found by type.
+template <class Panel>
+void ShowLivePanel(const std::string& name) {
+    if (Panel* panel = engine::World::CurrentOrFail().FindObjectOfType<Panel>())
+        panel->Show();
+    else
+        ShowScenePanel(name);
 }
 
 }  // namespace
@@ -423,7 +437,7 @@ void UIMenuController::GiftCenterButtonOnClick() {
     OpenDialog("GiftCenterDialog");
 }
 void UIMenuController::MinigamesButtonOnClick() {
-    ShowScenePanel("MiniGamePanel");
+    ShowLivePanel<MiniGamePanel>("MiniGamePanel");
 }
 void UIMenuController::DailyQuestButtonOnClick() {
     OpenDialog("DailyQuestsDialog");
@@ -444,13 +458,13 @@ void UIMenuController::ShowGetFreeGemDialog() {
     OpenDialog("GetFreeGemDialog");
 }
 void UIMenuController::ShowFirstTopUpPanel() {
-    ShowScenePanel("FirstTopUpPanel");
+    ShowLivePanel<FirstTopUpPanel>("FirstTopUpPanel");
 }
 void UIMenuController::ShowTodayPackPanel() {
-    ShowScenePanel("TodayPackPanel");
+    ShowLivePanel<TodayPackPanel>("TodayPackPanel");
 }
 void UIMenuController::ShowTreasureChestPanel() {
-    ShowScenePanel("OpenTreasureChestPanel");
+    ShowLivePanel<OpenTreasureChestPanel>("OpenTreasureChestPanel");
 }
 void UIMenuController::ShowGemstonePanel() {
     ShowScenePanel("GemstoneDialog");
@@ -592,4 +606,8 @@ void UIMenuController::ListenToData() {
         menu->CheckFirstTopUpAndTodayPack();
         menu->SetVIP();
     });
+    TopUpDataController::offersChanged->Connect(
+        this, [](UIMenuController* m) { m->CheckFirstTopUpAndTodayPack(); });
+    DailyQuestItem::matchSettingsAsked->Connect(this,
+                                                [](UIMenuController* menu) { menu->ShowMatchSettings(); });
 }

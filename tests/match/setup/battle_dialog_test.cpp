@@ -132,7 +132,7 @@ TEST_F(BattleDialogTest, QuickMatchGoesThroughTheShopsGoWithTheSelectionUnchange
     ShopDialog* shop = Showing<ShopDialog>();
     ASSERT_TRUE(shop);
     EXPECT_EQ("BuffItems", shop->currentTab);
-    EXPECT_TRUE(Me([&] { return shop->assignObjects.goButton->activeSelf(); }));
+    EXPECT_TRUE(Me([&] { return shop->goButton->activeSelf(); }));
     EXPECT_TRUE(Showing<GoToBattleDialog>()) << "the battle dialog waits beneath the shop";
     EXPECT_FALSE(Loading());
     net.Step(20);

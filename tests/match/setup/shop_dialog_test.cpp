@@ -16,7 +16,7 @@ protected:
         return shop;
     }
     bool GoShown(ShopDialog* shop) {
-        return Me([&] { return shop->assignObjects.goButton->activeSelf(); });
+        return Me([&] { return shop->goButton->activeSelf(); });
     }
 };
 
@@ -25,7 +25,7 @@ protected:
 TEST_F(ShopDialogTest, GoRunsItsActionOnceAndAReopeningHidesIt) {
     ShopDialog* shop = OpenShop();
     ASSERT_TRUE(shop);
-    EXPECT_EQ("BuffItems", TextOf(shop->assignObjects.tabName));
+    EXPECT_EQ("BuffItems", shop->currentTab);
     EXPECT_FALSE(GoShown(shop)) << "hidden until asked for";
 
     int runs = 0;

@@ -5,6 +5,7 @@
 #include "core/framework/Save.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/DialogController.h"
+#include "live/FirstTopUpPanel.h"
 #include "live/VIPDataController.h"
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "platform/engine/Animator.h"
@@ -263,10 +264,12 @@ TEST_F(MenuShellTest, TheFirstTopUpOfferKeepsItsRhythmAndANoughtDivisorMeansNeve
         info.timesToShowTopUpDialog = c.every;
         Save::SetInt("timesMenuShowed", 0);
         std::vector<int> offered;
+        auto* offer =
+            world().FindObjectOfType<FirstTopUpPanel>()->gameObject()->GetComponent<engine::Animator>();
         for (int opening = 1; opening <= 8; ++opening) {
-            log().Clear();
+            offer->Play("Close");
             menu()->CheckShowTopUpDialog();
-            if (log().Contains("FirstTopUpPanel")) offered.push_back(opening);
+            if (offer->currentStateName() == "Show") offered.push_back(opening);
         }
         EXPECT_EQ(offered, c.offeredAt);
     }

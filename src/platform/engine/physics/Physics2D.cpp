@@ -1,6 +1,8 @@
 #include "platform/engine/physics/Physics2D.h"
 
 #include <algorithm>
+
+#include <box2d/box2d.h>
 #include <variant>
 
 #include "platform/engine/GameObject.h"
@@ -31,11 +33,49 @@ bool Contains(const shapes::Shape2D& shape, Vector2 p) {
 
 }  // namespace
 
-Physics2D::Physics2D(World& world) : table_(std::make_shared<Table>()), contacts_(*table_) {
-    world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { contacts_.DeliverEntries(); });
+namespace {
+// Box2D's solver iterations per step.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+}  // namespace
+
+Physics2D::Physics2D(World& world)
+    : table_(std::make_shared<Table>()),
+      contacts_(*table_),
+      world_(world),
+      bodies_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] {
+        StepBodies();
+        contacts_.DeliverEntries();
+    });
 }
 
 Physics2D::~Physics2D() = default;
+
+void Physics2D::Track(Rigidbody2D* body) {
+    tracked_.push_back(body);
+}
+
+void Physics2D::Untrack(Rigidbody2D* body) {
+    body->DropBody();
+    std::erase(tracked_, body);
+}
+
+b2Body* Physics2D::CreateBody(const b2BodyDef& def) {
+    return bodies_->CreateBody(&def);
+}
+
+void Physics2D::DestroyBody(b2Body* body) {
+    bodies_->DestroyBody(body);
+}
+
+void Physics2D::StepBodies() {
+    if (tracked_.empty()) return;
+    const std::vector<Rigidbody2D*> now = tracked_;
+    for (Rigidbody2D* body : now) body->ReadPose();
+    bodies_->Step(world_.time().fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* body : now) body->WritePose();
+}
 
 Physics2D& Physics2D::Of(World& world) {
     return world.Module<Physics2D>();

@@ -9,9 +9,14 @@
 #include "platform/engine/physics/ContactPairs.h"
 #include "platform/engine/physics/RaycastHit.h"
 
+class b2Body;
+class b2World;
+struct b2BodyDef;
+
 namespace engine {
 
 class World;
+class Rigidbody2D;
 
 // The 2D physics of one world (world.Module<Physics2D>()), in the x-y plane, with the query rules of
 // Physics but one: a 2D cast hits a collider that contains its start point, at distance 0 (with the normal
@@ -43,11 +48,23 @@ public:
     void Join(Collider2D* c);
     void Leave(Collider2D* c);
 
+    // The dynamic bodies, stepped by Box2D once per fixed step of game time (without gravity unless a body
+    // scales it); kinematic bodies are not stepped.
+    void Track(Rigidbody2D* body);
+    void Untrack(Rigidbody2D* body);
+    b2Body* CreateBody(const b2BodyDef& def);
+    void DestroyBody(b2Body* body);
+
 private:
+    void StepBodies();
+
     using Table = ColliderTable<Physics2DTraits>;
 
     std::shared_ptr<Table> table_;
     ContactPairs<Physics2DTraits> contacts_;
+    World& world_;
+    std::unique_ptr<b2World> bodies_;
+    std::vector<Rigidbody2D*> tracked_;
 };
 
 }  // namespace engine
