@@ -16,16 +16,6 @@ constexpr float kMinMove = 1e-5f;
 constexpr float kMinBackOffCosine = 0.1f;
 }  // namespace
 
-shapes::Capsule CharacterController::worldShape() const {
-    const Transform* t = transform();
-    Vector3 s = t->lossyScale();
-    float r = radius_ * std::max(std::fabs(s.x), std::fabs(s.z));
-    float h = std::max(height_ * std::fabs(s.y), 2 * r);
-    Vector3 c = t->TransformPoint(center_);
-    Vector3 a = t->rotation() * Vector3::up() * (h * 0.5f - r);
-    return {c - a, c + a, r};
-}
-
 bool CharacterController::Ignores(const Collider* other) const {
     if (other == this || other->isTrigger()) return true;
     const Transform* mine = transform();

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
 
 namespace engine {
 
-// A standing capsule that code moves by an offset (Move). It is the collider of its object for the world:
-// queries and entries see it like a capsule collider, and switching it off (or deactivating its object)
-// takes the collider away with it.
+// A capsule collider (standing along y and centred one unit up by default) that code moves by an offset
+// (Move). It is the collider of its object for the world: queries and entries see it like a capsule collider,
+// and switching it off (or deactivating its object) takes the collider away with it.
 //
 // Move rules:
 // - nothing moves while it is switched off or its object is inactive; the answer is then no contact;
@@ -23,31 +23,18 @@ namespace engine {
 // - the contacts of the last move are reported as flags: below (surface facing up), above (facing down),
 //   sides; `isGrounded` is "below" of the last move.
 // There is no gravity, step climbing or slope limit: callers give the whole offset.
-class CharacterController : public Collider {
-    ENGINE_CLASS(CharacterController, Collider)
+class CharacterController : public CapsuleCollider {
+    ENGINE_CLASS(CharacterController, CapsuleCollider)
 
 public:
+    CharacterController() { set_center({0, 1, 0}); }
+
     enum CollisionFlags : uint8_t { None = 0, Sides = 1, Above = 2, Below = 4 };
     // Contacts resolved in one move; the rest of the offset is dropped.
     static constexpr int kMaxSlides = 4;
     // A surface whose normal points up (or down) steeper than this counts as floor (or ceiling).
     static constexpr float kFloorNormalY = 0.7f;
 
-    Vector3 center() const { return center_; }
-    void set_center(Vector3 c) {
-        center_ = c;
-        ShapeChanged();
-    }
-    float radius() const { return radius_; }
-    void set_radius(float r) {
-        radius_ = r;
-        ShapeChanged();
-    }
-    float height() const { return height_; }
-    void set_height(float h) {
-        height_ = h;
-        ShapeChanged();
-    }
     float skinWidth() const { return skinWidth_; }
     void set_skinWidth(float w) { skinWidth_ = w < 0 ? 0 : w; }
     int collisionMask() const { return collisionMask_; }
@@ -58,15 +45,9 @@ public:
     uint8_t collisionFlags() const { return flags_; }
     bool isGrounded() const { return (flags_ & Below) != 0; }
 
-    shapes::Capsule worldShape() const;
-    shapes::Shape3D WorldShape() const override { return worldShape(); }
-
 private:
     bool Ignores(const Collider* other) const;
 
-    Vector3 center_{0, 1, 0};
-    float radius_ = 0.5f;
-    float height_ = 2;
     float skinWidth_ = 0.08f;
     int collisionMask_ = ~0;
     uint8_t flags_ = None;
