@@ -44,7 +44,7 @@
 #include "shell/login/LoginScenes.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/startup/Framework.h"
-#include "zombie/ZombieTemplates.h"
+#include "zombie/ZombieUITemplates.h"
 
 namespace arena {
 
@@ -120,7 +120,8 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     CharacterModels::Register(engine::Resources::Global());
     const std::vector<std::string> combatTemplates = CombatTemplates::Register(engine::Resources::Global());
     const bool fighters = FighterTemplates::Register(engine::Resources::Global());
-    const std::vector<std::string> zombieTemplates = ZombieTemplates::Register(engine::Resources::Global());
+    const std::vector<std::string> zombieUITemplates =
+        ZombieUITemplates::Register(engine::Resources::Global());
     MenuScene::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
@@ -132,7 +133,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     });
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
     for (const std::string& e : combatTemplates) world_->console().Error("Combat templates: " + e);
-    for (const std::string& e : zombieTemplates) world_->console().Error("Zombie templates: " + e);
+    for (const std::string& e : zombieUITemplates) world_->console().Error("Zombie screen templates: " + e);
     if (!fighters) world_->console().Error("Resources: the fighter templates did not load");
 
     engine::WorldScope scope(*world_);

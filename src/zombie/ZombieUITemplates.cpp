@@ -1,4 +1,4 @@
-#include "zombie/ZombieTemplates.h"
+#include "zombie/ZombieUITemplates.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -121,19 +121,19 @@ engine::GameObject* BuildHealthLost(engine::World& w, const HealthLost& h) {
 
 }  // namespace
 
-std::vector<std::string> ZombieTemplates::Register(engine::Resources& into) {
-    return Register(into, engine::DefaultResourceFolder() / "zombie" / "templates.json");
+std::vector<std::string> ZombieUITemplates::Register(engine::Resources& into) {
+    return Register(into, engine::DefaultResourceFolder() / "zombie" / "ui-templates.json");
 }
 
-std::vector<std::string> ZombieTemplates::Register(engine::Resources& into,
-                                                   const std::filesystem::path& file) {
+std::vector<std::string> ZombieUITemplates::Register(engine::Resources& into,
+                                                     const std::filesystem::path& file) {
     std::string text;
     if (!engine::ReadTextFile(file, text)) return {file.string() + ": cannot be read"};
     return RegisterFromJson(into, text, file.string());
 }
 
-std::vector<std::string> ZombieTemplates::RegisterFromJson(engine::Resources& into, const std::string& text,
-                                                           const std::string& source) {
+std::vector<std::string> ZombieUITemplates::RegisterFromJson(engine::Resources& into, const std::string& text,
+                                                             const std::string& source) {
     const Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return {source + ": not a JSON object"};
     std::vector<std::string> errors;

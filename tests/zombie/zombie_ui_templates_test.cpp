@@ -1,5 +1,5 @@
 // The zombies' screen element and floating damage number, as the shipped list makes them.
-#include "zombie/ZombieTemplates.h"
+#include "zombie/ZombieUITemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 
 namespace {
 
-class ZombieTemplatesTest : public testsupport::WorldTest {};
+class ZombieUITemplatesTest : public testsupport::WorldTest {};
 
-TEST_F(ZombieTemplatesTest, TheShippedListMakesTheElementAndTheDamageNumber) {
-    ASSERT_TRUE(ZombieTemplates::Register(world().resources()).empty());
+TEST_F(ZombieUITemplatesTest, TheShippedListMakesTheElementAndTheDamageNumber) {
+    ASSERT_TRUE(ZombieUITemplates::Register(world().resources()).empty());
     engine::GameObject* element = world().Instantiate("ZombieUIGameplayElenemt");
     ASSERT_NE(element, nullptr);
     for (const char* bar : {"HealthBar_1", "HealthBar_2"}) {
@@ -45,11 +45,11 @@ TEST_F(ZombieTemplatesTest, TheShippedListMakesTheElementAndTheDamageNumber) {
     EXPECT_TRUE(animator->HasState("HealthLostZombie_2"));
 }
 
-TEST_F(ZombieTemplatesTest, WhatDoesNotReadIsReported) {
-    EXPECT_EQ(ZombieTemplates::RegisterFromJson(world().resources(), "[1", "broken").size(), 1u);
-    auto errors = ZombieTemplates::RegisterFromJson(world().resources(), R"({"uiElement": {"name": "E",
+TEST_F(ZombieUITemplatesTest, WhatDoesNotReadIsReported) {
+    EXPECT_EQ(ZombieUITemplates::RegisterFromJson(world().resources(), "[1", "broken").size(), 1u);
+    auto errors = ZombieUITemplates::RegisterFromJson(world().resources(), R"({"uiElement": {"name": "E",
         "size": [1, 1], "healthBars": [{"type": 1, "size": [1, 1]}]}, "healthLost": {"name": "H"}})",
-                                                    "half");
+                                                      "half");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("healthLost"), std::string::npos);
     EXPECT_NE(world().Instantiate("E"), nullptr);
