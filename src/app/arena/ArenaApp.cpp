@@ -44,6 +44,7 @@
 #include "shell/login/LoginScenes.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/startup/Framework.h"
+#include "zombie/ZombieResources.h"
 
 namespace arena {
 
@@ -111,6 +112,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     InstallFramework();
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global(), true);
+    ZombieResources::Register(engine::Resources::Global(), true);
     MatchSetupDialogs::Register(engine::Resources::Global());
     ShopDialog::Register(engine::Resources::Global());
     MatchEventLines::Register(engine::Resources::Global());
