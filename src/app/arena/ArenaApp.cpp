@@ -44,6 +44,7 @@
 #include "shell/login/LoginScenes.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/startup/Framework.h"
+#include "zombie/ZombieResources.h"
 #include "zombie/ZombieUITemplates.h"
 
 namespace arena {
@@ -112,6 +113,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     InstallFramework();
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global(), true);
+    ZombieResources::Register(engine::Resources::Global(), true);
     MatchSetupDialogs::Register(engine::Resources::Global());
     ShopDialog::Register(engine::Resources::Global());
     MatchEventLines::Register(engine::Resources::Global());

@@ -17,6 +17,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
+#include "zombie/ZombieController.h"
+#include "zombie/ZombieMatchController.h"
+#include "zombie/ZombieUIMatchController.h"
 
 namespace arena {
 
@@ -153,6 +156,15 @@ void ReadTraining(engine::World& world, MatchView& view) {
     }
 }
 
+void ReadZombies(engine::World& world, MatchView& view) {
+    for (const ZombieController* z : world.FindObjectsOfType<ZombieController>()) {
+        if (z->gameObject()->IsPendingDestroy() || z->status.dead || !z->data) continue;
+        engine::Vector3 p = z->transform()->position();
+        view.zombies.push_back({z->data->ID, p.x, p.z, z->data->CurrentHealth, z->data->MaxHealth,
+                                z->gameObject()->GetInstanceID()});
+    }
+}
+
 std::string TextOf(const engine::Ref<ui::Text>& text) {
     return text ? text->text() : "";
 }
@@ -163,6 +175,16 @@ void ReadHud(engine::World& world, MatchView& view) {
     if (world.FindObjectOfType<MatchController>())
         view.hud.push_back(std::string(MatchController::GameModeName(*MatchController::currentGameMode)) +
                            ", " + std::string(MatchController::StatusName(*MatchController::status)));
+    if (const ZombieMatchController* match = world.FindObjectOfType<ZombieMatchController>()) {
+        view.hud.push_back("Zombie, " + std::string(Battle::StatusName(*Battle::status)));
+        std::string scores = "scores";
+        for (const CharacterControllerInMatch* f : match->Fighters())
+            scores += "  " + f->data->Name + " " + std::to_string(f->data->Stats ? f->data->Stats->Score : 0);
+        if (const ZombieUIMatchController* screen = world.FindObjectOfType<ZombieUIMatchController>())
+            view.hud.push_back("time " + TextOf(screen->assignObjects.timeRemaining) + "  " +
+                               TextOf(screen->assignObjects.currentWave));
+        view.hud.push_back(scores);
+    }
     if (const UIMatchController* screen = world.FindObjectOfType<UIMatchController>()) {
         const UIMatchController::AssignObjects& a = screen->assignObjects;
         view.hud.push_back("time " + TextOf(a.timeRemaining) + "  kills " + TextOf(a.killedCountLeft) +
@@ -193,6 +215,7 @@ std::optional<MatchView> MatchView::Read(engine::World& world) {
     ReadFighters(world, view);
     ReadThrown(world, view);
     ReadTraining(world, view);
+    ReadZombies(world, view);
     ReadHud(world, view);
 
     std::optional<Area> area = walk.ground;
