@@ -1,5 +1,6 @@
 // The zombie match on the City level with a team of five (the player and four bot teammates): a batch of N
-// zombies spawned in one frame, and a frame with N living zombies, for N = 10, 100 and 1,000. The cost per
+// zombies spawned in one frame (each with its 20 pooled blood effects and its screen element), and a frame
+// with N living zombies chasing the fighters over the level's mesh, for N = 10, 100 and 1,000. The cost per
 // zombie should stay within 1.5x from 100 to 1,000; the objects each zombie brings are reported.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 
 #include "combat/Battle.h"
 #include "combat/fighter/FighterTemplates.h"
+#include "combat/items/CombatTemplates.h"
 #include "core/backend/AssetBundleManager.h"
 #include "core/backend/BackendManager.h"
 #include "match/controller/MapScenes.h"
@@ -23,6 +25,7 @@
 #include "zombie/ZombieMatchDataController.h"
 #include "zombie/ZombieResources.h"
 #include "zombie/ZombieTemplates.h"
+#include "zombie/ZombieUITemplates.h"
 
 namespace {
 
@@ -40,6 +43,9 @@ struct Match {
         engine::Resources& res = world->resources();
         MapScenes::Register(res, true);
         FighterTemplates::Register(res);
+        // Each zombie's two pools of blood effects and its screen element.
+        CombatTemplates::Register(res);
+        ZombieUITemplates::Register(res);
         ZombieResources::Register(res, true);
         res.RegisterTemplate(kZombie, [](engine::World& w) {
             return ZombieTemplates::Build(w, nlohmann::ordered_json{{"zombieID", kZombie}});
@@ -72,7 +78,8 @@ struct Match {
         GunDataController::Instance()->dataOnServer.EquippedGunID = "Gun_01";
         CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID = "CharacterSkin_01";
         backend::PlayerProfileModel profile;
-        profile.playerId = profile.displayName = "Bench";
+        profile.playerId = "Bench";
+        profile.displayName = "Bench";
         BackendManager::Instance()->playerProfile = profile;
         CharacterDataController::Instance()->SetData(true);
         EnergyDataController::Instance()->dataOnServer.CurrentEnegies = 100;
@@ -117,7 +124,8 @@ void FrameWithLivingZombiesAndFiveFighters(benchmark::State& state) {
     engine::WorldScope scope(*m.world);
     const int n = static_cast<int>(state.range(0));
     m.match->InitZombie(kZombie, 1, n);
-    m.world->Step(kFrame);
+    // Risen out of the ground, they chase the fighters.
+    for (int i = 0; i < 60; ++i) m.world->Step(kFrame);
     for (auto _ : state) m.world->Step(kFrame);
     state.counters["fighters"] = static_cast<double>(m.match->listPlayer.size());
     state.counters["zombies"] = static_cast<double>(m.match->listZombieAlive.size());

@@ -207,7 +207,7 @@ engine::GameObject* ZombieKinds::BuildProjectile(engine::World& w, const Json& p
         return nullptr;
     }
     engine::World::BuildScope scope(w);
-    engine::GameObject* root = w.CreateGameObject("Projectile");
+    engine::GameObject* root = w.CreateGameObject(kProjectileName);
     engine::GameObject* main = w.CreateGameObject("Main", root);
     if (Flag(params, "spin")) main->AddComponent<SimpleRotate>();
     root->AddComponent<engine::Rigidbody>()->isKinematic = true;

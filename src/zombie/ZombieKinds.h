@@ -19,6 +19,8 @@ class World;
 class ZombieKinds {
 public:
     static constexpr const char* kProjectileBuilder = "ZombieProjectile";
+    // The projectiles' object name, which the terminal's view looks for.
+    static constexpr const char* kProjectileName = "ZombieProjectile";
 
     static void Register();
     static engine::GameObject* BuildProjectile(engine::World& world, const nlohmann::ordered_json& params);

@@ -3,6 +3,7 @@
 #include "combat/items/GoldDropController.h"
 #include "core/framework/AudioController.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "progression/RewardDataController.h"
 #include "zombie/ZombieKindsTest.h"
@@ -221,6 +222,41 @@ TEST_F(ZombieBehaviourTest, AnUnknownZombieIdIsLoggedDestroyedAndNeverListed) {
     Step();
     EXPECT_FALSE(ref);
     for (const auto& alive : match->listZombieAlive) EXPECT_TRUE(alive);
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+TEST_F(ZombieBehaviourTest, AZombieRunsAroundAnObstacleOfTheLevelsMeshToItsTarget) {
+    // The first obstacle of the level with room on both sides along x.
+    engine::BoxCollider* wall = nullptr;
+    for (engine::BoxCollider* box : world().FindObjectsOfType<engine::BoxCollider>())
+        if (box->gameObject()->CompareTag("Environment") && box->size().z >= 2 && box->size().x <= 6) {
+            wall = box;
+            break;
+        }
+    ASSERT_TRUE(wall) << "the City level has obstacles";
+    const engine::Vector3 c = wall->transform()->position();
+    const float reach = wall->size().x / 2 + 2.5f;
+    Record("Zombie_01").MaxAttackRange = 1.5f;
+    ZombieController* z = Raise("Zombie_01", {c.x - reach, 0, c.z});
+    ASSERT_TRUE(z);
+    z->transform()->set_position({c.x - reach, 0, c.z});
+    z->navMeshAgent->Warp({c.x - reach, 0, c.z});
+    me->transform()->set_position({c.x + reach, 0, c.z});
+    bool crossed = false;
+    const bool reached = RunUntil(
+        [&] {
+            const engine::Vector3 p = z->transform()->position();
+            crossed = crossed || wall->ContainsPoint({p.x, c.y, p.z});
+            return z->status.reachedTarget;
+        },
+        30 * 20);
+    EXPECT_TRUE(reached) << "it finds its way round";
+    EXPECT_FALSE(crossed) << "it never walks through the obstacle";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "combat/input/JoystickController.h"
 #include "combat/items/ItemBombController.h"
 #include "combat/items/ItemRocketController.h"
+#include "core/framework/DetectCollision.h"
 #include "match/controller/MatchController.h"
 #include "match/screens/UIMatchController.h"
 #include "match/training/TrainingController.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
 #include "zombie/ZombieController.h"
+#include "zombie/ZombieKinds.h"
 #include "zombie/ZombieMatchController.h"
 #include "zombie/ZombieUIMatchController.h"
 
@@ -157,9 +159,19 @@ void ReadTraining(engine::World& world, MatchView& view) {
 }
 
 void ReadZombies(engine::World& world, MatchView& view) {
+    for (const DetectCollision* relay : world.FindObjectsOfType<DetectCollision>()) {
+        const engine::GameObject* go = relay->gameObject();
+        if (go->name() != ZombieKinds::kProjectileName || go->IsPendingDestroy()) continue;
+        const engine::Vector3 p = go->transform()->position();
+        view.marks.push_back({MatchView::Paint::ZombieShot, p.x, p.z});
+    }
     for (const ZombieController* z : world.FindObjectsOfType<ZombieController>()) {
-        if (z->gameObject()->IsPendingDestroy() || z->status.dead || !z->data) continue;
+        if (z->gameObject()->IsPendingDestroy() || !z->data) continue;
         engine::Vector3 p = z->transform()->position();
+        if (z->status.dead) {
+            view.marks.push_back({MatchView::Paint::ZombieDown, p.x, p.z});
+            continue;
+        }
         view.zombies.push_back({z->data->ID, p.x, p.z, z->data->CurrentHealth, z->data->MaxHealth,
                                 z->gameObject()->GetInstanceID()});
     }
