@@ -72,7 +72,8 @@ struct Match {
         GunDataController::Instance()->dataOnServer.EquippedGunID = "Gun_01";
         CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID = "CharacterSkin_01";
         backend::PlayerProfileModel profile;
-        profile.playerId = profile.displayName = "Bench";
+        profile.playerId = "Bench";
+        profile.displayName = "Bench";
         BackendManager::Instance()->playerProfile = profile;
         CharacterDataController::Instance()->SetData(true);
         EnergyDataController::Instance()->dataOnServer.CurrentEnegies = 100;
