@@ -73,6 +73,10 @@ void BuildLevel(engine::World& world, const std::filesystem::path& file, const s
             shake->set_name(ZombieLevelScenes::kShakeNode);
     if (!withMatch) return;
     MapScenes::PlaceScreens(world, name, kLevelScreens);
+    // The ready alert counts down on the screen's canvas.
+    if (engine::GameObject* screen = world.Find("ZombieUIMatchController"))
+        if (engine::GameObject* ready = world.Find("ReadyAlert"))
+            ready->transform()->SetParent(screen->transform(), false);
     world.CreateGameObject("ZombieMatchController")->AddComponent<ZombieMatchController>();
 }
 }  // namespace

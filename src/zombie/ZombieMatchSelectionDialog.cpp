@@ -11,6 +11,7 @@
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "progression/CharacterDataController.h"
 #include "progression/EnergyDataController.h"
@@ -94,6 +95,11 @@ void ZombieMatchSelectionDialog::SetListSelectionButton() {
         auto* button = go ? go->GetComponent<ZombieLevelSelectionButton>() : nullptr;
         if (!button) continue;
         go->set_name(level->LevelID);
+        // One under the other from the top of the list.
+        if (auto* rect = go->GetComponent<ui::RectTransform>())
+            rect->set_anchoredPosition(
+                {0, kFirstLevelButtonY -
+                        kLevelButtonStep * static_cast<float>(listZombieLevelSelectionButtons.size())});
         button->Set(level);
         listZombieLevelSelectionButtons[level->LevelID] = button;
     }

@@ -32,6 +32,9 @@ public:
     static constexpr int kFindTeamLowSeconds = 2;
     static constexpr int kFindTeamHighSeconds = 4;
     static constexpr const char* kFindingTeam = "Finding Team...";
+    // Where the level buttons stand in their list.
+    static constexpr float kFirstLevelButtonY = 210;
+    static constexpr float kLevelButtonStep = 130;
 
     struct AssignObjects {
         struct LevelDetail {

@@ -27,6 +27,16 @@ ui::Image* Picture(World& w, const std::string& name, GameObject* parent, Vector
     return UiBuild::Picture(UiBuild::Node(w, name, parent, size, pos), w, sprite);
 }
 
+// Lays the children of `go` out in a grid of `columns` columns of that cell size.
+GameObject* Grid(GameObject* go, Vector2 cell, int columns) {
+    auto* grid = go->AddComponent<ui::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = {10, 10};
+    grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    return go;
+}
+
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);
     return go;
@@ -77,7 +87,8 @@ GameObject* BuildScreen(World& w) {
     a.uiDialogRoot = a.uiRoot;
     a.uiGameplayRoot = UiBuild::Stretched(w, "UIGameplayRoot", go)->GetComponent<ui::RectTransform>();
     a.playerRoot = UiBuild::Node(w, "PlayerRoot", go, {260, 70}, {-500, 300});
-    a.listOtherPlayerRoot = UiBuild::Node(w, "ListOtherPlayerRoot", go, {260, 300}, {-500, 110});
+    a.listOtherPlayerRoot =
+        Grid(UiBuild::Node(w, "ListOtherPlayerRoot", go, {260, 300}, {-500, 110}), {260, 70}, 1);
     a.playerInfoItem = w.LoadTemplate("PlayerInfoInZombieMatch");
     a.timeRemaining = UiBuild::Label(w, "TimeRemaining", go, {200, 50}, {0, 330}, "", 36);
     a.currentWave = UiBuild::Label(w, "CurrentWave", go, {200, 40}, {0, 285}, "", 28);
@@ -127,7 +138,7 @@ GameObject* BuildSelectionDialog(World& w) {
     detail.levelName = UiBuild::Label(w, "LevelName", box, {500, 50}, {0, 260}, "", 34);
     detail.currentDifficult = UiBuild::Label(w, "CurrentDifficult", box, {300, 40}, {-200, -100}, "", 28);
     detail.maxTime = UiBuild::Label(w, "MaxTime", box, {200, 40}, {200, -100}, "", 28);
-    detail.rewardGrid = UiBuild::Node(w, "RewardGrid", box, {760, 120}, {0, -190});
+    detail.rewardGrid = Grid(UiBuild::Node(w, "RewardGrid", box, {760, 120}, {0, -190}), {90, 90}, 8);
     const engine::Color colors[] = {{0.3f, 0.9f, 0.3f, 1}, {1, 0.8f, 0.2f, 1}, {1, 0.25f, 0.2f, 1}};
     for (int i = 0; i < 3; ++i) {
         const auto mode = static_cast<ZombieMatchDataController::DifficultMode>(i);

@@ -98,6 +98,10 @@ void ZombieUIMatchController::ShowGameOverAlert(Action onComplete) {
     ShowResultAlert(assignObjects.gameOverAlert, std::move(onComplete));
 }
 
+void ZombieUIMatchController::ShowReadyAlert(Action onComplete) {
+    ScreenParts::ShowReadyDialog(world(), std::move(onComplete), "ZombieUIMatchController");
+}
+
 // The respawn bar.
 
 void ZombieUIMatchController::ShowRespawning(bool isShow) {

@@ -71,6 +71,8 @@ public:
     void ShowTextAlert(const std::string& text) override;
     void ShowGameCompletedAlert(Action onComplete);
     void ShowGameOverAlert(Action onComplete);
+    // The scene's ready dialog with its own countdown; the match counts down with the ready alert instead.
+    void ShowReadyAlert(Action onComplete);
     void ShowRespawning(bool isShow) override;
     void IntervalRespawning();
     void SetListItems();

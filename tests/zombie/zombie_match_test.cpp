@@ -1,5 +1,9 @@
 // The zombie match on one device: its set-up, waves, zombies, clock and match over, on a fixed clock.
+#include <algorithm>
+
+#include "platform/engine/Transform.h"
 #include "progression/StatsDataController.h"
+#include "zombie/PlayerInfoInZombieMatch.h"
 #include "zombie/ZombieTest.h"
 
 namespace zombietest {
@@ -210,6 +214,57 @@ TEST_F(ZombieMatchTest, ASecondMatchStartsAtScoreZeroSoTotalScoresGrowsByThatMat
         RunFor(1);
     }
     EXPECT_EQ(80, StatsDataController::Instance()->dataOnServer.TotalScores);
+}
+
+TEST_F(ZombieMatchTest, TheDeadPlayerWaitsTheTablesRespawnTimeWithTheBarAndComesBackAtASpawnPoint) {
+    ZombieMatchDataController::Instance()->baseData->PlayerRespawnTime = 4;
+    ZombieMatchController* match = StartMatch();
+    ASSERT_TRUE(match);
+    ZombieUIMatchController* screen = ZombieUIMatchController::Find();
+    ASSERT_TRUE(screen);
+    Fighter* me = match->characterController.get();
+    me->GetHit(100000, "Zombie_01", false);
+    ASSERT_EQ(Fighter::Actions::Dead, me->action);
+    EXPECT_TRUE(screen->isStartedRespawn);
+    EXPECT_EQ("4", screen->assignObjects.respawningRemainingTime->text());
+    RunFor(2 + kSlack);
+    EXPECT_EQ("2", screen->assignObjects.respawningRemainingTime->text());
+    EXPECT_NEAR(0.5f, screen->assignObjects.respawningBar->fillAmount(), 0.05f);
+    RunFor(2);
+    EXPECT_NE(Fighter::Actions::Dead, me->action);
+    EXPECT_FALSE(screen->isStartedRespawn);
+    EXPECT_EQ(me->data->MaxHealth, me->data->CurrentHealth);
+    const engine::Vector3 at = me->transform()->position();
+    EXPECT_TRUE(
+        std::any_of(match->listSpawnPoint.begin(), match->listSpawnPoint.end(),
+                    [&](const engine::Vector3& p) { return engine::Vector3::Distance(p, at) < 1e-3f; }));
+    EXPECT_FALSE(Battle::Over()) << "a death never ends the match";
+}
+
+TEST_F(ZombieMatchTest, TheCardsShowHealthScoreTheDeadMarkAndBadgesOnlyForScoringPlacesOneAndTwo) {
+    ZombieMatchController::maxPlayer = 3;
+    ZombieMatchController* match = StartMatch();
+    ASSERT_TRUE(match);
+    ZombieUIMatchController* screen = ZombieUIMatchController::Find();
+    ASSERT_EQ(3u, screen->listPlayerInfo.size());
+    for (const auto& card : screen->listPlayerInfo)
+        EXPECT_FALSE(card->assignObjects.rank->gameObject()->activeSelf());
+    EXPECT_EQ(1u, screen->assignObjects.playerRoot->transform()->childCount());
+    RunFor(3 + kSlack);
+    Fighter* me = match->characterController.get();
+    Fighter* bot = match->listPlayer.front().get();
+    Shoot(match->listZombieAlive.front().get(), bot->data->ID, 10);
+    Shoot(match->listZombieAlive.front().get(), me->data->ID, 20);
+    EXPECT_EQ(me, match->listPlayer.front().get());
+    EXPECT_EQ(1, me->data->RankPosition);
+    EXPECT_EQ(2, bot->data->RankPosition);
+    size_t badges = 0;
+    for (const auto& card : screen->listPlayerInfo)
+        badges += card->assignObjects.rank->gameObject()->activeSelf();
+    EXPECT_EQ(2u, badges);
+    EXPECT_EQ("16", screen->listPlayerInfo.back()->assignObjects.playerScore->text());
+    EXPECT_EQ(me->data->ID, screen->listPlayerInfo.back()->playerID)
+        << "the player's card stays where it was made";
 }
 
 }  // namespace

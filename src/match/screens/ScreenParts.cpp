@@ -9,6 +9,7 @@
 #include "core/framework/Extension.h"
 #include "core/ui/UiBuild.h"
 #include "match/realtime/RealtimeNetworkManager.h"
+#include "match/screens/ReadyCountdowns.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/minimap/MapMarker.h"
@@ -138,4 +139,16 @@ void ScreenParts::ColorMarkers(const std::vector<CharacterControllerInMatch*>& f
         if (fighter && fighter->mapMarker)
             fighter->mapMarker->set_color(fighter->data->Team == ownTeam ? GameContrants::Colors::Green
                                                                          : GameContrants::Colors::Red);
+}
+
+void ScreenParts::ShowReadyDialog(engine::World& world, std::function<void()> onComplete,
+                                  const std::string& screen) {
+    auto* dialog = world.FindObjectOfType<ReadyDialog>(true);
+    if (!dialog) {
+        engine::Debug::LogWarning(screen + ": the scene has no ReadyDialog; the match goes on at once");
+        if (onComplete) onComplete();
+        return;
+    }
+    dialog->Set();
+    dialog->Show(std::move(onComplete));
 }

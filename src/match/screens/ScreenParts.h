@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct ScreenParts {
     static void CountRespawnDown(const engine::Ref<ui::Text>& countdown, int& currentRespawningTime);
     // Each fighter's minimap marker green on the team `ownTeam`, else red.
     static void ColorMarkers(const std::vector<CharacterControllerInMatch*>& fighters, int ownTeam);
+    // The scene's ready dialog set and shown, `onComplete` running when it closes; without the dialog the
+    // match goes on at once (else it would never start), with a warning naming `screen`.
+    static void ShowReadyDialog(engine::World& world, std::function<void()> onComplete,
+                                const std::string& screen);
     // "TextAlert" under `parent`, with its child "Text" and its animator, hidden.
     static engine::GameObject* BuildTextAlert(engine::World& w, engine::GameObject* parent);
 };

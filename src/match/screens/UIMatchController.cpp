@@ -211,16 +211,7 @@ void UIMatchController::ShowWereKilledByEnemyAlert(const std::string& enemyName)
 }
 
 void UIMatchController::ShowReadyAlert(Action onComplete) {
-    auto* dialog = world().FindObjectOfType<ReadyDialog>(true);
-    if (!dialog) {
-        // Without the panel the fighter would never enter the match.
-        engine::Debug::LogWarning(
-            "UIMatchController: the scene has no ReadyDialog; the match goes on at once");
-        if (onComplete) onComplete();
-        return;
-    }
-    dialog->Set();
-    dialog->Show(std::move(onComplete));
+    ScreenParts::ShowReadyDialog(world(), std::move(onComplete), "UIMatchController");
 }
 
 void UIMatchController::ShowMatchOverAlert(Action onComplete) {
