@@ -55,7 +55,8 @@ struct Match {
         kind->ID = kZombie;
         ZombieDataController::Instance()->baseData.ListZombieData = {kind};
 
-        // A level whose one wave spawns nothing, so that the benchmark's zombies are the only ones.
+        // A level whose one wave spawns nothing and whose first completion test never comes, so that the
+        // benchmark's zombies are the only ones and the match runs on.
         auto table = std::make_shared<ZombieMatchDataController::BaseData>();
         auto level = std::make_shared<ZombieMatchDataController::BaseData::LevelData>();
         level->LevelID = "Zombie_Level_City";
@@ -65,6 +66,7 @@ struct Match {
         detail.ListZombieWave.resize(1);
         detail.ListZombieWave[0].ListSequence.resize(1);
         detail.ListZombieWave[0].ListSequence[0].ZombieID = kZombie;
+        detail.ListZombieWave[0].ListSequence[0].Time = 1e9f;
         level->ListDetailData = {detail};
         table->ListLevelData = {level};
         ZombieMatchDataController::Instance()->baseData = table;
@@ -87,6 +89,8 @@ struct Match {
         world->LoadScene("Map_Zombie_City");
         for (int i = 0; i < 30 * 10 && !Battle::Started(); ++i) world->Step(kFrame);
         match = ZombieMatchController::Find();
+        // No item drop piles up over the benchmark's frames.
+        match->CancelInvoke("SpawnItem");
     }
 
     void Clear() {
