@@ -169,7 +169,7 @@ void ReadZombies(engine::World& world, MatchView& view) {
         const engine::GameObject* go = relay->gameObject();
         if (go->name() != ZombieKinds::kProjectileName || go->IsPendingDestroy()) continue;
         const engine::Vector3 p = go->transform()->position();
-        view.marks.push_back({MatchView::Paint::ZombieShot, p.x, p.z});
+        view.marks.push_back({MatchView::Paint::ZombieShot, p.x, p.z, p.y});
     }
     for (const ZombieController* z : world.FindObjectsOfType<ZombieController>()) {
         if (z->gameObject()->IsPendingDestroy() || !z->data) continue;
