@@ -9,6 +9,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/WorldLocal.h"
+#include "progression/RewardDataController.h"
 
 class CharacterControllerInMatch;
 namespace engine {
@@ -98,6 +99,33 @@ public:
     // Head elements follow their fighter on the camera's view; else they stay at the screen's centre.
     virtual bool HeadElementsFollowCamera() const {
         return true;
+    }
+
+    // The end.
+    // A battle played on a level of a level table (the zombie levels): what its results, card bonus,
+    // in-match settings and replay show and use.
+    struct PlayedLevel {
+        std::string levelID;
+        std::string levelName;
+        std::string mapID;
+        std::string difficultyName;
+        int teamSize = 1;
+        // What playing it again costs.
+        int energy = 0;
+        RewardDataController::BonusRewardsInMatchOver cards;
+    };
+    // None for a battle on a map of its own (PvP, training).
+    virtual std::optional<PlayedLevel> Level() const {
+        return std::nullopt;
+    }
+    // The battle's own verdict once it is over; none where the results judge by the kills.
+    virtual std::optional<bool> Victory() const {
+        return std::nullopt;
+    }
+    // The fighter's 1-based place in the battle's own ranking; 0 for none or where there is no such ranking.
+    virtual int PlaceOf(const std::string& characterID) {
+        (void)characterID;
+        return 0;
     }
 
     // What the fighters and items tell the battle.

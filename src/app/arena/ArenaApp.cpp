@@ -45,6 +45,8 @@
 #include "shell/login/LoginScenes.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/startup/Framework.h"
+#include "zombie/ZombieResources.h"
+#include "zombie/ZombieUITemplates.h"
 
 namespace arena {
 
@@ -118,6 +120,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     InstallFramework();
     RegisterUiResources();
     MapScenes::Register(engine::Resources::Global(), true);
+    ZombieResources::Register(engine::Resources::Global(), true);
     MatchSetupDialogs::Register(engine::Resources::Global());
     LiveScreens::Register(engine::Resources::Global());
     MatchEventLines::Register(engine::Resources::Global());
@@ -126,6 +129,8 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     CharacterModels::Register(engine::Resources::Global());
     const std::vector<std::string> combatTemplates = CombatTemplates::Register(engine::Resources::Global());
     const bool fighters = FighterTemplates::Register(engine::Resources::Global());
+    const std::vector<std::string> zombieUITemplates =
+        ZombieUITemplates::Register(engine::Resources::Global());
     MenuScene::Register(engine::Resources::Global());
     const engine::ResourceFolderReport& resources = LoadShippedResources();
     world_ = std::make_unique<engine::World>(MakeSettings(options_));
@@ -137,6 +142,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     });
     for (const std::string& e : resources.errors) world_->console().Error("Resources: " + e);
     for (const std::string& e : combatTemplates) world_->console().Error("Combat templates: " + e);
+    for (const std::string& e : zombieUITemplates) world_->console().Error("Zombie screen templates: " + e);
     if (!fighters) world_->console().Error("Resources: the fighter templates did not load");
 
     engine::WorldScope scope(*world_);

@@ -8,6 +8,7 @@
 #include "combat/input/JoystickController.h"
 #include "combat/items/ItemBombController.h"
 #include "combat/items/ItemRocketController.h"
+#include "core/framework/DetectCollision.h"
 #include "match/controller/MatchController.h"
 #include "match/screens/UIMatchController.h"
 #include "match/training/TrainingController.h"
@@ -17,6 +18,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
+#include "zombie/ZombieController.h"
+#include "zombie/ZombieKinds.h"
+#include "zombie/ZombieMatchController.h"
+#include "zombie/ZombieUIMatchController.h"
 
 namespace arena {
 
@@ -159,6 +164,25 @@ void ReadTraining(engine::World& world, MatchView& view) {
     }
 }
 
+void ReadZombies(engine::World& world, MatchView& view) {
+    for (const DetectCollision* relay : world.FindObjectsOfType<DetectCollision>()) {
+        const engine::GameObject* go = relay->gameObject();
+        if (go->name() != ZombieKinds::kProjectileName || go->IsPendingDestroy()) continue;
+        const engine::Vector3 p = go->transform()->position();
+        view.marks.push_back({MatchView::Paint::ZombieShot, p.x, p.z, p.y});
+    }
+    for (const ZombieController* z : world.FindObjectsOfType<ZombieController>()) {
+        if (z->gameObject()->IsPendingDestroy() || !z->data) continue;
+        engine::Vector3 p = z->transform()->position();
+        if (z->status.dead) {
+            view.marks.push_back({MatchView::Paint::ZombieDown, p.x, p.z});
+            continue;
+        }
+        view.zombies.push_back({z->data->ID, p.x, p.z, z->data->CurrentHealth, z->data->MaxHealth,
+                                z->gameObject()->GetInstanceID()});
+    }
+}
+
 std::string TextOf(const engine::Ref<ui::Text>& text) {
     return text ? text->text() : "";
 }
@@ -169,6 +193,16 @@ void ReadHud(engine::World& world, MatchView& view) {
     if (world.FindObjectOfType<MatchController>())
         view.hud.push_back(std::string(MatchController::GameModeName(*MatchController::currentGameMode)) +
                            ", " + std::string(MatchController::StatusName(*MatchController::status)));
+    if (const ZombieMatchController* match = world.FindObjectOfType<ZombieMatchController>()) {
+        view.hud.push_back("Zombie, " + std::string(Battle::StatusName(*Battle::status)));
+        std::string scores = "scores";
+        for (const CharacterControllerInMatch* f : match->Fighters())
+            scores += "  " + f->data->Name + " " + std::to_string(f->data->Stats ? f->data->Stats->Score : 0);
+        if (const ZombieUIMatchController* screen = world.FindObjectOfType<ZombieUIMatchController>())
+            view.hud.push_back("time " + TextOf(screen->assignObjects.timeRemaining) + "  " +
+                               TextOf(screen->assignObjects.currentWave));
+        view.hud.push_back(scores);
+    }
     if (const UIMatchController* screen = world.FindObjectOfType<UIMatchController>()) {
         const UIMatchController::AssignObjects& a = screen->assignObjects;
         view.hud.push_back("time " + TextOf(a.timeRemaining) + "  kills " + TextOf(a.killedCountLeft) +
@@ -199,6 +233,7 @@ std::optional<MatchView> MatchView::Read(engine::World& world) {
     ReadFighters(world, view);
     ReadThrown(world, view);
     ReadTraining(world, view);
+    ReadZombies(world, view);
     ReadHud(world, view);
 
     std::optional<Area> area = walk.ground;

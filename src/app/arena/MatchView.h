@@ -12,7 +12,8 @@ class World;
 namespace arena {
 
 // The battle scene as seen from above, read from its objects: the ground, the obstacles (colliders on the
-// layer "Environment"), every fighter with its record, the training's locations and targets, and the bullets,
+// layer "Environment"), every fighter with its record, the training's locations and targets, the living
+// zombies, the dead and sinking ones and the zombies' projectiles and falling rocks, and the bullets,
 // item pickups by kind, gold coins, thrown items in flight and the aim mark of an item.
 // What a thing on the map is, its glyph in the top view (a living fighter shows its own letter), its colour
 // and what the legend calls it. Later ones are drawn over earlier ones.
@@ -29,6 +30,9 @@ namespace arena {
     X(RocketPickup, 'r', Yellow, "rocket pickup") \
     X(Item, '?', Cyan, "item pickup") \
     X(Target, '&', Red, "target") \
+    X(ZombieDown, 'z', Default, "zombie down") \
+    X(Zombie, 'Z', Red, "zombie") \
+    X(ZombieShot, '+', Red, "zombie's knife, arrow, rock or magic") \
     X(Bullet, '*', Yellow, "bullet") \
     X(Thrown, 'o', Red, "bomb or rocket in flight") \
     X(AimMark, '^', Red, "where the item goes") \
@@ -94,6 +98,7 @@ public:
     std::vector<Mark> marks;
     std::vector<Area> locations;        // the training's locations shown now
     std::vector<Target> targets;        // the training's targets shown now
+    std::vector<Target> zombies;        // the living zombies, named by their kind
     std::vector<int64_t> hits;          // ids of the fighters and targets hit a moment ago (HitWatch)
     std::vector<std::string> hitTexts;  // "Target_1 -25", one a hit
     std::vector<std::string> hud;       // texts of the match the scene gives, one a line

@@ -38,8 +38,8 @@ TopView TopView::Draw(const MatchView& view, int columns, int rows) {
         const auto paint = static_cast<Paint>(p);
         for (const MatchView::Mark& m : view.marks)
             if (m.paint == paint) t.Put(m.x, m.z, {MatchView::GlyphOf(paint), paint});
-        if (paint == Paint::Target)
-            for (const MatchView::Target& target : view.targets)
+        if (paint == Paint::Target || paint == Paint::Zombie)
+            for (const MatchView::Target& target : paint == Paint::Target ? view.targets : view.zombies)
                 t.Put(target.x, target.z, {MatchView::GlyphOf(paint), paint, hit(target.id)});
     }
     // The fallen under the living, the own fighter on top.
@@ -138,10 +138,11 @@ std::string TopView::PlainText(const MatchView& view, int columns, int rows) {
     text += frame;
     for (const std::string& line : grid.GlyphLegend(kPlainLegendWidth)) text += line + "\n";
     for (const std::string& line : Legend(view)) text += line + "\n";
-    for (const MatchView::Target& target : view.targets)
-        text += std::string(1, MatchView::GlyphOf(Paint::Target)) + " " + target.name + "  health " +
-                std::to_string(static_cast<int>(std::lround(std::max(target.health, 0.0f)))) + "/" +
-                std::to_string(static_cast<int>(std::lround(target.maxHealth))) + "\n";
+    for (Paint paint : {Paint::Target, Paint::Zombie})
+        for (const MatchView::Target& target : paint == Paint::Target ? view.targets : view.zombies)
+            text += std::string(1, MatchView::GlyphOf(paint)) + " " + target.name + "  health " +
+                    std::to_string(static_cast<int>(std::lround(std::max(target.health, 0.0f)))) + "/" +
+                    std::to_string(static_cast<int>(std::lround(target.maxHealth))) + "\n";
     for (const std::string& hit : view.hitTexts) text += "hit: " + hit + "\n";
     return text;
 }

@@ -25,18 +25,6 @@ bool IsDead(const CharacterControllerInMatch& f) {
     return f.action == Actions::Dead;
 }
 
-// `from` turned toward `to` by at most `maxRadians`, its length kept.
-engine::Vector3 TurnToward(engine::Vector3 from, engine::Vector3 to, float maxRadians) {
-    const float length = from.magnitude();
-    if (length <= 0 || to.magnitude() <= 0) return from;
-    const float angle = engine::Vector3::Angle(from, to) * engine::Mathf::Deg2Rad;
-    if (angle <= maxRadians) return to.normalized() * length;
-    engine::Vector3 axis = engine::Vector3::Cross(from, to);
-    // Opposite directions: any axis across them serves.
-    if (axis.magnitude() < 1e-6f) axis = engine::Vector3::up();
-    return engine::Quaternion::AngleAxis(maxRadians * engine::Mathf::Rad2Deg, axis.normalized()) * from;
-}
-
 // The points the random goal draws from: the battle's; none outside a battle.
 const std::vector<engine::Vector3>* RoamPoints() {
     const Battle* battle = Battle::Current();
@@ -258,6 +246,7 @@ void CharacterAIController::RotationController() {
     if (!isStartAttack || !characterController) return;
     const engine::Vector3 facing = transform()->forward();
     const engine::Vector3 wanted = targetPosition - transform()->position();
-    const engine::Vector3 turned = TurnToward(facing, wanted, kTurnSpeed * world().time().deltaTime);
+    const engine::Vector3 turned =
+        engine::Vector3::RotateTowards(facing, wanted, kTurnSpeed * world().time().deltaTime);
     if (turned.magnitude() > 0) characterController->Rotate(engine::Quaternion::LookRotation(turned));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/bot/FighterBrain.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Methods.h"
@@ -21,8 +22,8 @@ class NavMeshAgent;
 // The PvP bot brain. Its presence on a fighter's object makes the fighter a bot. On four repeating checks
 // it picks the nearest enemy, walks to a goal, aims with an error, attacks and uses its items, all through
 // the fighter's own operations. The item rules are in CharacterAIControllerItems.cpp.
-class CharacterAIController : public engine::Component {
-    ENGINE_CLASS_METHODS(CharacterAIController, engine::Component, ENGINE_METHOD(CheckMove),
+class CharacterAIController : public FighterBrain {
+    ENGINE_CLASS_METHODS(CharacterAIController, FighterBrain, ENGINE_METHOD(CheckMove),
                          ENGINE_METHOD(ScanEnemy), ENGINE_METHOD(CheckAttack), ENGINE_METHOD(CheckUsingItems),
                          ENGINE_METHOD(SetIsCanSwitchWeapon), ENGINE_METHOD(SetIsUsingItemToFalse))
 
@@ -65,8 +66,6 @@ public:
     float rangeCanAttack = 18;
     float rangeCheckItemShowing = 15;
     bool isStartMove = false;
-    // The fighter keeps attacking while this is set.
-    bool isStartAttack = false;
     float timeScanEnemy = 2.25f;
     // The zero point: no goal.
     engine::Vector3 goToPosition;

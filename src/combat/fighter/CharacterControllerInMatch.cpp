@@ -6,7 +6,7 @@
 
 #include "combat/Battle.h"
 #include "combat/BattleScreen.h"
-#include "combat/bot/CharacterAIController.h"
+#include "combat/bot/FighterBrain.h"
 #include "combat/input/CameraPlayerController.h"
 #include "combat/input/JoystickController.h"
 #include "combat/weapons/GunController.h"
@@ -87,7 +87,7 @@ void CharacterControllerInMatch::OnAwake() {
             }
         }
     }
-    if (gameObject()->GetComponent<CharacterAIController>()) {
+    if (gameObject()->GetComponent<FighterBrain>()) {
         useAI = true;
         isMine = false;
     } else if (!realtimeView) {

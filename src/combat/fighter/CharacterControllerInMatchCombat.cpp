@@ -4,7 +4,7 @@
 
 #include "combat/Battle.h"
 #include "combat/BattleScreen.h"
-#include "combat/bot/CharacterAIController.h"
+#include "combat/bot/FighterBrain.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/JoystickController.h"
 #include "combat/input/PowerUpButtonController.h"
@@ -73,7 +73,7 @@ bool CharacterControllerInMatch::AttackGoesOn() const {
     if (!useAI) return false;
     if (const Battle* battle = Battle::Current(world()); battle && battle->BrainlessFightersAttack())
         return true;
-    const CharacterAIController* brain = gameObject()->GetComponent<CharacterAIController>();
+    const FighterBrain* brain = gameObject()->GetComponent<FighterBrain>();
     return brain && brain->isStartAttack;
 }
 

@@ -1,6 +1,7 @@
 #include "combat/fighter/FighterTemplates.h"
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -41,7 +42,14 @@ struct FighterKind {
     bool networked = false;
     bool bot = false;
     bool training = false;
+    // A brain registered by name (RegisterBrain); none for the PvP brain or none at all.
+    std::string brain;
 };
+
+std::map<std::string, FighterTemplates::AddBrain>& Brains() {
+    static std::map<std::string, FighterTemplates::AddBrain> brains;
+    return brains;
+}
 
 struct StateRow {
     std::string name;
@@ -95,8 +103,13 @@ bool Read(const std::string& text, FighterData& d, std::string& error) {
     for (const json& f : doc.value("fighters", json::array())) {
         if (!f.is_object() || !f.contains("template") || !f["template"].is_string())
             return (error = "a fighter entry has no \"template\" name"), false;
+        if (f.contains("brain") && !f["brain"].is_string())
+            return (error = "the fighter \"" + f["template"].get<std::string>() +
+                            "\" names its brain with something that is not a text"),
+                   false;
         d.kinds.push_back({f["template"].get<std::string>(), f.value("networked", false),
-                           f.value("bot", false), f.value("training", false)});
+                           f.value("bot", false), f.value("training", false),
+                           f.value("brain", std::string())});
     }
     const json body = doc.value("body", json::object());
     d.tag = body.value("tag", d.tag);
@@ -156,7 +169,18 @@ engine::GameObject* Fighter(engine::World& w, const FighterKind& kind, const Fig
     root->AddComponent<navigation::NavMeshAgent>()->set_enabled(false);
     root->AddComponent<minimap::MapMarker>()->set_picture("player_marker");
     if (kind.networked) root->AddComponent<realtime::View>();
-    if (kind.bot) root->AddComponent<CharacterAIController>();
+    if (!kind.brain.empty()) {
+        auto brain = Brains().find(kind.brain);
+        if (brain != Brains().end()) {
+            brain->second(*root);
+        } else {
+            w.console().Error("Fighter template " + kind.name + ": no brain \"" + kind.brain +
+                              "\" in this build; it plays with the PvP brain");
+            root->AddComponent<CharacterAIController>();
+        }
+    } else if (kind.bot) {
+        root->AddComponent<CharacterAIController>();
+    }
     if (kind.training) {
         root->AddComponent<CharacterControllerInTraining>();
     } else if (kind.networked) {
@@ -225,6 +249,10 @@ void RegisterAll(engine::Resources& into, const std::shared_ptr<const FighterDat
     }
 }
 }  // namespace
+
+void FighterTemplates::RegisterBrain(const std::string& name, AddBrain add) {
+    Brains()[name] = std::move(add);
+}
 
 bool FighterTemplates::Register(engine::Resources& into) {
     std::string error;

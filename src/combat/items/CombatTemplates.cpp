@@ -1,10 +1,8 @@
 #include "combat/items/CombatTemplates.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "combat/input/DetectTouchItemUI.h"
 #include "combat/input/ItemInMatchUI.h"
@@ -374,11 +372,9 @@ std::vector<std::string> CombatTemplates::Register(engine::Resources& into) {
 
 std::vector<std::string> CombatTemplates::Register(engine::Resources& into,
                                                    const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {file.string() + ": cannot be read"};
-    std::stringstream text;
-    text << in.rdbuf();
-    return RegisterFromJson(into, text.str(), file.string());
+    std::string text;
+    if (!engine::ReadTextFile(file, text)) return {file.string() + ": cannot be read"};
+    return RegisterFromJson(into, text, file.string());
 }
 
 std::vector<std::string> CombatTemplates::RegisterFromJson(engine::Resources& into, const std::string& text,

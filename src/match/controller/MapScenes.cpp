@@ -37,14 +37,8 @@ constexpr const char* kMatchScreens[] = {
 constexpr float kItemMarkHeight = 0.1f;
 
 void PlaceMatchScreens(engine::World& world, const std::string& scene) {
-    world.CreateGameObject("ItemMarkInMap")->transform()->set_position({0, kItemMarkHeight, 0});
-    for (const char* screen : kMatchScreens) {
-        if (world.LoadTemplate(screen))
-            world.Instantiate(screen);
-        else
-            world.console().Warning("Map scene " + scene + ": no template \"" + screen +
-                                    "\" in this build; the match plays without it");
-    }
+    MapScenes::PlaceScreens(world, scene,
+                            std::vector<std::string>(std::begin(kMatchScreens), std::end(kMatchScreens)));
 }
 
 // The rig at the map's centre, its shake node, and the gameplay camera at the layout's offset and angle.
@@ -64,21 +58,8 @@ void BuildCameraRig(engine::World& world, const navigation::MapLayout& layout) {
 
 void BuildMapScene(engine::World& world, const std::filesystem::path& file, const std::string& name,
                    bool withMatch) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto layout = in ? navigation::MapLayout::FromJson(text.str(), name, &error) : std::nullopt;
-    if (!layout) {
-        world.console().Error("Map scene " + name + ": " + (in ? error : "cannot read " + file.string()));
-        return;
-    }
-    navigation::BuildMapObjects(world, *layout, text.str());
-    world.CreateGameObject("JoystickController")->AddComponent<JoystickController>();
-    BuildCameraRig(world, *layout);
-    auto* settings = world.CreateGameObject("MatchSeparateSettings")->AddComponent<MatchSeparateSettings>();
-    settings->useBloom = layout->sceneValues.useBloom;
-    settings->bloomAmount = layout->sceneValues.bloomAmount;
+    std::optional<navigation::MapLayout> layout = MapScenes::BuildLayout(world, file, name);
+    if (!layout) return;
     if (auto picker = withMatch ? world.LoadTemplate("WeaponSelectionDialog") : nullptr)
         world.Instantiate(picker);
     MatchEventLines::BuildFeed(world);
@@ -92,8 +73,45 @@ void BuildMapScene(engine::World& world, const std::filesystem::path& file, cons
 }
 }  // namespace
 
+std::optional<navigation::MapLayout> MapScenes::BuildLayout(engine::World& world,
+                                                            const std::filesystem::path& file,
+                                                            const std::string& name) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto layout = in ? navigation::MapLayout::FromJson(text.str(), name, &error) : std::nullopt;
+    if (!layout) {
+        world.console().Error("Map scene " + name + ": " + (in ? error : "cannot read " + file.string()));
+        return std::nullopt;
+    }
+    navigation::BuildMapObjects(world, *layout, text.str());
+    world.CreateGameObject("JoystickController")->AddComponent<JoystickController>();
+    BuildCameraRig(world, *layout);
+    auto* settings = world.CreateGameObject("MatchSeparateSettings")->AddComponent<MatchSeparateSettings>();
+    settings->useBloom = layout->sceneValues.useBloom;
+    settings->bloomAmount = layout->sceneValues.bloomAmount;
+    return layout;
+}
+
+void MapScenes::PlaceScreens(engine::World& world, const std::string& scene,
+                             const std::vector<std::string>& templates) {
+    world.CreateGameObject("ItemMarkInMap")->transform()->set_position({0, kItemMarkHeight, 0});
+    for (const std::string& screen : templates) {
+        if (world.LoadTemplate(screen))
+            world.Instantiate(screen);
+        else
+            world.console().Warning("Map scene " + scene + ": no template \"" + screen +
+                                    "\" in this build; the match plays without it");
+    }
+}
+
+std::filesystem::path MapScenes::Folder() {
+    return engine::DefaultResourceFolder() / "maps";
+}
+
 void MapScenes::Register(engine::Resources& into, bool withMatch) {
-    Register(into, engine::DefaultResourceFolder() / "maps", withMatch);
+    Register(into, Folder(), withMatch);
 }
 
 void MapScenes::Register(engine::Resources& into, const std::filesystem::path& folder, bool withMatch) {

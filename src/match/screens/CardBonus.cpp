@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/Battle.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
@@ -132,15 +133,16 @@ void PickRandomBonusRewardDialog::Awake() {
 }
 
 bool PickRandomBonusRewardDialog::InZombieMatch() const {
-    if (*Master::currentGameMode == Master::GameMode::Classic) return false;
-    // The zombie match's table and looks join here once the zombie match controller exists.
-    engine::Debug::LogWarning(
-        "PickRandomBonusRewardDialog: no ZombieMatchController in the scene; the PvP card "
-        "bonus is used");
-    return false;
+    const Battle* battle = Battle::Current();
+    return battle && battle->Level();
 }
 
 const RewardDataController::BonusRewardsInMatchOver& PickRandomBonusRewardDialog::Table() const {
+    const Battle* battle = Battle::Current();
+    if (std::optional<Battle::PlayedLevel> level = battle ? battle->Level() : std::nullopt) {
+        levelCards_ = level->cards;
+        return levelCards_;
+    }
     return MatchDataController::Instance()->baseData.bonusRewardsInMatchOver;
 }
 

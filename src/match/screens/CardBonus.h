@@ -101,6 +101,7 @@ protected:
 
 private:
     const RewardDataController::BonusRewardsInMatchOver& Table() const;
+    // The battle was played on a level (a zombie match): its cards and looks.
     bool InZombieMatch() const;
     void MakeAutomaticPicks();
     void RevealClosedCards(const std::vector<RewardDataController::RewardData>& revealList);
@@ -108,4 +109,7 @@ private:
     void ShowContinueButton();
     void ShowResults();
     engine::Animator* DialogAnimator() const;
+
+    // The card table of the level the battle was played on, kept while the cards are in play.
+    mutable RewardDataController::BonusRewardsInMatchOver levelCards_;
 };

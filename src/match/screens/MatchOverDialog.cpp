@@ -12,6 +12,7 @@
 #include "match/realtime/RealtimeNetworkManager.h"
 #include "match/realtime/RoomManager.h"
 #include "match/screens/PlayerRows.h"
+#include "match/screens/ResultsRow.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
@@ -20,6 +21,7 @@
 #include "progression/AchievementDataController.h"
 #include "progression/CurrencyController.h"
 #include "progression/DailyQuestDataController.h"
+#include "progression/EnergyDataController.h"
 #include "progression/ItemDataController.h"
 #include "progression/MatchDataController.h"
 
@@ -41,12 +43,13 @@ void MatchOverDialog::Awake() {
     if (GameObject* main = Extension::GetChildByName(gameObject(), "Main", true)) main->SetActive(false);
 }
 
+std::optional<Battle::PlayedLevel> MatchOverDialog::PlayedLevel() {
+    Battle* battle = Battle::Current();
+    return battle ? battle->Level() : std::nullopt;
+}
+
 bool MatchOverDialog::InZombieMatch() {
-    if (*Master::currentGameMode != Master::GameMode::Zombie) return false;
-    // The zombie match's results join here once the zombie match controller exists.
-    engine::Debug::LogWarning(
-        "MatchOverDialog: no ZombieMatchController in the scene; the PvP results are used");
-    return false;
+    return PlayedLevel().has_value();
 }
 
 const RewardDataController::RewardBaseDataInMatch& MatchOverDialog::ModeReward() {
@@ -100,7 +103,12 @@ void MatchOverDialog::WriteRoomMatchOver() {
 void MatchOverDialog::CheckVictory() {
     isVictory = false;
     MatchController* match = MatchController::Instance();
-    if (!InZombieMatch() && match) {
+    Battle* battle = Battle::Current();
+    if (std::optional<bool> verdict = battle ? battle->Victory() : std::nullopt) {
+        isVictory = *verdict;
+        const CharacterControllerInMatch* own = battle->OwnFighter();
+        myRank = own ? battle->PlaceOf(own->data->ID) : 0;
+    } else if (match) {
         switch (*MatchController::currentGameMode) {
             case MatchController::GameMode::FreeKilling: {
                 CharacterControllerInMatch* own = match->characterController.get();
@@ -116,9 +124,8 @@ void MatchOverDialog::CheckVictory() {
             default:
                 break;
         }
-    } else if (!match) {
-        engine::Debug::LogWarning(
-            "MatchOverDialog: no MatchController in the scene; the match counts as lost");
+    } else {
+        engine::Debug::LogWarning("MatchOverDialog: no battle in the scene; the match counts as lost");
     }
     if (assignObjects.victoryTitleRoot) assignObjects.victoryTitleRoot->SetActive(isVictory);
     if (assignObjects.loseTitleRoot) assignObjects.loseTitleRoot->SetActive(!isVictory);
@@ -129,7 +136,7 @@ void MatchOverDialog::CheckVictory() {
 void MatchOverDialog::SetListPlayers() {
     Extension::ClearAllChilds(assignObjects.listPlayerLeftRoot.get());
     Extension::ClearAllChilds(assignObjects.listPlayerRightRoot.get());
-    if (InZombieMatch()) return;
+    if (InZombieMatch()) return AddLevelRows();
     AddPvPRows();
     TopUpWithEmptyRows(assignObjects.listPlayerLeftRoot.get());
     TopUpWithEmptyRows(assignObjects.listPlayerRightRoot.get());
@@ -168,6 +175,30 @@ void MatchOverDialog::AddPvPRows() {
         default:
             break;
     }
+}
+
+void MatchOverDialog::AddLevelRows() {
+    Battle* battle = Battle::Current();
+    GameObject* column = assignObjects.listPlayerLeftRoot.get();
+    const engine::TemplatePtr& templ = assignObjects.listPlayerItemInZombieMatch;
+    if (!battle || !column || !templ) {
+        engine::Debug::LogWarning(
+            "MatchOverDialog: the level's row template or its column is missing; no rows");
+        return;
+    }
+    const CharacterControllerInMatch* own = battle->OwnFighter();
+    // The rows ask the battle for the places, which re-sorts its fighters: they walk a copy.
+    const std::vector<CharacterControllerInMatch*> fighters = battle->Fighters();
+    int rows = 0;
+    for (const CharacterControllerInMatch* fighter : fighters) {
+        GameObject* go = Extension::AddChild(column, templ);
+        auto* row = go ? go->GetComponent<ResultsRow>() : nullptr;
+        if (!row) continue;
+        row->Set(*fighter->data, fighter == own ? PlayerRole::Me : PlayerRole::Teammate, ++rows);
+    }
+    for (; rows < kZombieRows; ++rows)
+        if (GameObject* go = Extension::AddChild(column, templ))
+            if (auto* row = go->GetComponent<ResultsRow>()) row->SetNoPlayer();
 }
 
 void MatchOverDialog::AddRow(GameObject* column, const Record& record, PlayerRole role) {
@@ -295,9 +326,21 @@ void MatchOverDialog::QuickMatchButtonOnClick() {
 
 void MatchOverDialog::Replay() {
     LeaveRealtime();
-    // A solo zombie match (team size below 2) replays at once, a team match after a team search.
-    if (!InZombieMatch())
-        engine::Debug::LogWarning("MatchOverDialog: no zombie match was played; there is no level to replay");
+    const std::optional<Battle::PlayedLevel> level = PlayedLevel();
+    if (!level) {
+        engine::Debug::LogWarning("MatchOverDialog: no level was played; there is no level to replay");
+        return;
+    }
+    // The selection's energy test again, so that a replay never takes the energy below 0.
+    if (EnergyDataController::Instance()->dataOnServer.CurrentEnegies < level->energy) {
+        DialogController::Show("BuyEnergyDialog", std::nullopt, nullptr, true, 1, false);
+        return;
+    }
+    // A solo match (team size below 2) replays at once, a team match after a team search.
+    if (level->teamSize < 2)
+        doReplay();
+    else
+        GoToFindTeam();
 }
 
 void MatchOverDialog::GoToFindTeam() {
@@ -317,16 +360,16 @@ void MatchOverDialog::FoundTeam() {
 }
 
 void MatchOverDialog::doReplay() {
-    // The zombie match keeps the level, the difficulty and the team size of the match just played.
-    engine::Debug::LogWarning(
-        "MatchOverDialog: no ZombieMatchController in the scene; there is no level to "
-        "replay");
+    // The level, the difficulty and the team size of the match just played stay chosen.
+    if (const std::optional<Battle::PlayedLevel> level = PlayedLevel())
+        ReplayLevel(*level);
+    else
+        engine::Debug::LogWarning("MatchOverDialog: no level was played; there is no level to replay");
 }
 
-void MatchOverDialog::ReplayLevel(const LevelData& levelData, DifficultMode difficultMode) {
-    LoadScene::Load(levelData.MapID, levelData.LevelName,
-                    std::string(ZombieMatchDataController::DifficultModeName(difficultMode)),
-                    levelData.LevelID + "_Feature", nullptr, kLoadBonusSeconds, true);
+void MatchOverDialog::ReplayLevel(const Battle::PlayedLevel& level) {
+    LoadScene::Load(level.mapID, level.levelName, level.difficultyName, level.levelID + "_Feature", nullptr,
+                    kLoadBonusSeconds, true);
 }
 
 void MatchOverDialog::ShareFacebook() {

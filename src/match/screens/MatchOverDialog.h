@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "combat/Battle.h"
 #include "match/controller/MatchController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -12,7 +14,6 @@
 #include "platform/ui/Text.h"
 #include "progression/CharacterDataController.h"
 #include "progression/RewardDataController.h"
-#include "zombie/ZombieMatchDataController.h"
 
 namespace engine {
 class Animator;
@@ -35,8 +36,6 @@ public:
     using Action = std::function<void()>;
     using PlayerRole = MatchController::PlayerRole;
     using Record = CharacterDataController::CharacterDataInMatch;
-    using LevelData = ZombieMatchDataController::BaseData::LevelData;
-    using DifficultMode = ZombieMatchDataController::DifficultMode;
 
     static constexpr float kX2OfferAfterShow = 3.5f;
     static constexpr float kBarAfterX2 = 0.8f;
@@ -161,21 +160,24 @@ public:
     void ShowButton();
     void GoToFindTeam();
     void doReplay();
-    // Loads the zombie level's scene through the loading screen, as a replay of that level does.
-    static void ReplayLevel(const LevelData& levelData, DifficultMode difficultMode);
+    // Loads the level's scene through the loading screen, as a replay of that level does.
+    static void ReplayLevel(const Battle::PlayedLevel& level);
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    // The match just played is a zombie match; without a zombie match controller it is taken as PvP.
+    // The level the battle just played was on; none for a PvP match.
+    static std::optional<Battle::PlayedLevel> PlayedLevel();
     static bool InZombieMatch();
     static const RewardDataController::RewardBaseDataInMatch& ModeReward();
     enum class BonusKind { EXP, Gold };
     // The buff-item, rank and VIP lines of one amount; returns the amount they raise it to.
     float ApplyBonusLines(const AssignObjects::BonusLines& lines, float amount, BonusKind kind, bool zombie);
     void AddPvPRows();
+    // One row per fighter of the battle in its order, then empty rows up to five.
+    void AddLevelRows();
     void AddRow(engine::GameObject* column, const Record& record, PlayerRole role);
     void TopUpWithEmptyRows(engine::GameObject* column);
     void WriteRoomMatchOver();

@@ -90,6 +90,7 @@ GameObject* BuildMatchOverDialog(World& w) {
     a.listPlayerLeftRoot = UiBuild::Node(w, "ListPlayerLeft", main, {520, 360}, {-300, 80});
     a.listPlayerRightRoot = UiBuild::Node(w, "ListPlayerRight", main, {520, 360}, {300, 80});
     a.listPlayerItem = w.LoadTemplate("ListPlayerInMatchOverItem");
+    a.listPlayerItemInZombieMatch = w.LoadTemplate("ListPlayerInZombieMatchItem");
 
     GameObject* me = UiBuild::Node(w, "Me", main, {1200, 200}, {0, -200});
     a.playerName = UiBuild::Label(w, "PlayerName", me, {300, 40}, {-420, 60}, "", 28);

@@ -250,19 +250,10 @@ GameObject* BuildMatchScreen(World& w) {
     a.listItemRoot = UiBuild::Node(w, "ListItem", go, {400, 64}, {-400, 280});
     a.listItemInMatchRoot = UiBuild::Node(w, "ListItemInMatch", go, {600, 100}, {0, -300});
 
-    GameObject* respawn = UiBuild::Node(w, "Respawning", go, {500, 80}, {0, -120});
-    auto* respawnAnimator = respawn->AddComponent<engine::Animator>();
-    respawnAnimator->AddState("ShowRespawning", 0.3f);
-    respawnAnimator->AddState("CloseRespawning", 0.3f);
-    respawnAnimator->SetDefaultState("");
-    a.respawningRoot = respawn;
-    GameObject* respawnPanel = UiBuild::Stretched(w, "Panel", respawn);
-    ShowWith(*respawnAnimator, "ShowRespawning", "CloseRespawning", 0, respawnPanel);
-    respawnPanel->SetActive(false);
-    a.respawningBar = Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
-    a.respawningBar->set_type(ui::Image::Type::Filled);
-    a.respawningBar->set_fillAmount(0);
-    a.respawningRemainingTime = UiBuild::Label(w, "RemainingTime", respawnPanel, {100, 40}, {0, 35}, "", 30);
+    BattleScreenPieces::Respawn respawn = BattleScreenPieces::BuildRespawnPanel(w, go);
+    a.respawningRoot = respawn.root;
+    a.respawningBar = respawn.bar;
+    a.respawningRemainingTime = respawn.remainingTime;
 
     a.killedDeadAlertRoot = UiBuild::Node(w, "KilledDeadAlert", go, {500, 300}, {0, 120});
     a.matchOverAlert =
@@ -271,14 +262,7 @@ GameObject* BuildMatchScreen(World& w) {
     a.textAlert = ScreenParts::BuildTextAlert(w, go);
 
     UiBuild::MethodButton(w, "BackButton", go, {480, 330}, "btn_back", "Back", screen, "BackToMenu");
-    UiBuild::MethodButton(w, "SettingButton", go, {600, 330}, "btn_setting", "", screen, "Setting");
-    UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -200}, "btn_change_weapon", "", screen,
-                          "ChangeDefaultWeaponButtonOnClick");
-    UiBuild::MethodButton(w, "GunSelectionButton", go, {440, -300}, "btn_gun_selection", "Gun", screen,
-                          "GunSelectionButtonOnClick");
-    UiBuild::MethodButton(w, "SecondWeaponSelectionButton", go, {560, -300}, "btn_second_weapon_selection",
-                          "Melee", screen, "SecondWeaponSelectionButtonOnClick");
-    BuildPowerUpButton(w, go);
+    BattleScreenPieces::BuildButtons(w, go, screen);
     return go;
 }
 
@@ -339,4 +323,34 @@ void RegisterMatchScreenResources(engine::Resources& r) {
     r.RegisterTemplate("MiniMap", BuildMiniMap);
     r.RegisterTemplate("SettingsInMatchDialog", BuildSettingsInMatchDialog);
     RegisterWeaponSelectionDialogResources(r);
+}
+
+BattleScreenPieces::Respawn BattleScreenPieces::BuildRespawnPanel(World& w, GameObject* screen) {
+    Respawn out;
+    GameObject* respawn = UiBuild::Node(w, "Respawning", screen, {500, 80}, {0, -120});
+    auto* respawnAnimator = respawn->AddComponent<engine::Animator>();
+    respawnAnimator->AddState("ShowRespawning", 0.3f);
+    respawnAnimator->AddState("CloseRespawning", 0.3f);
+    respawnAnimator->SetDefaultState("");
+    out.root = respawn;
+    GameObject* respawnPanel = UiBuild::Stretched(w, "Panel", respawn);
+    ShowWith(*respawnAnimator, "ShowRespawning", "CloseRespawning", 0, respawnPanel);
+    respawnPanel->SetActive(false);
+    ui::Image* bar = Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
+    bar->set_type(ui::Image::Type::Filled);
+    bar->set_fillAmount(0);
+    out.bar = bar;
+    out.remainingTime = UiBuild::Label(w, "RemainingTime", respawnPanel, {100, 40}, {0, 35}, "", 30);
+    return out;
+}
+
+void BattleScreenPieces::BuildButtons(World& w, GameObject* go, engine::Component* screen) {
+    UiBuild::MethodButton(w, "SettingButton", go, {600, 330}, "btn_setting", "", screen, "Setting");
+    UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -200}, "btn_change_weapon", "", screen,
+                          "ChangeDefaultWeaponButtonOnClick");
+    UiBuild::MethodButton(w, "GunSelectionButton", go, {440, -300}, "btn_gun_selection", "Gun", screen,
+                          "GunSelectionButtonOnClick");
+    UiBuild::MethodButton(w, "SecondWeaponSelectionButton", go, {560, -300}, "btn_second_weapon_selection",
+                          "Melee", screen, "SecondWeaponSelectionButtonOnClick");
+    BuildPowerUpButton(w, go);
 }

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "platform/engine/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
 namespace engine {
+class Component;
+class GameObject;
 class Resources;
-}
+class World;
+}  // namespace engine
 
 // Registers the templates of the match screens' rows, pop-ups, countdowns and card bonus
 // ("ListPlayerInGameMatchItem", "ListPlayerInMatchOverItem", "KilledEnemyAlert", "WereKilledEnemyAlert",
@@ -13,3 +20,17 @@ class Resources;
 // Safe to call more than once; the card's reward cell needs RegisterUiResources.
 void RegisterMatchScreenResources();
 void RegisterMatchScreenResources(engine::Resources& into);
+
+// The pieces every in-battle screen template has, for the zombie screen to build the same way.
+struct BattleScreenPieces {
+    struct Respawn {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<ui::Image> bar;
+        engine::Ref<ui::Text> remainingTime;
+    };
+    // The respawn panel (states "ShowRespawning" and "CloseRespawning") under the screen, closed.
+    static Respawn BuildRespawnPanel(engine::World& w, engine::GameObject* screen);
+    // The setting, weapon switch and weapon picker buttons bound by name to `screen`, and the power-up
+    // button.
+    static void BuildButtons(engine::World& w, engine::GameObject* root, engine::Component* screen);
+};

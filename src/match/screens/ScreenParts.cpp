@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/ItemInMatchUI.h"
+#include "core/backend/GameContrants.h"
 #include "core/framework/Extension.h"
 #include "core/ui/UiBuild.h"
 #include "match/realtime/RealtimeNetworkManager.h"
+#include "match/screens/ReadyCountdowns.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Console.h"
+#include "platform/minimap/MapMarker.h"
 #include "platform/realtime/Client.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -100,4 +104,51 @@ GameObject* ScreenParts::BuildTextAlert(engine::World& w, GameObject* parent) {
     UiBuild::Label(w, "Text", text, {600, 60}, {}, "", 32);
     text->SetActive(false);
     return text;
+}
+
+void ScreenParts::ShowRespawning(engine::Component& owner, const RespawnPanel& panel, bool isShow,
+                                 int seconds, int& currentRespawningTime) {
+    auto* animator = panel.root ? panel.root->GetComponent<engine::Animator>() : nullptr;
+    owner.CancelInvoke("IntervalRespawning");
+    if (!isShow) {
+        if (panel.countdown) panel.countdown->set_text("0");
+        if (animator) animator->Play("CloseRespawning");
+        return;
+    }
+    if (animator) animator->Play("ShowRespawning");
+    if (panel.bar) panel.bar->set_fillAmount(0);
+    if (panel.countdown) panel.countdown->set_text(std::to_string(seconds));
+    currentRespawningTime = seconds;
+    owner.InvokeRepeating("IntervalRespawning", kRespawnStepSeconds, kRespawnStepSeconds);
+}
+
+bool ScreenParts::FillRespawnBar(const engine::Ref<ui::Image>& bar, int seconds, float dt) {
+    // A respawn time of 0 or less fills the bar at once rather than dividing by it.
+    const float fill = seconds > 0 && bar ? bar->fillAmount() + dt / static_cast<float>(seconds) : 1;
+    if (bar) bar->set_fillAmount(std::min(fill, 1.0f));
+    return fill >= 1;
+}
+
+void ScreenParts::CountRespawnDown(const engine::Ref<ui::Text>& countdown, int& currentRespawningTime) {
+    --currentRespawningTime;
+    if (countdown) countdown->set_text(std::to_string(currentRespawningTime));
+}
+
+void ScreenParts::ColorMarkers(const std::vector<CharacterControllerInMatch*>& fighters, int ownTeam) {
+    for (CharacterControllerInMatch* fighter : fighters)
+        if (fighter && fighter->mapMarker)
+            fighter->mapMarker->set_color(fighter->data->Team == ownTeam ? GameContrants::Colors::Green
+                                                                         : GameContrants::Colors::Red);
+}
+
+void ScreenParts::ShowReadyDialog(engine::World& world, std::function<void()> onComplete,
+                                  const std::string& screen) {
+    auto* dialog = world.FindObjectOfType<ReadyDialog>(true);
+    if (!dialog) {
+        engine::Debug::LogWarning(screen + ": the scene has no ReadyDialog; the match goes on at once");
+        if (onComplete) onComplete();
+        return;
+    }
+    dialog->Set();
+    dialog->Show(std::move(onComplete));
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class CharacterControllerInMatch;
 
 // What the in-match screen and the training screen do alike: the rows of buff-item icons and item buttons,
 // the fighters' on-screen elements, the text alert and how it is built, and the way back to the menu.
@@ -29,6 +34,27 @@ struct ScreenParts {
     // its own timer, so an earlier call may hide a later text sooner.
     static void ShowTextAlert(engine::Component& owner, const engine::Ref<engine::GameObject>& alert,
                               const std::string& text);
+    // The respawn panel: its root (with the states "ShowRespawning" and "CloseRespawning"), its bar and its
+    // countdown text.
+    struct RespawnPanel {
+        const engine::Ref<engine::GameObject>& root;
+        const engine::Ref<ui::Image>& bar;
+        const engine::Ref<ui::Text>& countdown;
+    };
+    static constexpr float kRespawnStepSeconds = 1;
+    // Opens the panel (bar empty, `seconds` shown and counted down each second by the owner's
+    // "IntervalRespawning") or closes it ("0" shown).
+    static void ShowRespawning(engine::Component& owner, const RespawnPanel& panel, bool isShow, int seconds,
+                               int& currentRespawningTime);
+    // The bar fills by `dt` of `seconds`; answers whether it is full (at once for 0 seconds or less).
+    static bool FillRespawnBar(const engine::Ref<ui::Image>& bar, int seconds, float dt);
+    static void CountRespawnDown(const engine::Ref<ui::Text>& countdown, int& currentRespawningTime);
+    // Each fighter's minimap marker green on the team `ownTeam`, else red.
+    static void ColorMarkers(const std::vector<CharacterControllerInMatch*>& fighters, int ownTeam);
+    // The scene's ready dialog set and shown, `onComplete` running when it closes; without the dialog the
+    // match goes on at once (else it would never start), with a warning naming `screen`.
+    static void ShowReadyDialog(engine::World& world, std::function<void()> onComplete,
+                                const std::string& screen);
     // "TextAlert" under `parent`, with its child "Text" and its animator, hidden.
     static engine::GameObject* BuildTextAlert(engine::World& w, engine::GameObject* parent);
 };

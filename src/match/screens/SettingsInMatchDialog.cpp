@@ -1,5 +1,6 @@
 #include "match/screens/SettingsInMatchDialog.h"
 
+#include "combat/Battle.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/LoadScene.h"
 #include "core/framework/Master.h"
@@ -23,16 +24,20 @@ void SettingsInMatchDialog::OnShowDialog() {
 }
 
 void SettingsInMatchDialog::Set() {
-    switch (*Master::currentGameMode) {
-        // No zombie match controller exists to read a level from: the zombie match shows the PvP block.
-        case Master::GameMode::Classic:
-        case Master::GameMode::Zombie:
-            SetMatchInfo();
-            break;
-        default:
-            break;
-    }
+    const Battle* battle = Battle::Current();
+    if (std::optional<Battle::PlayedLevel> level = battle ? battle->Level() : std::nullopt)
+        SetLevelInfo(*level);
+    else if (*Master::currentGameMode == Master::GameMode::Classic)
+        SetMatchInfo();
     SetMusicSound();
+}
+
+void SettingsInMatchDialog::SetLevelInfo(const Battle::PlayedLevel& level) {
+    auto& info = assignObjects.zombieMatchInfo;
+    SetShown(assignObjects.matchInfo.root, false);
+    SetShown(info.root, true);
+    if (info.map) info.map->set_text(level.levelName);
+    if (info.players) info.players->set_text(std::to_string(level.teamSize));
 }
 
 void SettingsInMatchDialog::SetMatchInfo() {

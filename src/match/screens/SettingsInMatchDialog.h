@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/Battle.h"
 #include "core/ui/AudioSwitches.h"
 #include "core/ui/DialogController.h"
 #include "platform/engine/GameObject.h"
@@ -44,5 +45,6 @@ public:
 
 private:
     void SetMatchInfo();
+    void SetLevelInfo(const Battle::PlayedLevel& level);
     static void LoadMenu();
 };

@@ -156,11 +156,7 @@ void UIMatchController::SetMiniMap() {
     if (match->characterController)
         if (auto* canvas = world().FindObjectOfType<minimap::MapCanvas>(true))
             canvas->set_target(match->characterController->transform());
-    const int own = Own().Team;
-    for (const auto& fighter : match->ListPlayer)
-        if (fighter && fighter->mapMarker)
-            fighter->mapMarker->set_color(fighter->data->Team == own ? GameContrants::Colors::Green
-                                                                     : GameContrants::Colors::Red);
+    ScreenParts::ColorMarkers(match->Fighters(), Own().Team);
 }
 
 void UIMatchController::SetTimeRemaining() {
@@ -172,44 +168,23 @@ void UIMatchController::SetTimeRemaining() {
 // The respawn bar.
 
 void UIMatchController::ShowRespawning(bool isShow) {
-    if (isShow) {
-        PlayRespawnState("ShowRespawning");
-        const int seconds = MatchDataController::Instance()->baseData.PlayerRespawnTime;
-        if (assignObjects.respawningBar) assignObjects.respawningBar->set_fillAmount(0);
-        if (assignObjects.respawningRemainingTime)
-            assignObjects.respawningRemainingTime->set_text(std::to_string(seconds));
-        currentRespawningTime = seconds;
-        CancelInvoke("IntervalRespawning");
-        InvokeRepeating("IntervalRespawning", kRespawnStepSeconds, kRespawnStepSeconds);
-        isStartedRespawn = true;
-        return;
-    }
-    CancelInvoke("IntervalRespawning");
-    if (assignObjects.respawningRemainingTime) assignObjects.respawningRemainingTime->set_text("0");
-    PlayRespawnState("CloseRespawning");
-    isStartedRespawn = false;
+    ScreenParts::ShowRespawning(
+        *this,
+        {assignObjects.respawningRoot, assignObjects.respawningBar, assignObjects.respawningRemainingTime},
+        isShow, MatchDataController::Instance()->baseData.PlayerRespawnTime, currentRespawningTime);
+    isStartedRespawn = isShow;
 }
 
 void UIMatchController::Update() {
     if (!isStartedRespawn) return;
-    const int seconds = MatchDataController::Instance()->baseData.PlayerRespawnTime;
-    ui::Image* bar = assignObjects.respawningBar.get();
-    // A respawn time of 0 or less fills the bar at once rather than dividing by it.
-    const float fill =
-        seconds > 0 && bar ? bar->fillAmount() + world().time().deltaTime / static_cast<float>(seconds) : 1;
-    if (bar) bar->set_fillAmount(std::min(fill, 1.0f));
-    if (fill >= 1) ShowRespawning(false);
+    if (ScreenParts::FillRespawnBar(assignObjects.respawningBar,
+                                    MatchDataController::Instance()->baseData.PlayerRespawnTime,
+                                    world().time().deltaTime))
+        ShowRespawning(false);
 }
 
 void UIMatchController::IntervalRespawning() {
-    --currentRespawningTime;
-    if (assignObjects.respawningRemainingTime)
-        assignObjects.respawningRemainingTime->set_text(std::to_string(currentRespawningTime));
-}
-
-void UIMatchController::PlayRespawnState(const std::string& state) {
-    if (GameObject* root = assignObjects.respawningRoot.get())
-        if (auto* animator = root->GetComponent<engine::Animator>()) animator->Play(state);
+    ScreenParts::CountRespawnDown(assignObjects.respawningRemainingTime, currentRespawningTime);
 }
 
 // Pop-ups and alerts.
@@ -236,16 +211,7 @@ void UIMatchController::ShowWereKilledByEnemyAlert(const std::string& enemyName)
 }
 
 void UIMatchController::ShowReadyAlert(Action onComplete) {
-    auto* dialog = world().FindObjectOfType<ReadyDialog>(true);
-    if (!dialog) {
-        // Without the panel the fighter would never enter the match.
-        engine::Debug::LogWarning(
-            "UIMatchController: the scene has no ReadyDialog; the match goes on at once");
-        if (onComplete) onComplete();
-        return;
-    }
-    dialog->Set();
-    dialog->Show(std::move(onComplete));
+    ScreenParts::ShowReadyDialog(world(), std::move(onComplete), "UIMatchController");
 }
 
 void UIMatchController::ShowMatchOverAlert(Action onComplete) {

@@ -31,7 +31,6 @@ public:
     using Action = std::function<void()>;
 
     static constexpr float kMatchOverAlertSeconds = 1.7f;
-    static constexpr float kRespawnStepSeconds = 1;
 
     struct AssignObjects {
         engine::Ref<engine::Camera> camera;
@@ -119,6 +118,5 @@ private:
     void AddRow(MatchController& match, const std::string& playerID, int side);
     void AddFreeKillingRows(MatchController& match);
     void AddTeamRows(MatchController& match);
-    void PlayRespawnState(const std::string& state);
     engine::GameObject* AddPopUp(const engine::TemplatePtr& popUp);
 };

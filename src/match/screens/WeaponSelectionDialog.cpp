@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/Battle.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
@@ -34,22 +35,15 @@ bool ContainsWord(const std::string& text, const char* word) {
     return Extension::ToLower(text).find(word) != std::string::npos;
 }
 
-// The own fighter by game mode: the match's in PvP, the scene's own fighter in the training.
+// The own fighter of the battle being played; in the training the scene's own fighter, also before the
+// training's controller is there.
 CharacterControllerInMatch* OwnFighter() {
-    switch (*Master::currentGameMode) {
-        case Master::GameMode::Classic: {
-            MatchController* match = MatchController::Instance();
-            return match ? match->characterController.get() : nullptr;
-        }
-        case Master::GameMode::Training:
-            for (CharacterControllerInMatch* fighter :
-                 engine::World::CurrentOrFail().FindObjectsOfType<CharacterControllerInMatch>())
-                if (fighter->isMine) return fighter;
-            return nullptr;
-        case Master::GameMode::Zombie:
-            // The zombie match's own fighter joins here once its match controller exists.
-            return nullptr;
-    }
+    if (const Battle* battle = Battle::Current())
+        if (CharacterControllerInMatch* own = battle->OwnFighter()) return own;
+    if (*Master::currentGameMode == Master::GameMode::Training)
+        for (CharacterControllerInMatch* fighter :
+             engine::World::CurrentOrFail().FindObjectsOfType<CharacterControllerInMatch>())
+            if (fighter->isMine) return fighter;
     return nullptr;
 }
 

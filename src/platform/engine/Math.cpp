@@ -87,6 +87,17 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b0, float t)
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
+Vector3 Vector3::RotateTowards(Vector3 from, Vector3 to, float maxRadians) {
+    const float length = from.magnitude();
+    if (length <= 0 || to.magnitude() <= 0) return from;
+    const float angle = Angle(from, to) * Mathf::Deg2Rad;
+    if (angle <= maxRadians) return to.normalized() * length;
+    Vector3 axis = Cross(from, to);
+    // Opposite directions: any axis across them serves.
+    if (axis.magnitude() < 1e-6f) axis = up();
+    return Quaternion::AngleAxis(maxRadians * Mathf::Rad2Deg, axis.normalized()) * from;
+}
+
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;

@@ -135,6 +135,8 @@ struct Vector3 {
         if (m <= maxDelta || m == 0.0f) return target;
         return cur + d / m * maxDelta;
     }
+    // `from` turned toward `to` by at most `maxRadians`, its length kept (defined after Quaternion).
+    static Vector3 RotateTowards(Vector3 from, Vector3 to, float maxRadians);
     // Unsigned angle in degrees.
     static float Angle(Vector3 a, Vector3 b) {
         float denom = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());

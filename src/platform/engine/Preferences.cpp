@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "platform/engine/ResourceFiles.h"
 #include "platform/json/Parse.h"
 #include "platform/json/TokenConversion.h"
 #include "platform/json/Writer.h"
@@ -57,15 +57,6 @@ bool ReadEntry(const Json& entry, Preferences::Value& out, std::string& problem)
     return false;
 }
 
-bool ReadFile(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 // The first name of .bad, .bad.2, .bad.3, ... that is free; empty when all are taken.
 fs::path FreeCopyName(const fs::path& file) {
     for (int n = 1; n <= kMaxKeptCopies; ++n) {
@@ -103,7 +94,7 @@ Preferences::Contents Preferences::Read(std::string_view text) {
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     std::string text;
-    if (!ReadFile(file_, text)) return;
+    if (!ReadTextFile(file_, text)) return;
     Contents read = Read(text);
     values_ = std::move(read.values);
     if (!read.problems.empty()) KeepAside(read);

@@ -55,15 +55,6 @@ void Merge(ResourceFolderReport& into, const ResourceFolderReport& from) {
     into.errors.insert(into.errors.end(), from.errors.begin(), from.errors.end());
 }
 
-bool ReadFile(const std::filesystem::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 bool StartsWith(const std::string& s, std::string_view prefix) {
     return s.rfind(prefix, 0) == 0;
 }
@@ -154,7 +145,7 @@ ResourceFolderReport LoadResourceFolder(Resources& into, const std::filesystem::
                                                     : nullptr;
         if (!loader) continue;
         std::string text;
-        if (!ReadFile(p, text)) {
+        if (!ReadTextFile(p, text)) {
             report.errors.push_back(name + ": cannot be read");
             continue;
         }
@@ -170,7 +161,7 @@ ResourceFolderReport LoadResourceFolder(Resources& into, const std::filesystem::
         for (auto& p : textFiles) {
             std::string text;
             fs::path rel = p.lexically_relative(texts);
-            if (!ReadFile(p, text)) {
+            if (!ReadTextFile(p, text)) {
                 report.errors.push_back("texts/" + rel.generic_string() + ": cannot be read");
                 continue;
             }
@@ -201,6 +192,15 @@ std::filesystem::path InstallDataDir() {
         return std::filesystem::path(ARENA_SOURCE_DATA_DIR);
     }();
     return found;
+}
+
+bool ReadTextFile(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
 }
 
 }  // namespace engine

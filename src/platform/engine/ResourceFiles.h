@@ -39,6 +39,9 @@ ResourceFolderReport LoadClipList(Resources& into, const std::string& json, cons
 ResourceFolderReport LoadSpriteList(Resources& into, const std::string& json, const std::string& source);
 ResourceFolderReport LoadTextList(Resources& into, const std::string& json, const std::string& source);
 
+// The whole of a file; false when it cannot be read.
+bool ReadTextFile(const std::filesystem::path& file, std::string& out);
+
 // The shipped resource lists: ARENA_RESOURCES_DIR when set, else InstallDataDir()/resources.
 std::filesystem::path DefaultResourceFolder();
 

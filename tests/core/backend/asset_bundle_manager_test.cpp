@@ -119,18 +119,18 @@ TEST_F(AssetBundleManagerTest, AFirstRunDownloadsTheListedBundlesAndTheNextRunLo
     EXPECT_EQ(watch.titles,
               (std::vector<std::string>{"Downloading game data (1/2)", "Downloading game data (2/2)"}));
     ASSERT_GE(watch.progress.size(), 3u);
-    std::regex form(R"(^[0-9.]+ kb/(12\.58|0\.09) kb$)");
+    std::regex form(R"(^[0-9.]+ kb/(13\.68|1\.18) kb$)");
     int partial = 0;
     for (const std::string& text : watch.progress) {
         if (text.empty()) continue;
         EXPECT_TRUE(std::regex_match(text, form)) << text;
-        if (text != "0 kb/12.58 kb" && text.rfind("12.58 kb/", 0) != 0 &&
-            text.find(" kb/12.58") != std::string::npos)
+        if (text != "0 kb/13.68 kb" && text.rfind("13.68 kb/", 0) != 0 &&
+            text.find(" kb/13.68") != std::string::npos)
             ++partial;
     }
-    EXPECT_EQ(watch.progress[watch.progress[0].empty() ? 1 : 0], "0 kb/12.58 kb");
+    EXPECT_EQ(watch.progress[watch.progress[0].empty() ? 1 : 0], "0 kb/13.68 kb");
     EXPECT_GT(partial, 0);
-    EXPECT_TRUE(log().Contains("Start Download Bundle: file://{install}/bundles/json.bundle - 2"));
+    EXPECT_TRUE(log().Contains("Start Download Bundle: file://{install}/bundles/json.bundle - 3"));
     EXPECT_EQ(log().Count("Done"), 2u);
 
     bundles::AssetPtr table = manager()->GetAssetBundle("JSON", "ZombieMatchBaseData");

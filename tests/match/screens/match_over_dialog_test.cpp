@@ -649,16 +649,17 @@ TEST_F(MatchOverExitsTest, QuickMatchLeavesTheRealtimeServiceAndOpensTheBattleDi
 TEST_F(MatchOverExitsTest, ReplayAfterAPvPMatchOnlyLeavesTheRealtimeService) {
     dialog->Replay();
     EXPECT_TRUE(LeftRealtime());
-    EXPECT_TRUE(log().Contains("no zombie match was played"));
+    EXPECT_TRUE(log().Contains("no level was played"));
     EXPECT_EQ(world().Find("LoadSceneRoot"), nullptr);
 }
 
 TEST_F(MatchOverExitsTest, AZombieReplayLoadsTheLevelWithItsNameDifficultyAndPicture) {
-    MatchOverDialog::LevelData level;
-    level.LevelID = "Zombie_Level_Forest";
-    level.LevelName = "The Demon Forest";
-    level.MapID = "Map_Forest";
-    MatchOverDialog::ReplayLevel(level, MatchOverDialog::DifficultMode::Hard);
+    Battle::PlayedLevel level;
+    level.levelID = "Zombie_Level_Forest";
+    level.levelName = "The Demon Forest";
+    level.mapID = "Map_Forest";
+    level.difficultyName = "Hard";
+    MatchOverDialog::ReplayLevel(level);
     auto* screen = world().FindObjectOfType<LoadScene>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->title->text(), "The Demon Forest");

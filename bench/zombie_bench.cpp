@@ -1,0 +1,141 @@
+// The zombie match on the City level with a team of five (the player and four bot teammates): a batch of N
+// zombies spawned in one frame (each with its 20 pooled blood effects and its screen element), and a frame
+// with N living zombies chasing the fighters over the level's mesh, for N = 10, 100 and 1,000. The cost per
+// zombie should stay within 1.5x from 100 to 1,000; the objects each zombie brings are reported.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "combat/Battle.h"
+#include "combat/fighter/FighterTemplates.h"
+#include "combat/items/CombatTemplates.h"
+#include "core/backend/AssetBundleManager.h"
+#include "core/backend/BackendManager.h"
+#include "match/controller/MapScenes.h"
+#include "platform/engine/World.h"
+#include "progression/CharacterDataController.h"
+#include "progression/CharacterSkinDataController.h"
+#include "progression/EnergyDataController.h"
+#include "progression/GunDataController.h"
+#include "shell/startup/Framework.h"
+#include "zombie/ZombieController.h"
+#include "zombie/ZombieDataController.h"
+#include "zombie/ZombieMatchController.h"
+#include "zombie/ZombieMatchDataController.h"
+#include "zombie/ZombieResources.h"
+#include "zombie/ZombieTemplates.h"
+#include "zombie/ZombieUITemplates.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+constexpr const char* kZombie = "Zombie_01";
+
+struct Match {
+    std::unique_ptr<engine::World> world;
+    ZombieMatchController* match = nullptr;
+
+    Match() {
+        InstallFramework();
+        world = std::make_unique<engine::World>(engine::WorldSettings{});
+        engine::WorldScope scope(*world);
+        engine::Resources& res = world->resources();
+        MapScenes::Register(res, true);
+        FighterTemplates::Register(res);
+        // Each zombie's two pools of blood effects and its screen element.
+        CombatTemplates::Register(res);
+        ZombieUITemplates::Register(res);
+        ZombieResources::Register(res, true);
+        res.RegisterTemplate(kZombie, [](engine::World& w) {
+            return ZombieTemplates::Build(w, nlohmann::ordered_json{{"zombieID", kZombie}});
+        });
+        AssetBundleManager::Instance()->useLocalAssets = true;
+        auto kind = std::make_shared<ZombieDataController::ZombieData>();
+        kind->ID = kZombie;
+        ZombieDataController::Instance()->baseData.ListZombieData = {kind};
+
+        // A level whose one wave spawns nothing and whose first completion test never comes, so that the
+        // benchmark's zombies are the only ones and the match runs on.
+        auto table = std::make_shared<ZombieMatchDataController::BaseData>();
+        auto level = std::make_shared<ZombieMatchDataController::BaseData::LevelData>();
+        level->LevelID = "Zombie_Level_City";
+        level->MapID = "Map_Zombie_City";
+        ZombieMatchDataController::BaseData::LevelData::DetailData detail;
+        detail.LimitTime = 100000;
+        detail.ListZombieWave.resize(1);
+        detail.ListZombieWave[0].ListSequence.resize(1);
+        detail.ListZombieWave[0].ListSequence[0].ZombieID = kZombie;
+        detail.ListZombieWave[0].ListSequence[0].Time = 1e9f;
+        level->ListDetailData = {detail};
+        table->ListLevelData = {level};
+        ZombieMatchDataController::Instance()->baseData = table;
+        *ZombieMatchController::levelID = "Zombie_Level_City";
+        *ZombieMatchController::maxPlayer = 5;
+
+        auto gun = std::make_shared<GunDataController::GunData>();
+        gun->ID = "Gun_01";
+        gun->IsUnlocked = true;
+        GunDataController::Instance()->listGunData = {gun};
+        GunDataController::Instance()->dataOnServer.EquippedGunID = "Gun_01";
+        CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID = "CharacterSkin_01";
+        backend::PlayerProfileModel profile;
+        profile.playerId = "Bench";
+        profile.displayName = "Bench";
+        BackendManager::Instance()->playerProfile = profile;
+        CharacterDataController::Instance()->SetData(true);
+        EnergyDataController::Instance()->dataOnServer.CurrentEnegies = 100;
+
+        world->LoadScene("Map_Zombie_City");
+        for (int i = 0; i < 30 * 10 && !Battle::Started(); ++i) world->Step(kFrame);
+        match = ZombieMatchController::Find();
+        // No item drop piles up over the benchmark's frames.
+        match->CancelInvoke("SpawnItem");
+    }
+
+    void Clear() {
+        for (const auto& z : match->listZombieAlive)
+            if (z) world->Destroy(z->gameObject());
+        match->listZombieAlive.clear();
+        world->Step(kFrame);
+    }
+};
+
+Match& TheMatch() {
+    static Match m;
+    return m;
+}
+
+void BatchSpawnedInOneFrame(benchmark::State& state) {
+    Match& m = TheMatch();
+    engine::WorldScope scope(*m.world);
+    const int n = static_cast<int>(state.range(0));
+    const size_t before = m.world->objectCount();
+    for (auto _ : state) {
+        m.match->InitZombie(kZombie, 1, n);
+        state.PauseTiming();
+        state.counters["objects per zombie"] =
+            static_cast<double>(m.world->objectCount() - before) / static_cast<double>(n);
+        m.Clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BatchSpawnedInOneFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void FrameWithLivingZombiesAndFiveFighters(benchmark::State& state) {
+    Match& m = TheMatch();
+    engine::WorldScope scope(*m.world);
+    const int n = static_cast<int>(state.range(0));
+    m.match->InitZombie(kZombie, 1, n);
+    // Risen out of the ground, they chase the fighters.
+    for (int i = 0; i < 60; ++i) m.world->Step(kFrame);
+    for (auto _ : state) m.world->Step(kFrame);
+    state.counters["fighters"] = static_cast<double>(m.match->listPlayer.size());
+    state.counters["zombies"] = static_cast<double>(m.match->listZombieAlive.size());
+    state.SetItemsProcessed(state.iterations() * n);
+    m.Clear();
+}
+BENCHMARK(FrameWithLivingZombiesAndFiveFighters)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
