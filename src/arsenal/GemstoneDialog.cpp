@@ -65,6 +65,7 @@ void GemstoneDialog::SetFirstGemstonesAtSlot() {
             Extension::RemoveAllChild(holder);
             engine::GameObject* go = AddCell(holder, "Gemstone", -1);
             if (auto* cell = go ? go->GetComponent<GemstoneController>() : nullptr) {
+                go->set_name("GemstoneSlot" + std::to_string(slot));
                 cell->SetInfo(type, true, click);
                 gemstonesAtSlot[slot] = cell;
             }

@@ -223,7 +223,8 @@ GameObject* BuildBreakthroughDialog(World& w, const std::string& name) {
     d->dialogOption.actionAfterClose = DialogController::DialogOption::ActionAfterClose::Destroy;
     UiBuild::Label(w, "Title", main, {640, 60}, {0, 190}, "BREAKTHROUGH!", 40);
     d->valueRoot = ArsenalBuild::Grid(w, "ValueRoot", main, {620, 260}, {0, 10}, {620, 56}, 1);
-    UiBuild::Label(w, "Hint", main, {640, 40}, {0, -200}, "Tap anywhere", 22);
+    // Any press closes it; this is only somewhere to press.
+    ArsenalBuild::ButtonObject(w, "TapAnywhere", main, {0, -200}, {300, 50}, "Tap anywhere", nullptr, "");
     return root;
 }
 
