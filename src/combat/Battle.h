@@ -109,6 +109,15 @@ public:
     virtual void ItemPicked() {}
     // The own fighter holds a bomb to throw.
     virtual void BombAimed() {}
+    // What a fighter controlled here tells the other devices of a battle played over the network.
+    // It has entered the battle.
+    virtual void AnnounceFighterJoined(const std::string& characterID) {
+        (void)characterID;
+    }
+    // It killed another: the others' feeds.
+    virtual void AnnounceEnemyKilled(const std::string& killerID, const std::string& victimID) {
+        (void)killerID, (void)victimID;
+    }
 
 protected:
     // The implementing component enters itself as the current battle of its mode.

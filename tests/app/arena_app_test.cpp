@@ -200,6 +200,18 @@ TEST(ArenaAppTest, OpensTheBackendDatabaseInTheDataFolder) {
     EXPECT_TRUE(fs::exists(run.folder / "player" / "backend.sqlite3"));
 }
 
+TEST(ArenaAppTest, UnreadableShippedTitleDataIsNamedOnScreen) {
+    InstallDir install;
+    install.Write("Version", R"({"Version":"1.0.0"})");
+    install.Write("GameInfoData", "{not json");
+    Played run("wait 0.5\nscreen all\n");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("The game data cannot be read; reinstall the game to repair it:"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("GameInfoData"), std::string::npos);
+}
+
 TEST(ArenaAppTest, ADamagedSaveIsKeptNamedOnScreenAndANewOneBegins) {
     TempFolder folder;
     fs::create_directories(folder / "player");

@@ -22,6 +22,7 @@ public:
 
     // 0 when it did not start listening within the deadline.
     uint16_t port() const { return port_; }
+    pid_t pid() const { return pid_; }
     bool running();
     bool OutputContains(const std::string& fragment);
     std::string output();

@@ -160,6 +160,12 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
             for (const std::string& key : opened.seed.loaded)
                 log.Log("Backend service: title data seeded: " + key);
             for (const std::string& e : opened.seed.errors) log.Error("Backend service: " + e);
+            // Shipped files the game cannot read: named on screen, not left to look like a network failure.
+            if (!opened.seed.errors.empty()) {
+                std::string all;
+                for (const std::string& e : opened.seed.errors) all += "\n" + e;
+                TellAtStart("The game data cannot be read; reinstall the game to repair it:" + all);
+            }
             service_ = std::move(opened.service);
             UseBackend(*world_, *service_);
         }

@@ -5,8 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "match/feed/MatchEventsLog.h"
-#include "match/realtime/RealtimeConventions.h"
+#include "combat/Battle.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
@@ -145,17 +144,6 @@ void CharacterControllerInMatchOnline::SendToOthers(const char* method, realtime
     if (realtimeView) realtimeView->RPC(method, Target::Others, std::move(args));
 }
 
-void CharacterControllerInMatchOnline::SendOnSceneView(int32_t viewID, const char* method, Target target,
-                                                       realtime::Args args) {
-    realtime::View* view = world().Module<realtime::Registry>().Find(viewID);
-    if (!view) {
-        engine::Debug::LogWarning("The fighter \"" + data->ID + "\" finds no view " + std::to_string(viewID) +
-                                  " for \"" + method + "\"; the others do not hear of it");
-        return;
-    }
-    view->RPC(method, target, std::move(args));
-}
-
 // Creation and start.
 
 void CharacterControllerInMatchOnline::OnAwake() {
@@ -169,8 +157,7 @@ void CharacterControllerInMatchOnline::OnStart() {
     const realtime::Client* client = realtime::Client::Of(world());
     if (useAI && client && client->inRoom() && !client->isMasterClient()) useAI = false;
     if (Sends())
-        SendOnSceneView(RealtimeConventions::kMatchControllerViewID, "PlayerJoinedMatch", Target::All,
-                        {data->ID});
+        if (Battle* battle = Battle::Current(world())) battle->AnnounceFighterJoined(data->ID);
 }
 
 // The operations the others repeat.
@@ -310,9 +297,7 @@ void CharacterControllerInMatchOnline::CheckHealth() {
 void CharacterControllerInMatchOnline::KilledEnemy(const std::string& victimID) {
     CharacterControllerInMatch::KilledEnemy(victimID);
     if (Sends())
-        SendOnSceneView(
-            RealtimeConventions::kMatchEventsLogViewID, "AddEvent", Target::Others,
-            MatchEventsLog::AddEventArgs(MatchEventsLog::EventType::KilledEnemy, {data->ID, victimID}));
+        if (Battle* battle = Battle::Current(world())) battle->AnnounceEnemyKilled(data->ID, victimID);
 }
 
 void CharacterControllerInMatchOnline::ChangeDeadCount(int count) {

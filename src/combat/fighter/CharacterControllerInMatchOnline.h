@@ -61,6 +61,4 @@ private:
     // device counts as a bot until its start, but its calls could not pass the owner's sender check.
     bool Sends() const;
     void SendToOthers(const char* method, realtime::Args args);
-    // A call on a scene view (the match controller's, the event feed's); a missing view is logged.
-    void SendOnSceneView(int32_t viewID, const char* method, realtime::Target target, realtime::Args args);
 };

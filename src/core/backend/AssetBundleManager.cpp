@@ -1,8 +1,9 @@
 #include "core/backend/AssetBundleManager.h"
 
 #include "core/backend/BackendManager.h"
+#include "core/framework/DamagedData.h"
 #include "core/framework/Master.h"
-#include "core/ui/DialogController.h"
+#include "core/ui/LoginFailAlert.h"
 #include "platform/bundles/BundleSystem.h"
 #include "platform/engine/Culture.h"
 #include "platform/engine/World.h"
@@ -56,6 +57,8 @@ void AssetBundleManager::GetBaseDataAndCheck(std::function<void()> complete, std
             json::Result<AssetBundles> read = json::Deserialize<AssetBundles>(text);
             if (!read) {
                 world().console().Error("AssetBundleManager: " + KEYBASEDATAONSERVER + ": " + read.error());
+                DamagedData::Report("The game data \"" + KEYBASEDATAONSERVER +
+                                    "\" cannot be read: " + read.error());
                 if (fail) fail();
                 return;
             }
@@ -167,6 +170,7 @@ engine::Routine AssetBundleManager::LoadAssetBundle(AssetBundleInfo info) {
         world().console().Log("Error");
         world().console().Log("Error: " + request->error);
         system.cache().Remove(info.linkToAssetBundleOnServer, info.version);
+        DamagedData::Report(request->error + " (it is downloaded again at the next login)");
         ShowError(request->error);
         co_return;
     }
@@ -238,9 +242,7 @@ void AssetBundleManager::DropUnkept() {
 }
 
 void AssetBundleManager::ShowError(const std::string& content) {
-    DialogController::ShowConfirmAlertDialog(
-        Term("AlertDialog/Connect fail"), content, true, false, [] { Master::Instance()->ReLogin(false); },
-        nullptr, "Yes", "No");
+    LoginFailAlert::Show([] { Master::Instance()->ReLogin(false); }, content);
 }
 
 void AssetBundleManager::Update() {

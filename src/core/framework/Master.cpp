@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/framework/DamagedData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Input.h"
@@ -72,6 +73,8 @@ void Master::GetBaseDataOnServer(std::function<void()> onComplete, std::function
                                                // waiting.
                                                engine::Debug::LogError("Can not read " + KEYBASEDATAONSERVER +
                                                                        ": " + read.error());
+                                               DamagedData::Report("The game data \"" + KEYBASEDATAONSERVER +
+                                                                   "\" cannot be read: " + read.error());
                                                if (onFail) onFail();
                                                return;
                                            }

@@ -24,6 +24,7 @@
 #include "platform/engine/World.h"
 #include "platform/pathgraph/Pathfinder.h"
 #include "platform/realtime/Client.h"
+#include "platform/realtime/Registry.h"
 #include "platform/realtime/View.h"
 #include "progression/EnergyDataController.h"
 #include "progression/ItemDataController.h"
@@ -339,6 +340,33 @@ std::optional<float> MatchController::RespawnSeconds() const {
 void MatchController::EnemyKilled(const std::string& killerID, const std::string& victimID) {
     if (MatchEventsLog* feed = MatchEventsLog::Find())
         feed->AddEvent(MatchEventsLog::EventType::KilledEnemy, {killerID, victimID});
+}
+
+namespace {
+
+// A call on one of the scene's fixed views for the fighter `who`; a missing view is logged.
+void SendOnSceneView(engine::World& world, const std::string& who, int32_t viewID, const char* method,
+                     realtime::Target target, realtime::Args args) {
+    realtime::View* view = world.Module<realtime::Registry>().Find(viewID);
+    if (!view) {
+        engine::Debug::LogWarning("The fighter \"" + who + "\" finds no view " + std::to_string(viewID) +
+                                  " for \"" + method + "\"; the others do not hear of it");
+        return;
+    }
+    view->RPC(method, target, std::move(args));
+}
+
+}  // namespace
+
+void MatchController::AnnounceFighterJoined(const std::string& characterID) {
+    SendOnSceneView(world(), characterID, RealtimeConventions::kMatchControllerViewID, "PlayerJoinedMatch",
+                    realtime::Target::All, {characterID});
+}
+
+void MatchController::AnnounceEnemyKilled(const std::string& killerID, const std::string& victimID) {
+    SendOnSceneView(
+        world(), killerID, RealtimeConventions::kMatchEventsLogViewID, "AddEvent", realtime::Target::Others,
+        MatchEventsLog::AddEventArgs(MatchEventsLog::EventType::KilledEnemy, {killerID, victimID}));
 }
 
 std::vector<CharacterControllerInMatch*> MatchController::GetListPlayerByTeam(int team) const {

@@ -157,6 +157,8 @@ class MatchController : public realtime::Callbacks, public Battle {
     }
     std::optional<float> RespawnSeconds() const override;
     void EnemyKilled(const std::string& killerID, const std::string& victimID) override;
+    void AnnounceFighterJoined(const std::string& characterID) override;
+    void AnnounceEnemyKilled(const std::string& killerID, const std::string& victimID) override;
 
     static std::string_view GameModeName(GameMode mode);
     // A mode from its name, or from its number when the text is one; none for anything else.

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <queue>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/json/Parse.h"
@@ -212,8 +210,10 @@ int Graph::AddNode(engine::Vector3 position, bool walkable) {
 bool Graph::Connect(int a, int b, int cost) {
     if (a < 0 || b < 0 || a >= nodeCount() || b >= nodeCount()) return false;
     if (cost < 0) cost = CostOf((nodes_[a].position - nodes_[b].position).magnitude());
-    nodes_[a].edges.push_back({b, cost});
-    if (a != b) nodes_[b].edges.push_back({a, cost});
+    // A node's walkability is fixed when it is added, and no path enters an unwalkable node: only edges
+    // into walkable ones are kept, so a search never looks at the other end's node.
+    if (nodes_[b].walkable) nodes_[a].edges.push_back({b, cost});
+    if (a != b && nodes_[a].walkable) nodes_[b].edges.push_back({a, cost});
     return true;
 }
 
@@ -291,43 +291,82 @@ int Graph::NearestNode(engine::Vector3 point) const {
     return best;
 }
 
+namespace {
+
+// The search's marks, one slot per node, kept by each thread across searches: a mark counts only when
+// its stamp is the current search's, so a search touches only the nodes it reaches and never clears.
+struct SearchMarks {
+    struct Mark {
+        uint32_t stamp = 0;
+        bool done = false;
+        int64_t cost = 0;
+    };
+    std::vector<Mark> marks;
+    uint32_t stamp = 0;
+
+    // Starts a search over `nodes` nodes.
+    void Begin(int nodes) {
+        if (marks.size() < static_cast<size_t>(nodes)) marks.resize(static_cast<size_t>(nodes));
+        if (++stamp == 0) {  // wrapped: old stamps could match again
+            for (Mark& m : marks) m.stamp = 0;
+            stamp = 1;
+        }
+    }
+    Mark* Seen(int i) {
+        Mark& m = marks[static_cast<size_t>(i)];
+        return m.stamp == stamp ? &m : nullptr;
+    }
+    Mark& See(int i, int64_t cost) {
+        Mark& m = marks[static_cast<size_t>(i)];
+        m = {stamp, false, cost};
+        return m;
+    }
+};
+
+}  // namespace
+
 std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
     std::vector<ReachedNode> out;
     if (start < 0 || start >= nodeCount() || !nodes_[start].walkable || maxCost < 0) return out;
-    // Only the nodes within the bound are ever touched, so the search costs what it reaches.
-    struct Seen {
-        int64_t cost;
-        bool done;
-    };
-    std::unordered_map<int, Seen> seen;
+    thread_local SearchMarks marks;
+    SearchMarks& search = marks;
+    search.Begin(nodeCount());
     // (cost, index): popped in increasing cost, ties by index.
     using Entry = std::pair<int64_t, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    seen[start] = {0, false};
-    open.push({0, start});
+    thread_local std::vector<Entry> heap;  // kept for its memory
+    std::vector<Entry>& open = heap;
+    open.clear();
+    const auto push = [&open](Entry entry) {
+        open.push_back(entry);
+        std::push_heap(open.begin(), open.end(), std::greater<Entry>());
+    };
+    search.See(start, 0);
+    push({0, start});
     while (!open.empty()) {
-        auto [cost, i] = open.top();
-        open.pop();
-        Seen& me = seen[i];
+        std::pop_heap(open.begin(), open.end(), std::greater<Entry>());
+        auto [cost, i] = open.back();
+        open.pop_back();
+        SearchMarks::Mark& me = *search.Seen(i);
         if (me.done || cost != me.cost) continue;
         me.done = true;
         out.push_back({i, static_cast<int>(cost), nodes_[i].position});
         for (const Edge& e : nodes_[i].edges) {
-            if (!nodes_[e.to].walkable) continue;
             int64_t next = cost + e.cost;
             if (next > maxCost) continue;
-            auto [it, fresh] = seen.try_emplace(e.to, Seen{next, false});
-            if (!fresh) {
-                if (it->second.done || next >= it->second.cost) continue;
-                it->second.cost = next;
+            if (SearchMarks::Mark* seen = search.Seen(e.to)) {
+                if (seen->done || next >= seen->cost) continue;
+                seen->cost = next;
+            } else {
+                search.See(e.to, next);
             }
-            open.push({next, e.to});
+            push({next, e.to});
         }
     }
     // A zero-cost edge can settle a lower index after a higher one of the same cost.
-    std::sort(out.begin(), out.end(), [](const ReachedNode& a, const ReachedNode& b) {
+    const auto byCost = [](const ReachedNode& a, const ReachedNode& b) {
         return a.cost != b.cost ? a.cost < b.cost : a.index < b.index;
-    });
+    };
+    if (!std::is_sorted(out.begin(), out.end(), byCost)) std::sort(out.begin(), out.end(), byCost);
     return out;
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/framework/Master.h"
 #include "core/ui/DialogController.h"
+#include "core/ui/LoginFailAlert.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/World.h"
-#include "platform/localization/LocalizationManager.h"
 #include "progression/TutorialDataController.h"
 
 void LoginRoad::OpenNextScene(bool setTrainingMode) {
@@ -23,9 +23,6 @@ void LoginRoad::OpenScene(const std::string& name) {
 }
 
 void LoginRoad::ShowConnectFail() {
-    auto term = localization::LocalizationManager::GetTermTranslation;
     DialogController::CloseLoadingAlertDialog();
-    DialogController::ShowConfirmAlertDialog(
-        term("AlertDialog/Connect fail"), term("AlertDialog/Connect fail content"), true, false,
-        [] { Master::Instance()->ReLogin(false); }, nullptr, "Yes", "No");
+    LoginFailAlert::Show([] { Master::Instance()->ReLogin(false); });
 }

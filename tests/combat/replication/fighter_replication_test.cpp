@@ -8,13 +8,13 @@
 #include "combat/bot/CharacterAIController.h"
 #include "combat/fighter/CharacterControllerInMatchOnline.h"
 #include "combat/fighter/FighterTest.h"
+#include "combat/fighter/SmoothMovement.h"
 #include "combat/items/CombatTemplates.h"
 #include "combat/items/ItemRocketController.h"
 #include "combat/items/ItemRows.h"
 #include "core/framework/Master.h"
 #include "match/TwoDevicesInARoom.h"
 #include "match/realtime/RealtimeConventions.h"
-#include "match/sync/SmoothMovement.h"
 #include "platform/engine/Console.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/backend/BackendSetup.h"
 #include "core/framework/Master.h"
 #include "core/ui/ConfirmAlertDialog.h"
+#include "core/ui/LoginFailAlert.h"
 #include "platform/bundles/Builders.h"
 #include "platform/bundles/BundleSystem.h"
 #include "platform/web/WebModule.h"
@@ -239,7 +240,11 @@ TEST_F(AssetBundleManagerTest, ADamagedCachedCopyIsDroppedAndTheNextLoginDownloa
     EXPECT_FALSE(Check({Entry("JSON", "json.bundle")}, screen, nullptr, 30));
     EXPECT_TRUE(log().Contains("Error"));
     ASSERT_NE(Alert(), nullptr);
-    EXPECT_NE(Alert()->assignObjects.content->text().find("damaged"), std::string::npos);
+    // Named as the game's own data, not as the network.
+    EXPECT_EQ(Alert()->assignObjects.title->text(), "DAMAGED GAME DATA");
+    EXPECT_NE(Alert()->assignObjects.content->text().find("The cached bundle " + address + " is damaged"),
+              std::string::npos)
+        << Alert()->assignObjects.content->text();
     EXPECT_FALSE(system.IsVersionCached(address, 1));
 
     Alert()->YesButtonOnClick();
@@ -247,6 +252,25 @@ TEST_F(AssetBundleManagerTest, ADamagedCachedCopyIsDroppedAndTheNextLoginDownloa
     FixtureScreen again(world());  // the login scene is new
     ASSERT_TRUE(Check({Entry("JSON", "json.bundle")}, again));
     EXPECT_TRUE(manager()->GetAssetBundle("JSON", "ZombieMatchBaseData"));
+}
+
+TEST_F(AssetBundleManagerTest, AnUnreadableBundleListIsNamedAsDamagedDataAtTheLoginAlert) {
+    ASSERT_EQ(service().SetTitleData("AssetBundles_New", R"({"listAssetBundle": 5})"), "");
+    ASSERT_TRUE(LoginAsGuest());
+    bool failed = false;
+    manager()->GetBaseDataAndCheck(nullptr, [&] { failed = true; });
+    Step(5);
+    ASSERT_TRUE(failed);
+    // The login road's failure alert now names it.
+    LoginFailAlert::Show(nullptr);
+    ASSERT_NE(Alert(), nullptr);
+    EXPECT_EQ(Alert()->assignObjects.title->text(), "DAMAGED GAME DATA");
+    EXPECT_NE(Alert()->assignObjects.content->text().find("\"AssetBundles_New\" cannot be read"),
+              std::string::npos);
+    // Told once: a later failure of the network is the network's.
+    LoginFailAlert::Show(nullptr);
+    ASSERT_NE(Alert(), nullptr);
+    EXPECT_EQ(Alert()->assignObjects.title->text(), "CONNECTION FAILED");
 }
 
 TEST_F(AssetBundleManagerTest, ASecondCheckKeepsReplacesAndUnloadsByNameAndVersion) {

@@ -1,4 +1,4 @@
-#include "match/sync/SmoothMovement.h"
+#include "combat/fighter/SmoothMovement.h"
 
 #include <cmath>
 #include <string>
