@@ -99,7 +99,8 @@ struct Bag {
         {
             engine::WorldScope scope(a.world);
             FillBag(count);
-            dialog = GemstoneTemplates::BuildGemstoneDialog(a.world, a.canvas)->GetComponent<GemstoneDialog>();
+            dialog =
+                GemstoneTemplates::BuildGemstoneDialog(a.world, a.canvas)->GetComponent<GemstoneDialog>();
         }
         a.Step();
     }
