@@ -30,11 +30,16 @@ struct Arsenal {
     engine::World world;
     engine::GameObject* canvas = nullptr;
 
+    // The cells are searched among the objects of the loaded scene, so the lists live in one.
     Arsenal() {
         InstallFramework();
         ArsenalScene::Register(engine::Resources::Global());
+        engine::Resources::Global().RegisterScene(
+            "ArsenalBench", [](engine::World& w) { UiBuild::OverlayCanvas(w, "Canvas", 0); });
         engine::WorldScope scope(world);
-        canvas = UiBuild::OverlayCanvas(world, "Canvas", 0);
+        world.LoadScene("ArsenalBench");
+        world.Step(kFrame);
+        canvas = world.Find("Canvas");
     }
     void Step() {
         engine::WorldScope scope(world);
@@ -134,7 +139,13 @@ void BM_GemstoneCellClick(benchmark::State& state) {
     bag.a.Step();
     {
         engine::WorldScope scope(bag.a.world);
-        cell = bag.a.world.FindObjectsOfType<GemstoneController>().back();
+        bag.dialog->assignObjects.gemstonesPage.root->transform()->parent()->gameObject()->SetActive(true);
+        const auto cells = bag.a.world.FindObjectsOfType<GemstoneController>();
+        if (cells.empty()) {
+            state.SkipWithError("no gemstone cell in the scene");
+            return;
+        }
+        cell = cells.back();
     }
     for (auto _ : state) {
         engine::WorldScope scope(bag.a.world);

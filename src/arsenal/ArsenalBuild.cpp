@@ -60,24 +60,29 @@ GameObject* ArsenalBuild::Panel(World& w, const std::string& name, GameObject* p
     return panel;
 }
 
-GameObject* ArsenalBuild::Row(World& w, const std::string& name, GameObject* parent, Vector2 size,
-                              Vector2 pos, Vector2 cell, float spacing) {
+namespace {
+
+GameObject* Layout(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos,
+                   Vector2 cell, Vector2 spacing, ui::GridLayoutGroup::Constraint constraint, int count) {
     GameObject* go = UiBuild::Node(w, name, parent, size, pos);
     auto* grid = go->AddComponent<ui::GridLayoutGroup>();
     grid->cellSize = cell;
-    grid->spacing = {spacing, 0};
-    grid->constraint = ui::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
+    grid->spacing = spacing;
+    grid->constraint = constraint;
+    grid->constraintCount = count;
     return go;
+}
+
+}  // namespace
+
+GameObject* ArsenalBuild::Row(World& w, const std::string& name, GameObject* parent, Vector2 size,
+                              Vector2 pos, Vector2 cell, float spacing) {
+    return Layout(w, name, parent, size, pos, cell, {spacing, 0},
+                  ui::GridLayoutGroup::Constraint::FixedRowCount, 1);
 }
 
 GameObject* ArsenalBuild::Grid(World& w, const std::string& name, GameObject* parent, Vector2 size,
                                Vector2 pos, Vector2 cell, int columns) {
-    GameObject* go = UiBuild::Node(w, name, parent, size, pos);
-    auto* grid = go->AddComponent<ui::GridLayoutGroup>();
-    grid->cellSize = cell;
-    grid->spacing = {10, 10};
-    grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
-    return go;
+    return Layout(w, name, parent, size, pos, cell, {10, 10},
+                  ui::GridLayoutGroup::Constraint::FixedColumnCount, columns);
 }

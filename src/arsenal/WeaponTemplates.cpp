@@ -36,7 +36,6 @@ using engine::World;
 namespace {
 
 constexpr Vector2 kCell{240, 110};
-constexpr Vector2 kSmall{150, 56};
 constexpr float kBlackPanelSeconds = 0.3f;
 constexpr float kBoxStateSeconds = 0.4f;
 

@@ -20,20 +20,15 @@ class ArsenalScriptTest : public apptest::PlayerScriptTest {
 protected:
     // What the script's steps need: Gun_03's frags, a level that unlocks it, a stat point, gems for a skin.
     void Prepare() {
-        settings.databasePath = (Player() / backend::Settings::kDatabaseFileName).string();
-        settings.clock = nullptr;
-        Open();
-        const std::string device = engine::DataFolder(Player()).DeviceId().id;
-        const std::string ticket =
-            Ok("LoginWithCustomID", "", {{"CustomId", device}, {"CreateAccount", false}})["SessionTicket"];
-        Ok("UpdateUserData", ticket,
-           {{"Data",
-             {{"Guns_2.0", R"({"EquippedGunID":"Gun_01","ListGun":[{"GunID":"Gun_01","IsUnlocked":true},)"
-                           R"({"GunID":"Gun_02","IsUnlocked":true},{"GunID":"Gun_03","Frags":20}]})"},
-              {"Character", R"({"Level":3,"EXP":0,"Points":1})"}}}});
-        Ok("AddUserVirtualCurrency", ticket, {{"VirtualCurrency", "GE"}, {"Amount", 500}});
-        Ok("AddUserVirtualCurrency", ticket, {{"VirtualCurrency", "GO"}, {"Amount", 1000}});
-        Close();
+        ChangePlayer([&](const std::string& ticket) {
+            Ok("UpdateUserData", ticket,
+               {{"Data",
+                 {{"Guns_2.0", R"({"EquippedGunID":"Gun_01","ListGun":[{"GunID":"Gun_01","IsUnlocked":true},)"
+                               R"({"GunID":"Gun_02","IsUnlocked":true},{"GunID":"Gun_03","Frags":20}]})"},
+                  {"Character", R"({"Level":3,"EXP":0,"Points":1})"}}}});
+            Ok("AddUserVirtualCurrency", ticket, {{"VirtualCurrency", "GE"}, {"Amount", 500}});
+            Ok("AddUserVirtualCurrency", ticket, {{"VirtualCurrency", "GO"}, {"Amount", 1000}});
+        });
     }
 };
 
@@ -55,7 +50,6 @@ TEST_F(ArsenalScriptTest, EveryArsenalScreenChangesItsStoredRecord) {
         skin = CharacterSkinDataController::Instance()->dataOnServer.UsedCharacterSkinID;
         gemstonesSet = GemstoneDataController::Instance()->listGemstoneSet.size();
     });
-    std::ofstream("/tmp/arsenal-script.out") << out;
     EXPECT_EQ("Menu", scene);
     EXPECT_TRUE(gun3.IsUnlocked);
     EXPECT_EQ(gun3.Frags, 0);
