@@ -2,6 +2,8 @@
 
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "progression/TutorialController.h"
+#include "progression/TutorialDataController.h"
 
 namespace {
 
@@ -84,8 +86,12 @@ void GemstoneController::Set(const std::shared_ptr<GemstoneData>& gemstone, bool
 
 void GemstoneController::OnClick() {
     if (!enableInteractive) return;
-    // The slot tutorials (39, 40, 41) hide and the pick tutorial (42) shows here
-    // (TutorialController::CheckAndHide, CheckAndShowTutorial), with the tutorial overlays.
+    using TutorialID = TutorialDataController::TutorialID;
+    for (TutorialID slotStep : {TutorialID::Tutorial_SelectGemstoneSlotToSet_Main,
+                                TutorialID::Tutorial_SelectGemstoneSlotToSet_ExtraAttack,
+                                TutorialID::Tutorial_SelectGemstoneSlotToSet_ExtraBase})
+        TutorialController::CheckAndHide(slotStep, true, false);
+    TutorialController::CheckAndShowTutorial(TutorialID::Tutorial_SelectGemstoneToSet);
     Selected();
     if (onClick) onClick(this);
 }

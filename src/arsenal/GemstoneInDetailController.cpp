@@ -1,10 +1,15 @@
 #include "arsenal/GemstoneInDetailController.h"
 
+#include "arsenal/ArsenalMenu.h"
+#include "arsenal/GemstoneDialog.h"
 #include "core/backend/GameContrants.h"
+#include "core/framework/Extension.h"
 #include "platform/engine/Console.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/Button.h"
 #include "progression/DataControllerSupport.h"
+#include "progression/TutorialController.h"
+#include "progression/TutorialDataController.h"
 
 namespace {
 
@@ -64,7 +69,18 @@ void GemstoneInDetailController::Set(const std::string& gemstoneID, bool isHoriz
 
 void GemstoneInDetailController::OnClick() {
     if (!enableInteractive) return;
-    // The pick tutorial (42) is hidden and marked done here, and 0.6 s later the way back to the menu (44)
-    // shows when a menu tutorial is pending, with the tutorial overlays.
+    using TutorialID = TutorialDataController::TutorialID;
+    if (*TutorialController::currentTutorialID == TutorialID::Tutorial_SelectGemstoneToSet) {
+        TutorialController::Hide(TutorialID::Tutorial_SelectGemstoneToSet, true, true);
+        if (GemstoneDialog* screen = GemstoneDialog::Find())
+            Extension::WaitAndDo(
+                kBackHomeTutorialDelay,
+                [] {
+                    if (ArsenalMenu* menu = ArsenalMenu::Current(); menu && menu->CheckMenuTutorial(false))
+                        TutorialController::Show(TutorialID::Tutorial_BackToHomeMenuFromGemstonePanel, -1,
+                                                 -1);
+                },
+                screen);
+    }
     if (onClick) onClick(this);
 }

@@ -14,6 +14,8 @@ class GemstoneInDetailController : public engine::Component {
     using GemstoneData = GemstoneDataController::GemstoneData;
     using ClickAction = std::function<void(GemstoneInDetailController*)>;
 
+    static constexpr float kBackHomeTutorialDelay = 0.6f;
+
     class AssignObjects {
     public:
         struct Layout {

@@ -17,6 +17,7 @@
 #include "progression/StatsDataController.h"
 
 engine::WorldLocal<engine::Signal<>> GemstoneDataController::badgesChanged;
+engine::WorldLocal<engine::Signal<>> GemstoneDataController::totalsChanged;
 
 namespace {
 
@@ -156,16 +157,11 @@ void GemstoneDataController::GetTotalValues() {
             if (view->ID.find(kStats[s]) != std::string::npos) *totals[s] += view->Value;
 
     // Only what the login road has set up is rebuilt.
-    if (GunDataController* guns = GunDataController::Find(); guns && guns->isSetData) {
-        guns->SetData();
-        // The open gun screen is refreshed here (GunPanelController::Set(false)), with the arsenal screens.
-    }
+    if (GunDataController* guns = GunDataController::Find(); guns && guns->isSetData) guns->SetData();
     if (SecondWeaponDataController* weapons = SecondWeaponDataController::Find();
-        weapons && weapons->isSetData) {
+        weapons && weapons->isSetData)
         weapons->SetData();
-        // The open second-weapon screen is refreshed here (SecondWeaponPanelController::Set(false)), with the
-        // arsenal screens.
-    }
+    totalsChanged->Raise();
     if (CharacterDataController* character = CharacterDataController::Find();
         character && character->isSetData)
         character->SetData(true);
@@ -185,8 +181,6 @@ void GemstoneDataController::TimeRemainingToOpenChestManager() {
 }
 
 void GemstoneDataController::CheckAlerts() {
-    // The open gemstone screen re-checks its marks here (GemstoneDialog::CheckAlert), with the arsenal
-    // screens.
     badgesChanged->Raise();
 }
 

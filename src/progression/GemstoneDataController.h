@@ -21,6 +21,8 @@ class GemstoneDataController : public DataControllerPattern<GemstoneDataControll
 
     // What the badges (red dots) of these items show may have changed.
     static engine::WorldLocal<engine::Signal<>> badgesChanged;
+    // The totals of the slotted gemstones were worked out again, and the weapon views with them.
+    static engine::WorldLocal<engine::Signal<>> totalsChanged;
 
     using Pattern = DataControllerPattern<GemstoneDataController>;
 

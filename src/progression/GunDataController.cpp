@@ -41,11 +41,11 @@ void GunDataController::LogUpgrade(const std::string& gunID, int /*price*/) {
 }
 
 void GunDataController::RefreshScreens() {
-    // The open gun screen is refreshed here (GunPanelController::Set(false), CheckAlert), with the arsenal.
+    fragsChanged->Raise();
     badgesChanged->Raise();
 }
 
 void GunDataController::CheckFragsBoxAlerts() {
-    // The open gun screen checks its dots here (GunPanelController::CheckAlert), with the arsenal screens.
+    fragsBoxReady->Raise();
     badgesChanged->Raise();
 }

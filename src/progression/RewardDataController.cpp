@@ -218,8 +218,7 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
             break;
         case RewardKind::EXP:
             CharacterDataController::Instance()->GotEXP(quantity, -1, false);
-            // The open character panel redraws here (CharacterPanelController::Set), with the arsenal
-            // screens.
+            characterGranted->Raise();
             CharacterDataController::baseInfoChanged->Raise();
             break;
         case RewardKind::GiftPack:
@@ -227,8 +226,7 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
             break;
         case RewardKind::CharacterSkin:
             CharacterSkinDataController::Instance()->UnlockCharacterSkin(id, true);
-            // The open character panel redraws here (CharacterPanelController::Set), with the arsenal
-            // screens.
+            characterGranted->Raise();
             break;
         case RewardKind::GunFragsBox:
             OpenFragsBox<GunDataController>(
@@ -257,8 +255,20 @@ void RewardDataController::Grant(RewardData& reward, std::vector<std::string>& g
         case RewardKind::Nothing:
             break;
     }
-    // The open gun and second-weapon panels redraw here (GunPanelController::Set(true),
-    // SecondWeaponPanelController::Set(true)) after their kinds, with the arsenal screens.
+    switch (KindOf(id)) {
+        case RewardKind::GunFragsBox:
+        case RewardKind::GunFrags:
+        case RewardKind::Gun:
+            GunDataController::granted->Raise();
+            break;
+        case RewardKind::SecondWeaponFragsBox:
+        case RewardKind::SecondWeaponFrags:
+        case RewardKind::SecondWeapon:
+            SecondWeaponDataController::granted->Raise();
+            break;
+        default:
+            break;
+    }
 }
 
 CongratulationDialog* RewardDataController::GotRewards(std::vector<RewardData> rewards,

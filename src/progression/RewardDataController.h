@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Signal.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/json/Json.h"
 #include "progression/DataControllerPattern.h"
 
@@ -13,6 +15,9 @@ class CongratulationDialog;
 // dialogs, the roll of random reward tables, the kill and result rewards of a match and the gift packs.
 class RewardDataController : public DataControllerPattern<RewardDataController> {
     ENGINE_CLASS(RewardDataController, DataControllerPattern<RewardDataController>)
+
+    // A reward gave the character EXP or a skin: the character screen redraws.
+    static inline engine::WorldLocal<engine::Signal<>> characterGranted;
 
     // The reward unit: the id's text tells what is granted.
     struct RewardData {

@@ -41,13 +41,11 @@ void SecondWeaponDataController::LogUpgrade(const std::string& /*id*/, int price
 }
 
 void SecondWeaponDataController::RefreshScreens() {
-    // The open screen is refreshed here (SecondWeaponPanelController::Set(false), CheckAlert), with the
-    // arsenal.
+    fragsChanged->Raise();
     badgesChanged->Raise();
 }
 
 void SecondWeaponDataController::CheckFragsBoxAlerts() {
-    // The open screen checks its dots here (SecondWeaponPanelController::CheckAlert), with the arsenal
-    // screens.
+    fragsBoxReady->Raise();
     badgesChanged->Raise();
 }

@@ -17,8 +17,10 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
+#include "platform/engine/WorldLocal.h"
 #include "platform/json/Json.h"
 #include "progression/CharacterDataController.h"
 #include "progression/CurrencyController.h"
@@ -136,6 +138,12 @@ public:
         std::string DateTimeToOpenFree;
         std::shared_ptr<const RewardDataController::RandomRewardData> RandomFragsData;
     };
+
+    // What the open weapon screen of this kind redraws for: frags added or taken, a box's free open come
+    // due, a reward that granted frags, a frags box or a weapon of this kind.
+    static inline engine::WorldLocal<engine::Signal<>> fragsChanged;
+    static inline engine::WorldLocal<engine::Signal<>> fragsBoxReady;
+    static inline engine::WorldLocal<engine::Signal<>> granted;
 
     static inline const std::string TICK = "TimeRemainingToOpenFragsBox";
     static constexpr int kStats = 4;  // Damage, fire rate or attack speed, Accuracy, Critical

@@ -124,14 +124,20 @@ protected:
     }
     // The training is done, as if the player had played it: what the road asks before the menu.
     void FinishTraining() {
+        ChangePlayer([&](const std::string& ticket) {
+            Ok("UpdateUserData", ticket,
+               {{"Data", {{"TutorialData", R"({"ListTutorialDone":["Tutorial_Training"]})"}}}});
+        });
+    }
+    // The player's stored account changed between two runs, as `change` does with the player's ticket.
+    void ChangePlayer(const std::function<void(const std::string& ticket)>& change) {
         settings.databasePath = (Player() / backend::Settings::kDatabaseFileName).string();
         settings.clock = nullptr;
         Open();
         const std::string device = engine::DataFolder(Player()).DeviceId().id;
         const std::string ticket =
             Ok("LoginWithCustomID", "", {{"CustomId", device}, {"CreateAccount", false}})["SessionTicket"];
-        Ok("UpdateUserData", ticket,
-           {{"Data", {{"TutorialData", R"({"ListTutorialDone":["Tutorial_Training"]})"}}}});
+        change(ticket);
         Close();
     }
 

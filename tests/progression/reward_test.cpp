@@ -255,4 +255,39 @@ TEST_F(RewardTest, FirstPlayWritesAnEmptyRecord) {
     EXPECT_EQ(rewards()->baseData.giftPackRewards.listGiftPack.size(), 3u);
 }
 
+// A screen that only listens.
+class Listener : public engine::Component {
+    ENGINE_CLASS(Listener, engine::Component)
+};
+
+// The screens that show what a grant changed hear it: each kind of grant raises its own signal once.
+TEST_F(RewardTest, AGrantTellsTheScreensOfWhatItChanged) {
+    Load();
+    engine::GameObject* screen = world().CreateGameObject("Screen");
+    auto* listener = screen->AddComponent<Listener>();
+    int character = 0, gunsGranted = 0, weaponsGranted = 0, gunFrags = 0;
+    RewardDataController::characterGranted->Connect(listener, [&](Listener*) { ++character; });
+    GunDataController::granted->Connect(listener, [&](Listener*) { ++gunsGranted; });
+    SecondWeaponDataController::granted->Connect(listener, [&](Listener*) { ++weaponsGranted; });
+    GunDataController::fragsChanged->Connect(listener, [&](Listener*) { ++gunFrags; });
+    struct Case {
+        Reward reward;
+        int character, guns, weapons, frags;
+    };
+    const Case cases[] = {{{"Gold", 10}, 0, 0, 0, 0},
+                          {{"EXP", 10}, 1, 0, 0, 0},
+                          {{"CharacterSkin_03", 1}, 1, 0, 0, 0},
+                          {{"GunFrags_Gun_04", 3}, 0, 1, 0, 1},
+                          {{"Gun_05", 1}, 0, 1, 0, 0},
+                          {{"SecondWeaponFrags_Axe_02", 2}, 0, 0, 1, 0}};
+    for (const Case& c : cases) {
+        character = gunsGranted = weaponsGranted = gunFrags = 0;
+        rewards()->GotRewards({c.reward}, false);
+        EXPECT_EQ(character, c.character) << c.reward.RewardID;
+        EXPECT_EQ(gunsGranted, c.guns) << c.reward.RewardID;
+        EXPECT_EQ(weaponsGranted, c.weapons) << c.reward.RewardID;
+        EXPECT_EQ(gunFrags, c.frags) << c.reward.RewardID;
+    }
+}
+
 }  // namespace

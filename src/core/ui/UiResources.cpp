@@ -139,7 +139,13 @@ GameObject* BuildGemstoneInDetail(World& w, const std::string& name, GameObject*
     v.name = UiBuild::Label(w, "Name", v.root.get(), {480, 40}, {0, -80}, "", 30);
     v.level = UiBuild::Label(w, "Level", v.root.get(), {480, 36}, {0, -115}, "", 26);
     v.description = UiBuild::Label(w, "Description", v.root.get(), {480, 60}, {0, -155}, "", 22);
+    // The card takes the presses: its cells only show the gemstone.
+    for (GemstoneController* cell : {h.gemstoneController.get(), v.gemstoneController.get()})
+        for (ui::Image* image : {cell->assignObjects.bg.get(), cell->assignObjects.bgSelected.get(),
+                                 cell->assignObjects.mainIcon.get()})
+            image->set_raycastTarget(false);
     auto* button = go->AddComponent<ui::Button>();
+    button->targetGraphic = UiBuild::Picture(go, w, "", {1, 1, 1, 0});
     button->onClick.Add(ui::MethodCall(card, "OnClick"));
     return go;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arsenal/ArsenalScene.h"
 #include "arsenal/CharacterControllerInMenu.h"
 #include "core/framework/Extension.h"
 #include "core/ui/ButtonController.h"
@@ -22,6 +23,7 @@
 #include "shell/menu/AlertController.h"
 #include "shell/menu/LanguageItem.h"
 #include "shell/menu/LanguageSelectionDialog.h"
+#include "shell/menu/MenuArsenalLink.h"
 #include "shell/menu/NoticeDialog.h"
 #include "shell/menu/RateGameDialog.h"
 #include "shell/menu/SettingsDialog.h"
@@ -37,7 +39,6 @@ using Part = UIMenuController::UIPart;
 
 constexpr Vector2 kSmallButton{150, 60};
 constexpr float kGroupMoveSeconds = 0.3f;
-constexpr float kPanelMoveSeconds = 0.3f;
 constexpr float kBadgeSeconds = 1.0f;
 
 // A button of `size` bound by method name, its label under "Text".
@@ -83,23 +84,6 @@ void AddGroupStates(engine::Animator* anim, int layer, const std::string& part, 
     anim->SetDefaultState("", layer);
 }
 
-// An arsenal panel's place in the scene: its screen comes with the arsenal screens.
-GameObject* Panel(World& w, const std::string& name, GameObject* parent) {
-    GameObject* panel = UiBuild::Stretched(w, name, parent);
-    GameObject* main = UiBuild::Stretched(w, "Main", panel);
-    main->SetActive(false);
-    auto* anim = panel->AddComponent<engine::Animator>();
-    engine::Ref<GameObject> content = main;
-    anim->AddState("Show", kPanelMoveSeconds).OnEnter([content](engine::Animator&) {
-        if (content) content->SetActive(true);
-    });
-    anim->AddState("Hide", kPanelMoveSeconds).OnEnd([content](engine::Animator&) {
-        if (content) content->SetActive(false);
-    });
-    anim->SetDefaultState("");
-    return panel;
-}
-
 void BuildShow(World& w, const std::string& name, Vector2 at) {
     GameObject* root = w.CreateGameObject(name);
     root->transform()->set_position({at.x, at.y, 0});
@@ -117,7 +101,8 @@ void BuildCamera(World& w, UIMenuController::AssignObjects& a) {
     a.camera = go->AddComponent<engine::Camera>();
     auto* anim = go->AddComponent<engine::Animator>();
     for (const char* move : {"HomeToGun", "GunToHome", "HomeToSecondWeapon", "SecondWeaponToHome",
-                             "HomeToCharacter", "CharacterToHome"})
+                             "HomeToCharacter", "CharacterToHome", "GunToCenterGun", "CenterGunToGun",
+                             "SecondWeaponToCenterSecondWeapon", "CenterSecondWeaponToSecondWeapon"})
         anim->AddState(move, UIMenuController::kWeaponPanelOpenDelay);
     anim->SetDefaultState("");
 }
@@ -246,15 +231,18 @@ void BuildMenu(World& w) {
          {std::pair{"CharacterShowRoot", 0.0f}, {"GunShowRoot", -3.0f}, {"SecondWeaponShowRoot", 3.0f}})
         BuildShow(w, name, {x, 0});
 
-    a.panels.gun = Panel(w, "GunPanel", canvas);
-    a.panels.secondWeapon = Panel(w, "SecondWeaponPanel", canvas);
-    a.panels.character = Panel(w, "CharacterPanel", canvas);
+    canvas->AddComponent<MenuArsenalLink>();
+    const ArsenalScene::Panels panels = ArsenalScene::BuildPanels(w, canvas);
+    a.panels.gun = panels.gun;
+    a.panels.secondWeapon = panels.secondWeapon;
+    a.panels.character = panels.character;
     BuildBottom(w, menu, canvas);
     BuildMiddle(w, menu, alerts, canvas);
     BuildUpper(w, menu, alerts, canvas);
     LiveMenuPanels::Build(
         w, canvas,
         Extension::GetChildByName(canvas, "TreasureChestButton")->GetComponent<ButtonController>());
+    ArsenalScene::BuildOverlays(w, canvas, panels);
 
     auto* anim = canvas->AddComponent<engine::Animator>();
     a.animator = anim;
@@ -394,5 +382,6 @@ void MenuScene::Register(engine::Resources& resources) {
     resources.RegisterTemplate("RateGameDialog", BuildRateGameDialog);
     resources.RegisterTemplate("NoticeDialog", BuildNoticeDialog);
     CharacterControllerInMenu::RegisterTemplate(resources);
+    ArsenalScene::Register(resources);
     RegisterTutorialOverlays(resources);
 }

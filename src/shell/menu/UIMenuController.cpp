@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "arsenal/CharacterControllerInMenu.h"
+#include "arsenal/GemstoneDialog.h"
+#include "arsenal/GunPanelController.h"
+#include "arsenal/SecondWeaponPanelController.h"
 #include "core/framework/AudioController.h"
 #include "core/framework/Extension.h"
 #include "core/framework/Master.h"
@@ -40,6 +43,7 @@
 #include "progression/StatsDataController.h"
 #include "progression/TutorialController.h"
 #include "shell/menu/AlertController.h"
+#include "shell/menu/MenuArsenalLink.h"
 #include "shell/menu/NoticeDataController.h"
 
 using engine::GameObject;
@@ -225,7 +229,7 @@ void UIMenuController::SetCharacterShow() {
 void UIMenuController::SetGunShow() {
     ShowShow(assignObjects.showRoot.Gun,
              CharacterDataController::Instance()->currentCharacterData.EquippedGunID, true);
-    // The gun model learns that it stands in the menu here (GunController::isInMenu), with the weapons.
+    MenuArsenalLink::MarkGunInMenu(assignObjects.showRoot.Gun.ObjectShowing.get());
 }
 
 void UIMenuController::SetSecondWeaponShow() {
@@ -467,7 +471,7 @@ void UIMenuController::ShowTreasureChestPanel() {
     ShowLivePanel<OpenTreasureChestPanel>("OpenTreasureChestPanel");
 }
 void UIMenuController::ShowGemstonePanel() {
-    ShowScenePanel("GemstoneDialog");
+    if (GemstoneDialog* dialog = GemstoneDialog::Find()) dialog->Show();
 }
 void UIMenuController::ShowSettingsDialog() {
     OpenDialog("SettingsDialog");
@@ -520,16 +524,15 @@ void UIMenuController::MoveToPanel(const PanelMove& move) {
 void UIMenuController::HomeToGunPanel() {
     MoveToPanel({&AssignObjects::Panels::gun, "HomeToGun", TutorialID::Tutorial_ShowGunManager,
                  kWeaponPanelOpenDelay, "Guns", [] {
-                     // The gun screen's own tutorial step runs here (GunPanelController::CheckTutorial), with
-                     // the arsenal screens.
+                     if (GunPanelController* panel = GunPanelController::Find()) panel->CheckTutorial();
                  }});
 }
 
 void UIMenuController::HomeToSecondWeaponPanel() {
     MoveToPanel({&AssignObjects::Panels::secondWeapon, "HomeToSecondWeapon",
                  TutorialID::Tutorial_ShowSecondWeaponManager, kWeaponPanelOpenDelay, "Second Weapon", [] {
-                     // The second-weapon screen's tutorial step runs here
-                     // (SecondWeaponPanelController::CheckTutorial), with the arsenal screens.
+                     if (SecondWeaponPanelController* panel = SecondWeaponPanelController::Find())
+                         panel->CheckTutorial();
                  }});
 }
 
@@ -580,12 +583,15 @@ void UIMenuController::GoToHome() {
                 if (auto* character = world().FindObjectOfType<CharacterControllerInMenu>())
                     CharacterSkinDataController::Instance()->SetCharacterSkin(character->gameObject(), "",
                                                                               false, true);
+            const CharacterDataController::CharacterData& c =
+                CharacterDataController::Instance()->currentCharacterData;
             if (gunMark) SetGunShow();
-            // The gun screen selects the equipped gun here (GunPanelController::SetSelectedGun), with the
-            // arsenal screens.
+            if (GunPanelController* panel = GunPanelController::Find(); gunMark && panel)
+                panel->SetSelectedGun(c.EquippedGunID);
             if (secondWeaponMark) SetSecondWeaponShow();
-            // The second-weapon screen selects the equipped one here
-            // (SecondWeaponPanelController::SetSelectedSecondWeapon), with the arsenal screens.
+            if (SecondWeaponPanelController* panel = SecondWeaponPanelController::Find();
+                secondWeaponMark && panel)
+                panel->SetSelectedSecondWeapon(c.EquippedSecondWeaponID);
             CheckTutorial(true);
         },
         this);

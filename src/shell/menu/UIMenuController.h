@@ -136,6 +136,8 @@ class UIMenuController : public Singleton<UIMenuController> {
     void ShowAlertCharacter(bool isShow);
 
     static bool CheckTutorial(bool isShowTutorial);
+    // The show's model replaced by the template of that name.
+    static void ShowShow(AssignObjects::Show& show, const std::string& templateName, bool templateScale);
     void CheckShowTopUpDialog();
     void CheckNotices();
     void CheckRating();
@@ -181,6 +183,5 @@ private:
     void MoveToPanel(const PanelMove& move);
     void FirstChecks();
     static void OpenDialog(const std::string& name);
-    static void ShowShow(AssignObjects::Show& show, const std::string& templateName, bool templateScale);
     static void PlayBadge(AssignObjects::Show& show, bool isShow);
 };
