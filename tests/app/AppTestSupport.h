@@ -99,6 +99,7 @@ protected:
         o.seed = 7;
         o.dataDir = Player();
         o.script = script;
+        o.window = inWindow;
         auto app = std::make_unique<arena::ArenaApp>(o);
         std::ostringstream out, err;
         EXPECT_EQ(app->Run(out, err), 0) << err.str();
@@ -135,6 +136,8 @@ protected:
     }
 
     TempFolder folder_;
+    // Played in the window (under SDL's offscreen driver in tests).
+    bool inWindow = false;
 };
 
 }  // namespace apptest

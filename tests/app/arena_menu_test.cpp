@@ -63,7 +63,9 @@ TEST_F(ArenaMenuTest, ThePlayerTapsThroughTheHeaderSettingsLanguageAndLogout) {
     const std::string again = apptest::Between(out, "> wait 2", "> tap LogoutButton");
     EXPECT_EQ(again.find("LanguageSelectionDialog"), std::string::npos) << again;
     EXPECT_NE(again.find("LanguageButton: button \"Français\""), std::string::npos) << again;
-    EXPECT_NE(again.find("SoundButton: button \"Sound Off\""), std::string::npos) << again;
+    // Its own texts come in the new language too.
+    EXPECT_NE(again.find("SoundButton: button \"Son Désactivé\""), std::string::npos) << again;
+    EXPECT_NE(again.find("LogoutButton: button \"Déconnexion\""), std::string::npos) << again;
 
     const std::string loggingOut = apptest::Between(out, "> tap LogoutButton", "> wait 1.5");
     EXPECT_NE(loggingOut.find("Text: \"Loging out...\""), std::string::npos) << loggingOut;

@@ -88,3 +88,24 @@ TEST(CommandLineTest, AScriptRunsWithItsExitAndAnUnknownSceneIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// SDL would draw into memory without a display: the game says so itself, and a window runs in real time.
+TEST(CommandLineTest, TheWindowNeedsADisplayAndRealTime) {
+    apptest::ScopedEnv display("DISPLAY", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt),
+        driver("SDL_VIDEODRIVER", std::nullopt);
+    Ran none = Arena({"--window"});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.err.find("arena: --window: no display to open a window on"), std::string::npos)
+        << none.err;
+    EXPECT_NE(none.err.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << none.err;
+
+    Ran fast = Arena({"--window", "--fast"});
+    EXPECT_EQ(fast.code, 2);
+    EXPECT_NE(fast.err.find("arena: --window plays in real time; leave out --fast"), std::string::npos)
+        << fast.err;
+    EXPECT_EQ(fast.out, "");
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "app/arena/StopSignals.h"
 #include "app/arena/TerminalScreen.h"
 #include "app/arena/TopView.h"
+#include "app/arena/WindowScreen.h"
 #include "combat/fighter/FighterTemplates.h"
 #include "combat/items/CombatTemplates.h"
 #include "core/backend/BackendSetup.h"
@@ -59,6 +60,12 @@ constexpr int kUntilLookFrames = 5;
 // No panel is this long: a bigger line number is a typing slip.
 constexpr long kLongestScroll = 100000;
 const char* const kDefaultStartScene = "Login";
+// The window opens at the phone's screen size.
+constexpr int kWindowWidth = render::Window::kDeviceWidth;
+constexpr int kWindowHeight = render::Window::kDeviceHeight;
+// A frame longer than this (the machine was busy, the window was dragged) is stepped as this long, as the
+// engine's own cap on a frame would.
+constexpr float kLongestWindowFrame = 0.25f;
 
 engine::WorldSettings MakeSettings(const AppOptions& o) {
     engine::WorldSettings s;
@@ -270,6 +277,9 @@ CommandTable ArenaApp::MakeCommands() {
          "else "
          "where the last shot went",
          [this](Args a, std::ostream& out) { return Item(a, out); }},
+        {"screenshot", "screenshot FILE.png",
+         "save what the window shows (arena --window; F12 in the window)",
+         [this](Args a, std::ostream& out) { return Screenshot(a, out); }},
         {"help", "help", "list the commands",
          [this](Args, std::ostream& out) {
              out << commands_.Help();
@@ -407,6 +417,15 @@ CommandResult ArenaApp::Item(const std::string& args, std::ostream& out) {
     return CommandResult::Done();
 }
 
+CommandResult ArenaApp::Screenshot(const std::string& args, std::ostream& out) {
+    if (!window_) return CommandResult::Fail("screenshot needs the window: start arena with --window");
+    if (args.empty()) return CommandResult::Fail("screenshot needs a file: screenshot menu.png");
+    DrawWindow();
+    if (std::string why = window_->Screenshot(args); !why.empty()) return CommandResult::Fail(why);
+    out << "Screenshot saved as " << args << "\n";
+    return CommandResult::Done();
+}
+
 CommandResult ArenaApp::Map(const std::string& args, std::ostream& out) {
     if (std::string error = MatchView::LoadMap(*world_, args); !error.empty())
         return CommandResult::Fail(error);
@@ -513,6 +532,28 @@ int ArenaApp::Run(std::ostream& out, std::ostream& err) {
         out << "The start scene \"" << start << "\" is not in this build yet.\n";
     }
     StopSignals signals;
+    if (options_.window) {
+        std::string why;
+        window_ = WindowScreen::Open(kWindowWidth, kWindowHeight, why);
+        if (!window_) {
+            err << "arena: --window: " << why << "\n";
+            return 1;
+        }
+        if (!options_.script.empty()) {
+            // In real time the window shows the script's frames as they run; fast, only its screenshots.
+            if (!options_.fast)
+                frameDrawn_ = [this] {
+                    window_->Pump(*world_, RealSeconds());
+                    DrawWindow();
+                };
+            const int code = RunScript(out, err);
+            frameDrawn_ = nullptr;
+            return code;
+        }
+        RunWindow();
+        window_.reset();
+        return EndOfPlay(out, err);
+    }
     if (!options_.script.empty()) return RunScript(out, err);
     if (RunLive(err)) return EndOfPlay(out, err);
 
@@ -561,6 +602,29 @@ bool ArenaApp::RunLive(std::ostream& err) {
     frameDrawn_ = nullptr;
     live_ = false;
     return true;
+}
+
+double ArenaApp::RealSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
+void ArenaApp::DrawWindow() {
+    window_->Draw(*world_, comingSoon_.Shown(world_->time().time), RealSeconds());
+    window_->Present();
+}
+
+void ArenaApp::RunWindow() {
+    engine::World& w = *world_;
+    FramePacer pacer;
+    while (Playing()) {
+        // A menu nobody touches idles until the next input.
+        if (const float frame = window_->NextFrameTime(RealSeconds()); frame > WindowScreen::kFrameTime)
+            WindowScreen::WaitForInput(frame);
+        const float dt = pacer.Wait(WindowScreen::kFrameTime);
+        if (!window_->Pump(w, RealSeconds())) break;
+        w.Step(std::min(dt, kLongestWindowFrame));
+        DrawWindow();
+    }
 }
 
 int ArenaApp::EndOfPlay(std::ostream& out, std::ostream& err) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,8 @@
 
 namespace arena {
 
+class WindowScreen;
+
 struct AppOptions {
     // The player's files. ArenaApp::Open finds and checks the default; empty here makes the world's temporary
     // folder, removed at the end.
@@ -37,6 +40,8 @@ struct AppOptions {
     std::string backend;
     // Full screen with colours on the terminal instead of the plain screen (LiveScreen::Wanted).
     bool liveView = false;
+    // Played in a window (WindowScreen); a script under it runs its commands with the window drawn.
+    bool window = false;
 };
 
 // Loads every title-data file of the install into the backend database at `database`, replacing what is
@@ -53,7 +58,8 @@ int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostrea
 // cap), "until TEXT [SECONDS]" (frames run until the screen shows the text, at most that long),
 // "map MAP_ID" (a map scene loaded straight away), "screen [all]" (draw now, all: with what lies under
 // the top dialog), "scroll N" (the side panel from its line N), "item N [DIRECTION]" (the item button of
-// key N, a bomb or rocket thrown that way), "help", "quit"; their names in any case. In a battle scene the
+// key N, a bomb or rocket thrown that way), "screenshot FILE.png" (the window's picture), "help", "quit";
+// their names in any case. In a battle scene the
 // screen also shows the top view of the map. Frames that commands run are of the frame cap's length, so a
 // script plays the same every time; between commands of the terminal the world runs in real time. Screens go
 // to `out`, errors to `err`.
@@ -72,6 +78,8 @@ public:
     int Run(std::ostream& out, std::ostream& err);
 
     engine::World& world() { return *world_; }
+    // The window of --window; none without it.
+    WindowScreen* window() { return window_.get(); }
 
 private:
     CommandTable MakeCommands();
@@ -84,11 +92,17 @@ private:
     CommandResult Screen(const std::string& args, std::ostream& out);
     CommandResult Scroll(const std::string& args, std::ostream& out);
     CommandResult Item(const std::string& args, std::ostream& out);
+    CommandResult Screenshot(const std::string& args, std::ostream& out);
     // The widget of that number or name on the screen now; none, with `error` saying so.
     std::optional<TerminalScreen::Widget> FindWidget(const std::string& key, std::string& error);
     int RunScript(std::ostream& out, std::ostream& err);
     // Plays on the live view when the options ask for it and the terminal can show it; false when it did not.
     bool RunLive(std::ostream& err);
+    // Plays in the window until it is closed or the game stops.
+    void RunWindow();
+    // Draws the window as the world is now and shows it.
+    void DrawWindow();
+    double RealSeconds() const;
     int EndOfPlay(std::ostream& out, std::ostream& err);
     // Neither the game nor a signal has asked to stop.
     bool Playing() const;
@@ -118,6 +132,8 @@ private:
     HitWatch hits_;
     ComingSoon comingSoon_;
     std::function<void()> frameDrawn_;
+    std::unique_ptr<WindowScreen> window_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace arena

@@ -10,6 +10,7 @@
 #include "app/arena/DataFolder.h"
 #include "app/arena/LiveScreen.h"
 #include "platform/engine/ResourceFiles.h"
+#include "platform/render/Window.h"
 
 namespace arena {
 
@@ -32,6 +33,8 @@ constexpr EnvironmentVariable kEnvironment[] = {
     {"ARENA_PROBE_URL", "the address the connection probe asks every few seconds; unset: no probe"},
     {"ARENA_GEOIP_URL", "the JSON geolocation address of the player's country; unset: the device's region"},
     {"http_proxy, https_proxy, no_proxy", "proxies for web requests (loopback never goes through one)"},
+    {"DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER",
+     "the display --window opens on; SDL_VIDEODRIVER=offscreen draws without one"},
 };
 
 std::string EnvironmentHelp() {
@@ -58,6 +61,9 @@ void AddOptions(CLI::App& cli, CommandLineOptions& o) {
                    "~/.local/share/arena)");
     cli.add_option("--seed", o.app.seed, "random seed (default: from the clock)");
     cli.add_flag("--fast", o.app.fast, "run frames as fast as possible instead of in real time");
+    cli.add_flag(
+        "--window", o.app.window,
+        "play in a window: the mouse is the finger, W A S D and the arrows the sticks, 1-9 the items");
     cli.add_option("--script", o.script, "read the commands from this file and print the screen after each");
     cli.add_option("--scene", o.app.startScene, "the scene to start in (default: Login)");
     cli.add_option("--rooms", o.app.rooms,
@@ -106,9 +112,19 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         err << "arena: --backend " << o.app.backend << ": give the server as http://HOST:PORT\n";
         return 2;
     }
+    if (o.app.window && o.app.fast) {
+        err << "arena: --window plays in real time; leave out --fast\n";
+        return 2;
+    }
+    // SDL would draw into memory without a display and say nothing: the player learns it here.
+    if (std::string why = render::Window::DisplayProblem(); o.app.window && !why.empty()) {
+        err << "arena: --window: " << why << "\n";
+        return 1;
+    }
     o.app.dataDir = o.dataDir;
     o.app.script = o.script;
-    o.app.liveView = LiveScreen::Wanted(!o.script.empty(), isatty(STDOUT_FILENO), isatty(STDIN_FILENO));
+    o.app.liveView =
+        !o.app.window && LiveScreen::Wanted(!o.script.empty(), isatty(STDOUT_FILENO), isatty(STDIN_FILENO));
     std::unique_ptr<ArenaApp> app = ArenaApp::Open(o.app, err);
     if (!app) return 1;
     return app->Run(out, err);

@@ -118,4 +118,17 @@ void ItemKeys::Aim(engine::World& world, const Use& use) {
     engine::Input::Of(world).Move({screen.x, screen.y});
 }
 
+std::string ItemKeys::Press(engine::World& world, const Use& use, bool& aiming) {
+    aiming = false;
+    if (std::string why = Begin(world, use); !why.empty()) return why;
+    world.Step(0);
+    if (Aiming(world)) {
+        Aim(world, use);
+        aiming = true;
+        return "";
+    }
+    engine::Input::Of(world).Release();
+    return "";
+}
+
 }  // namespace arena

@@ -36,6 +36,10 @@ public:
     static bool Aiming(engine::World& world);
     // Moves the held finger to where the aiming item goes.
     static void Aim(engine::World& world, const Use& use);
+    // A key's press as a player's: Begin, a frame for the button to take it, then the release, unless the
+    // item aims: then the finger stays held at the aim (`aiming` true) for the caller to let go. "" when it
+    // was pressed, else why not.
+    static std::string Press(engine::World& world, const Use& use, bool& aiming);
 };
 
 }  // namespace arena

@@ -15,6 +15,12 @@ bool KeyboardSticks::Key(int key, double now) {
     return any;
 }
 
+void KeyboardSticks::Release(int key) {
+    if (key >= 'A' && key <= 'Z') key = std::tolower(key);
+    for (size_t i = 0; i < kKeys.size(); ++i)
+        if (kKeys[i].key == key) lastSeen_[i] = -std::numeric_limits<double>::infinity();
+}
+
 bool KeyboardSticks::HeldKey(size_t index, double now) const {
     return now - lastSeen_[index] <= kHoldSeconds;
 }

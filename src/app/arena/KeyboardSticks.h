@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/engine/Math.h"
+#include "platform/render/InputBridge.h"
 #include "platform/sticks/StickKit.h"
 
 namespace arena {
@@ -14,11 +15,11 @@ namespace arena {
 // stick kit, so the fighter reads it as a player's touch.
 class KeyboardSticks {
 public:
-    // Keys that are not characters, beyond every character code.
-    static constexpr int kArrowUp = 0x110000;
-    static constexpr int kArrowDown = kArrowUp + 1;
-    static constexpr int kArrowLeft = kArrowUp + 2;
-    static constexpr int kArrowRight = kArrowUp + 3;
+    // Keys that are not characters, as the window gives them.
+    static constexpr int kArrowUp = render::InputBridge::kArrowUp;
+    static constexpr int kArrowDown = render::InputBridge::kArrowDown;
+    static constexpr int kArrowLeft = render::InputBridge::kArrowLeft;
+    static constexpr int kArrowRight = render::InputBridge::kArrowRight;
 
     // A terminal tells no key release, only the repeats of a key while it is held: a key counts as held until
     // this long after its last press or repeat, which outlasts the usual half second before the first repeat.
@@ -46,6 +47,8 @@ public:
 
     // A key pressed or repeated at `now` (seconds); false when it moves no stick. Letters in either case.
     bool Key(int key, double now);
+    // A key let go (a window tells it): its stick stops feeling it at once.
+    void Release(int key);
     // Whether a key of the stick is held at `now`, and the deflection its keys give (a diagonal of length 1).
     bool Held(sticks::Stick stick, double now) const;
     engine::Vector2 Deflection(sticks::Stick stick, double now) const;

@@ -313,16 +313,12 @@ void LiveScreen::GameKey(engine::World& world, int key, double now) {
 void LiveScreen::ItemKey(engine::World& world, int number) {
     engine::WorldScope scope(world);
     ItemKeys::Use use{number, std::nullopt};
-    message_ = ItemKeys::Begin(world, use);
-    if (!message_.empty()) return;
-    world.Step(0);
-    if (ItemKeys::Aiming(world)) {
-        ItemKeys::Aim(world, use);
+    bool aiming = false;
+    message_ = ItemKeys::Press(world, use, aiming);
+    if (aiming) {
         aiming_ = use;
         message_ = kAimingHint;
-        return;
     }
-    engine::Input::Of(world).Release();
 }
 
 void LiveScreen::Draw(engine::World& world, const ScreenModel& model) {

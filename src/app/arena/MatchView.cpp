@@ -96,7 +96,7 @@ public:
             view_.obstacles.push_back(AreaOf(*collider));
         if (std::optional<MatchView::Paint> paint = PaintByName(go->name())) {
             engine::Vector3 p = go->transform()->position();
-            view_.marks.push_back({*paint, p.x, p.z});
+            view_.marks.push_back({*paint, p.x, p.z, p.y});
         }
         for (engine::Transform* child : go->transform()->children()) Visit(child->gameObject());
     }
@@ -125,6 +125,12 @@ void ReadFighters(engine::World& world, MatchView& view) {
         engine::Vector3 p = c->transform()->position();
         f.x = p.x;
         f.z = p.z;
+        f.y = p.y;
+        const engine::Vector3 forward = c->transform()->forward();
+        if (forward.x != 0 || forward.z != 0) {
+            f.faceX = forward.x;
+            f.faceZ = forward.z;
+        }
         f.id = c->gameObject()->GetInstanceID();
         if (f.mine) view.ownTeam = f.team;
         view.fighters.push_back(f);
@@ -135,7 +141,7 @@ void ReadThrown(engine::World& world, MatchView& view) {
     const auto add = [&view](const engine::Component* c) {
         if (c->gameObject()->IsPendingDestroy()) return;
         engine::Vector3 p = c->transform()->position();
-        view.marks.push_back({MatchView::Paint::Thrown, p.x, p.z});
+        view.marks.push_back({MatchView::Paint::Thrown, p.x, p.z, p.y});
     };
     for (const ItemBombController* bomb : world.FindObjectsOfType<ItemBombController>()) add(bomb);
     for (const ItemRocketController* rocket : world.FindObjectsOfType<ItemRocketController>()) add(rocket);

@@ -70,12 +70,15 @@ public:
         bool mine = false;
         bool dead = false;  // dead or waiting to respawn
         float x = 0, z = 0;
-        int64_t id = 0;  // the object's instance id
+        float y = 0;                 // height of the feet
+        float faceX = 0, faceZ = 1;  // where it faces (and aims) on the ground
+        int64_t id = 0;              // the object's instance id
     };
 
     struct Mark {
         Paint paint = Paint::Bullet;
         float x = 0, z = 0;
+        float y = 0;  // height: a thrown item rises and falls on its arc
     };
 
     // A training target: where it stands, its health, and whether it is the one to shoot now.

@@ -4,6 +4,7 @@
 #include "core/ui/DialogController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
+#include "platform/localization/LocalizedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MethodCall.h"
@@ -35,6 +36,8 @@ ui::Text* UiBuild::Label(World& w, const std::string& name, GameObject* parent, 
     t->fontSize = fontSize;
     t->alignment = ui::TextAnchor::MiddleCenter;
     t->set_raycastTarget(false);
+    // A template's text is its own term, so that the shipped languages translate it.
+    if (!text.empty()) go->AddComponent<localization::LocalizedText>()->set_literal(text);
     return t;
 }
 

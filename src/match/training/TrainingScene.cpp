@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/fighter/CharacterControllerInTraining.h"
+#include "combat/input/CameraPlayerController.h"
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/DetectCollision.h"
 #include "core/ui/UiBuild.h"
@@ -177,6 +178,8 @@ void Place(World& w, const Layout& l) {
     w.CreateGameObject("TutorialController")->AddComponent<TutorialController>();
     if (GameObject* fighter = w.Instantiate(kFighterTemplate)) {
         fighter->transform()->set_position(l.fighter);
+        // The scene's camera follows its fighter, which the head element at the screen's centre stands for.
+        if (auto* rig = w.FindObjectOfType<CameraPlayerController>()) rig->character = fighter;
     } else {
         w.console().Error("Training scene: no fighter template " + std::string(kFighterTemplate));
     }

@@ -11,10 +11,24 @@ void LocalizedText::set_term(std::string term) {
     if (isActiveAndEnabled()) Refresh();
 }
 
+void LocalizedText::set_literal(std::string text) {
+    term_ = text;
+    literal_ = true;
+    shown_ = std::move(text);
+    if (isActiveAndEnabled()) Refresh();
+}
+
 void LocalizedText::Refresh() {
+    auto* text = gameObject()->GetComponent<ui::Text>();
+    if (!text) return;
+    if (literal_ && text->text() != shown_) return;  // written since: not ours any more
     std::string t = LocalizationManager::Of(world()).GetTranslation(term_);
-    if (t.empty()) return;
-    if (auto* text = gameObject()->GetComponent<ui::Text>()) text->set_text(std::move(t));
+    if (t.empty()) {
+        if (!literal_) return;
+        t = term_;
+    }
+    if (literal_) shown_ = t;
+    text->set_text(std::move(t));
 }
 
 void LocalizedText::OnEnable() {

@@ -14,6 +14,10 @@ class LocalizedText : public engine::Component {
 
     const std::string& term() const { return term_; }
     void set_term(std::string term);
+    // A template's own text as its term: a language that has the term shows its translation, one that
+    // has not shows the text itself. Only while nothing else has written the text: once code sets another
+    // one (a name, a count), that text stays through later enables and language changes.
+    void set_literal(std::string text);
     void Refresh();
 
 protected:
@@ -22,6 +26,8 @@ protected:
 
 private:
     std::string term_;
+    bool literal_ = false;
+    std::string shown_;  // what it wrote last, for a literal
     engine::Event<>::Handle handle_ = 0;
 };
 

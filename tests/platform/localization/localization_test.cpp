@@ -114,4 +114,28 @@ TEST_F(LocalizationTest, LocalizedTextFollowsLiveSwitchesAndLanguageSwitchApplie
     EXPECT_EQ(text->text(), "Loading...");
 }
 
+TEST_F(LocalizationTest, ATemplatesOwnTextIsTranslatedUntilCodeWritesAnother) {
+    engine::GameObject* go = world().CreateGameObject("Button");
+    auto* text = go->AddComponent<ui::Text>();
+    text->set_text("Agree");
+    go->AddComponent<localization::LocalizedText>()->set_literal("Agree");
+    auto* other = world().CreateGameObject("Other")->AddComponent<ui::Text>();
+    other->set_text("No such term here");
+    other->gameObject()->AddComponent<localization::LocalizedText>()->set_literal("No such term here");
+    EXPECT_EQ(text->text(), "Agree");
+
+    ASSERT_TRUE(lm().SetLanguage("Français"));
+    EXPECT_EQ(text->text(), "Accepter");
+    EXPECT_EQ(other->text(), "No such term here");  // no translation: the text itself
+    ASSERT_TRUE(lm().SetLanguage("English"));
+    EXPECT_EQ(text->text(), "Agree");
+
+    // Written by code: that text stays, through language changes and enables.
+    text->set_text("Agreed on 1 May");
+    ASSERT_TRUE(lm().SetLanguage("Français"));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(text->text(), "Agreed on 1 May");
+}
+
 }  // namespace

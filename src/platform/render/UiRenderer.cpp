@@ -1,0 +1,251 @@
+#include "platform/render/UiRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/HierarchyOrder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace render {
+
+namespace {
+
+using engine::Vector2;
+
+// Canvas sizes closer than this (in canvas units) are the same: float rounding moves nothing.
+constexpr float kSameSize = 0.01f;
+// Steps of a full radial fill's edge.
+constexpr int kRadialSteps = 64;
+
+// The element's bounding box in window pixels (y down).
+PixelRect WindowRect(const ui::RectTransform& r, int windowHeight) {
+    const ui::Rect box = r.screenRect();
+    return {box.x, static_cast<float>(windowHeight) - box.yMax(), box.width, box.height};
+}
+
+// The local point of the rectangle to the window through its corners.
+struct LocalToWindow {
+    ui::Rect local;
+    std::array<Vector2, 4> corners;
+
+    Vector2 operator()(float x, float y) const {
+        const float u = local.width != 0 ? (x - local.x) / local.width : 0;
+        const float v = local.height != 0 ? (y - local.y) / local.height : 0;
+        const Vector2 across = corners[3] - corners[0], up = corners[1] - corners[0];
+        return corners[0] + across * u + up * v;
+    }
+};
+
+// Where a ray from inside the rectangle leaves it.
+Vector2 ToEdge(Vector2 from, float angle, const ui::Rect& r) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    float t = std::numeric_limits<float>::infinity();
+    if (dx > 1e-6f) t = std::min(t, (r.xMax() - from.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, (r.xMin() - from.x) / dx);
+    if (dy > 1e-6f) t = std::min(t, (r.yMax() - from.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, (r.yMin() - from.y) / dy);
+    if (!std::isfinite(t)) t = 0;
+    return {from.x + dx * t, from.y + dy * t};
+}
+
+engine::Color Faded(engine::Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer, Painter& painter) : renderer_(renderer), painter_(painter) {}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [path, texture] : sprites_)
+        if (texture) SDL_DestroyTexture(texture);
+}
+
+float UiRenderer::FitScreen(engine::World& world, int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const float scale = std::min(static_cast<float>(width) / Window::kDeviceWidth,
+                                 static_cast<float>(height) / Window::kDeviceHeight);
+    const Vector2 size{static_cast<float>(width) / scale, static_cast<float>(height) / scale};
+    // A transform keeps its local position when its parent changes size: a canvas whose size changes (the
+    // window was resized, or the canvas was made at another scale) has its elements put back at their
+    // anchored positions against the new size.
+    struct Anchored {
+        ui::RectTransform* rect;
+        Vector2 position;
+    };
+    std::vector<Anchored> moved;
+    const std::vector<ui::Canvas*> roots = ui::Canvas::RootCanvases(world);
+    for (ui::Canvas* c : roots) {
+        if ((c->size() - size).magnitude() < kSameSize) continue;
+        for (ui::RectTransform* r : c->gameObject()->GetComponentsInChildren<ui::RectTransform>(true))
+            if (r->gameObject() != c->gameObject()) moved.push_back({r, r->anchoredPosition()});
+    }
+    world.device().screenWidth = width;
+    world.device().screenHeight = height;
+    for (ui::Canvas* c : roots) c->set_scaleFactor(scale);
+    for (const Anchored& a : moved) a.rect->set_anchoredPosition(a.position);
+    return scale;
+}
+
+bool UiRenderer::WindowCorners(ui::Graphic& g, int windowHeight, std::array<Vector2, 4>& out) {
+    if (!g.rectTransform()->GetScreenCorners(out)) return false;
+    for (Vector2& v : out) v.y = static_cast<float>(windowHeight) - v.y;
+    return true;
+}
+
+void UiRenderer::Draw(engine::World& world, int windowHeight) {
+    struct Drawn {
+        int order;
+        int index;
+        ui::Graphic* graphic;
+    };
+    std::vector<Drawn> drawn;
+    ui::HierarchyOrder hierarchy(world);
+    for (ui::Canvas* root : ui::Canvas::RootCanvases(world))
+        for (ui::Graphic* g : root->gameObject()->GetComponentsInChildren<ui::Graphic>())
+            if (g->IsDrawn())
+                drawn.push_back(
+                    {g->canvas()->effectiveSortingOrder(), hierarchy.IndexOf(g->gameObject()), g});
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+        return std::tie(a.order, a.index) < std::tie(b.order, b.index);
+    });
+    for (const Drawn& d : drawn) DrawGraphic(*d.graphic, windowHeight);
+    painter_.Clip(std::nullopt);
+}
+
+std::optional<PixelRect> UiRenderer::MaskClip(ui::Graphic& g, int windowHeight) const {
+    std::optional<PixelRect> clip;
+    for (engine::GameObject* o = g.gameObject(); o; o = o->parent()) {
+        auto* mask = o->GetComponent<ui::Mask>();
+        if (!mask || !mask->isActiveAndEnabled()) continue;
+        const PixelRect p = WindowRect(*ui::RectTransform::Of(o), windowHeight);
+        clip = clip ? clip->Intersect(p) : p;
+    }
+    return clip;
+}
+
+void UiRenderer::DrawGraphic(ui::Graphic& g, int windowHeight) {
+    std::array<Vector2, 4> corners;
+    if (!WindowCorners(g, windowHeight, corners)) return;
+    ui::Canvas* canvas = g.canvas();
+    scale_ = canvas ? canvas->rootCanvas()->scaleFactor() : 1;
+    painter_.Clip(MaskClip(g, windowHeight));
+    const float alpha = g.canvasAlpha();
+    const PixelRect box = WindowRect(*g.rectTransform(), windowHeight);
+    if (auto* text = dynamic_cast<ui::Text*>(&g)) {
+        DrawText(*text, box, alpha);
+        return;
+    }
+    auto* image = dynamic_cast<ui::Image*>(&g);
+    const bool radial = image && image->type() == ui::Image::Type::Filled &&
+                        image->fillMethod() != ui::Image::FillMethod::Horizontal &&
+                        image->fillMethod() != ui::Image::FillMethod::Vertical;
+    SDL_Texture* sprite = image && image->sprite() ? SpriteTexture(image->sprite().path()) : nullptr;
+    if (radial && !sprite)
+        DrawRadial(*image, corners, alpha);
+    else
+        DrawMesh(g, corners, alpha, sprite);
+    if (image && image->sprite() && !sprite) DrawStandIn(*image, corners, box, alpha);
+}
+
+// A sprite that is not shipped: its rectangle outlined, its name in a corner, in ink that shows on its
+// colour.
+void UiRenderer::DrawStandIn(ui::Image& image, const std::array<Vector2, 4>& corners, const PixelRect& box,
+                             float alpha) {
+    const engine::Color c = image.color();
+    const bool light = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f > 0.5f;
+    const engine::Color ink = light ? engine::Color{0, 0, 0, 0.45f} : engine::Color{1, 1, 1, 0.45f};
+    const engine::Color faded = Faded(ink, alpha * c.a);
+    for (size_t i = 0; i < corners.size(); ++i)
+        painter_.Line(corners[i], corners[(i + 1) % corners.size()], faded);
+    if (box.height < kSmallestNamedSprite * scale_) return;
+    const float inset = 3 * scale_;
+    painter_.Text(image.sprite().name(), static_cast<int>(std::lround(kSpriteNameFont * scale_)),
+                  {box.x + inset, box.y, box.width - 2 * inset, box.height - inset}, {0, 2}, faded, false);
+}
+
+void UiRenderer::DrawMesh(ui::Graphic& g, const std::array<Vector2, 4>& corners, float alpha,
+                          SDL_Texture* texture) {
+    const std::vector<ui::UIVertex> mesh = g.BuildVertices();
+    if (mesh.size() < 3) return;
+    const LocalToWindow map{g.rectTransform()->rect(), corners};
+    std::vector<SDL_Vertex> v(mesh.size() - mesh.size() % 3);
+    for (size_t i = 0; i < v.size(); ++i) {
+        const ui::UIVertex& m = mesh[i];
+        const Vector2 p = map(m.position.x, m.position.y);
+        const auto a = static_cast<std::uint8_t>(std::lround(m.color.a * std::clamp(alpha, 0.0f, 1.0f)));
+        v[i] = {{p.x, p.y}, {m.color.r, m.color.g, m.color.b, a}, {m.uv0.x, 1.0f - m.uv0.y}};
+    }
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+// Radial fills go clockwise: the full turn from the top, the half turn from the left over the top, the
+// quarter from the left edge about the bottom-left corner.
+void UiRenderer::DrawRadial(ui::Image& image, const std::array<Vector2, 4>& corners, float alpha) {
+    const float fill = image.fillAmount();
+    if (fill <= 0) return;
+    const ui::Rect r = image.rectTransform()->rect();
+    const LocalToWindow map{r, corners};
+    const float pi = static_cast<float>(M_PI);
+    Vector2 origin = r.center();
+    float start = pi / 2, sweep = 2 * pi;
+    if (image.fillMethod() == ui::Image::FillMethod::Radial180) {
+        origin = {r.center().x, r.yMin()};
+        start = pi;
+        sweep = pi;
+    } else if (image.fillMethod() == ui::Image::FillMethod::Radial90) {
+        origin = r.min();
+        start = pi / 2;
+        sweep = pi / 2;
+    }
+    const int steps = std::max(2, static_cast<int>(std::ceil(kRadialSteps * fill * sweep / (2 * pi))));
+    std::vector<Vector2> fan{map(origin.x, origin.y)};
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = start - sweep * fill * static_cast<float>(i) / static_cast<float>(steps);
+        const Vector2 edge = ToEdge(origin, angle, r);
+        fan.push_back(map(edge.x, edge.y));
+    }
+    painter_.FillPolygon(fan, Faded(image.color(), alpha));
+}
+
+void UiRenderer::DrawText(ui::Text& text, const PixelRect& box, float alpha) {
+    const int anchor = static_cast<int>(text.alignment);
+    const TextPlace place{anchor % 3, anchor / 3};
+    const int size = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale_));
+    painter_.Text(text.plainText(), size, box, place, Faded(text.color(), alpha));
+}
+
+SDL_Texture* UiRenderer::SpriteTexture(const std::string& path) {
+    if (!spriteFolder_) return nullptr;
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    // Sprites are named within the folder; a name that climbs out of it is none.
+    if (path.find("..") != std::string::npos) return sprites_[path] = nullptr;
+    const std::filesystem::path file = *spriteFolder_ / (path + ".bmp");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        if (SDL_Surface* s = SDL_LoadBMP(file.string().c_str())) {
+            texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+        }
+    }
+    sprites_[path] = texture;
+    return texture;
+}
+
+}  // namespace render
