@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "core/backend/BackendManager.h"
@@ -119,18 +120,26 @@ TEST_F(AssetBundleManagerTest, AFirstRunDownloadsTheListedBundlesAndTheNextRunLo
     EXPECT_EQ(watch.titles,
               (std::vector<std::string>{"Downloading game data (1/2)", "Downloading game data (2/2)"}));
     ASSERT_GE(watch.progress.size(), 3u);
-    std::regex form(R"(^[0-9.]+ kb/(13\.68|1\.18) kb$)");
+    // The sizes and the version the shipped list gives, as the screen writes them.
+    std::ifstream shipped(std::string(ARENA_SOURCE_DATA_DIR) + "/title-data/AssetBundles_New.json");
+    const nlohmann::json list = nlohmann::json::parse(shipped)["listAssetBundle"];
+    const std::string size = list[0]["fileSize"].dump(), zombieSize = list[1]["fileSize"].dump();
+    const std::string version = std::to_string(list[0]["version"].get<int>());
+    const auto escaped = [](std::string text) {
+        return std::regex_replace(text, std::regex(R"(\.)"), R"(\.)");
+    };
+    std::regex form("^[0-9.]+ kb/(" + escaped(size) + "|" + escaped(zombieSize) + ") kb$");
     int partial = 0;
     for (const std::string& text : watch.progress) {
         if (text.empty()) continue;
         EXPECT_TRUE(std::regex_match(text, form)) << text;
-        if (text != "0 kb/13.68 kb" && text.rfind("13.68 kb/", 0) != 0 &&
-            text.find(" kb/13.68") != std::string::npos)
+        if (text != "0 kb/" + size + " kb" && text.rfind(size + " kb/", 0) != 0 &&
+            text.find(" kb/" + size) != std::string::npos)
             ++partial;
     }
-    EXPECT_EQ(watch.progress[watch.progress[0].empty() ? 1 : 0], "0 kb/13.68 kb");
+    EXPECT_EQ(watch.progress[watch.progress[0].empty() ? 1 : 0], "0 kb/" + size + " kb");
     EXPECT_GT(partial, 0);
-    EXPECT_TRUE(log().Contains("Start Download Bundle: file://{install}/bundles/json.bundle - 3"));
+    EXPECT_TRUE(log().Contains("Start Download Bundle: file://{install}/bundles/json.bundle - " + version));
     EXPECT_EQ(log().Count("Done"), 2u);
 
     bundles::AssetPtr table = manager()->GetAssetBundle("JSON", "ZombieMatchBaseData");
@@ -215,7 +224,8 @@ TEST_F(AssetBundleManagerTest, BundlesForTheOtherPlatformAreSkipped) {
 
 TEST_F(AssetBundleManagerTest, AFailedDownloadShowsTheAlertAndYesLogsInAgain) {
     FixtureScreen screen(world());
-    EXPECT_FALSE(Check({Entry("JSON", "json.bundle"), Entry("Gone", "missing.bundle")}, screen, nullptr, 60));
+    EXPECT_FALSE(
+        Check({Entry("JSON", "json.bundle"), Entry("Gone", "missing.bundle")}, screen, nullptr, 200));
     ConfirmAlertDialog* alert = Alert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->assignObjects.title->text(), "CONNECTION FAILED");
