@@ -4,11 +4,11 @@
 
 #include "core/services/FacebookController.h"
 #include "core/ui/DialogController.h"
+#include "core/ui/LoginFailAlert.h"
 #include "platform/backend/Client.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
-#include "platform/localization/LocalizationManager.h"
 #include "platform/social/SocialNetwork.h"
 
 using engine::Debug::Log;
@@ -204,10 +204,7 @@ void BackendManager::OnLoginFailure(const backend::Error& error) {
     isLoggedIn = false;
     LogError("Backend: Login fail: " + error.GenerateErrorReport());
     RunLoginEvents(false);
-    DialogController::ShowConfirmAlertDialog(
-        localization::LocalizationManager::GetTermTranslation("AlertDialog/Connect fail"),
-        localization::LocalizationManager::GetTermTranslation("AlertDialog/Connect fail content"), true,
-        false, [] { reLoginAsked->Invoke(); }, nullptr, "Yes", "No");
+    LoginFailAlert::Show([] { reLoginAsked->Invoke(); });
 }
 
 void BackendManager::RunLoginEvents(bool succeeded) {
