@@ -64,6 +64,26 @@ TEST_F(ZombieBotTest, AtTwelveItAttacksAndKeepsAwayAtTwelvePointOhOneItClosesIn)
     }
 }
 
+TEST_F(ZombieBotTest, WithinSevenTenthsOfItsGoalItChoosesTheNextGoalAtOnce) {
+    ZombieController* z = Raise("Zombie_01", {20, 0, 0});
+    ASSERT_TRUE(z);
+    z->CancelInvoke();
+    z->navMeshAgent->set_enabled(false);
+    z->transform()->set_position({20, 0, 0});
+    struct Case {
+        float away;
+        bool chooses;
+    };
+    for (const Case c : {Case{0.71f, false}, Case{0.7f, true}}) {
+        bot->transform()->set_position({0, 0, 0});
+        brain->nearestEnemy = z;
+        const engine::Vector3 goal{0, 0, c.away};
+        brain->moveToPosition = goal;
+        brain->CheckMove();
+        EXPECT_EQ(c.chooses ? engine::Vector3(20, 0, 0) : goal, brain->moveToPosition) << c.away;
+    }
+}
+
 TEST_F(ZombieBotTest, WhileAttackingTheAgentDoesNotTurnAndAMeleeBotStartsEveryCheck) {
     ZombieController* z = Raise("Zombie_01", {5, 0, 0});
     ASSERT_TRUE(z);
