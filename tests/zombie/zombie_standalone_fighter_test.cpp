@@ -2,6 +2,7 @@
 // controller, its weapons and items, its head display, its delayed actions on real time, and its differences
 // from the match fighter.
 #include "combat/fighter/FighterParts.h"
+#include "combat/input/CameraPlayerController.h"
 #include "combat/input/JoystickController.h"
 #include "combat/items/ItemInMatchController.h"
 #include "combat/weapons/SecondWeaponController.h"
@@ -214,6 +215,28 @@ TEST_F(StandaloneFighterTest, ItHoldsAnItemUntoldAndThrowsItWhileTheGameIsPaused
     RunFor(FighterParts::kFinishThrowSeconds - FighterParts::kItemOutHandSeconds);
     EXPECT_FALSE(f->status.ThrowingItem);
     EXPECT_TRUE(f->weaponRoot.Root->activeSelf());
+}
+
+TEST_F(StandaloneFighterTest, ItsHeadDisplayFollowsItOnTheCanvasAlsoAfterTheMatch) {
+    CharacterControllerInZombieMatch1* f = Make(false);
+    auto* canvas = f->gameObject()->GetComponentInChildren<ui::Canvas>(true);
+    canvas->gameObject()->GetComponent<ui::RectTransform>()->set_sizeDelta({800, 600});
+    // Without the player camera rig's camera it converts through the canvas's.
+    if (auto* rig = CameraPlayerController::Find()) rig->camera = nullptr;
+    uiCamera->transform()->set_position({0, 30, 0});
+    uiCamera->transform()->set_rotation(engine::Quaternion::Euler(90, 0, 0));  // looking down
+    auto anchorAt = [&](engine::Vector3 p) {
+        f->transform()->set_position(p);
+        Step();
+        return f->uiAnchorRoot->anchoredPosition();
+    };
+    const engine::Vector2 centre = anchorAt({0, 0, 0});
+    EXPECT_NEAR(0, centre.x, 1);
+    EXPECT_NEAR(0, centre.y, 1);
+    EXPECT_GT(anchorAt({5, 0, 0}).x, 10) << "to the right on the screen";
+    *Battle::status = Battle::Status::Over;
+    EXPECT_GT(anchorAt({0, 0, 5}).y, 10) << "up the screen, after the match too";
+    EXPECT_TRUE(f->uiAnchorRoot->gameObject()->activeInHierarchy());
 }
 
 TEST_F(StandaloneFighterTest, ItsHeadDisplayRendersWithTheUICameraAndItsEmojiHidesAfterItsTime) {
