@@ -188,6 +188,7 @@ void LiveScreen::Play(const Game& game) {
         if (stopAsked) {
             // Paused while stopped: the game hears it as a phone's app going to the background and back.
             stopAsked = 0;
+            world.console().Log("Live view: stopped (Ctrl-Z); the game pauses");
             world.RaiseApplicationPause(true);
             endwin();
             std::signal(SIGTSTP, SIG_DFL);
@@ -196,6 +197,7 @@ void LiveScreen::Play(const Game& game) {
             std::fputs(kFocusReportsOn, stdout);
             std::fflush(stdout);
             refresh();
+            world.console().Log("Live view: continued; the game resumes");
             world.RaiseApplicationPause(false);
             pacer.Restart();
         }
@@ -247,6 +249,8 @@ std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) 
         if (key == kEscape && i + 2 < keys.size()) {
             const Focus focus = FocusReport({keys[i], keys[i + 1], keys[i + 2]});
             if (focus != Focus::None) {
+                world.console().Log(focus == Focus::In ? "Live view: the terminal has the focus again"
+                                                       : "Live view: the terminal lost the focus");
                 world.RaiseApplicationFocus(focus == Focus::In);
                 i += 2;
                 continue;

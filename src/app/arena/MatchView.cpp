@@ -1,4 +1,5 @@
 #include "app/arena/MatchView.h"
+#include "app/arena/TerminalWords.h"
 
 #include <algorithm>
 #include <array>
@@ -191,22 +192,26 @@ std::string TextOf(const engine::Ref<ui::Text>& text) {
 // screen's clock and kill totals (own side first) as the screen shows them.
 void ReadHud(engine::World& world, MatchView& view) {
     if (world.FindObjectOfType<MatchController>())
-        view.hud.push_back(std::string(MatchController::GameModeName(*MatchController::currentGameMode)) +
-                           ", " + std::string(MatchController::StatusName(*MatchController::status)));
+        view.hud.push_back(
+            TerminalWords::Say(
+                std::string(MatchController::GameModeName(*MatchController::currentGameMode))) +
+            ", " + TerminalWords::Say(std::string(MatchController::StatusName(*MatchController::status))));
     if (const ZombieMatchController* match = world.FindObjectOfType<ZombieMatchController>()) {
-        view.hud.push_back("Zombie, " + std::string(Battle::StatusName(*Battle::status)));
-        std::string scores = "scores";
+        view.hud.push_back("Zombie, " + TerminalWords::Say(std::string(Battle::StatusName(*Battle::status))));
+        std::string scores = TerminalWords::Say("scores");
         for (const CharacterControllerInMatch* f : match->Fighters())
             scores += "  " + f->data->Name + " " + std::to_string(f->data->Stats ? f->data->Stats->Score : 0);
         if (const ZombieUIMatchController* screen = world.FindObjectOfType<ZombieUIMatchController>())
-            view.hud.push_back("time " + TextOf(screen->assignObjects.timeRemaining) + "  " +
+            view.hud.push_back(TerminalWords::Say("time") + " " +
+                               TextOf(screen->assignObjects.timeRemaining) + "  " +
                                TextOf(screen->assignObjects.currentWave));
         view.hud.push_back(scores);
     }
     if (const UIMatchController* screen = world.FindObjectOfType<UIMatchController>()) {
         const UIMatchController::AssignObjects& a = screen->assignObjects;
-        view.hud.push_back("time " + TextOf(a.timeRemaining) + "  kills " + TextOf(a.killedCountLeft) +
-                           " : " + TextOf(a.killedCountRight));
+        view.hud.push_back(TerminalWords::Say("time") + " " + TextOf(a.timeRemaining) + "  " +
+                           TerminalWords::Say("kills") + " " + TextOf(a.killedCountLeft) + " : " +
+                           TextOf(a.killedCountRight));
     }
 }
 
@@ -258,8 +263,8 @@ MatchView::Paint MatchView::PaintOf(const Fighter& f) const {
 }
 
 std::string MatchView::TeamName(const Fighter& f) const {
-    if (ownTeam && f.team == *ownTeam) return "your team";
-    return "team " + std::to_string(f.team);
+    if (ownTeam && f.team == *ownTeam) return TerminalWords::Say("your team");
+    return TerminalWords::Say("team") + " " + std::to_string(f.team);
 }
 
 std::string MatchView::LoadMap(engine::World& world, const std::string& mapId) {
