@@ -251,19 +251,27 @@ std::vector<ScreenModel::Line> ScreenModel::Fit(int rows, PanelView& view) const
     if (rows <= 0) return {};
     std::vector<Line> pinned, flowing;
     for (const Line& l : lines) (l.part == Part::Hud || l.part == Part::Feed ? pinned : flowing).push_back(l);
-    pinned.resize(std::min(pinned.size(), static_cast<size_t>(std::max(rows / 2, 1))));
+    // Half the rows while a dialog or more wants the rest, else all of them.
+    const int most = flowing.empty() ? rows : std::max(rows / 2, 1);
+    pinned.resize(std::min(pinned.size(), static_cast<size_t>(most)));
     const int room = rows - static_cast<int>(pinned.size());
-    const int most = std::max(0, static_cast<int>(flowing.size()) - room);
-    view.scroll = std::clamp(view.scroll, 0, most);
+    const int last = std::max(0, static_cast<int>(flowing.size()) - room);
+    view.scroll = std::clamp(view.scroll, 0, last);
     std::vector<Line> shown;
-    if (view.scroll == 0 && most > 0) {
-        // Too long unscrolled: every line with a button first, then texts in order as far as room allows.
-        int buttons = static_cast<int>(
-            std::count_if(flowing.begin(), flowing.end(), [](const Line& l) { return l.pressable; }));
-        int texts = std::max(0, room - buttons);
-        for (const Line& l : flowing) {
+    if (view.scroll == 0 && last > 0) {
+        // Too long unscrolled: every line with a button and the title of its panel ("== Dialog ==") first,
+        // then texts in order as far as room allows.
+        std::vector<bool> kept(flowing.size());
+        bool buttonBelow = false;
+        for (size_t i = flowing.size(); i-- > 0;) {
+            const bool title = flowing[i].text.rfind("== ", 0) == 0;
+            kept[i] = flowing[i].pressable || (title && buttonBelow);
+            buttonBelow = title ? false : buttonBelow || flowing[i].pressable;
+        }
+        int texts = std::max(0, room - static_cast<int>(std::count(kept.begin(), kept.end(), true)));
+        for (size_t i = 0; i < flowing.size(); ++i) {
             if (static_cast<int>(shown.size()) >= room) break;
-            if (l.pressable || texts-- > 0) shown.push_back(l);
+            if (kept[i] || texts-- > 0) shown.push_back(flowing[i]);
         }
     } else {
         for (int i = view.scroll;

@@ -156,8 +156,8 @@ ItemInMatchUI* ItemButtonOf(GameObject* go) {
 constexpr std::string_view kHudLeftOut[] = {"ListPlayerLeft", "ListPlayerRight", "UIGameplayRoot"};
 // The match feed's lines that stay on the screen.
 constexpr size_t kFeedLines = 3;
-// The compact heads-up screen's row of buttons wraps at this width.
-constexpr size_t kChipRowWidth = 76;
+// The compact heads-up screen's row of buttons wraps at this width, which the live view's side panel holds.
+constexpr size_t kChipRowWidth = 46;
 
 // One panel of the screen: a dialog, or what else a canvas holds; its lines carry number marks.
 struct Panel {

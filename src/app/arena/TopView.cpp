@@ -112,7 +112,7 @@ std::vector<std::string> TopView::GlyphLegend(size_t width) const {
         if (p == Paint::Ground) continue;
         if (p == Paint::Ally || p == Paint::Enemy) {
             if (me && !fighters) entries.push_back("@ " + TerminalWords::Say("you"));
-            if (others && !fighters) entries.push_back("A-Z " + TerminalWords::Say("fighter (teams below)"));
+            if (others && !fighters) entries.push_back("A-Z " + TerminalWords::Say("fighter (see the list)"));
             fighters = true;
             continue;
         }

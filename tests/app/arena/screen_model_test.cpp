@@ -75,7 +75,7 @@ TEST_F(ScreenModelTest, TheTopDialogComesFirstNumberedFromOneAndItsButtonsStayOn
         const char* name;
         bool dialog, loading;
         std::vector<std::string> first;      // the first lines of the panel, in order
-        std::vector<std::string> pressable;  // what must be on screen at both sizes
+        std::vector<std::string> pressable;  // what must be on screen at both sizes, with its panel's title
         std::vector<std::string> hidden;     // only with "screen all"
     };
     const Case cases[] = {
@@ -90,13 +90,13 @@ TEST_F(ScreenModelTest, TheTopDialogComesFirstNumberedFromOneAndItsButtonsStayOn
          true,
          false,
          {"== Dialogs ==", "  ConfirmDialog", "    Title: \"QUIT MATCH\""},
-         {"[1] YesButton: button \"Yes\"", "[2] NoButton: button \"No\""},
+         {"== Dialogs ==", "[1] YesButton: button \"Yes\"", "[2] NoButton: button \"No\""},
          {"GoToPVPMatchButton", "Info3"}},
         {"loading over the dialog",
          true,
          true,
          {"== LoadingCanvas ==", "  Title: \"Loading...\"", "== Dialogs =="},
-         {"[1] YesButton", "[2] NoButton"},
+         {"== Dialogs ==", "[1] YesButton", "[2] NoButton"},
          {"GoToPVPMatchButton"}},
     };
     for (const Case& c : cases) {

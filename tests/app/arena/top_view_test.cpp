@@ -120,7 +120,7 @@ TEST_F(TopViewTest, TrainingTargetsShowWithTheirHealthAndAHitFlashesForAMomentWi
     EXPECT_EQ(grid.at(15, 0).glyph, '&');
     EXPECT_TRUE(grid.at(10, 4).hit) << "the bot";
     const std::string text = TopView::PlainText(hit, 20, 5);
-    EXPECT_NE(text.find("# wall  & target  @ you  A-Z fighter (teams below)  hit (flashes)\n"),
+    EXPECT_NE(text.find("# wall  & target  @ you  A-Z fighter (see the list)  hit (flashes)\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("& AttackTarget_1  health 75/100"), std::string::npos) << text;
