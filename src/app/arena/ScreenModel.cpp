@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -189,6 +190,17 @@ std::string Readiness(engine::World& world) {
     return s.str();
 }
 
+// A line that holds a widget to press: "  [3] GoButton: ...", "  [1] Swords  [2] Guns"; a bar's
+// "[####......] 40%" is not one.
+bool HasButton(const std::string& line) {
+    for (size_t at = line.find('['); at != std::string::npos; at = line.find('[', at + 1)) {
+        size_t end = at + 1;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+        if (end > at + 1 && line.compare(end, 2, "] ") == 0) return true;
+    }
+    return false;
+}
+
 std::string GoalLine(const ScreenModel::Goal& g) {
     std::string line = TerminalWords::Say("Goal") + ": " + g.text;
     if (!g.target.empty()) {
@@ -224,7 +236,7 @@ std::vector<ScreenModel::Line> ScreenModel::Panel(bool all) const {
     for (const std::string& notice : notices) lines.push_back({Part::Overlay, notice, false});
     const auto add = [&](Part part) {
         for (const TerminalScreen::Line& l : screen.lines())
-            if (l.part == part) lines.push_back({part, l.text, l.text.find("] ") != std::string::npos});
+            if (l.part == part) lines.push_back({part, l.text, HasButton(l.text)});
     };
     add(Part::Overlay);
     add(Part::Dialog);
