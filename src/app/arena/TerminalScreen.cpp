@@ -317,13 +317,15 @@ std::vector<Panel> ReadPanels(engine::World& world) {
     for (ui::Canvas* canvas : ui::Canvas::RootCanvases(world)) {
         GameObject* root = canvas->gameObject();
         const auto& kids = root->transform()->children();
-        Panel rest{root->name(), {}, {}, IsHud(root), IsFeed(world, root)};
+        // A canvas named by a term of the tables (a tutorial's overlay) is a tip, not its key.
+        const std::string title = Term(root->name()).empty() ? root->name() : TerminalWords::Say("Tip");
+        Panel rest{title, {}, {}, IsHud(root), IsFeed(world, root)};
         PanelDraw restDraw(rest);
         // Later siblings are drawn on top: the top-most dialog or panel comes first.
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             GameObject* go = (*it)->gameObject();
             if (IsDialog(go) && !rest.hud) {
-                Panel dialog{root->name(), {}, {}, false, false};
+                Panel dialog{title, {}, {}, false, false};
                 PanelDraw(dialog).Full(go, 1);
                 if (!dialog.lines.empty()) panels.push_back(std::move(dialog));
             } else if (rest.hud || rest.feed) {
