@@ -102,15 +102,28 @@ std::string PictureName(const std::string& sprite) {
     if (sprite.size() > kIcon.size() && EndsWith(sprite, kIcon)) {
         const std::string base = sprite.substr(0, sprite.size() - kIcon.size());
         for (const std::string& term :
-             {"Items/" + base + "_Name", "BuffItems/" + base + "_Name", base + "_Name"})
+             {"Items/" + base + "_Name", "BuffItems/" + base + "_Name", "Guns/" + base + "_Name",
+              "SecondWeapons/" + base + "_Name", base + "_Name"})
             if (std::string name = Term(term); !name.empty()) return name;
     }
     return sprite;
 }
 
-// A button without a text of its own: its caption in the player's language, when the tables have one.
-std::string Caption(const std::string& name) {
-    return Term("Buttons/" + name);
+// The first picture in the subtree that the tables name (a weapon's icon on its button), "" without one.
+std::string NamedPicture(const GameObject* go) {
+    if (!go->activeInHierarchy()) return "";
+    if (auto* img = go->GetComponent<ui::Image>(); Shown(img) && img->sprite())
+        if (std::string name = PictureName(img->sprite().path()); name != img->sprite().path()) return name;
+    for (engine::Transform* c : go->transform()->children())
+        if (std::string name = NamedPicture(c->gameObject()); !name.empty()) return name;
+    return "";
+}
+
+// A button without a text of its own: its caption in the player's language when the tables have one, else
+// what its picture shows.
+std::string Caption(const GameObject* go) {
+    std::string caption = Term("Buttons/" + go->name());
+    return caption.empty() ? NamedPicture(go) : caption;
 }
 
 std::string Describe(const GameObject* go) {
@@ -238,7 +251,7 @@ private:
         std::vector<std::string> texts;
         CollectTexts(go, texts);
         w.label = Join(texts);
-        w.caption = w.label.empty() ? Caption(w.name) : w.label;
+        w.caption = w.label.empty() ? Caption(go) : w.label;
         ui::Rect area = ui::RectTransform::Of(go)->screenRect();
         w.center = area.center();
         w.onScreen = area.width > 0 && area.height > 0;
