@@ -271,20 +271,30 @@ std::vector<ScreenModel::Line> ScreenModel::Fit(int rows, PanelView& view) const
     view.scroll = std::clamp(view.scroll, 0, last);
     std::vector<Line> shown;
     if (view.scroll == 0 && last > 0) {
-        // Too long unscrolled: every line with a button and the title of its panel ("== Dialog ==") first,
-        // then texts in order as far as room allows.
-        std::vector<bool> kept(flowing.size());
+        // Too long unscrolled: first every line with a button and the title of its panel ("== Dialog =="),
+        // then the names and titles of what the buttons act on ("Name: ...", "Title: ..."), then the other
+        // texts, each in order as far as room allows; shown in the panel's order.
+        std::vector<int> rank(flowing.size(), 2);
         bool buttonBelow = false;
         for (size_t i = flowing.size(); i-- > 0;) {
-            const bool title = flowing[i].text.rfind("== ", 0) == 0;
-            kept[i] = flowing[i].pressable || (title && buttonBelow);
+            const std::string& text = flowing[i].text;
+            const bool title = text.rfind("== ", 0) == 0;
+            const size_t start = text.find_first_not_of(' ');
+            const bool named = start != std::string::npos && (text.compare(start, 7, "Name: \"") == 0 ||
+                                                              text.compare(start, 8, "Title: \"") == 0);
+            rank[i] = flowing[i].pressable || (title && buttonBelow) ? 0 : named ? 1 : 2;
             buttonBelow = title ? false : buttonBelow || flowing[i].pressable;
         }
-        int texts = std::max(0, room - static_cast<int>(std::count(kept.begin(), kept.end(), true)));
-        for (size_t i = 0; i < flowing.size(); ++i) {
-            if (static_cast<int>(shown.size()) >= room) break;
-            if (kept[i] || texts-- > 0) shown.push_back(flowing[i]);
-        }
+        std::vector<bool> take(flowing.size(), false);
+        int left = room;
+        for (int r = 0; r < 3; ++r)
+            for (size_t i = 0; i < flowing.size() && left > 0; ++i)
+                if (rank[i] == r) {
+                    take[i] = true;
+                    --left;
+                }
+        for (size_t i = 0; i < flowing.size(); ++i)
+            if (take[i]) shown.push_back(flowing[i]);
     } else {
         for (int i = view.scroll;
              i < static_cast<int>(flowing.size()) && static_cast<int>(shown.size()) < room; ++i)
