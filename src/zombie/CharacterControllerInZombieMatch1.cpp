@@ -5,6 +5,7 @@
 #include "match/controller/MatchController.h"
 #include "match/screens/UIMatchController.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/SetActiveIfAny.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -33,10 +34,6 @@ T* FindComponent(engine::GameObject* root, const char* name) {
 template <class T>
 const T* Element(const std::vector<std::any>& list, size_t index) {
     return index < list.size() ? std::any_cast<T>(&list[index]) : nullptr;
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 // The player-against-player screen, when the scene has one.
@@ -92,7 +89,7 @@ void CharacterControllerInZombieMatch1::AssignObjects() {
     alertRoot = Find(go, "Alert");
     secondWeaponCollider = Find(go, "SecondWeaponCollider");
     for (engine::GameObject* hidden : {emoji.get(), lockedTarget.get(), secondWeaponCollider.get()})
-        SetActive(hidden, false);
+        engine::SetActiveIfAny(hidden, false);
     animator = go->GetComponent<engine::Animator>();
     rb = go->GetComponent<engine::Rigidbody>();
     moveController = go->GetComponent<engine::CharacterController>();
@@ -319,8 +316,8 @@ void CharacterControllerInZombieMatch1::GetHit(const std::vector<std::any>& hitD
 void CharacterControllerInZombieMatch1::Dead(const std::string& /*lastHitByPlayerID*/) {
     SetAction(ActionName(Actions::Dead), false);
     if (playerInfoUI) playerInfoUI->gameObject()->SetActive(false);
-    SetActive(lockedTarget, false);
-    SetActive(alertRoot, false);
+    engine::SetActiveIfAny(lockedTarget, false);
+    engine::SetActiveIfAny(alertRoot, false);
     if (moveController) moveController->set_enabled(false);
     PlayAnimation(Actions::Dead, 0, true, false, 0, nullptr);
     status = Status{};
@@ -372,8 +369,8 @@ void CharacterControllerInZombieMatch1::Respawn(engine::Vector3 newPosition) {
     if (playerInfoUI) playerInfoUI->gameObject()->SetActive(true);
     if (effectRoot)
         EffectController::CreateEffect("Eff_CharacterShowUp", {}, effectRoot, 1, kShowUpEffectSeconds);
-    SetActive(weaponRoot.Root, true);
-    SetActive(itemRoot, false);
+    engine::SetActiveIfAny(weaponRoot.Root, true);
+    engine::SetActiveIfAny(itemRoot, false);
     Idle(false);
 }
 
@@ -444,7 +441,7 @@ void CharacterControllerInZombieMatch1::LockedTarget(const std::string& alertNam
 }
 
 void CharacterControllerInZombieMatch1::UnlockedTarget(const std::string& alertName) {
-    SetActive(lockedTarget, false);
+    engine::SetActiveIfAny(lockedTarget, false);
     if (!alertName.empty()) ShowAlert(alertName, false);
 }
 
@@ -471,7 +468,8 @@ void CharacterControllerInZombieMatch1::RPC_AddEmoji(const std::string& emojiNam
     if (auto* anim = emoji->GetComponent<engine::Animator>(); anim && !anim->clips().empty())
         anim->Play(anim->clips().front().name, 0);
     if (timeToDestroy == 0) timeToDestroy = kDefaultEmojiSeconds;
-    if (timeToDestroy > 0) FighterParts::Later(*this, timeToDestroy, [this] { SetActive(emoji, false); });
+    if (timeToDestroy > 0)
+        FighterParts::Later(*this, timeToDestroy, [this] { engine::SetActiveIfAny(emoji, false); });
 }
 
 // The sync.

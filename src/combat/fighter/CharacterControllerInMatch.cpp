@@ -17,6 +17,7 @@
 #include "core/framework/Master.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SetActiveIfAny.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
@@ -40,9 +41,6 @@ T* ChildComponent(engine::GameObject* parent, const char* name) {
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-void SetActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 }  // namespace
 
 const char* CharacterControllerInMatch::ActionName(Actions a) {
@@ -125,9 +123,9 @@ void CharacterControllerInMatch::AssignObjects() {
     effectRoot = Child(self, "EffectRoot");
     mapMarker = self->GetComponent<minimap::MapMarker>();
     lockedTarget = Child(self, "LockedTarget");
-    SetActive(lockedTarget, false);
+    engine::SetActiveIfAny(lockedTarget, false);
     secondWeaponCollider = Child(self, "SecondWeaponCollider");
-    SetActive(secondWeaponCollider, false);
+    engine::SetActiveIfAny(secondWeaponCollider, false);
     navMeshAgent = self->GetComponent<navigation::NavMeshAgent>();
     moveController = self->GetComponent<engine::Collider>();
 
@@ -142,7 +140,7 @@ void CharacterControllerInMatch::TakeHeadElement(engine::GameObject* element) {
     uiRoot = element ? element->GetComponent<ui::RectTransform>() : nullptr;
     playerInfoUI = ChildComponent<ui::RectTransform>(element, "PlayerInfo");
     emojiRoot = Child(element, "Emoji");
-    SetActive(emojiRoot, false);
+    engine::SetActiveIfAny(emojiRoot, false);
     healthBar = ChildComponent<ui::Image>(element, "HealthBarForceground");
     playerNameTxt = ChildComponent<ui::Text>(element, "PlayerName");
     alertRoot = Child(element, "Alert");
@@ -354,16 +352,16 @@ void CharacterControllerInMatch::AttackRotateController() {
 // Alerts and emojis.
 
 void CharacterControllerInMatch::ShowAlert(const std::string& alertName, bool isShow) {
-    SetActive(alertRoot, true);
+    engine::SetActiveIfAny(alertRoot, true);
     auto alert = alerts.find(alertName);
     if (alert != alerts.end())
-        SetActive(alert->second, isShow);
+        engine::SetActiveIfAny(alert->second, isShow);
     else if (alertRoot)
         engine::Debug::LogWarning("The fighter's head element has no alert \"" + alertName + "\"");
 }
 
 void CharacterControllerInMatch::HideAllAlerts() {
-    for (auto& [name, alert] : alerts) SetActive(alert, false);
+    for (auto& [name, alert] : alerts) engine::SetActiveIfAny(alert, false);
 }
 
 void CharacterControllerInMatch::AddEmoji(const std::string& emojiName, float seconds) {
@@ -380,14 +378,14 @@ void CharacterControllerInMatch::RPC_AddEmoji(const std::string& emojiName, floa
     emoji->SetActive(true);
     if (auto* anim = emoji->GetComponent<engine::Animator>(); anim && !anim->clips().empty())
         anim->Play(anim->clips().front().name, 0);
-    SetActive(emojiRoot, true);
+    engine::SetActiveIfAny(emojiRoot, true);
     if (seconds == 0) seconds = kDefaultEmojiSeconds;
     if (seconds > 0)
         Extension::WaitAndDo(
             seconds,
             [this, ref = engine::Ref<engine::GameObject>(emoji)] {
-                SetActive(ref, false);
-                SetActive(emojiRoot, false);
+                engine::SetActiveIfAny(ref, false);
+                engine::SetActiveIfAny(emojiRoot, false);
             },
             this);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/engine/SetActiveIfAny.h"
 #include "progression/ItemDataController.h"
 
 namespace {
@@ -11,9 +12,6 @@ struct FullDataAction {
     JSON_RECORD(FullDataAction, JSON_FIELD(Action, ToInt))
 };
 
-void SetActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 }  // namespace
 
 const std::string& FighterParts::RandomOf(const std::vector<std::string>& names, engine::Random& random) {
@@ -66,9 +64,9 @@ void FighterParts::AnchorOver(ui::RectTransform* anchor, const ui::RectTransform
 
 void FighterParts::ShowMounts(const CharacterControllerInMatch::WeaponRoot& root, bool gun, bool sword,
                               bool axe) {
-    SetActive(root.Gun, gun);
-    SetActive(root.Sword, sword);
-    SetActive(root.Axe, axe);
+    engine::SetActiveIfAny(root.Gun, gun);
+    engine::SetActiveIfAny(root.Sword, sword);
+    engine::SetActiveIfAny(root.Axe, axe);
 }
 
 void FighterParts::MountGun(const CharacterControllerInMatch::WeaponRoot& root, const json::Bytes& weaponData,
