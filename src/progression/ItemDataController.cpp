@@ -58,6 +58,13 @@ std::shared_ptr<View> NewView(const ItemDataController::ItemBaseData& row) {
 }  // namespace
 
 void ItemDataController::SetData() {
+    // A fighter record without its item list (one made before the player's data was read) leaves none.
+    if (!listItem) {
+        engine::Debug::LogWarning(
+            "ItemDataController: the item list was missing (a match began before the player's data was "
+            "read); a new one is made");
+        listItem = std::make_shared<ListItemData>();
+    }
     listItem->clear();
     listBuffItem->clear();
     listBuffItemUsing->clear();
@@ -83,6 +90,11 @@ void ItemDataController::SetData() {
 std::shared_ptr<ItemDataController::ItemData> ItemDataController::GetItemDataByID(const std::string& id,
                                                                                   bool cloneToNewObject) {
     if (id.empty()) return nullptr;
+    if (!listItem) {
+        engine::Debug::LogError("ItemDataController: no item list to find \"" + id +
+                                "\" in; the player's data was not read before the match (log in first)");
+        return nullptr;
+    }
     return Support::FindFirst(
         *listItem, [&](const ItemData& e) { return e.ID == id; }, cloneToNewObject);
 }

@@ -149,6 +149,17 @@ TEST_F(ItemTest, LookupsByIdGiveTheViewOrAnIndependentCopy) {
     EXPECT_EQ((*view->Parameters)[0], 50.0f);
 }
 
+// A match entered before the player's data was read hands the controller a record without an item list.
+TEST_F(ItemTest, WithoutAnItemListLookupsLogAnErrorAndReadingTheDataMakesANewList) {
+    items()->listItem = nullptr;
+    EXPECT_EQ(items()->GetItemDataByID("Item_Bomb", false), nullptr);
+    EXPECT_TRUE(log().Contains("ItemDataController: no item list to find \"Item_Bomb\" in"));
+    Load({{"Items", R"({"listItem":[{"ID":"Item_Bomb","Quantity":2}],"listBuffItem":[]})"}});
+    EXPECT_TRUE(log().Contains("ItemDataController: the item list was missing"));
+    ASSERT_NE(items()->listItem, nullptr);
+    EXPECT_EQ(items()->GetItemDataByID("Item_Bomb", false)->Quantity, 2);
+}
+
 TEST_F(ItemTest, BuyingComparesThePriceWithTheGemsAndPaysItsWholePart) {
     Load();
     ASSERT_EQ(currency()->Gem(), 20);  // a new account's gems

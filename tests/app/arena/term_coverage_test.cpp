@@ -129,9 +129,12 @@ TEST(TermCoverageTest, EveryScreenTemplateBuiltInFrenchShowsNoEnglishAndNoRawKey
                 inEnglish += where;
         }
     };
-    // The scenes a player passes through, with what their screens build as they open; then every template
-    // built on its own (never stepped: a template alone may need the rest of its scene to start).
-    for (const char* scene : {"Login", "FirstSetCharacterInfo", "Menu"}) {
+    // The scenes a player passes through (the maps entered without logging in), with what their screens
+    // build as they open; then every template built on its own (never stepped: a template alone may need
+    // the rest of its scene to start).
+    for (const char* scene :
+         {"Login", "FirstSetCharacterInfo", "Menu", "Map_Training", "Map_City", "Map_Desert", "Map_Forest",
+          "Map_Zombie_City", "Map_Zombie_Desert", "Map_Zombie_Forest"}) {
         world.LoadScene(scene);
         for (int frame = 0; frame < 3; ++frame) world.Step(1.0f / 30);
         for (engine::GameObject* root : world.rootObjects()) look(scene, root);
