@@ -18,6 +18,8 @@ struct GunScreen {
     static constexpr const char* GridName = "ListGunsGrid";
     static constexpr const char* CellResource = "GunPanel/ListGunItem";
     static constexpr const char* FragsPrefix = "GunFrags_";
+    // The name shown is this term + ID + "_Name"; the table's Name where the term is missing.
+    static constexpr const char* NameTermPrefix = "Guns/";
     static constexpr const char* AbilityPrefix = "GunAbility/";
     static constexpr const char* CameraToCenter = "GunToCenterGun";
     static constexpr const char* CameraBack = "CenterGunToGun";

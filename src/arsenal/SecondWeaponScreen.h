@@ -18,6 +18,8 @@ struct SecondWeaponScreen {
     static constexpr const char* GridName = "ListSecondWeaponsGrid";
     static constexpr const char* CellResource = "SecondWeaponPanel/ListSecondWeaponItem";
     static constexpr const char* FragsPrefix = "SecondWeaponFrags_";
+    // The name shown is this term + ID + "_Name"; the table's Name where the term is missing.
+    static constexpr const char* NameTermPrefix = "SecondWeapons/";
     static constexpr const char* AbilityPrefix = "SecondWeaponAbility/";
     static constexpr const char* CameraToCenter = "SecondWeaponToCenterSecondWeapon";
     static constexpr const char* CameraBack = "CenterSecondWeaponToSecondWeapon";

@@ -164,7 +164,10 @@ public:
         if (ButtonController* bt = b.btnBreakthrough.get()) bt->gameObject()->SetActive(false);
         const View* view = currentData.get();
         if (!view) return;
-        if (ui::Text* t = d.txtName.get()) t->set_text(view->Name);
+        if (ui::Text* t = d.txtName.get()) {
+            const std::string name = ArsenalParts::Term(Kind::NameTermPrefix + view->ID + "_Name");
+            t->set_text(name.empty() ? view->Name : name);
+        }
         if (ui::Text* t = d.txtBreakthroughTimes.get())
             t->set_text("+" + std::to_string(view->BreakthroughTimes));
         const std::string fragsID = Kind::FragsPrefix + view->ID;

@@ -7,6 +7,7 @@
 #include "arsenal/WeaponBreakthroughCompleteValueItem.h"
 #include "core/ui/TouchController.h"
 #include "platform/engine/Animator.h"
+#include "platform/localization/LocalizationManager.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ TEST_F(GunScreenTest, OpeningShowsTheEquippedGunOwnedGunsFirst) {
     ASSERT_EQ(Rows().size(), 5u);
     EXPECT_EQ(Text(Rows()[1]->assignObjects.txtTitle), "Fire Rate");
     EXPECT_EQ(Text(Rows()[4]->assignObjects.valueContent), "None");
+}
+
+TEST_F(GunScreenTest, TheSelectedGunsNameReadsInThePlayersLanguage) {
+    OpenGuns();
+    ASSERT_TRUE(localization::LocalizationManager::Of(world()).SetLanguage("Français"));
+    gunPanel()->SetSelectedGun("Gun_02");
+    EXPECT_EQ(Text(detail().txtName), "Fusil d'éclaireur");
 }
 
 TEST_F(GunScreenTest, TheGridSlidesOnlyFromTheThirdCell) {
