@@ -12,6 +12,7 @@
 #include "app/arena/ArenaApp.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/World.h"
+#include "platform/localization/LocalizationManager.h"
 
 namespace {
 
@@ -212,26 +213,36 @@ TEST(ArenaAppTest, UnreadableShippedTitleDataIsNamedOnScreen) {
     EXPECT_NE(run.out.find("GameInfoData"), std::string::npos);
 }
 
-TEST(ArenaAppTest, ADamagedSaveIsKeptNamedOnScreenAndANewOneBegins) {
-    TempFolder folder;
-    fs::create_directories(folder / "player");
-    std::ofstream(folder / "player" / "backend.sqlite3") << std::string(8192, 'x');
-    arena::AppOptions o;
-    o.fast = true;
-    o.dataDir = folder / "player";
-    // The privacy dialog opens over the notice: the whole screen shows both.
-    o.inputFd = PipeWith("wait 0.5\nscreen all\n");
-    arena::ArenaApp app(o);
-    std::ostringstream out, err;
-    EXPECT_EQ(app.Run(out, err), 0);
-    close(o.inputFd);
-    const std::string kept = (folder / "player" / "backend.sqlite3.damaged-1").string();
-    EXPECT_TRUE(fs::exists(kept));
-    EXPECT_NE(out.str().find("The saved data is damaged: it was kept as " + kept + " and a new save begins."),
-              std::string::npos)
-        << out.str();
-    EXPECT_EQ(out.str().find("CONNECTION FAILED"), std::string::npos);
-    EXPECT_TRUE(app.world().console().Contains("it was kept as " + kept));
+TEST(ArenaAppTest, ADamagedSaveIsKeptNamedOnScreenInThePlayersLanguageAndANewOneBegins) {
+    struct Case {
+        const char* language;
+        const char* before;
+        const char* after;
+    };
+    for (const Case& c :
+         {Case{"English", "The saved data is damaged: it was kept as ", " and a new save begins."},
+          Case{"Français", "Les données sauvegardées sont endommagées : elles ont été gardées sous ",
+               " et une nouvelle sauvegarde commence."}}) {
+        TempFolder folder;
+        fs::create_directories(folder / "player");
+        std::ofstream(folder / "player" / "backend.sqlite3") << std::string(8192, 'x');
+        arena::AppOptions o;
+        o.fast = true;
+        o.dataDir = folder / "player";
+        // The privacy dialog opens over the notice: the whole screen shows both.
+        o.inputFd = PipeWith("wait 0.5\nscreen all\n");
+        arena::ArenaApp app(o);
+        ASSERT_TRUE(localization::LocalizationManager::Of(app.world()).SetLanguage(c.language));
+        std::ostringstream out, err;
+        EXPECT_EQ(app.Run(out, err), 0);
+        close(o.inputFd);
+        const std::string kept = (folder / "player" / "backend.sqlite3.damaged-1").string();
+        EXPECT_TRUE(fs::exists(kept));
+        EXPECT_NE(out.str().find(c.before + kept + c.after), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("CONNECTION FAILED"), std::string::npos);
+        // The log stays in English.
+        EXPECT_TRUE(app.world().console().Contains("it was kept as " + kept + " and a new save begins."));
+    }
 }
 
 TEST(ArenaDataFolderTest, WithNoOptionTheDataIsKeptAcrossRunsInTheDefaultFolder) {

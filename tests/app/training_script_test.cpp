@@ -29,7 +29,8 @@ TEST_F(TrainingScriptTest, ANewPlayerPlaysTheTrainingToTheMenuAndALaterStartGoes
         EXPECT_NE(screens.find(shown), std::string::npos) << shown << " not shown";
     // Each goal with the way to what it asks for, in the player's language.
     for (const char* goal :
-         {"Goal: Walk into the marked location  -> location 2 of 3: north, ", "-> location 3 of 3: west, ",
+         {"Goal: Welcome to the training  (the first step starts in a moment)\n",
+          "Goal: Walk into the marked location  -> location 2 of 3: north, ", "-> location 3 of 3: west, ",
           "Goal: Shoot the target until it falls  -> target 2 of 4: ", "-> target 4 of 4: ",
           "Goal: Walk over the item to pick it up  -> the item: ", "-> UsingItemTarget: ",
           "Goal: Strike the target with your melee weapon  -> SecondWeaponTarget: ",

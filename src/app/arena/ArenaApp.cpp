@@ -161,12 +161,12 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
         if (!opened.keptAside.empty()) {
             // The damaged save is kept for the player; the game goes on with a new one, and says so.
             log.Warning("Backend service: " + opened.error);
-            TellAtStart("The saved data is damaged: it was kept as " + opened.keptAside +
-                        " and a new save begins.");
+            TellAtStart("The saved data is damaged: it was kept as {0} and a new save begins.",
+                        opened.keptAside);
             opened = OpenBackend(database, world_->dataDir());
         }
         if (!opened.service) {
-            TellAtStart("The saved data cannot be used: " + opened.error);
+            TellAtStart("The saved data cannot be used: {0}", opened.error);
             log.Error("Backend service: " + opened.error);
             startProblems_.push_back("the game backend could not be opened: " + opened.error +
                                      "; playing without it");
@@ -178,7 +178,7 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
             if (!opened.seed.errors.empty()) {
                 std::string all;
                 for (const std::string& e : opened.seed.errors) all += "\n" + e;
-                TellAtStart("The game data cannot be read; reinstall the game to repair it:" + all);
+                TellAtStart("The game data cannot be read; reinstall the game to repair it:{0}", all);
             }
             service_ = std::move(opened.service);
             UseBackend(*world_, *service_);
@@ -195,21 +195,34 @@ ArenaApp::ArenaApp(AppOptions options) : options_(std::move(options)), commands_
     FacebookController::Instance();
 }
 
-void ArenaApp::TellAtStart(const std::string& text) {
-    world_->console().Warning("Start: " + text);
+namespace {
+
+std::string WithDetail(std::string text, const std::string& detail) {
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, detail);
+    return text;
+}
+
+}  // namespace
+
+void ArenaApp::TellAtStart(const std::string& text, const std::string& detail) {
+    world_->console().Warning("Start: " + WithDetail(text, detail));
     if (startNotices_.empty()) {
-        std::vector<std::string>* notices = &startNotices_;
+        std::vector<StartNotice>* notices = &startNotices_;
+        // Worded when the scene is there, so in the language the player's settings chose.
         world_->sceneLoaded.Add([notices](const std::string&) {
             if (notices->empty()) return;
             std::string all;
-            for (const std::string& n : *notices) all += (all.empty() ? "" : "\n") + n;
+            for (const StartNotice& n : *notices) {
+                std::string said = localization::LocalizationManager::GetTermTranslation("Start/" + n.text);
+                all += (all.empty() ? "" : "\n") + WithDetail(said.empty() ? n.text : said, n.detail);
+            }
             notices->clear();
             DialogController::ShowConfirmAlertDialog(
                 localization::LocalizationManager::GetTermTranslation("AlertDialog/Saved data"), all, true,
                 false);
         });
     }
-    startNotices_.push_back(text);
+    startNotices_.push_back({text, detail});
 }
 
 int Reseed(const std::filesystem::path& database, std::ostream& out, std::ostream& err) {

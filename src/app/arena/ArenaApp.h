@@ -122,9 +122,14 @@ private:
     std::unique_ptr<std::ofstream> logFile_;
     // What went wrong while the game was put together (no backend, no room server), told when it runs.
     std::vector<std::string> startProblems_;
-    // Shown to the player in an alert once the first scene is there, and logged.
-    void TellAtStart(const std::string& text);
-    std::vector<std::string> startNotices_;
+    // Shown to the player in an alert once the first scene is there, in the player's language (the term
+    // "Start/" + text), and logged; "{0}" in the text stands for the detail.
+    struct StartNotice {
+        std::string text;
+        std::string detail;
+    };
+    void TellAtStart(const std::string& text, const std::string& detail);
+    std::vector<StartNotice> startNotices_;
     // The live view draws every frame itself.
     bool live_ = false;
     // What the side panel shows and how far it is scrolled; the live view reads and changes it too.

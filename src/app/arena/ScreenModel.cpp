@@ -29,14 +29,17 @@ using Step = TrainingController::Step;
 using TutorialID = TutorialDataController::TutorialID;
 
 // The tutorial each step of the training teaches: its text stays the goal while the step lasts, also after
-// its overlay has gone. A step without a place to go says how the terminal does what it asks.
+// its overlay has gone. A step without a place to go says how the terminal does what it asks. A step no
+// tutorial goes with (None) says its own words instead.
 struct StepGoal {
     Step step;
     TutorialID tutorial;
     const char* how;
+    const char* words = "";
 };
 // clang-format off
-constexpr std::array<StepGoal, 12> kStepGoals{{
+constexpr std::array<StepGoal, 13> kStepGoals{{
+    {Step::Welcome, TutorialID::None, "the first step starts in a moment", "Welcome to the training"},
     {Step::YourCharacter, TutorialID::Tutorial_YourCharacter, "you are the @ on the map"},
     {Step::Move, TutorialID::Tutorial_MoveCharacter, "W A S D, or: stick Movement 1 0"},
     {Step::Locations, TutorialID::Tutorial_MoveCharacterToTheLocation, ""},
@@ -120,6 +123,12 @@ std::optional<ScreenModel::Goal> ReadGoal(engine::World& world) {
     if (training)
         for (const StepGoal& g : kStepGoals)
             if (g.step == training->step()) {
+                if (g.tutorial == TutorialID::None) {
+                    ScreenModel::Goal goal;
+                    goal.text = TerminalWords::Say(g.words);
+                    goal.how = g.how;
+                    return goal;
+                }
                 tutorial = g.tutorial;
                 how = g.how;
             }
