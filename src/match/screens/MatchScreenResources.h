@@ -33,4 +33,8 @@ struct BattleScreenPieces {
     // The setting, weapon switch and weapon picker buttons bound by name to `screen`, and the power-up
     // button.
     static void BuildButtons(engine::World& w, engine::GameObject* root, engine::Component* screen);
+    // A button made by UiBuild::MethodButton, and its label, at another size.
+    static void Resize(engine::GameObject* button, engine::Vector2 size);
+    // The buff icons in a row from the left, the item buttons in a row about the centre.
+    static void LayOutItemLists(engine::GameObject* buffs, engine::GameObject* items);
 };
