@@ -7,6 +7,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -42,7 +43,12 @@ void HideOnEnd(engine::Animator::State& state, const char* part) {
 }
 
 void AddStates(engine::Animator& animator) {
-    animator.AddState("ShowMatchOverDialog", 0.5f);
+    // The results are filled at the match's end and come in when they show, after the card bonus (which lies
+    // under them): until then they are drawn at no size.
+    animator.AddState("ShowMatchOverDialog", 0.5f).OnEnter([](engine::Animator& a) {
+        if (GameObject* main = Extension::GetChildByName(a.gameObject(), "Main", true))
+            main->transform()->set_localScale({1, 1, 1});
+    });
     animator.SetDefaultState("");
     const int buttonLayer = animator.AddLayer("Buttons");
     ShowOnEnter(animator.AddState("ShowButtonMatchOver", kStateSeconds, false, buttonLayer), "Buttons", true);
@@ -85,6 +91,7 @@ GameObject* BuildMatchOverDialog(World& w) {
     GameObject* go = UiBuild::OverlayCanvas(w, "MatchOverDialog", 960);
     AddStates(*go->AddComponent<engine::Animator>());
     GameObject* main = UiBuild::Node(w, "Main", go, {1240, 700});
+    main->transform()->set_localScale({0, 0, 0});
     // The match goes on under the results: a dark backdrop over any screen keeps them apart (presses pass as
     // before).
     UiBuild::Picture(UiBuild::Node(w, "Backdrop", main, {kBackdropSide, kBackdropSide}), w, "",

@@ -37,6 +37,9 @@ namespace {
 constexpr Vector2 kInGameRow{360, 46};
 constexpr Vector2 kResultsRow{520, 64};
 constexpr float kRowGap = 4;
+// The backdrop behind the card bonus: wider and taller than any window's canvas.
+constexpr float kBackdropSide = 16384;
+constexpr engine::Color kBackdrop{0.02f, 0.03f, 0.06f, 0.92f};
 
 ui::Image* Picture(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {},
                    const std::string& sprite = "") {
@@ -201,7 +204,11 @@ GameObject* BuildCardBonus(World& w) {
         animator->AddState(state, 0.4f, false, buttonLayer);
     animator->SetDefaultState("", buttonLayer);
     GameObject* main = UiBuild::Node(w, "Main", go, {1100, 600});
-    UiBuild::Node(w, "ListRandomBonusRewardItems", main, {1000, 260});
+    // The match's end lies under the cards: a dark backdrop over any screen keeps them apart.
+    UiBuild::Picture(UiBuild::Node(w, "Backdrop", main, {kBackdropSide, kBackdropSide}), w, "", kBackdrop)
+        ->set_raycastTarget(false);
+    Stack(UiBuild::Node(w, "ListRandomBonusRewardItems", main, {1000, 260}), {180, 240}, 40, false,
+          ui::TextAnchor::MiddleCenter);
     auto* txt = UiBuild::Label(w, "TimeRemaining", main, {120, 60}, {0, 230}, "", 44);
     GameObject* cont = UiBuild::Node(w, "ContinueButton", main, {240, 80}, {0, -230});
     UiBuild::Picture(cont, w, "btn_continue");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Canvas.h"
@@ -86,6 +87,16 @@ bool Pressable(engine::GameObject* go) {
             return true;
     }
     return false;
+}
+
+// A picture that fills a button as its background (a child as large as the button).
+bool ButtonBackground(ui::Image& image) {
+    engine::Transform* parent = image.gameObject()->transform()->parent();
+    if (!parent || !Pressable(parent->gameObject())) return false;
+    ui::RectTransform* outer = ui::RectTransform::Of(parent->gameObject());
+    if (!outer) return false;
+    const ui::Rect a = image.rectTransform()->rect(), b = outer->rect();
+    return std::abs(a.width - b.width) < 1 && std::abs(a.height - b.height) < 1;
 }
 
 }  // namespace
@@ -198,7 +209,7 @@ void UiRenderer::DrawGraphic(ui::Graphic& g, int windowHeight) {
 const SpriteStore::Picture* UiRenderer::FrameOf(ui::Image& image, const PixelRect& box) {
     if (image.type() == ui::Image::Type::Filled || box.Empty()) return nullptr;
     if (image.gameObject()->GetComponent<ui::InputField>()) return sprites_.Find("frames/field");
-    if (Pressable(image.gameObject())) return sprites_.Find("frames/button");
+    if (Pressable(image.gameObject()) || ButtonBackground(image)) return sprites_.Find("frames/button");
     const engine::Color c = image.color();
     if (std::min({c.r, c.g, c.b}) < kFramedWhite) return nullptr;
     return sprites_.Find("frames/panel");
