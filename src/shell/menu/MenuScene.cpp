@@ -365,6 +365,13 @@ GameObject* BuildNoticeDialog(World& w) {
 // its dialogs and below the loading screen.
 constexpr int kTutorialSortingOrder = 15000;
 
+// Where a hint's strip goes: under the screen's middle, but on the results beside the earnings, above
+// the way back.
+Vector2 HintPosition(const std::string& tutorial) {
+    if (tutorial == "Tutorial_BackToMenuFromGameOverMatch") return {330, -250};
+    return {0, -150};
+}
+
 void RegisterTutorialOverlays(engine::Resources& resources) {
     resources.RegisterTemplate("TutorialRoot", [](World& w) {
         return UiBuild::OverlayCanvas(w, "TutorialRoot", kTutorialSortingOrder);
@@ -377,7 +384,7 @@ void RegisterTutorialOverlays(engine::Resources& resources) {
             GameObject* root = UiBuild::OverlayCanvas(w, name, kTutorialSortingOrder);
             // A strip under the screen's middle, between the menu's rows of buttons and its battle buttons
             // (and above the sticks' row in a battle); presses go through it.
-            GameObject* main = UiBuild::Node(w, "Main", root, {560, 64}, {0, -150});
+            GameObject* main = UiBuild::Node(w, "Main", root, {560, 64}, HintPosition(name));
             UiBuild::Picture(main, w, "", engine::Color::white())->set_raycastTarget(false);
             // The hint's text is the term of its id; the id stays when a language lacks it.
             ui::Text* hint = UiBuild::Label(w, "Hint", main, {540, 60}, {}, name, 26);
