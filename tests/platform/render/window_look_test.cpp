@@ -115,6 +115,12 @@ TEST_F(WindowLookTest, ImagesWithoutASpriteWearTheButtonOrPanelFrameOrStayPlain)
     button->gameObject()->AddComponent<ui::Button>();
     Box(canvas, "Panel", {200, 80}, {0, 0}, Color::white());
     Box(canvas, "Tinted", {200, 80}, {300, 0}, Color{0, 1, 0, 1});
+    // A button whose picture is a child of its size: the background wears the button's frame.
+    ui::Image* holder = Box(canvas, "Holder", {200, 80}, {0, -200}, Color::clear());
+    holder->gameObject()->AddComponent<ui::Button>();
+    engine::GameObject* bg = world().CreateGameObject("BG", holder->gameObject());
+    bg->AddComponent<ui::RectTransform>()->Stretch();
+    bg->AddComponent<ui::Image>();
     Picture("frames/button", 32, 0);
     fs::create_directories(folder_ / "frames");
     // The panel picture: all red.
@@ -124,6 +130,7 @@ TEST_F(WindowLookTest, ImagesWithoutASpriteWearTheButtonOrPanelFrameOrStayPlain)
     EXPECT_EQ(Pixel(340, 360), kMiddle) << "the button's frame";
     EXPECT_EQ(Pixel(640, 360), kRim) << "the white image's panel";
     EXPECT_EQ(Pixel(940, 360), 0x00ff00u) << "a coloured image stays its colour";
+    EXPECT_EQ(Pixel(640, 560), kMiddle) << "a button's background";
 }
 
 TEST_F(WindowLookTest, ATextThatDoesNotFitShrinksAndOneThatFitsKeepsItsSize) {
