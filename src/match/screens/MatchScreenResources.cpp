@@ -246,6 +246,7 @@ void BuildPowerUpButton(World& w, GameObject* screen) {
     GameObject* bar = UiBuild::Node(w, "EnergyProgressBar", go, {110, 16}, {0, -66});
     ui::Image* fill = UiBuild::Picture(bar, w, "bar_power_up");
     fill->set_type(ui::Image::Type::Filled);
+    fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
     fill->set_fillAmount(0);
     fill->set_raycastTarget(false);
     auto* power = go->AddComponent<PowerUpButtonController>();
@@ -375,6 +376,7 @@ BattleScreenPieces::Respawn BattleScreenPieces::BuildRespawnPanel(World& w, Game
     respawnPanel->SetActive(false);
     ui::Image* bar = Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
     bar->set_type(ui::Image::Type::Filled);
+    bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
     bar->set_fillAmount(0);
     out.bar = bar;
     out.remainingTime = UiBuild::Label(w, "RemainingTime", respawnPanel, {100, 40}, {0, 35}, "", 30);
