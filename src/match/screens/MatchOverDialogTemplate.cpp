@@ -4,6 +4,7 @@
 #include "core/framework/Extension.h"
 #include "core/ui/UiBuild.h"
 #include "match/screens/MatchOverDialog.h"
+#include "match/screens/MatchScreenResources.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Resources.h"
@@ -21,13 +22,6 @@ using engine::World;
 namespace {
 
 constexpr float kStateSeconds = 0.4f;
-// Wider and taller than any window's canvas.
-constexpr float kBackdropSide = 16384;
-
-ui::Image* Picture(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {},
-                   const std::string& sprite = "") {
-    return UiBuild::Picture(UiBuild::Node(w, name, parent, size, pos), w, sprite);
-}
 
 // The state shows (or hides) the named part of the screen as it enters, or as it ends.
 void ShowOnEnter(engine::Animator::State& state, const char* part, bool on) {
@@ -67,7 +61,7 @@ void BuildBonusBlock(World& w, const std::string& name, GameObject* parent, Vect
     b.item = UiBuild::Node(w, "ItemBonus", b.root.get(), {300, 36}, {0, 40});
     b.itemValue = UiBuild::Label(w, "Value", b.item.get(), {120, 36}, {90, 0}, "", 22);
     b.rank = UiBuild::Node(w, "RankBonus", b.root.get(), {300, 36}, {0, 0});
-    b.rankIcon = Picture(w, "Icon", b.rank.get(), {32, 32}, {-60, 0});
+    b.rankIcon = UiBuild::Picture(w, "Icon", b.rank.get(), {32, 32}, {-60, 0});
     b.rankValue = UiBuild::Label(w, "Value", b.rank.get(), {120, 36}, {90, 0}, "", 22);
     b.vip = UiBuild::Node(w, "VIPBonus", b.root.get(), {300, 36}, {0, -40});
     b.vipIndex = UiBuild::Label(w, "Index", b.vip.get(), {80, 36}, {-60, 0}, "", 22);
@@ -92,11 +86,8 @@ GameObject* BuildMatchOverDialog(World& w) {
     AddStates(*go->AddComponent<engine::Animator>());
     GameObject* main = UiBuild::Node(w, "Main", go, {1240, 700});
     main->transform()->set_localScale({0, 0, 0});
-    // The match goes on under the results: a dark backdrop over any screen keeps them apart (presses pass as
-    // before).
-    UiBuild::Picture(UiBuild::Node(w, "Backdrop", main, {kBackdropSide, kBackdropSide}), w, "",
-                     engine::Color{0.02f, 0.03f, 0.06f, 0.92f})
-        ->set_raycastTarget(false);
+    // The match goes on under the results: a backdrop keeps them apart.
+    BattleScreenPieces::Backdrop(w, main);
     auto* dialog = go->AddComponent<MatchOverDialog>();
     auto& a = dialog->assignObjects;
 
@@ -119,23 +110,23 @@ GameObject* BuildMatchOverDialog(World& w) {
     GameObject* me = UiBuild::Node(w, "Me", main, {1200, 200}, {0, -200});
     a.playerName = UiBuild::Label(w, "PlayerName", me, {300, 40}, {-420, 60}, "", 28);
     a.rankRoot = UiBuild::Node(w, "Rank", me, {44, 44}, {-570, 60});
-    a.rankIcon = Picture(w, "RankIcon", a.rankRoot.get(), {44, 44});
+    a.rankIcon = UiBuild::Picture(w, "RankIcon", a.rankRoot.get(), {44, 44});
     a.rankRoot->SetActive(false);
     GameObject* level = UiBuild::Node(w, "Level", me, {80, 80}, {-540, -10});
     auto* pulse = level->AddComponent<engine::Animator>();
     pulse->AddState("ScaleShow", 0.3f);
     pulse->SetDefaultState("");
     a.level = UiBuild::Label(w, "Text", level, {80, 80}, {}, "", 40);
-    a.expBar = Picture(w, "EXPBar", me, {400, 24}, {-250, -10}, "bar_exp");
+    a.expBar = UiBuild::Picture(w, "EXPBar", me, {400, 24}, {-250, -10}, "bar_exp");
     a.expBar->set_fillAmount(0);
     a.expDetail = UiBuild::Label(w, "EXPDetail", me, {400, 30}, {-250, -45}, "", 22);
     a.expEarn = UiBuild::Label(w, "EXPEarn", me, {160, 40}, {60, 60}, "0", 30);
     a.goldEarn = UiBuild::Label(w, "GoldEarn", me, {160, 40}, {260, 60}, "0", 30);
     a.gemEarn = UiBuild::Label(w, "GemEarn", me, {160, 40}, {460, 60}, "0", 30);
     // What each earning is, left of its number.
-    Picture(w, "EXPIcon", me, {36, 36}, {-10, 60}, "EXP_Icon");
-    Picture(w, "GoldIcon", me, {36, 36}, {190, 60}, "Gold_Icon");
-    Picture(w, "GemIcon", me, {36, 36}, {390, 60}, "Gem_Icon");
+    UiBuild::Picture(w, "EXPIcon", me, {36, 36}, {-10, 60}, "EXP_Icon");
+    UiBuild::Picture(w, "GoldIcon", me, {36, 36}, {190, 60}, "Gold_Icon");
+    UiBuild::Picture(w, "GemIcon", me, {36, 36}, {390, 60}, "Gem_Icon");
 
     BuildBonusBlock(w, "EXPBonus", me, {60, -40}, a.EXPLines());
     BuildBonusBlock(w, "GoldBonus", me, {260, -40}, a.GoldLines());

@@ -37,16 +37,9 @@ namespace {
 constexpr Vector2 kInGameRow{360, 46};
 constexpr Vector2 kResultsRow{520, 64};
 constexpr float kRowGap = 4;
-// The backdrop behind the card bonus: wider and taller than any window's canvas.
+// The backdrop behind the card bonus and the results: wider and taller than any window's canvas.
 constexpr float kBackdropSide = 16384;
 constexpr engine::Color kBackdrop{0.02f, 0.03f, 0.06f, 0.92f};
-
-ui::Image* Picture(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {},
-                   const std::string& sprite = "") {
-    auto* img = UiBuild::Node(w, name, parent, size, pos)->AddComponent<ui::Image>();
-    img->set_sprite(ui::Sprite::Load(w, sprite));
-    return img;
-}
 
 // The panel's content shows while its show state plays and goes when its close state ends: the animator on
 // the panel's own object keeps running, its content comes and goes.
@@ -84,14 +77,14 @@ GameObject* BuildInGameRow(World& w) {
     go->AddComponent<ui::RectTransform>()->set_sizeDelta(kInGameRow);
     auto* row = go->AddComponent<ListPlayerInGameMatchItem>();
     // One side's name and achievement rank show: rank, face, name, medal, kills from the left.
-    row->imgcharacterIcon = Picture(w, "CharacterIcon", go, {44, 44}, {-122, 0});
+    row->imgcharacterIcon = UiBuild::Picture(w, "CharacterIcon", go, {44, 44}, {-122, 0});
     row->txtCharacterNameLeft = UiBuild::Label(w, "NameLeft", go, {190, 40}, {-5, 0}, "", 22);
     row->txtCharacterNameRight = UiBuild::Label(w, "NameRight", go, {190, 40}, {-5, 0}, "", 22);
-    row->achievementRankLeftIcon = Picture(w, "AchievementRankLeft", go, {32, 32}, {-162, 0});
-    row->achievementRankRightIcon = Picture(w, "AchievementRankRight", go, {32, 32}, {-162, 0});
+    row->achievementRankLeftIcon = UiBuild::Picture(w, "AchievementRankLeft", go, {32, 32}, {-162, 0});
+    row->achievementRankRightIcon = UiBuild::Picture(w, "AchievementRankRight", go, {32, 32}, {-162, 0});
     row->txtKilledCount = UiBuild::Label(w, "KilledCount", go, {44, 40}, {156, 0}, "0", 24);
     row->rankRoot = UiBuild::Node(w, "Rank", go, {32, 32}, {110, 0});
-    row->rankIcon = Picture(w, "RankIcon", row->rankRoot.get(), {32, 32});
+    row->rankIcon = UiBuild::Picture(w, "RankIcon", row->rankRoot.get(), {32, 32});
     row->rankSprites = Medals(w);
     row->rankRoot->SetActive(false);
     return go;
@@ -106,13 +99,13 @@ GameObject* BuildMatchOverRow(World& w) {
     row->noPlayer = UiBuild::Label(w, "NoPlayer", go, {520, 70}, {}, "---", 26);
     GameObject* main = UiBuild::Node(w, "Main", go, {520, 70});
     row->mainRoot = main;
-    row->characterIcon = Picture(w, "CharacterIcon", main, {60, 60}, {-220, 0});
-    row->countryIcon = Picture(w, "CountryIcon", main, {40, 28}, {-160, 0});
-    row->achievementRankIcon = Picture(w, "AchievementRankIcon", main, {36, 36}, {-115, 0});
+    row->characterIcon = UiBuild::Picture(w, "CharacterIcon", main, {60, 60}, {-220, 0});
+    row->countryIcon = UiBuild::Picture(w, "CountryIcon", main, {40, 28}, {-160, 0});
+    row->achievementRankIcon = UiBuild::Picture(w, "AchievementRankIcon", main, {36, 36}, {-115, 0});
     row->playerName = UiBuild::Label(w, "PlayerName", main, {240, 40}, {20, 0}, "", 26);
     row->killCount = UiBuild::Label(w, "KillCount", main, {60, 40}, {220, 0}, "0", 26);
     row->rankRoot = UiBuild::Node(w, "Rank", main, {44, 44}, {170, 0});
-    row->rankIcon = Picture(w, "RankIcon", row->rankRoot.get(), {44, 44});
+    row->rankIcon = UiBuild::Picture(w, "RankIcon", row->rankRoot.get(), {44, 44});
     row->rankSprites = Medals(w);
     row->rankRoot->SetActive(false);
     return go;
@@ -176,7 +169,7 @@ GameObject* BuildReadyAlert(World& w) {
 GameObject* BuildCard(World& w, const std::string& name) {
     GameObject* go = w.CreateGameObject(name);
     go->AddComponent<ui::RectTransform>()->set_sizeDelta({180, 240});
-    Picture(w, "Back", go, {180, 240}, {}, "bg_reward_item");
+    UiBuild::Picture(w, "Back", go, {180, 240}, {}, "bg_reward_item");
     go->AddComponent<engine::Animator>()->AddState("Open", 0.4f);
     go->GetComponent<engine::Animator>()->SetDefaultState("");
     auto* card = go->AddComponent<RandomBonusRewardItem>();
@@ -205,8 +198,7 @@ GameObject* BuildCardBonus(World& w) {
     animator->SetDefaultState("", buttonLayer);
     GameObject* main = UiBuild::Node(w, "Main", go, {1100, 600});
     // The match's end lies under the cards: a dark backdrop over any screen keeps them apart.
-    UiBuild::Picture(UiBuild::Node(w, "Backdrop", main, {kBackdropSide, kBackdropSide}), w, "", kBackdrop)
-        ->set_raycastTarget(false);
+    BattleScreenPieces::Backdrop(w, main);
     Stack(UiBuild::Node(w, "ListRandomBonusRewardItems", main, {1000, 260}), {180, 240}, 40, false,
           ui::TextAnchor::MiddleCenter);
     auto* txt = UiBuild::Label(w, "TimeRemaining", main, {120, 60}, {0, 230}, "", 44);
@@ -230,8 +222,8 @@ GameObject* BuildCardBonus(World& w) {
 // The buff-item icon: the picture goes on "Icon".
 GameObject* BuildItemIcon(World& w) {
     GameObject* go = UiBuild::Node(w, "ItemIcon", nullptr, {64, 64});
-    Picture(w, "BG", go, {64, 64}, {}, "bg_item_icon");
-    Picture(w, "Icon", go, {52, 52});
+    UiBuild::Picture(w, "BG", go, {64, 64}, {}, "bg_item_icon");
+    UiBuild::Picture(w, "Icon", go, {52, 52});
     return go;
 }
 
@@ -374,7 +366,7 @@ BattleScreenPieces::Respawn BattleScreenPieces::BuildRespawnPanel(World& w, Game
     GameObject* respawnPanel = UiBuild::Stretched(w, "Panel", respawn);
     ShowWith(*respawnAnimator, "ShowRespawning", "CloseRespawning", 0, respawnPanel);
     respawnPanel->SetActive(false);
-    ui::Image* bar = Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
+    ui::Image* bar = UiBuild::Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
     bar->set_type(ui::Image::Type::Filled);
     bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
     bar->set_fillAmount(0);
@@ -400,6 +392,11 @@ void BattleScreenPieces::BuildButtons(World& w, GameObject* go, engine::Componen
                               "Melee", screen, "SecondWeaponSelectionButtonOnClick"),
         weapon);
     BuildPowerUpButton(w, go);
+}
+
+void BattleScreenPieces::Backdrop(World& w, GameObject* content) {
+    UiBuild::Picture(UiBuild::Node(w, "Backdrop", content, {kBackdropSide, kBackdropSide}), w, "", kBackdrop)
+        ->set_raycastTarget(false);
 }
 
 void BattleScreenPieces::Resize(GameObject* button, Vector2 size) {
