@@ -8,6 +8,7 @@
 #include "live/LiveBuild.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/CurrencyController.h"
 #include "progression/ItemDataController.h"
 #include "progression/TutorialController.h"
@@ -125,25 +126,34 @@ void ShopDialog::SetActiveButton(GameObject* button, bool isActive) {
 
 namespace {
 
-constexpr Vector2 kRow{760, 110};
+// A row of the buff-item and item lists, six of which fit the panel: icon, name over description, count,
+// price under Buy, Use.
+constexpr Vector2 kRow{760, 60};
 constexpr Vector2 kRowButton{130, 50};
+constexpr Vector2 kListRowButton{110, 38};
+
+// The parts both rows share: icon, name, description, count, and Buy with its price at `buyX`.
+template <class Row>
+void RowParts(World& w, GameObject* go, Row* row, const std::string& buyName, float buyX) {
+    row->itemIcon = UiBuild::Picture(UiBuild::Node(w, "Icon", go, {54, 54}, {-345, 2}), w, "");
+    row->txtName = UiBuild::Label(w, "Name", go, {320, 30}, {-130, 13}, "", 24);
+    row->txtDescription = UiBuild::Label(w, "Description", go, {320, 24}, {-130, -15}, "", 16);
+    row->txtQuantity = UiBuild::Label(w, "Quantity", go, {60, 30}, {65, 0}, "", 24);
+    row->btnBuy =
+        LiveBuild::Button(w, buyName, go, {buyX, 9}, kListRowButton, "Buy", row, &Row::BuyButtonOnClick)
+            ->gameObject();
+    row->txtPrice = UiBuild::Label(w, "Price", row->btnBuy.get(), {110, 20}, {0, -29}, "", 16);
+}
 
 GameObject* BuildBuffItemRow(World& w) {
     GameObject* go = UiBuild::Node(w, "BuffItemItem", nullptr, kRow);
     auto* row = go->AddComponent<BuffItemItem>();
-    row->itemIcon = UiBuild::Picture(UiBuild::Node(w, "Icon", go, {90, 90}, {-320, 0}), w, "");
-    row->txtValue = UiBuild::Label(w, "Value", go, {90, 30}, {-320, -40}, "", 22);
-    row->txtName = UiBuild::Label(w, "Name", go, {300, 36}, {-110, 30}, "", 26);
-    row->txtDescription = UiBuild::Label(w, "Description", go, {300, 30}, {-110, -15}, "", 20);
-    row->txtQuantity = UiBuild::Label(w, "Quantity", go, {80, 36}, {80, 30}, "", 24);
-    row->btnBuy = LiveBuild::Button(w, "BuyBuffItemButton", go, {190, 20}, kRowButton, "Buy", row,
-                                    &BuffItemItem::BuyButtonOnClick)
-                      ->gameObject();
-    row->txtPrice = UiBuild::Label(w, "Price", row->btnBuy.get(), {120, 24}, {0, -36}, "", 20);
-    row->btnUse = LiveBuild::Button(w, "UseButton", go, {320, 20}, kRowButton, "Use", row,
+    RowParts(w, go, row, "BuyBuffItemButton", 180);
+    row->txtValue = UiBuild::Label(w, "Value", go, {70, 20}, {-345, -24}, "", 16);
+    row->btnUse = LiveBuild::Button(w, "UseButton", go, {310, 0}, kListRowButton, "Use", row,
                                     &BuffItemItem::UseButtonOnClick)
                       ->gameObject();
-    row->btnUsing = LiveBuild::Button(w, "UsingButton", go, {320, 20}, kRowButton, "Using", row,
+    row->btnUsing = LiveBuild::Button(w, "UsingButton", go, {310, 0}, kListRowButton, "Using", row,
                                       &BuffItemItem::UnUseButtonOnClick)
                         ->gameObject();
     return go;
@@ -151,15 +161,7 @@ GameObject* BuildBuffItemRow(World& w) {
 
 GameObject* BuildItemRow(World& w) {
     GameObject* go = UiBuild::Node(w, "ItemItem", nullptr, kRow);
-    auto* row = go->AddComponent<ItemItem>();
-    row->itemIcon = UiBuild::Picture(UiBuild::Node(w, "Icon", go, {90, 90}, {-320, 0}), w, "");
-    row->txtName = UiBuild::Label(w, "Name", go, {300, 36}, {-110, 30}, "", 26);
-    row->txtDescription = UiBuild::Label(w, "Description", go, {300, 30}, {-110, -15}, "", 20);
-    row->txtQuantity = UiBuild::Label(w, "Quantity", go, {80, 36}, {80, 30}, "", 24);
-    row->btnBuy = LiveBuild::Button(w, "BuyItemButton", go, {250, 20}, kRowButton, "Buy", row,
-                                    &ItemItem::BuyButtonOnClick)
-                      ->gameObject();
-    row->txtPrice = UiBuild::Label(w, "Price", row->btnBuy.get(), {120, 24}, {0, -36}, "", 20);
+    RowParts(w, go, go->AddComponent<ItemItem>(), "BuyItemButton", 250);
     return go;
 }
 
@@ -197,8 +199,10 @@ GameObject* BuildShop(World& w) {
         {a.gold, "Gold", "Gold", "ShowGoldPanel", "GoldPackItem", {240, 240}, 3}};
     float x = -260;
     for (const Tab& tab : tabs) {
-        tab.objects.button = UiBuild::MethodButton(w, std::string(tab.name) + "Button", main, {x, 220},
+        tab.objects.button = UiBuild::MethodButton(w, std::string(tab.name) + "Button", main, {x, 228},
                                                    "btn_menu", tab.label, d, tab.method);
+        // Low enough to leave the list its six rows.
+        ui::RectTransform::Of(tab.objects.button.get())->set_sizeDelta({220, 60});
         x += 260;
         GameObject* panel = UiBuild::Node(w, std::string(tab.name) + "Panel", main, {860, 420}, {0, -20});
         tab.objects.panel = panel;

@@ -108,4 +108,14 @@ TEST(CommandLineTest, TheWindowNeedsADisplayAndRealTime) {
     EXPECT_EQ(fast.out, "");
 }
 
+TEST(CommandLineTest, AWindowSizeIsWidthByHeightWithinBounds) {
+    for (const char* bad : {"960", "960x", "x540", "960x540x2", "96x54", "960x99999", "960 x 540"}) {
+        SCOPED_TRACE(bad);
+        Ran ran = Arena({"--window", "--window-size", bad});
+        EXPECT_EQ(ran.code, 2);
+        EXPECT_NE(ran.err.find("give it as WIDTHxHEIGHT"), std::string::npos) << ran.err;
+        EXPECT_EQ(ran.out, "");
+    }
+}
+
 }  // namespace

@@ -562,7 +562,8 @@ int ArenaApp::Run(std::ostream& out, std::ostream& err) {
     StopSignals signals;
     if (options_.window) {
         std::string why;
-        window_ = WindowScreen::Open(kWindowWidth, kWindowHeight, why);
+        window_ = WindowScreen::Open(options_.windowWidth ? options_.windowWidth : kWindowWidth,
+                                     options_.windowHeight ? options_.windowHeight : kWindowHeight, why);
         if (!window_) {
             err << "arena: --window: " << why << "\n";
             return 1;

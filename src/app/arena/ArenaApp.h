@@ -42,6 +42,8 @@ struct AppOptions {
     bool liveView = false;
     // Played in a window (WindowScreen); a script under it runs its commands with the window drawn.
     bool window = false;
+    // The window's size when it opens; none: the phone's screen.
+    int windowWidth = 0, windowHeight = 0;
 };
 
 // Loads every title-data file of the install into the backend database at `database`, replacing what is

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -51,8 +52,30 @@ struct CommandLineOptions {
     AppOptions app;
     std::string dataDir;
     std::string script;
+    std::string windowSize;
     bool reseed = false;
 };
+
+// A window smaller than this shows nothing readable; one larger than this is a typing slip.
+constexpr int kSmallestWindow = 160;
+constexpr int kLargestWindow = 16384;
+
+bool ReadWindowSize(const std::string& text, AppOptions& app) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int width = 0, height = 0;
+    const auto number = [](std::string_view s, int& out) {
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size() && out >= kSmallestWindow &&
+               out <= kLargestWindow;
+    };
+    if (!number(std::string_view(text).substr(0, x), width) ||
+        !number(std::string_view(text).substr(x + 1), height))
+        return false;
+    app.windowWidth = width;
+    app.windowHeight = height;
+    return true;
+}
 
 // The options, one a line; a new one is one more line here.
 void AddOptions(CLI::App& cli, CommandLineOptions& o) {
@@ -64,6 +87,7 @@ void AddOptions(CLI::App& cli, CommandLineOptions& o) {
     cli.add_flag(
         "--window", o.app.window,
         "play in a window: the mouse is the finger, W A S D and the arrows the sticks, 1-9 the items");
+    cli.add_option("--window-size", o.windowSize, "the window's size as WIDTHxHEIGHT (default: 1280x720)");
     cli.add_option("--script", o.script, "read the commands from this file and print the screen after each");
     cli.add_option("--scene", o.app.startScene, "the scene to start in (default: Login)");
     cli.add_option("--rooms", o.app.rooms,
@@ -112,7 +136,13 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         err << "arena: --backend " << o.app.backend << ": give the server as http://HOST:PORT\n";
         return 2;
     }
-    if (o.app.window && o.app.fast) {
+    if (!o.windowSize.empty() && !ReadWindowSize(o.windowSize, o.app)) {
+        err << "arena: --window-size " << o.windowSize << ": give it as WIDTHxHEIGHT, each from "
+            << kSmallestWindow << " to " << kLargestWindow << " (e.g. 960x540)\n";
+        return 2;
+    }
+    // A person plays the window in real time; a script may run fast and draw at its screenshots.
+    if (o.app.window && o.app.fast && o.script.empty()) {
         err << "arena: --window plays in real time; leave out --fast\n";
         return 2;
     }

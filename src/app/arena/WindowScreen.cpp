@@ -30,8 +30,15 @@ constexpr std::array<std::pair<int, engine::Vector2>, 4> kAimKeys{{
 }};
 // clang-format on
 
+// The window behind the screens: dusk blue at the top to night at the bottom; the battle's ground is about as
+// light as the top.
 constexpr engine::Color kBackdrop{0.08f, 0.09f, 0.11f, 1};
+constexpr engine::Color kBackdropTop{0.16f, 0.21f, 0.30f, 1};
+constexpr float kBackdropLuminance = 0.15f;
 constexpr int kNoticeFont = 18;
+// The battle screens' canvases sort at most this high; a canvas above that covers the window hides the
+// sticks.
+constexpr int kBattleScreenOrder = 100;
 // No one takes this many screenshots in one folder: past it F12 writes over the last.
 constexpr int kMostScreenshots = 10000;
 
@@ -119,6 +126,12 @@ void WindowScreen::ItemKey(engine::World& world, int number, double now) {
     }
 }
 
+bool WindowScreen::SticksCovered(engine::World& world, int height) const {
+    for (const render::TouchSticks::Circle& c : touch_.circles())
+        if (render::UiRenderer::Covered(world, kBattleScreenOrder, c.centre, height)) return true;
+    return false;
+}
+
 bool WindowScreen::DialogShowing(engine::World& world) {
     for (DialogController* d : world.FindObjectsOfType<DialogController>())
         if (d->isShowing && d->gameObject()->activeInHierarchy()) return true;
@@ -149,18 +162,28 @@ void WindowScreen::Draw(engine::World& world, const std::vector<std::string>& no
     const int w = window_->width(), h = window_->height();
     const float scale = render::UiRenderer::FitScreen(world, w, h);
     painter_.Clear(kBackdrop);
+    const std::vector<engine::Vector2> backdrop{{0, 0},
+                                                {static_cast<float>(w), 0},
+                                                {static_cast<float>(w), static_cast<float>(h)},
+                                                {0, 0},
+                                                {static_cast<float>(w), static_cast<float>(h)},
+                                                {0, static_cast<float>(h)}};
+    painter_.FillTriangles(backdrop,
+                           {kBackdropTop, kBackdropTop, kBackdrop, kBackdropTop, kBackdrop, kBackdrop});
+    ui_.set_backdropLuminance(kBackdropLuminance);
     std::optional<MatchView> battle = MatchView::Read(world);
     inBattle_ = battle.has_value();
     auto& kit = sticks::StickKit::Of(world);
-    // The sticks are the battle screen's: a dialog over it (the settings, the match's end) hides them.
-    touch_.set_shown(inBattle_ && !DialogShowing(world), kit);
+    // The sticks are the battle screen's: a dialog over it (the settings, the weapon picker, the match's
+    // end) hides them.
+    touch_.Layout(w, h, scale);
+    touch_.set_shown(inBattle_ && !DialogShowing(world) && !SticksCovered(world, h), kit);
     if (!inBattle_) aiming_.reset();
     if (battle) {
         hits_.Mark(*battle, world.time().time);
         ArenaView::Draw(painter_, world, *battle, ArenaView::CameraOf(world, *battle, w, h));
     }
     ui_.Draw(world, h);
-    touch_.Layout(w, h, scale);
     touch_.Draw(painter_, kit);
     std::vector<std::string> lines = notices;
     if (!message_.empty() && now < messageUntil_) lines.push_back(message_);

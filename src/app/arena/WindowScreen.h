@@ -64,6 +64,8 @@ private:
     void ItemKey(engine::World& world, int number, double now);
     void Escape(engine::World& world);
     static bool DialogShowing(engine::World& world);
+    // Whether a screen above the battle's lies over a stick's centre.
+    bool SticksCovered(engine::World& world, int height) const;
     void Say(std::string text, double now);
 
     std::unique_ptr<render::Window> window_;

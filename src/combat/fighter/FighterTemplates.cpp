@@ -200,6 +200,7 @@ engine::GameObject* HeadElement(engine::World& w, const FighterData& d) {
     engine::GameObject* bar = UiBuild::Node(w, "HealthBarForceground", info, {d.headSize.x, 10}, {0, -10});
     auto* fill = bar->AddComponent<ui::Image>();
     fill->set_type(ui::Image::Type::Filled);
+    fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
     fill->set_fillAmount(1);
     UiBuild::Node(w, "Emoji", root, d.emojiSize, {0, d.headSize.y});
     engine::GameObject* alert = UiBuild::Node(w, "Alert", root, d.headSize, {0, d.headSize.y});

@@ -19,6 +19,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
@@ -208,6 +209,12 @@ GameObject* BuildCongratulationDialog(World& w) {
     auto& a = d->assignObjects;
     a.rewardPanel.root = UiBuild::Node(w, "RewardPanel", main, {760, 300});
     a.rewardPanel.listRewardRoot = UiBuild::Node(w, "ListReward", a.rewardPanel.root.get(), {760, 200});
+    auto* rewards = a.rewardPanel.listRewardRoot->AddComponent<ui::GridLayoutGroup>();
+    rewards->cellSize = {140, 160};
+    rewards->spacing = {16, 0};
+    rewards->constraint = ui::GridLayoutGroup::Constraint::FixedRowCount;
+    rewards->constraintCount = 1;
+    rewards->childAlignment = ui::TextAnchor::MiddleCenter;
     a.fragsPanel.root = UiBuild::Node(w, "FragsPanel", main, {760, 300});
     a.fragsPanel.fragsIcon =
         BuildFragsIcon(w, "FragsIcon", a.fragsPanel.root.get())->GetComponent<FragsIcon>();

@@ -4,11 +4,15 @@
 #include "core/framework/Extension.h"
 #include "core/ui/UiBuild.h"
 #include "match/screens/MatchOverDialog.h"
+#include "match/screens/MatchScreenResources.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 using engine::GameObject;
@@ -33,7 +37,12 @@ void HideOnEnd(engine::Animator::State& state, const char* part) {
 }
 
 void AddStates(engine::Animator& animator) {
-    animator.AddState("ShowMatchOverDialog", 0.5f);
+    // The results are filled at the match's end and come in when they show, after the card bonus (which lies
+    // under them): until then they are drawn at no size.
+    animator.AddState("ShowMatchOverDialog", 0.5f).OnEnter([](engine::Animator& a) {
+        if (GameObject* main = Extension::GetChildByName(a.gameObject(), "Main", true))
+            main->transform()->set_localScale({1, 1, 1});
+    });
     animator.SetDefaultState("");
     const int buttonLayer = animator.AddLayer("Buttons");
     ShowOnEnter(animator.AddState("ShowButtonMatchOver", kStateSeconds, false, buttonLayer), "Buttons", true);
@@ -76,6 +85,9 @@ GameObject* BuildMatchOverDialog(World& w) {
     GameObject* go = UiBuild::OverlayCanvas(w, "MatchOverDialog", 960);
     AddStates(*go->AddComponent<engine::Animator>());
     GameObject* main = UiBuild::Node(w, "Main", go, {1240, 700});
+    main->transform()->set_localScale({0, 0, 0});
+    // The match goes on under the results: a backdrop keeps them apart.
+    BattleScreenPieces::Backdrop(w, main);
     auto* dialog = go->AddComponent<MatchOverDialog>();
     auto& a = dialog->assignObjects;
 
@@ -84,6 +96,14 @@ GameObject* BuildMatchOverDialog(World& w) {
     a.loseTitleRoot = UiBuild::Label(w, "LoseTitle", main, {600, 80}, {0, 310}, "DEFEAT", 60)->gameObject();
     a.listPlayerLeftRoot = UiBuild::Node(w, "ListPlayerLeft", main, {520, 360}, {-300, 80});
     a.listPlayerRightRoot = UiBuild::Node(w, "ListPlayerRight", main, {520, 360}, {300, 80});
+    for (GameObject* list : {a.listPlayerLeftRoot.get(), a.listPlayerRightRoot.get()}) {
+        auto* rows = list->AddComponent<ui::GridLayoutGroup>();
+        rows->cellSize = {520, 64};
+        rows->spacing = {0, 6};
+        rows->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+        rows->constraintCount = 1;
+        rows->childAlignment = ui::TextAnchor::UpperCenter;
+    }
     a.listPlayerItem = w.LoadTemplate("ListPlayerInMatchOverItem");
     a.listPlayerItemInZombieMatch = w.LoadTemplate("ListPlayerInZombieMatchItem");
 
@@ -103,6 +123,10 @@ GameObject* BuildMatchOverDialog(World& w) {
     a.expEarn = UiBuild::Label(w, "EXPEarn", me, {160, 40}, {60, 60}, "0", 30);
     a.goldEarn = UiBuild::Label(w, "GoldEarn", me, {160, 40}, {260, 60}, "0", 30);
     a.gemEarn = UiBuild::Label(w, "GemEarn", me, {160, 40}, {460, 60}, "0", 30);
+    // What each earning is, left of its number.
+    UiBuild::Picture(w, "EXPIcon", me, {36, 36}, {-10, 60}, "EXP_Icon");
+    UiBuild::Picture(w, "GoldIcon", me, {36, 36}, {190, 60}, "Gold_Icon");
+    UiBuild::Picture(w, "GemIcon", me, {36, 36}, {390, 60}, "Gem_Icon");
 
     BuildBonusBlock(w, "EXPBonus", me, {60, -40}, a.EXPLines());
     BuildBonusBlock(w, "GoldBonus", me, {260, -40}, a.GoldLines());
@@ -119,14 +143,13 @@ GameObject* BuildMatchOverDialog(World& w) {
     offer->SetActive(false);
 
     GameObject* buttons = UiBuild::Node(w, "Buttons", main, {1200, 100}, {0, -320});
-    UiBuild::MethodButton(w, "ShareButton", buttons, {-450, 0}, "btn_menu", "Share", dialog, "ShareFacebook");
-    UiBuild::MethodButton(w, "MenuButton", buttons, {-150, 0}, "btn_menu", "Menu", dialog,
-                          "MenuButtonOnClick");
-    a.QuickMatchButton = UiBuild::MethodButton(w, "QuickMatchButton", buttons, {150, 0}, "btn_menu",
+    UiBuild::MethodButton(w, "ShareButton", buttons, {-300, 0}, "btn_menu", "Share", dialog, "ShareFacebook");
+    UiBuild::MethodButton(w, "MenuButton", buttons, {0, 0}, "btn_menu", "Menu", dialog, "MenuButtonOnClick");
+    a.QuickMatchButton = UiBuild::MethodButton(w, "QuickMatchButton", buttons, {300, 0}, "btn_menu",
                                                "Quick Match", dialog, "QuickMatchButtonOnClick");
     // A PvP map offers the next battle; a zombie level's screen offers the replay instead.
     a.ReplayButton =
-        UiBuild::MethodButton(w, "ReplayButton", buttons, {150, 0}, "btn_menu", "Replay", dialog, "Replay");
+        UiBuild::MethodButton(w, "ReplayButton", buttons, {300, 0}, "btn_menu", "Replay", dialog, "Replay");
     a.ReplayButton->SetActive(false);
     buttons->SetActive(false);
     return go;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "combat/input/PowerUpButtonController.h"
+#include "core/framework/Extension.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/RewardItem.h"
 #include "core/ui/UiBuild.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/minimap/MapCanvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +32,14 @@ using engine::Vector2;
 using engine::World;
 
 namespace {
+
+// A scoreboard row of the heads-up screen, and a row of the results and the ready dialog's lists.
+constexpr Vector2 kInGameRow{360, 46};
+constexpr Vector2 kResultsRow{520, 64};
+constexpr float kRowGap = 4;
+// The backdrop behind the card bonus and the results: wider and taller than any window's canvas.
+constexpr float kBackdropSide = 16384;
+constexpr engine::Color kBackdrop{0.02f, 0.03f, 0.06f, 0.92f};
 
 // The panel's content shows while its show state plays and goes when its close state ends: the animator on
 // the panel's own object keeps running, its content comes and goes.
@@ -46,22 +56,35 @@ void ShowWith(engine::Animator& animator, const std::string& showState, const st
         });
 }
 
+// Lays the children added at run time out one after another: in one column (rows of a list) or one row.
+void Stack(GameObject* go, Vector2 cell, float gap, bool column,
+           ui::TextAnchor alignment = ui::TextAnchor::UpperCenter) {
+    auto* grid = go->AddComponent<ui::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = column ? Vector2{0, gap} : Vector2{gap, 0};
+    grid->constraint = column ? ui::GridLayoutGroup::Constraint::FixedColumnCount
+                              : ui::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->childAlignment = alignment;
+}
+
 std::vector<ui::Sprite> Medals(World& w) {
     return {ui::Sprite::Load(w, "icon_rank_1"), ui::Sprite::Load(w, "icon_rank_2")};
 }
 
 GameObject* BuildInGameRow(World& w) {
     GameObject* go = w.CreateGameObject("ListPlayerInGameMatchItem");
-    go->AddComponent<ui::RectTransform>()->set_sizeDelta({360, 60});
+    go->AddComponent<ui::RectTransform>()->set_sizeDelta(kInGameRow);
     auto* row = go->AddComponent<ListPlayerInGameMatchItem>();
-    row->imgcharacterIcon = UiBuild::Picture(w, "CharacterIcon", go, {56, 56});
-    row->txtCharacterNameLeft = UiBuild::Label(w, "NameLeft", go, {200, 40}, {-60, 0}, "", 24);
-    row->txtCharacterNameRight = UiBuild::Label(w, "NameRight", go, {200, 40}, {60, 0}, "", 24);
-    row->achievementRankLeftIcon = UiBuild::Picture(w, "AchievementRankLeft", go, {36, 36}, {-160, 0});
-    row->achievementRankRightIcon = UiBuild::Picture(w, "AchievementRankRight", go, {36, 36}, {160, 0});
-    row->txtKilledCount = UiBuild::Label(w, "KilledCount", go, {60, 40}, {150, 0}, "0", 24);
-    row->rankRoot = UiBuild::Node(w, "Rank", go, {40, 40}, {-40, 0});
-    row->rankIcon = UiBuild::Picture(w, "RankIcon", row->rankRoot.get(), {40, 40});
+    // One side's name and achievement rank show: rank, face, name, medal, kills from the left.
+    row->imgcharacterIcon = UiBuild::Picture(w, "CharacterIcon", go, {44, 44}, {-122, 0});
+    row->txtCharacterNameLeft = UiBuild::Label(w, "NameLeft", go, {190, 40}, {-5, 0}, "", 22);
+    row->txtCharacterNameRight = UiBuild::Label(w, "NameRight", go, {190, 40}, {-5, 0}, "", 22);
+    row->achievementRankLeftIcon = UiBuild::Picture(w, "AchievementRankLeft", go, {32, 32}, {-162, 0});
+    row->achievementRankRightIcon = UiBuild::Picture(w, "AchievementRankRight", go, {32, 32}, {-162, 0});
+    row->txtKilledCount = UiBuild::Label(w, "KilledCount", go, {44, 40}, {156, 0}, "0", 24);
+    row->rankRoot = UiBuild::Node(w, "Rank", go, {32, 32}, {110, 0});
+    row->rankIcon = UiBuild::Picture(w, "RankIcon", row->rankRoot.get(), {32, 32});
     row->rankSprites = Medals(w);
     row->rankRoot->SetActive(false);
     return go;
@@ -118,6 +141,8 @@ GameObject* BuildReadyDialog(World& w) {
     a.matchID = UiBuild::Label(w, "MatchID", main, {600, 50}, {0, 300}, "", 28);
     a.listPlayerLeftRoot = UiBuild::Node(w, "ListPlayerLeft", main, {520, 400}, {-300, 0});
     a.listPlayerRightRoot = UiBuild::Node(w, "ListPlayerRight", main, {520, 400}, {300, 0});
+    Stack(a.listPlayerLeftRoot.get(), kResultsRow, kRowGap, true);
+    Stack(a.listPlayerRightRoot.get(), kResultsRow, kRowGap, true);
     a.listPlayerItem = w.LoadTemplate("ListPlayerInMatchOverItem");
     a.timeRemaining = UiBuild::Label(w, "TimeRemaining", main, {300, 120}, {0, -280}, "", 80);
     auto* pulse = a.timeRemaining->gameObject()->AddComponent<engine::Animator>();
@@ -172,7 +197,10 @@ GameObject* BuildCardBonus(World& w) {
         animator->AddState(state, 0.4f, false, buttonLayer);
     animator->SetDefaultState("", buttonLayer);
     GameObject* main = UiBuild::Node(w, "Main", go, {1100, 600});
-    UiBuild::Node(w, "ListRandomBonusRewardItems", main, {1000, 260});
+    // The match's end lies under the cards: a dark backdrop over any screen keeps them apart.
+    BattleScreenPieces::Backdrop(w, main);
+    Stack(UiBuild::Node(w, "ListRandomBonusRewardItems", main, {1000, 260}), {180, 240}, 40, false,
+          ui::TextAnchor::MiddleCenter);
     auto* txt = UiBuild::Label(w, "TimeRemaining", main, {120, 60}, {0, 230}, "", 44);
     GameObject* cont = UiBuild::Node(w, "ContinueButton", main, {240, 80}, {0, -230});
     UiBuild::Picture(cont, w, "btn_continue");
@@ -201,13 +229,16 @@ GameObject* BuildItemIcon(World& w) {
 
 // The power-up button: its bar fills with the own fighter's energy; a click starts the power-up.
 void BuildPowerUpButton(World& w, GameObject* screen) {
-    GameObject* go = UiBuild::Node(w, "PowerUpButton", screen, {140, 140}, {560, -320});
+    // Beside the shoot stick, left of it, over the item buttons' row end.
+    GameObject* go = UiBuild::Node(w, "PowerUpButton", screen, {110, 110}, {322, -250});
     UiBuild::Picture(go, w, "btn_power_up");
+    UiBuild::Label(w, "Text", go, {110, 110}, {0, 6}, "Power Up", 26);
     auto* animator = go->AddComponent<engine::Animator>();
     for (const char* state : {"No-Animation", "Alert", "Highlight"}) animator->AddState(state, 0.5f);
-    GameObject* bar = UiBuild::Node(w, "EnergyProgressBar", go, {140, 20}, {0, -80});
+    GameObject* bar = UiBuild::Node(w, "EnergyProgressBar", go, {110, 16}, {0, -66});
     ui::Image* fill = UiBuild::Picture(bar, w, "bar_power_up");
     fill->set_type(ui::Image::Type::Filled);
+    fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
     fill->set_fillAmount(0);
     fill->set_raycastTarget(false);
     auto* power = go->AddComponent<PowerUpButtonController>();
@@ -233,8 +264,11 @@ GameObject* BuildMatchScreen(World& w) {
     auto& a = screen->assignObjects;
     a.uiRoot = go->GetComponent<ui::RectTransform>();
     a.uiGameplayRoot = UiBuild::Stretched(w, "UIGameplayRoot", go)->GetComponent<ui::RectTransform>();
-    a.listPlayerLeft = UiBuild::Node(w, "ListPlayerLeft", go, {360, 400}, {-440, 60});
-    a.listPlayerRight = UiBuild::Node(w, "ListPlayerRight", go, {360, 400}, {440, 60});
+    // The scoreboard columns down the sides, from under the top row to above the weapon buttons.
+    a.listPlayerLeft = UiBuild::Node(w, "ListPlayerLeft", go, {kInGameRow.x, 260}, {-450, 110});
+    a.listPlayerRight = UiBuild::Node(w, "ListPlayerRight", go, {kInGameRow.x, 260}, {450, 110});
+    Stack(a.listPlayerLeft.get(), kInGameRow, kRowGap, true);
+    Stack(a.listPlayerRight.get(), kInGameRow, kRowGap, true);
     a.listPlayerInGameMatchItem = w.LoadTemplate("ListPlayerInGameMatchItem");
     a.timeRemaining = UiBuild::Label(w, "TimeRemaining", go, {200, 50}, {0, 330}, "", 36);
     a.killedCountLeft = UiBuild::Label(w, "KilledCountLeft", go, {100, 50}, {-150, 330}, "0", 36);
@@ -242,6 +276,7 @@ GameObject* BuildMatchScreen(World& w) {
     a.matchID = UiBuild::Label(w, "MatchID", go, {400, 30}, {-400, 340}, "", 20);
     a.listItemRoot = UiBuild::Node(w, "ListItem", go, {400, 64}, {-400, 280});
     a.listItemInMatchRoot = UiBuild::Node(w, "ListItemInMatch", go, {600, 100}, {0, -300});
+    BattleScreenPieces::LayOutItemLists(a.listItemRoot.get(), a.listItemInMatchRoot.get());
 
     BattleScreenPieces::Respawn respawn = BattleScreenPieces::BuildRespawnPanel(w, go);
     a.respawningRoot = respawn.root;
@@ -254,7 +289,9 @@ GameObject* BuildMatchScreen(World& w) {
     a.matchOverAlert->SetActive(false);
     a.textAlert = ScreenParts::BuildTextAlert(w, go);
 
-    UiBuild::MethodButton(w, "BackButton", go, {480, 330}, "btn_back", "Back", screen, "BackToMenu");
+    BattleScreenPieces::Resize(
+        UiBuild::MethodButton(w, "BackButton", go, {450, 320}, "btn_back", "Back", screen, "BackToMenu"),
+        {170, 64});
     BattleScreenPieces::BuildButtons(w, go, screen);
     return go;
 }
@@ -331,6 +368,7 @@ BattleScreenPieces::Respawn BattleScreenPieces::BuildRespawnPanel(World& w, Game
     respawnPanel->SetActive(false);
     ui::Image* bar = UiBuild::Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
     bar->set_type(ui::Image::Type::Filled);
+    bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
     bar->set_fillAmount(0);
     out.bar = bar;
     out.remainingTime = UiBuild::Label(w, "RemainingTime", respawnPanel, {100, 40}, {0, 35}, "", 30);
@@ -338,12 +376,36 @@ BattleScreenPieces::Respawn BattleScreenPieces::BuildRespawnPanel(World& w, Game
 }
 
 void BattleScreenPieces::BuildButtons(World& w, GameObject* go, engine::Component* screen) {
-    UiBuild::MethodButton(w, "SettingButton", go, {600, 330}, "btn_setting", "", screen, "Setting");
-    UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -200}, "btn_change_weapon", "", screen,
-                          "ChangeDefaultWeaponButtonOnClick");
-    UiBuild::MethodButton(w, "GunSelectionButton", go, {440, -300}, "btn_gun_selection", "Gun", screen,
-                          "GunSelectionButtonOnClick");
-    UiBuild::MethodButton(w, "SecondWeaponSelectionButton", go, {560, -300}, "btn_second_weapon_selection",
-                          "Melee", screen, "SecondWeaponSelectionButtonOnClick");
+    Resize(UiBuild::MethodButton(w, "SettingButton", go, {590, 320}, "btn_setting", "Settings", screen,
+                                 "Setting"),
+           {90, 64});
+    // The weapon buttons in a row above the shoot stick.
+    const Vector2 weapon{112, 60};
+    Resize(UiBuild::MethodButton(w, "ChangeWeaponButton", go, {574, -60}, "btn_change_weapon", "Switch",
+                                 screen, "ChangeDefaultWeaponButtonOnClick"),
+           weapon);
+    Resize(UiBuild::MethodButton(w, "GunSelectionButton", go, {334, -60}, "btn_gun_selection", "Gun", screen,
+                                 "GunSelectionButtonOnClick"),
+           weapon);
+    Resize(
+        UiBuild::MethodButton(w, "SecondWeaponSelectionButton", go, {454, -60}, "btn_second_weapon_selection",
+                              "Melee", screen, "SecondWeaponSelectionButtonOnClick"),
+        weapon);
     BuildPowerUpButton(w, go);
+}
+
+void BattleScreenPieces::Backdrop(World& w, GameObject* content) {
+    UiBuild::Picture(UiBuild::Node(w, "Backdrop", content, {kBackdropSide, kBackdropSide}), w, "", kBackdrop)
+        ->set_raycastTarget(false);
+}
+
+void BattleScreenPieces::Resize(GameObject* button, Vector2 size) {
+    ui::RectTransform::Of(button)->set_sizeDelta(size);
+    if (GameObject* label = Extension::GetChildByName(button, "Text"))
+        ui::RectTransform::Of(label)->set_sizeDelta(size);
+}
+
+void BattleScreenPieces::LayOutItemLists(GameObject* buffs, GameObject* items) {
+    Stack(buffs, {56, 56}, 6, false, ui::TextAnchor::MiddleLeft);
+    Stack(items, {96, 96}, 10, false, ui::TextAnchor::MiddleCenter);
 }

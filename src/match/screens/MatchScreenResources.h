@@ -33,4 +33,11 @@ struct BattleScreenPieces {
     // The setting, weapon switch and weapon picker buttons bound by name to `screen`, and the power-up
     // button.
     static void BuildButtons(engine::World& w, engine::GameObject* root, engine::Component* screen);
+    // A dark backdrop over the whole window as the first child of a dialog's content (presses pass), so that
+    // the match under it does not show through.
+    static void Backdrop(engine::World& w, engine::GameObject* content);
+    // A button made by UiBuild::MethodButton, and its label, at another size.
+    static void Resize(engine::GameObject* button, engine::Vector2 size);
+    // The buff icons in a row from the left, the item buttons in a row about the centre.
+    static void LayOutItemLists(engine::GameObject* buffs, engine::GameObject* items);
 };

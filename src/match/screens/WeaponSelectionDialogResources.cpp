@@ -18,9 +18,11 @@ using engine::World;
 
 namespace {
 
-constexpr Vector2 kCellSize{150, 150};
+// Every gun of the table (12) in two rows of the page.
+constexpr Vector2 kCellSize{130, 130};
 constexpr Vector2 kPageSize{900, 420};
-constexpr int kCellsPerRow = 5;
+constexpr int kCellsPerRow = 6;
+constexpr float kCellGap = 14;
 
 // A tapped widget that runs the target's method by name.
 ui::Image* TapArea(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos,
@@ -40,8 +42,8 @@ GameObject* BuildCell(World& w) {
     cell->normalColor = Color::white();
     cell->lockedColor = Color{0.45f, 0.45f, 0.45f, 1};
     cell->bg = UiBuild::Picture(go, w, "bg_reward_item");
-    cell->icon = UiBuild::Picture(UiBuild::Node(w, "Icon", go, {120, 120}), w, "");
-    cell->lockedIcon = UiBuild::Picture(UiBuild::Node(w, "LockedIcon", go, {48, 48}, {45, -45}), w, "");
+    cell->icon = UiBuild::Picture(UiBuild::Node(w, "Icon", go, {104, 104}), w, "");
+    cell->lockedIcon = UiBuild::Picture(UiBuild::Node(w, "LockedIcon", go, {40, 40}, {40, -40}), w, "");
     auto* button = go->AddComponent<ButtonController>();
     button->targetGraphic = go;
     button->onClick.Add(ui::MethodCall(cell, "EquipWeapon"));
@@ -54,7 +56,8 @@ GameObject* BuildPage(World& w, const std::string& name, GameObject* main, ui::G
     GameObject* cells = UiBuild::Node(w, "Grid", page, kPageSize);
     grid = cells->AddComponent<ui::GridLayoutGroup>();
     grid->cellSize = kCellSize;
-    grid->spacing = {20, 20};
+    grid->spacing = {kCellGap, kCellGap};
+    grid->childAlignment = ui::TextAnchor::UpperCenter;
     grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = kCellsPerRow;
     return page;
@@ -80,7 +83,8 @@ GameObject* BuildDialog(World& w) {
                                            dialog, "ShowSecondWeaponOnClick");
     UiBuild::Label(w, "Text", dialog->bgSecondWeaponButton->gameObject(), {220, 70}, {}, "Second Weapons",
                    28);
-    TapArea(w, "CloseButton", main, {70, 70}, {460, 260}, "btn_no", dialog, "Close");
+    ui::Image* close = TapArea(w, "CloseButton", main, {110, 56}, {430, 255}, "btn_no", dialog, "Close");
+    UiBuild::Label(w, "Text", close->gameObject(), {110, 56}, {}, "Close", 24);
     ui::GridLayoutGroup* grid = nullptr;
     dialog->listGunRoot = BuildPage(w, "ListGun", main, grid);
     dialog->listGunGridGroup = grid;

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
 
@@ -70,32 +71,41 @@ GameObject* BuildMapItem(World& w) {
 
 GameObject* BuildGoToBattleDialog(World& w) {
     GameObject *root, *main;
-    auto* d = UiBuild::DialogFrame<GoToBattleDialog>(w, "GoToBattleDialog", root, main, {1400, 800});
-    UiBuild::Label(w, "Title", main, {1200, 70}, {0, 350}, "BATTLE", 44);
-    d->listGameModeRoot = UiBuild::Node(w, "ListGameMode", main, {360, 300}, {-480, 100});
+    // Within the phone's screen: the modes at the left, the strip of maps (cut to its viewport) at the right.
+    auto* d = UiBuild::DialogFrame<GoToBattleDialog>(w, "GoToBattleDialog", root, main, {1240, 700});
+    UiBuild::Label(w, "Title", main, {700, 70}, {0, 300}, "BATTLE", 44);
+    d->listGameModeRoot = UiBuild::Node(w, "ListGameMode", main, {340, 300}, {-420, 80});
     auto* modes = d->listGameModeRoot->AddComponent<ui::GridLayoutGroup>();
-    modes->cellSize = {360, 80};
+    modes->cellSize = {340, 80};
     modes->spacing = {0, 10};
     modes->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
     modes->constraintCount = 1;
-    // One card every 300 units along the strip.
-    GameObject* viewport = UiBuild::Node(w, "ListMapViewport", main, {900, 240}, {180, 100});
+    // One card every 300 units along the strip; the strip's anchor lies left of the viewport so that the
+    // chosen card (its cell's centre 10 units left of the strip's position) sits in the viewport's middle.
+    constexpr Vector2 kViewport{690, 240};
+    GameObject* viewport = UiBuild::Node(w, "ListMapViewport", main, kViewport, {195, 90});
+    viewport->AddComponent<ui::Mask>();
     d->listMapRoot =
         UiBuild::Node(w, "ListMap", viewport, {300, 240}, {GoToBattleDialog::kFirstListMapGridPositionX, 0});
+    const float anchor = 0.5f - (GoToBattleDialog::kFirstListMapGridPositionX - 10) / kViewport.x;
+    auto* strip = ui::RectTransform::Of(d->listMapRoot.get());
+    strip->set_anchorMin({anchor, 0.5f});
+    strip->set_anchorMax({anchor, 0.5f});
+    strip->set_anchoredPosition({GoToBattleDialog::kFirstListMapGridPositionX, 0});
     auto* cards = d->listMapRoot->AddComponent<ui::GridLayoutGroup>();
     cards->cellSize = {280, 200};
     cards->spacing = {GoToBattleDialog::kMapCardStep - 280, 0};
     cards->constraint = ui::GridLayoutGroup::Constraint::FixedRowCount;
     cards->constraintCount = 1;
-    SmallButton(w, "PrevMapButton", main, {-320, 100}, "<", d, "PrevMap");
-    SmallButton(w, "NextMapButton", main, {680, 100}, ">", d, "NextMap");
-    UiBuild::Label(w, "EnergyLabel", main, {200, 50}, {-100, -120}, "Energy", 30);
-    d->txtEnergyRequire = UiBuild::Label(w, "EnergyRequire", main, {100, 50}, {40, -120}, "", 30);
+    SmallButton(w, "PrevMapButton", main, {-200, 90}, "<", d, "PrevMap");
+    SmallButton(w, "NextMapButton", main, {580, 90}, ">", d, "NextMap");
+    UiBuild::Label(w, "EnergyLabel", main, {200, 50}, {-100, -60}, "Energy", 30);
+    d->txtEnergyRequire = UiBuild::Label(w, "EnergyRequire", main, {100, 50}, {40, -60}, "", 30);
     UiBuild::MethodButton(w, "QuickMatchButton", main, {-300, -260}, "btn_yes", "Quick Match", d,
                           "QuickMatchButtonOnClick");
     UiBuild::MethodButton(w, "CreateMatchButton", main, {0, -260}, "btn_yes", "Create", d, "CreateMatch");
     UiBuild::MethodButton(w, "JoinMatchButton", main, {300, -260}, "btn_yes", "Join", d, "JoinMatch");
-    UiBuild::MethodButton(w, "CloseButton", main, {600, 340}, "btn_no", "Close", d, "Close");
+    UiBuild::MethodButton(w, "CloseButton", main, {490, 295}, "btn_no", "Close", d, "Close");
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include "match/training/TrainingScene.h"
 
+#include "match/screens/MatchScreenResources.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "combat/weapons/BulletTargets.h"
 #include "core/framework/DetectCollision.h"
 #include "core/ui/UiBuild.h"
+#include "match/screens/MatchScreenResources.h"
 #include "match/screens/ScreenParts.h"
 #include "match/training/TrainingController.h"
 #include "match/training/TrainingTargetController.h"
@@ -149,18 +152,22 @@ GameObject* Screen(World& w, TrainingController& training) {
     a.uiGameplayRoot = UiBuild::Stretched(w, "UIGameplayRoot", go)->GetComponent<ui::RectTransform>();
     a.listItemRoot = UiBuild::Node(w, "ListItem", go, {400, 64}, {-400, 280});
     a.listItemInMatchRoot = UiBuild::Node(w, "ListItemInMatch", go, {600, 100}, {0, -300});
+    BattleScreenPieces::LayOutItemLists(a.listItemRoot.get(), a.listItemInMatchRoot.get());
     a.textAlert = ScreenParts::BuildTextAlert(w, go);
 
     UiBuild::MethodButton(w, "BackButton", go, {-520, 320}, "btn_back", "Back", screen, "BackToMenu");
-    UiBuild::MethodButton(w, "ChangeWeaponButton", go, {520, -200}, "btn_change_weapon", "Switch", screen,
-                          "ChangeDefaultWeaponButtonOnClick");
+    // The switch above the shoot stick, as on the match's screen.
+    BattleScreenPieces::Resize(
+        UiBuild::MethodButton(w, "ChangeWeaponButton", go, {560, -60}, "btn_change_weapon", "Switch", screen,
+                              "ChangeDefaultWeaponButtonOnClick"),
+        {150, 64});
     UiBuild::MethodButton(w, "GunSelectionButton", go, {280, 320}, "btn_gun_selection", "Guns", screen,
                           "GunSelectionButtonOnClick");
     UiBuild::MethodButton(w, "SecondWeaponSelectionButton", go, {520, 320}, "btn_second_weapon_selection",
                           "Swords", screen, "SecondWeaponSelectionButtonOnClick");
     training.blockMove = Blocker(w, "BlockMove", go, {400, 300}, {-440, -210});
-    training.blockAttack = Blocker(w, "BlockAttack", go, {300, 300}, {200, -210});
-    training.blockChangeWeaponButton = Blocker(w, "BlockChangeWeaponButton", go, {240, 100}, {520, -200});
+    training.blockAttack = Blocker(w, "BlockAttack", go, {300, 300}, {490, -210});
+    training.blockChangeWeaponButton = Blocker(w, "BlockChangeWeaponButton", go, {170, 84}, {560, -60});
     training.blockWeaponSelectionButton =
         Blocker(w, "BlockWeaponSelectionButton", go, {480, 100}, {400, 320});
     training.welcomeAlert =

@@ -207,6 +207,63 @@ void Painter::Text(const std::string& text, int pixelSize, const PixelRect& r, T
     Clip(outer);
 }
 
+int Painter::FittingSize(const std::string& text, int pixelSize, const PixelRect& r) {
+    pixelSize = std::clamp(pixelSize, kSmallestFont, kLargestFont);
+    if (text.empty() || r.Empty()) return pixelSize;
+    const FitKey key{text, pixelSize, static_cast<int>(r.width), static_cast<int>(r.height)};
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        it->second.used = true;
+        return it->second.size;
+    }
+    const int smallest =
+        std::max(kSmallestFont, static_cast<int>(std::lround(static_cast<float>(pixelSize) * kFitFloor)));
+    int size = pixelSize;
+    const auto inner = [&r](int s) {
+        const float margin = kFitMargin * static_cast<float>(s);
+        return PixelRect{r.x + margin, r.y, std::max(1.0f, r.width - 2 * margin), r.height};
+    };
+    while (size > smallest && !Fits(text, size, inner(size)))
+        size = std::max(smallest, std::min(size - 1, static_cast<int>(static_cast<float>(size) * kFitStep)));
+    fits_.emplace(key, Fit{size, true});
+    return size;
+}
+
+bool Painter::Fits(const std::string& text, int pixelSize, const PixelRect& r) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return true;
+    const auto width = [font](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    int lines = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string paragraph = text.substr(start, end - start);
+        std::string line;
+        size_t at = 0;
+        while (at < paragraph.size()) {
+            const size_t space = std::min(paragraph.find(' ', at), paragraph.size());
+            const std::string word = paragraph.substr(at, space - at);
+            at = space + 1;
+            if (word.empty()) continue;
+            if (width(word) > r.width) return false;
+            const std::string longer = line.empty() ? word : line + " " + word;
+            if (width(longer) <= r.width) {
+                line = longer;
+            } else {
+                ++lines;
+                line = word;
+            }
+        }
+        ++lines;
+        start = end + 1;
+    }
+    return static_cast<float>(lines * TTF_FontLineSkip(font)) <=
+           r.height + kFitSlack * static_cast<float>(pixelSize);
+}
+
 engine::Vector2 Painter::Measure(const std::string& text, int pixelSize) {
     TTF_Font* font = Font(pixelSize);
     int w = 0, h = 0;
@@ -215,6 +272,14 @@ engine::Vector2 Painter::Measure(const std::string& text, int pixelSize) {
 }
 
 void Painter::EndFrame() {
+    for (auto it = fits_.begin(); it != fits_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+        } else {
+            it = fits_.erase(it);
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (it->second.used) {
             it->second.used = false;

@@ -37,6 +37,14 @@ public:
     // Texts are drawn at least this large, so that a tiny canvas still shows them.
     static constexpr int kSmallestFont = 6;
     static constexpr int kLargestFont = 160;
+    // A text that does not fit its rectangle shrinks down to this fraction of its size, in steps of
+    // kFitStep; past it, it is cut.
+    static constexpr float kFitFloor = 0.55f;
+    static constexpr float kFitStep = 0.92f;
+    // A last line may reach this fraction of the font size below the rectangle (the space under the
+    // letters); a fitted text keeps this fraction of its size clear at the left and right.
+    static constexpr float kFitSlack = 0.1f;
+    static constexpr float kFitMargin = 0.2f;
 
     explicit Painter(SDL_Renderer* renderer);
     ~Painter();
@@ -64,6 +72,9 @@ public:
     // A text wrapped at the rectangle's width (unless `wrap` is off), placed in it and cut to it.
     void Text(const std::string& text, int pixelSize, const PixelRect& r, TextPlace place, engine::Color c,
               bool wrap = true);
+    // The largest size up to `pixelSize` (and down to kFitFloor of it) at which the text, wrapped at word
+    // breaks, fits the rectangle: no word cut across lines, no line below its bottom.
+    int FittingSize(const std::string& text, int pixelSize, const PixelRect& r);
     // The size of a text on one line.
     engine::Vector2 Measure(const std::string& text, int pixelSize);
 
@@ -78,6 +89,11 @@ private:
         bool used = true;
     };
     using TextKey = std::tuple<std::string, int, std::uint32_t, int, int>;
+    using FitKey = std::tuple<std::string, int, int, int>;
+    struct Fit {
+        int size = 0;
+        bool used = true;
+    };
 
     TTF_Font* Font(int pixelSize);
     const Picture* TextPicture(const std::string& text, int pixelSize, std::uint32_t rgba, int wrapWidth,
@@ -85,7 +101,10 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<int, TTF_Font*> fonts_;
+    bool Fits(const std::string& text, int pixelSize, const PixelRect& r);
+
     std::map<TextKey, Picture> texts_;
+    std::map<FitKey, Fit> fits_;
     std::optional<PixelRect> clip_;
 };
 

@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HierarchyOrder.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -66,14 +71,40 @@ engine::Color Faded(engine::Color c, float alpha) {
     return c;
 }
 
+float Luminance(engine::Color c) {
+    return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+}
+
+engine::Color Towards(engine::Color c, float to, float by) {
+    return {c.r + (to - c.r) * by, c.g + (to - c.g) * by, c.b + (to - c.b) * by, c.a};
+}
+
+// Whether the object takes presses itself (a button, a toggle, a touch area).
+bool Pressable(engine::GameObject* go) {
+    for (engine::Component* c : go->GetComponents<engine::Component>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (dynamic_cast<ui::IPointerClickHandler*>(c) || dynamic_cast<ui::IPointerDownHandler*>(c))
+            return true;
+    }
+    return false;
+}
+
+// A picture that fills a button as its background (a child as large as the button).
+bool ButtonBackground(ui::Image& image) {
+    engine::Transform* parent = image.gameObject()->transform()->parent();
+    if (!parent || !Pressable(parent->gameObject())) return false;
+    ui::RectTransform* outer = ui::RectTransform::Of(parent->gameObject());
+    if (!outer) return false;
+    const ui::Rect a = image.rectTransform()->rect(), b = outer->rect();
+    return std::abs(a.width - b.width) < 1 && std::abs(a.height - b.height) < 1;
+}
+
 }  // namespace
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer, Painter& painter) : renderer_(renderer), painter_(painter) {}
+UiRenderer::UiRenderer(SDL_Renderer* renderer, Painter& painter)
+    : renderer_(renderer), painter_(painter), sprites_(renderer) {}
 
-UiRenderer::~UiRenderer() {
-    for (auto& [path, texture] : sprites_)
-        if (texture) SDL_DestroyTexture(texture);
-}
+UiRenderer::~UiRenderer() = default;
 
 float UiRenderer::FitScreen(engine::World& world, int width, int height) {
     width = std::max(1, width);
@@ -114,6 +145,11 @@ void UiRenderer::Draw(engine::World& world, int windowHeight) {
         int index;
         ui::Graphic* graphic;
     };
+    // Layouts settle before the picture, as the engine's canvases do before they render: rows added since
+    // the last late update (a list just filled by a click) show in place.
+    for (ui::Canvas* root : ui::Canvas::RootCanvases(world))
+        for (ui::GridLayoutGroup* grid : root->gameObject()->GetComponentsInChildren<ui::GridLayoutGroup>())
+            if (grid->isActiveAndEnabled()) grid->Layout();
     std::vector<Drawn> drawn;
     ui::HierarchyOrder hierarchy(world);
     for (ui::Canvas* root : ui::Canvas::RootCanvases(world))
@@ -124,6 +160,7 @@ void UiRenderer::Draw(engine::World& world, int windowHeight) {
     std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
         return std::tie(a.order, a.index) < std::tie(b.order, b.index);
     });
+    covers_.clear();
     for (const Drawn& d : drawn) DrawGraphic(*d.graphic, windowHeight);
     painter_.Clip(std::nullopt);
 }
@@ -155,12 +192,84 @@ void UiRenderer::DrawGraphic(ui::Graphic& g, int windowHeight) {
     const bool radial = image && image->type() == ui::Image::Type::Filled &&
                         image->fillMethod() != ui::Image::FillMethod::Horizontal &&
                         image->fillMethod() != ui::Image::FillMethod::Vertical;
-    SDL_Texture* sprite = image && image->sprite() ? SpriteTexture(image->sprite().path()) : nullptr;
-    if (radial && !sprite)
+    const SpriteStore::Picture* picture = nullptr;
+    if (image) picture = image->sprite() ? sprites_.Find(image->sprite().path()) : FrameOf(*image, box);
+    if (radial && !picture)
         DrawRadial(*image, corners, alpha);
+    else if (picture && picture->border > 0 && image->type() != ui::Image::Type::Filled)
+        DrawSliced(*image, corners, alpha, *picture);
     else
-        DrawMesh(g, corners, alpha, sprite);
-    if (image && image->sprite() && !sprite) DrawStandIn(*image, corners, box, alpha);
+        DrawMesh(g, corners, alpha, picture ? picture->texture : nullptr);
+    if (image && image->sprite() && !picture) DrawStandIn(*image, corners, box, alpha);
+    const engine::Color c = g.color();
+    if (c.a * alpha >= kOpaqueEnough && !radial && (!image || image->type() != ui::Image::Type::Filled))
+        covers_.push_back({box, picture ? picture->luminance * Luminance(c) : Luminance(c)});
+}
+
+const SpriteStore::Picture* UiRenderer::FrameOf(ui::Image& image, const PixelRect& box) {
+    if (image.type() == ui::Image::Type::Filled || box.Empty()) return nullptr;
+    if (image.gameObject()->GetComponent<ui::InputField>()) return sprites_.Find("frames/field");
+    if (Pressable(image.gameObject()) || ButtonBackground(image)) return sprites_.Find("frames/button");
+    const engine::Color c = image.color();
+    if (std::min({c.r, c.g, c.b}) < kFramedWhite) return nullptr;
+    return sprites_.Find("frames/panel");
+}
+
+bool UiRenderer::Covered(engine::World& world, int sortingOrder, Vector2 point, int windowHeight) {
+    const Vector2 screen{point.x, static_cast<float>(windowHeight) - point.y};
+    for (ui::Canvas* root : ui::Canvas::RootCanvases(world)) {
+        if (root->effectiveSortingOrder() <= sortingOrder) continue;
+        for (ui::Image* image : root->gameObject()->GetComponentsInChildren<ui::Image>()) {
+            if (!image->IsDrawn() || image->color().a * image->canvasAlpha() < kOpaqueEnough) continue;
+            const ui::Rect r = image->rectTransform()->screenRect();
+            if (screen.x >= r.xMin() && screen.x <= r.xMax() && screen.y >= r.yMin() && screen.y <= r.yMax())
+                return true;
+        }
+    }
+    return false;
+}
+
+float UiRenderer::LuminanceUnder(Vector2 point) const {
+    for (auto it = covers_.rbegin(); it != covers_.rend(); ++it) {
+        const PixelRect& b = it->box;
+        if (point.x >= b.x && point.x <= b.x + b.width && point.y >= b.y && point.y <= b.y + b.height)
+            return it->luminance;
+    }
+    return backdropLuminance_;
+}
+
+// The picture's edges keep their size (up to half the rectangle) while its middle stretches.
+void UiRenderer::DrawSliced(ui::Image& image, const std::array<Vector2, 4>& corners, float alpha,
+                            const SpriteStore::Picture& picture) {
+    const ui::Rect r = image.rectTransform()->rect();
+    const LocalToWindow map{r, corners};
+    const float edge = std::min(
+        {picture.border * SpriteStore::kPictureScale, std::abs(r.width) / 2, std::abs(r.height) / 2});
+    const float xs[4] = {r.xMin(), r.xMin() + edge, r.xMax() - edge, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + edge, r.yMax() - edge, r.yMax()};
+    const float us[4] = {0, picture.border / static_cast<float>(picture.width),
+                         1 - picture.border / static_cast<float>(picture.width), 1};
+    const float vs[4] = {1, 1 - picture.border / static_cast<float>(picture.height),
+                         picture.border / static_cast<float>(picture.height), 0};
+    const engine::Color c = image.color();
+    const SDL_Color colour{static_cast<std::uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255)),
+                           static_cast<std::uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255)),
+                           static_cast<std::uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255)),
+                           static_cast<std::uint8_t>(std::lround(std::clamp(c.a * alpha, 0.0f, 1.0f) * 255))};
+    std::vector<SDL_Vertex> v;
+    v.reserve(54);
+    const auto corner = [&](int i, int j) {
+        const Vector2 p = map(xs[i], ys[j]);
+        return SDL_Vertex{{p.x, p.y}, colour, {us[i], vs[j]}};
+    };
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            const SDL_Vertex a = corner(i, j), b = corner(i + 1, j), d = corner(i, j + 1),
+                             e = corner(i + 1, j + 1);
+            v.insert(v.end(), {a, b, e, a, e, d});
+        }
+    SDL_RenderGeometry(renderer_, picture.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 // A sprite that is not shipped: its rectangle outlined, its name in a corner, in ink that shows on its
@@ -227,25 +336,14 @@ void UiRenderer::DrawText(ui::Text& text, const PixelRect& box, float alpha) {
     const int anchor = static_cast<int>(text.alignment);
     const TextPlace place{anchor % 3, anchor / 3};
     const int size = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale_));
-    painter_.Text(text.plainText(), size, box, place, Faded(text.color(), alpha));
-}
-
-SDL_Texture* UiRenderer::SpriteTexture(const std::string& path) {
-    if (!spriteFolder_) return nullptr;
-    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    // Sprites are named within the folder; a name that climbs out of it is none.
-    if (path.find("..") != std::string::npos) return sprites_[path] = nullptr;
-    const std::filesystem::path file = *spriteFolder_ / (path + ".bmp");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) {
-        if (SDL_Surface* s = SDL_LoadBMP(file.string().c_str())) {
-            texture = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-        }
-    }
-    sprites_[path] = texture;
-    return texture;
+    engine::Color ink = text.color();
+    const float under = LuminanceUnder({box.x + box.width / 2, box.y + box.height / 2});
+    const float colourful = std::max({ink.r, ink.g, ink.b}) - std::min({ink.r, ink.g, ink.b});
+    const float least = colourful > kColourful ? kLeastColourContrast : kLeastContrast;
+    if (std::abs(Luminance(ink) - under) < least)
+        ink = Towards(ink, under < 0.5f ? 1.0f : 0.0f, kContrastShift);
+    const std::string plain = text.plainText();
+    painter_.Text(plain, painter_.FittingSize(plain, size, box), box, place, Faded(ink, alpha));
 }
 
 }  // namespace render

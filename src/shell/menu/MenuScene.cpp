@@ -1,9 +1,11 @@
 #include "shell/menu/MenuScene.h"
 
 #include <string>
+#include <tuple>
 
 #include "arsenal/ArsenalScene.h"
 #include "arsenal/CharacterControllerInMenu.h"
+#include "core/backend/GameContrants.h"
 #include "core/framework/Extension.h"
 #include "core/ui/ButtonController.h"
 #include "core/ui/UiBuild.h"
@@ -67,7 +69,9 @@ ButtonController* ControllerButton(World& w, const std::string& name, GameObject
 
 // A red dot, drawn as a mark beside its button's label.
 GameObject* Badge(World& w, GameObject* button) {
-    return UiBuild::Label(w, "Alert", button, {30, 30}, {60, 20}, "(!)", 20)->gameObject();
+    ui::Text* dot = UiBuild::Label(w, "Alert", button, {30, 30}, {66, 22}, "(!)", 18);
+    dot->set_color(GameContrants::Colors::Red);
+    return dot->gameObject();
 }
 
 // Show states make the group active at once; hide states make it inactive at their end.
@@ -129,12 +133,22 @@ void BuildUpper(World& w, UIMenuController* menu, AlertController* alerts, GameO
     a.titlePanel = UiBuild::Label(w, "TitlePanel", title, {200, 60}, {40, 0}, "", 34);
     Button(w, "HomeButton", title, {-110, 0}, {80, 60}, "Home", menu, "GoToHome");
 
+    // The balances, each with its currency's icon at the left and the number beside it.
     ui::Text* gem = nullptr;
-    Button(w, "GemButton", upper, {-230, 320}, kSmallButton, "0", menu, "GemButtonOnClick", &gem);
+    GameObject* gems =
+        Button(w, "GemButton", upper, {-230, 320}, kSmallButton, "0", menu, "GemButtonOnClick", &gem);
     a.gem = gem;
     ui::Text* gold = nullptr;
-    Button(w, "GoldButton", upper, {-70, 320}, kSmallButton, "0", menu, "GoldButtonOnClick", &gold);
+    GameObject* golds =
+        Button(w, "GoldButton", upper, {-70, 320}, kSmallButton, "0", menu, "GoldButtonOnClick", &gold);
     a.gold = gold;
+    for (auto [button, icon, text] :
+         {std::tuple{gems, "gem_icon", gem}, std::tuple{golds, "gold_icon", gold}}) {
+        UiBuild::Picture(UiBuild::Node(w, "Icon", button, {40, 40}, {-48, 0}), w, icon)
+            ->set_raycastTarget(false);
+        ui::RectTransform::Of(text->gameObject())->set_sizeDelta({96, 60});
+        ui::RectTransform::Of(text->gameObject())->set_anchoredPosition({20, 0});
+    }
 
     ButtonController* energy =
         ControllerButton(w, "EnergyButton", upper, {110, 320}, {190, 60}, "", menu, "ShowBuyEnergyDialog");
@@ -351,6 +365,13 @@ GameObject* BuildNoticeDialog(World& w) {
 // its dialogs and below the loading screen.
 constexpr int kTutorialSortingOrder = 15000;
 
+// Where a hint's strip goes: under the screen's middle, but on the results beside the earnings, above
+// the way back.
+Vector2 HintPosition(const std::string& tutorial) {
+    if (tutorial == "Tutorial_BackToMenuFromGameOverMatch") return {330, -250};
+    return {0, -150};
+}
+
 void RegisterTutorialOverlays(engine::Resources& resources) {
     resources.RegisterTemplate("TutorialRoot", [](World& w) {
         return UiBuild::OverlayCanvas(w, "TutorialRoot", kTutorialSortingOrder);
@@ -361,12 +382,14 @@ void RegisterTutorialOverlays(engine::Resources& resources) {
         if (name.empty()) break;
         resources.RegisterTemplate(name, [name](World& w) {
             GameObject* root = UiBuild::OverlayCanvas(w, name, kTutorialSortingOrder);
-            GameObject* main = UiBuild::Node(w, "Main", root, {400, 120});
+            // A strip under the screen's middle, between the menu's rows of buttons and its battle buttons
+            // (and above the sticks' row in a battle); presses go through it.
+            GameObject* main = UiBuild::Node(w, "Main", root, {560, 64}, HintPosition(name));
+            UiBuild::Picture(main, w, "", engine::Color::white())->set_raycastTarget(false);
             // The hint's text is the term of its id; the id stays when a language lacks it.
-            UiBuild::Label(w, "Hint", main, {400, 120}, {}, name, 28)
-                ->gameObject()
-                ->AddComponent<localization::LocalizedText>()
-                ->set_term(name);
+            ui::Text* hint = UiBuild::Label(w, "Hint", main, {540, 60}, {}, name, 26);
+            hint->set_color(GameContrants::Colors::Yellow);
+            hint->gameObject()->AddComponent<localization::LocalizedText>()->set_term(name);
             return root;
         });
     }

@@ -425,8 +425,13 @@ TEST_F(MatchOverDialogTest, ShowPlaysInAndBringsTheDoubleRewardsOfferThreeAndAHa
     Roster({1}, 0);
     dialog->Set();
     EXPECT_FALSE(Shown(Part("X2Rewards")));
+    // Filled at the match's end, the results take no room on the screen until they show (the card bonus
+    // lies under them).
+    engine::Transform* main = Part("Main")->transform();
+    EXPECT_EQ(main->localScale().x, 0.0f);
     dialog->Show();
     Step();
+    EXPECT_EQ(main->localScale().x, 1.0f);
     const double shownAt = world().time().time;
     EXPECT_EQ(State(0), "ShowMatchOverDialog");
     RunFor(3.4f);
