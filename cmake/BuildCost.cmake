@@ -11,33 +11,33 @@ if(ARENA_LLD)
   endif()
 endif()
 
-# Ninja pools that bound what runs at once by the memory free at configure time: one job per `mb` of it, at
-# least one; `jobsVar` in the cache overrides.
+# Ninja pools that bound what runs at once by the memory free at configure time. Compiles and links share
+# it: the compiles take what leaves room for one link, the links what the compiles leave, each at least one,
+# so the two pools full at once still fit. `ARENA_COMPILE_JOBS` or `ARENA_LINK_JOBS` in the cache overrides.
 cmake_host_system_information(RESULT ARENA_FREE_MB QUERY AVAILABLE_PHYSICAL_MEMORY)
-function(arena_job_pool pool mb jobsVar doc)
-  math(EXPR jobs "${ARENA_FREE_MB} / ${mb}")
-  if(jobs LESS 1)
-    set(jobs 1)
-  endif()
-  set(${jobsVar} ${jobs} CACHE STRING "${doc}")
-  set_property(GLOBAL APPEND PROPERTY JOB_POOLS ${pool}=${${jobsVar}})
-endfunction()
 
-# A sanitized link of the whole game takes up to about ARENA_MB_PER_LINK, and ninja would otherwise start one
-# per core; a sanitized compile of a large source up to about ARENA_MB_PER_COMPILE, so a machine of few
-# gigabytes and many cores runs fewer compiles at once than `make -j` asks.
-set(ARENA_MB_PER_LINK 2500 CACHE STRING "Memory one link may take, in MB; sizes the link pool")
-# A batch of a unity build (ARENA_UNITY) takes up to about ARENA_MB_PER_UNITY_COMPILE.
+# Measured peaks (g++, ASan and UBSan): a link of the largest library or test program about 0.6 GB with lld;
+# a compile of the heaviest test source about 2.5 GB, of the heaviest unity batch (ARENA_UNITY) about 3.1 GB.
+# Most compiles take far less, so the plain figure is a typical one rather than the peak.
+set(ARENA_MB_PER_LINK 1000 CACHE STRING "Memory one link may take, in MB; sizes the link pool")
 set(ARENA_MB_PER_COMPILE 1500 CACHE STRING "Memory one compile may take, in MB; sizes the compile pool")
 set(ARENA_MB_PER_UNITY_COMPILE 3300 CACHE STRING "Memory one compile of a unity batch may take, in MB")
-arena_job_pool(arena_link ${ARENA_MB_PER_LINK} ARENA_LINK_JOBS "Links that may run at once (ninja job pool)")
 if(ARENA_UNITY)
-  arena_job_pool(arena_compile ${ARENA_MB_PER_UNITY_COMPILE} ARENA_UNITY_COMPILE_JOBS
-                 "Unity batches that may compile at once (ninja job pool)")
+  set(ARENA_COMPILE_MB ${ARENA_MB_PER_UNITY_COMPILE})
 else()
-  arena_job_pool(arena_compile ${ARENA_MB_PER_COMPILE} ARENA_COMPILE_JOBS
-                 "Compiles that may run at once (ninja job pool)")
+  set(ARENA_COMPILE_MB ${ARENA_MB_PER_COMPILE})
 endif()
+math(EXPR compileJobs "(${ARENA_FREE_MB} - ${ARENA_MB_PER_LINK}) / ${ARENA_COMPILE_MB}")
+if(compileJobs LESS 1)
+  set(compileJobs 1)
+endif()
+set(ARENA_COMPILE_JOBS ${compileJobs} CACHE STRING "Compiles that may run at once (ninja job pool)")
+math(EXPR linkJobs "(${ARENA_FREE_MB} - ${ARENA_COMPILE_JOBS} * ${ARENA_COMPILE_MB}) / ${ARENA_MB_PER_LINK}")
+if(linkJobs LESS 1)
+  set(linkJobs 1)
+endif()
+set(ARENA_LINK_JOBS ${linkJobs} CACHE STRING "Links that may run at once (ninja job pool)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS arena_compile=${ARENA_COMPILE_JOBS} arena_link=${ARENA_LINK_JOBS})
 set(CMAKE_JOB_POOL_LINK arena_link)
 set(CMAKE_JOB_POOL_COMPILE arena_compile)
 
