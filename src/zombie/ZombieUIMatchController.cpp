@@ -178,12 +178,33 @@ void ZombieUIMatchController::SetMiniMap() {
 GameObject* ZombieUIMatchController::AddUIGameplayElement(const engine::TemplatePtr& ui,
                                                           GameObject* /*objectToFollow*/) {
     GameObject* root = assignObjects.uiGameplayRoot ? assignObjects.uiGameplayRoot->gameObject() : nullptr;
-    return ScreenParts::AddGameplayElement(root, listUIGameplayElement, ui);
+    GameObject* element = ScreenParts::AddGameplayElement(root, listUIGameplayElement, ui);
+    if (!element) return nullptr;
+    auto [place, added] = uiGameplayElementPlace_.try_emplace(element, listUIGameplayElement.size() - 1);
+    if (added) {
+        uiGameplayElementKeys_.push_back(element);
+    } else {
+        // A new object in the place of an element destroyed elsewhere takes that element's entry.
+        listUIGameplayElement[place->second] = std::move(listUIGameplayElement.back());
+        listUIGameplayElement.pop_back();
+    }
+    return element;
 }
 
 void ZombieUIMatchController::RemoveUIGameplayElement(GameObject* element) {
-    std::erase_if(listUIGameplayElement, [&](const auto& e) { return !e || e.get() == element; });
-    if (element) world().Destroy(element);
+    if (!element) return;
+    if (auto place = uiGameplayElementPlace_.find(element); place != uiGameplayElementPlace_.end()) {
+        const size_t i = place->second;
+        uiGameplayElementPlace_.erase(place);
+        if (i + 1 != listUIGameplayElement.size()) {
+            listUIGameplayElement[i] = std::move(listUIGameplayElement.back());
+            uiGameplayElementKeys_[i] = uiGameplayElementKeys_.back();
+            uiGameplayElementPlace_[uiGameplayElementKeys_[i]] = i;
+        }
+        listUIGameplayElement.pop_back();
+        uiGameplayElementKeys_.pop_back();
+    }
+    world().Destroy(element);
 }
 
 void ZombieUIMatchController::ChangeUICameraToScreenSpaceCamera() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "combat/BattleScreen.h"
@@ -105,4 +106,9 @@ protected:
 
 private:
     void ShowResultAlert(const engine::Ref<engine::GameObject>& alert, Action onComplete);
+
+    // Where each head element lies in listUIGameplayElement, so that removing one of a thousand zombies'
+    // elements finds it at once; the keys stay valid after an element is destroyed elsewhere.
+    std::unordered_map<const engine::GameObject*, size_t> uiGameplayElementPlace_;
+    std::vector<const engine::GameObject*> uiGameplayElementKeys_;
 };

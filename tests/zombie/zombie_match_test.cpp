@@ -5,6 +5,7 @@
 #include "progression/StatsDataController.h"
 #include "zombie/PlayerInfoInZombieMatch.h"
 #include "zombie/ZombieTest.h"
+#include "zombie/ZombieUITemplates.h"
 
 namespace zombietest {
 namespace {
@@ -265,6 +266,43 @@ TEST_F(ZombieMatchTest, TheCardsShowHealthScoreTheDeadMarkAndBadgesOnlyForScorin
     EXPECT_EQ("16", screen->listPlayerInfo.back()->assignObjects.playerScore->text());
     EXPECT_EQ(me->data->ID, screen->listPlayerInfo.back()->playerID)
         << "the player's card stays where it was made";
+}
+
+TEST_F(ZombieMatchTest, RemovingOneHeadElementKeepsTheOthersInTheScreensListAndDestroysOnlyIt) {
+    ASSERT_TRUE(StartMatch());
+    ZombieUIMatchController* screen = ZombieUIMatchController::Find();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(ZombieUITemplates::Register(world().resources()).empty());
+    const engine::TemplatePtr ui = world().LoadTemplate("ZombieUIGameplayElenemt");
+    const size_t before = screen->listUIGameplayElement.size();
+    engine::GameObject* first = screen->AddUIGameplayElement(ui, nullptr);
+    engine::GameObject* second = screen->AddUIGameplayElement(ui, nullptr);
+    engine::GameObject* third = screen->AddUIGameplayElement(ui, nullptr);
+    ASSERT_TRUE(first && second && third);
+    const auto listed = [screen](const engine::GameObject* element) {
+        return std::count_if(screen->listUIGameplayElement.begin(), screen->listUIGameplayElement.end(),
+                             [element](const auto& e) { return e.get() == element; });
+    };
+
+    const engine::Ref<engine::GameObject> removed(first);
+    screen->RemoveUIGameplayElement(first);
+    EXPECT_EQ(before + 2, screen->listUIGameplayElement.size());
+    EXPECT_EQ(0, listed(first));
+    EXPECT_EQ(1, listed(second));
+    EXPECT_EQ(1, listed(third));
+    RunFor(kSlack);
+    EXPECT_FALSE(removed);
+    EXPECT_TRUE(engine::Ref<engine::GameObject>(second) && engine::Ref<engine::GameObject>(third));
+
+    // An object the screen never held: nothing leaves the list.
+    engine::GameObject* stranger = world().CreateGameObject("Stranger");
+    screen->RemoveUIGameplayElement(stranger);
+    EXPECT_EQ(before + 2, screen->listUIGameplayElement.size());
+
+    screen->RemoveUIGameplayElement(third);
+    screen->RemoveUIGameplayElement(second);
+    EXPECT_EQ(before, screen->listUIGameplayElement.size());
+    EXPECT_EQ(0, listed(second));
 }
 
 }  // namespace
