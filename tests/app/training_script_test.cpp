@@ -37,6 +37,19 @@ TEST_F(TrainingScriptTest, ANewPlayerPlaysTheTrainingToTheMenuAndALaterStartGoes
           "Goal: Open the weapon picker  (tap GunSelectionButton)\n",
           "Goal: Shoot the target with your new gun  -> ChangedGunTarget: "})
         EXPECT_NE(screens.find(goal), std::string::npos) << goal << " not shown";
+    // The bomb goes with its item key as a player throws it; its hint shows until the press and goes with it.
+    const size_t thrown = screens.find("> item 2 north\n");
+    ASSERT_NE(thrown, std::string::npos);
+    const std::string bombHint = "Hint: \"Use the bomb";
+    EXPECT_NE(screens.rfind(bombHint, thrown), std::string::npos) << "no bomb hint before the throw";
+    EXPECT_EQ(screens.find(bombHint, thrown), std::string::npos) << "the bomb hint stays after the throw";
+    EXPECT_NE(screens.rfind("Bomb x1 (key 2)", thrown), std::string::npos);
+    EXPECT_NE(screens.find("Bomb x0 (key 2)", thrown), std::string::npos) << "the bomb was not spent";
+    const size_t next = screens.find("Goal: Press the switch button", thrown);
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_EQ(screens.find("UsingItemTarget  health", next), std::string::npos) << "the bombed target stands";
+    EXPECT_EQ(screens.find("== UITrainingController ==\n  Quantity: "), std::string::npos)
+        << "an item's count shown apart from its button";
     EXPECT_EQ("Menu", scene);
     ASSERT_FALSE(firstGun.empty());
     EXPECT_EQ(firstGun, equipped) << "the table's first gun, whatever was chosen";

@@ -161,7 +161,7 @@ void ReadTraining(engine::World& world, MatchView& view) {
                 if (auto* box = location->GetComponent<engine::Collider>())
                     view.locations.push_back(AreaOf(*box));
     for (const TrainingTargetController* t : world.FindObjectsOfType<TrainingTargetController>()) {
-        if (t->gameObject()->IsPendingDestroy() || t->currentHealth <= 0) continue;
+        if (t->gameObject()->IsPendingDestroy() || !t->standing() || t->currentHealth <= 0) continue;
         engine::Vector3 p = t->transform()->position();
         view.targets.push_back({t->gameObject()->name(), p.x, p.z, t->currentHealth, t->maxHealth,
                                 t->gameObject()->GetInstanceID()});

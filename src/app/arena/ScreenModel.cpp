@@ -78,7 +78,7 @@ const engine::GameObject* GoalObject(const TrainingController& t, std::string& w
     const auto standing = [](const engine::Ref<engine::GameObject>& go) {
         if (!go || !go->activeInHierarchy() || go->IsPendingDestroy()) return false;
         const auto* target = go->GetComponent<TrainingTargetController>();
-        return !target || target->currentHealth > 0;
+        return !target || (target->standing() && target->currentHealth > 0);
     };
     const auto at = [&](const std::vector<engine::Ref<engine::GameObject>>& list, int index,
                         const char* kind) -> const engine::GameObject* {

@@ -204,9 +204,11 @@ public:
                             indent + go->name() + (self.empty() ? "" : ": " + self));
     }
 
-    // The heads-up form: each text or picture one line under its own name, the buttons in rows.
-    void Compact(GameObject* go) {
+    // The heads-up form: each text or picture one line under its own name, the buttons in rows. An item
+    // button's own texts (its count, its countdown) are in its chip.
+    void Compact(GameObject* go, bool inItem = false) {
         if (!Visible(go)) return;
+        inItem = inItem || go->GetComponent<ItemInMatchUI>() != nullptr;
         for (std::string_view skip : kHudLeftOut)
             if (go->name() == skip) return;
         if (Pressable(go)) {
@@ -216,10 +218,11 @@ public:
         // Texts and bars only: the pictures of the heads-up screen tell a player in the terminal nothing.
         auto* text = go->GetComponent<ui::Text>();
         auto* bar = go->GetComponent<ui::Image>();
-        if ((text && Shown(text)) || (bar && Shown(bar) && bar->type() == ui::Image::Type::Filled))
+        if (!inItem &&
+            ((text && Shown(text)) || (bar && Shown(bar) && bar->type() == ui::Image::Type::Filled)))
             if (std::string self = Describe(go); !self.empty())
                 panel_.lines.push_back("  " + go->name() + ": " + self);
-        for (engine::Transform* c : go->transform()->children()) Compact(c->gameObject());
+        for (engine::Transform* c : go->transform()->children()) Compact(c->gameObject(), inItem);
     }
 
     void EndCompact() {

@@ -23,6 +23,8 @@ public:
     void HitByPlayerBullet(BulletDataController::BulletData& bulletData);
     void HitByBomb(float damage);
     void HitBySecondWeapon(float damage);
+    // Not yet fallen: a bomb fells a target without taking its health.
+    bool standing() const { return !dead_; }
 
 protected:
     void Awake() override;
