@@ -30,7 +30,7 @@ install: build-release
 # Warnings are errors here and in CI; the link lets an editor's language server find the compile commands.
 build-test: deps
 	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARENA_SANITIZE=ON -DARENA_TESTS=ON \
-	  -DARENA_WERROR=ON -DARENA_SHARED_LIBS=ON >/dev/null
+	  -DARENA_WERROR=ON -DARENA_SHARED_LIBS=ON -DARENA_UNITY=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 	@ln -sfn build/test/compile_commands.json compile_commands.json
 

@@ -1,8 +1,10 @@
 // The zombie match on the City level with a team of five (the player and four bot teammates): a batch of N
 // zombies spawned in one frame (each with its 20 pooled blood effects and its screen element), and a frame
 // with N living zombies chasing the fighters over the level's mesh, for N = 10, 100 and 1,000. The cost per
-// zombie should stay within 1.5x from 100 to 1,000; the objects each zombie brings are reported.
+// zombie should stay within 1.5x from 100 to 1,000; the objects and heap bytes each zombie brings are
+// reported.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 #include <string>
@@ -101,6 +103,12 @@ struct Match {
     }
 };
 
+// The bytes the heap has handed out and not taken back, small blocks and mapped ones.
+double HeapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
 Match& TheMatch() {
     static Match m;
     return m;
@@ -111,12 +119,16 @@ void BatchSpawnedInOneFrame(benchmark::State& state) {
     engine::WorldScope scope(*m.world);
     const int n = static_cast<int>(state.range(0));
     const size_t before = m.world->objectCount();
+    // Read outside the timed part: reading the heap walks its free lists.
+    double heapBefore = HeapBytesInUse();
     for (auto _ : state) {
         m.match->InitZombie(kZombie, 1, n);
         state.PauseTiming();
         state.counters["objects per zombie"] =
             static_cast<double>(m.world->objectCount() - before) / static_cast<double>(n);
+        state.counters["bytes per zombie"] = (HeapBytesInUse() - heapBefore) / static_cast<double>(n);
         m.Clear();
+        heapBefore = HeapBytesInUse();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * n);

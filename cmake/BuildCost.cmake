@@ -27,10 +27,17 @@ endfunction()
 # per core; a sanitized compile of a large source up to about ARENA_MB_PER_COMPILE, so a machine of few
 # gigabytes and many cores runs fewer compiles at once than `make -j` asks.
 set(ARENA_MB_PER_LINK 2500 CACHE STRING "Memory one link may take, in MB; sizes the link pool")
+# A batch of a unity build (ARENA_UNITY) takes up to about ARENA_MB_PER_UNITY_COMPILE.
 set(ARENA_MB_PER_COMPILE 1500 CACHE STRING "Memory one compile may take, in MB; sizes the compile pool")
+set(ARENA_MB_PER_UNITY_COMPILE 3300 CACHE STRING "Memory one compile of a unity batch may take, in MB")
 arena_job_pool(arena_link ${ARENA_MB_PER_LINK} ARENA_LINK_JOBS "Links that may run at once (ninja job pool)")
-arena_job_pool(arena_compile ${ARENA_MB_PER_COMPILE} ARENA_COMPILE_JOBS
-               "Compiles that may run at once (ninja job pool)")
+if(ARENA_UNITY)
+  arena_job_pool(arena_compile ${ARENA_MB_PER_UNITY_COMPILE} ARENA_UNITY_COMPILE_JOBS
+                 "Unity batches that may compile at once (ninja job pool)")
+else()
+  arena_job_pool(arena_compile ${ARENA_MB_PER_COMPILE} ARENA_COMPILE_JOBS
+                 "Compiles that may run at once (ninja job pool)")
+endif()
 set(CMAKE_JOB_POOL_LINK arena_link)
 set(CMAKE_JOB_POOL_COMPILE arena_compile)
 
@@ -78,6 +85,9 @@ function(arena_library name)
     install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   else()
     add_library(${name} STATIC ${ARGN})
+  endif()
+  if(ARENA_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARENA_UNITY_BATCH})
   endif()
 endfunction()
 

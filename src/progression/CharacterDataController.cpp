@@ -57,13 +57,9 @@ std::string NumberedID(const std::string& kind, int k) {
     return kind + (k < 10 ? "_0" : "_") + std::to_string(k);
 }
 
-engine::Random& Draws() {
-    return engine::World::CurrentOrFail().random();
-}
-
 // A uniform draw from [low, high], both ends included.
 int DrawBetween(int low, int high) {
-    return Draws().Range(low, high + 1);
+    return DataControllerSupport::Draws().Range(low, high + 1);
 }
 
 // A bot weapon's number: from the best owned number moved by range[0], range[1] wide. The range stays
@@ -367,7 +363,7 @@ std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataCont
     }
 
     auto bot = std::make_shared<CharacterDataInMatch>();
-    bot->ID = std::to_string(Draws().Range(100, 99999));
+    bot->ID = std::to_string(DataControllerSupport::Draws().Range(100, 99999));
     if (!names.empty()) {
         const auto taken = [&namesTaken](const std::string& name) {
             return std::find(namesTaken.begin(), namesTaken.end(), name) != namesTaken.end();
@@ -375,7 +371,8 @@ std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataCont
         // A name already in the match is drawn again, at most once per name of the list, from the helper
         // library's stream so that the match's own draws stay as they were; then the list is walked on from
         // the last draw to a free one, and when none is free the repeat stays.
-        size_t drawn = static_cast<size_t>(Draws().Range(0, static_cast<int>(names.size())));
+        size_t drawn =
+            static_cast<size_t>(DataControllerSupport::Draws().Range(0, static_cast<int>(names.size())));
         for (size_t again = 1; again < names.size() && taken(names[drawn]); ++again)
             drawn = static_cast<size_t>(Extension::GetSystemRandomNumber(0, static_cast<int>(names.size())));
         for (size_t step = 0; step < names.size() && taken(names[drawn]); ++step)
@@ -391,7 +388,8 @@ std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataCont
     }
 
     // A table without two ends gives no difference.
-    const int d = ai.LevelDiff.size() >= 2 ? Draws().Range(ai.LevelDiff[0], ai.LevelDiff[1]) : 0;
+    const int d =
+        ai.LevelDiff.size() >= 2 ? DataControllerSupport::Draws().Range(ai.LevelDiff[0], ai.LevelDiff[1]) : 0;
     bot->Level = std::max(1, 1 + d);
     const float p = ai.PercentIncreasePerLevelDiff;
     const float levels = static_cast<float>(d);
@@ -400,11 +398,12 @@ std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataCont
     bot->MoveSpeed = me.MoveSpeed + p * me.MoveSpeed * levels;
     bot->Armor = me.Armor + p * me.Armor * levels;
     bot->Dodge = me.Dodge + p * me.Dodge * levels;
-    bot->AchievementRank = Draws().Range(1, 10);
+    bot->AchievementRank = DataControllerSupport::Draws().Range(1, 10);
 
     const auto& skins = CharacterSkinDataController::Instance()->baseData.listCharacterSkin;
     if (!skins.empty()) {
-        const auto& row = skins[static_cast<size_t>(Draws().Range(0, static_cast<int>(skins.size())))];
+        const auto& row = skins[static_cast<size_t>(
+            DataControllerSupport::Draws().Range(0, static_cast<int>(skins.size())))];
         if (row) bot->CharacterSkinID = row->ID;
     }
 
@@ -413,7 +412,8 @@ std::shared_ptr<CharacterDataController::CharacterDataInMatch> CharacterDataCont
     bot->DefaultWeapon = WeaponTypes::Gun;
     bot->ItemsHaving = std::make_shared<ItemDataController::ListItemData>();
 
-    std::string country = Draws().Range(0, 11) < 5 ? currentCharacterData.CountryCode : "";
+    std::string country =
+        DataControllerSupport::Draws().Range(0, 11) < 5 ? currentCharacterData.CountryCode : "";
     if (country.empty()) country = GeoDataController::Instance()->RandomCountryCode();
     bot->CountryCode = country;
     return bot;

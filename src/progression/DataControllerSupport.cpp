@@ -71,3 +71,7 @@ std::optional<bool> DataControllerSupport::IsToday(std::string_view dayText) {
     if (!day) return std::nullopt;
     return day->Date() == StatsDataController::Instance()->serverTime.Date();
 }
+
+engine::Random& DataControllerSupport::Draws() {
+    return engine::World::CurrentOrFail().random();
+}

@@ -11,6 +11,7 @@
 #include "core/framework/Extension.h"
 #include "platform/engine/Culture.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/json/Json.h"
 
@@ -63,6 +64,8 @@ public:
 
     // The device culture, or the invariant one when the device names a culture the game does not know.
     static const engine::Culture& DeviceCulture();
+    // The running world's random draws (made-up bots and rows).
+    static engine::Random& Draws();
     // The server time as last fetched plus `seconds`, as the device culture's general date-and-time text.
     static std::string DeadlineText(int seconds);
     // A deadline text read with the device culture; a text written under another culture the game knows

@@ -14,10 +14,6 @@ namespace {
 
 using Support = DataControllerSupport;
 
-engine::Random& Draws() {
-    return engine::World::CurrentOrFail().random();
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -128,11 +124,12 @@ RankingDataController::PublisherData RankingDataController::MadeUpRow(const std:
         engine::Debug::LogWarning("RankingDataController: the text \"" + NAMESRESOURCE +
                                   "\" holds no names; add one name per line");
     } else {
-        row.DisplayName = names[static_cast<size_t>(Draws().Range(0, static_cast<int>(names.size())))];
+        row.DisplayName =
+            names[static_cast<size_t>(Support::Draws().Range(0, static_cast<int>(names.size())))];
     }
     row.CountryCode = GeoDataController::Instance()->RandomCountryCode();
-    row.Level = Draws().Range(5, 15);
-    row.AchievementRank = Draws().Range(1, 5);
+    row.Level = Support::Draws().Range(5, 15);
+    row.AchievementRank = Support::Draws().Range(1, 5);
     return row;
 }
 

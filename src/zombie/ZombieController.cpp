@@ -19,6 +19,7 @@
 #include "core/ui/SimpleMove.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SetActiveIfAny.h"
 #include "platform/engine/World.h"
 #include "platform/engine/WorldLocal.h"
 #include "platform/engine/physics/Collider.h"
@@ -47,10 +48,6 @@ ZombieUIMatchController* Screen() {
 
 GameObject* Child(GameObject* parent, const char* name) {
     return parent ? Extension::GetChildByName(parent, name, true) : nullptr;
-}
-
-void SetActive(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 // Template faults already logged, per template (zombie id) and what was missing.
@@ -82,7 +79,7 @@ void ZombieController::Awake() {
     assignObjects.main = Child(go, "Main");
     SetInvisible();
     assignObjects.otherObjects = Child(go, "OtherObjects");
-    SetActive(assignObjects.otherObjects.get(), false);
+    engine::SetActiveIfAny(assignObjects.otherObjects.get(), false);
     assignObjects.model = Child(go, "Model");
     assignObjects.shadow = Child(go, "Shadow");
     if (assignObjects.model) animator = assignObjects.model->GetComponent<engine::Animator>();
@@ -113,10 +110,10 @@ void ZombieController::Awake() {
         assignObjects.alertRoot = Child(element, "AlertRoot");
     }
     assignObjects.meleeAttackCollider = Child(go, "MeleeAttackCollider");
-    SetActive(assignObjects.meleeAttackCollider.get(), false);
+    engine::SetActiveIfAny(assignObjects.meleeAttackCollider.get(), false);
     assignObjects.healthLost = world().LoadTemplate(kHealthLost);
     assignObjects.lockedTarget = Child(go, "LockedTarget");
-    SetActive(assignObjects.lockedTarget.get(), false);
+    engine::SetActiveIfAny(assignObjects.lockedTarget.get(), false);
     if (assignObjects.ui) assignObjects.ui->gameObject()->SetActive(false);
     SetAllAlerts();
     GetAnimationClipInfo();
@@ -130,7 +127,7 @@ void ZombieController::Awake() {
     InvokeRepeating("MoveController", kMoveFirst, kMovePeriod);
     InvokeRepeating("AttackController", kAttackFirst, kAttackPeriod);
     InvokeRepeating("LookAtTarget", kLookFirst, kLookPeriod);
-    SetActive(assignObjects.meleeAttackCollider.get(), false);
+    engine::SetActiveIfAny(assignObjects.meleeAttackCollider.get(), false);
     if (assignObjects.healthBar && assignObjects.healthBar->transform()->parent())
         assignObjects.healthBar->transform()->parent()->gameObject()->SetActive(false);
     CreateBloodPools();
@@ -215,7 +212,7 @@ void ZombieController::Spawn(Vector3 /*position*/, std::function<void()> /*onCom
         [this] {
             status.isSpawning = false;
             if (auto* collider = gameObject()->GetComponent<engine::Collider>()) collider->set_enabled(true);
-            SetActive(assignObjects.otherObjects.get(), true);
+            engine::SetActiveIfAny(assignObjects.otherObjects.get(), true);
             Idle();
         },
         false);
@@ -269,7 +266,7 @@ void ZombieController::ShowAlert(const std::string& alertName, bool isShow) {
 }
 
 void ZombieController::HideAllAlerts() {
-    for (auto& [name, alert] : alerts) SetActive(alert.get(), false);
+    for (auto& [name, alert] : alerts) engine::SetActiveIfAny(alert.get(), false);
 }
 
 // Animation playback.
@@ -511,11 +508,11 @@ void ZombieController::EnableMeleeAttackCollider() {
 }
 
 void ZombieController::EnableMeleeAttackColliderWithoutAutoDisable() {
-    SetActive(assignObjects.meleeAttackCollider.get(), true);
+    engine::SetActiveIfAny(assignObjects.meleeAttackCollider.get(), true);
 }
 
 void ZombieController::DisableMeleeAttackCollider() {
-    SetActive(assignObjects.meleeAttackCollider.get(), false);
+    engine::SetActiveIfAny(assignObjects.meleeAttackCollider.get(), false);
 }
 
 void ZombieController::AttackHitObject(GameObject* col) {
@@ -599,7 +596,7 @@ void ZombieController::ChangeHealth(float healthChanged) {
 
 void ZombieController::SetHealth() {
     if (assignObjects.ui) assignObjects.ui->gameObject()->SetActive(true);
-    SetActive(assignObjects.healthBarRoot.get(), true);
+    engine::SetActiveIfAny(assignObjects.healthBarRoot.get(), true);
     if (ui::Image* fill = assignObjects.healthBar.get()) {
         const bool partial = data->CurrentHealth > 0 && data->CurrentHealth < data->MaxHealth;
         if (fill->transform()->parent()) fill->transform()->parent()->gameObject()->SetActive(partial);
@@ -618,7 +615,7 @@ void ZombieController::HealthController() {
 
 void ZombieController::HideHealthBar() {
     if (assignObjects.ui) assignObjects.ui->gameObject()->SetActive(false);
-    SetActive(assignObjects.healthBarRoot.get(), false);
+    engine::SetActiveIfAny(assignObjects.healthBarRoot.get(), false);
 }
 
 void ZombieController::Dead() {
@@ -626,10 +623,10 @@ void ZombieController::Dead() {
     HideAllAlerts();
     if (auto* marker = gameObject()->GetComponent<minimap::MapMarker>()) marker->set_enabled(false);
     status.dead = true;
-    SetActive(assignObjects.shadow.get(), false);
+    engine::SetActiveIfAny(assignObjects.shadow.get(), false);
     PlayAnimation("Die", 0.1f, 0, nullptr, true);
     if (auto* collider = gameObject()->GetComponent<engine::Collider>()) collider->set_enabled(false);
-    SetActive(assignObjects.otherObjects.get(), false);
+    engine::SetActiveIfAny(assignObjects.otherObjects.get(), false);
     SetAgentEnabled(false);
     Invoke("StartSinking", kSinkDelay);
     if (IsMineHitter(lastHitByPlayerID)) {
@@ -690,12 +687,12 @@ void ZombieController::LockedTarget(const std::string& alertIconName) {
         if (auto* anim = mark->GetComponent<engine::Animator>(); anim && anim->HasState("ScaleShow"))
             anim->Play("ScaleShow");
     }
-    SetActive(assignObjects.alertRoot.get(), true);
+    engine::SetActiveIfAny(assignObjects.alertRoot.get(), true);
     if (!alertIconName.empty()) ShowAlert(alertIconName, true);
 }
 
 void ZombieController::UnlockedTarget(const std::string& alertIconName) {
-    SetActive(assignObjects.lockedTarget.get(), false);
+    engine::SetActiveIfAny(assignObjects.lockedTarget.get(), false);
     if (!alertIconName.empty()) ShowAlert(alertIconName, false);
 }
 
@@ -784,5 +781,5 @@ void ZombieController::ShowFor(GameObject* go, float seconds) {
     go->SetActive(true);
     engine::Ref<GameObject> ref = go;
     Extension::WaitAndDo(
-        seconds, [ref] { SetActive(ref.get(), false); }, this);
+        seconds, [ref] { engine::SetActiveIfAny(ref.get(), false); }, this);
 }

@@ -15,7 +15,7 @@
 #include "zombie/ZombieMatchController.h"
 
 namespace {
-using Json = nlohmann::json;
+using LevelJson = nlohmann::json;
 
 // What a zombie level scene places besides its layout, in this order.
 // clang-format off
@@ -34,9 +34,9 @@ bool PlainName(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
 
-bool ReadPoint(const Json& value, engine::Vector3& out) {
+bool ReadPoint(const LevelJson& value, engine::Vector3& out) {
     if (!value.is_array() || value.size() != 3) return false;
-    for (const Json& n : value)
+    for (const LevelJson& n : value)
         if (!n.is_number()) return false;
     out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
     return true;
@@ -47,17 +47,17 @@ void BuildLevel(engine::World& world, const std::filesystem::path& file, const s
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    const Json level = in ? Json::parse(text.str(), nullptr, false) : Json();
+    const LevelJson level = in ? LevelJson::parse(text.str(), nullptr, false) : LevelJson();
     const auto fail = [&](const std::string& why) {
         world.console().Error("Zombie level scene " + name + ": " + why);
     };
     if (!level.is_object())
         return fail(in ? "the level file is not a JSON object" : "cannot read " + file.string());
-    const Json layoutName = level.value("layout", Json());
+    const LevelJson layoutName = level.value("layout", LevelJson());
     if (!layoutName.is_string() || !PlainName(layoutName.get<std::string>()))
         return fail("\"layout\" does not name a layout of the maps folder");
     std::vector<std::pair<std::string, engine::Vector3>> points;
-    const Json named = level.value("points", Json::object());
+    const LevelJson named = level.value("points", LevelJson::object());
     for (const auto& [pointName, value] : named.items()) {
         engine::Vector3 at;
         if (!ReadPoint(value, at)) return fail("the point \"" + pointName + "\" is not three numbers");

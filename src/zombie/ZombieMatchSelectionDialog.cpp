@@ -27,7 +27,7 @@ using TutorialID = TutorialDataController::TutorialID;
 using localization::LocalizationManager;
 
 namespace {
-const ZombieMatchDataController::BaseData* Table() {
+const ZombieMatchDataController::BaseData* LevelTable() {
     return ZombieMatchDataController::Instance()->baseData.get();
 }
 
@@ -61,7 +61,7 @@ bool ParseInt(const std::string& text, int& out) {
 
 void ZombieMatchSelectionDialog::OnShowDialog() {
     DialogController::OnShowDialog();
-    const ZombieMatchDataController::BaseData* table = Table();
+    const ZombieMatchDataController::BaseData* table = LevelTable();
     currentLevelData = nullptr;
     if (table && parameters && !parameters->empty()) {
         currentLevelData = ZombieMatchDataController::Instance()->GetLevelDataByLevelID(parameters->front());
@@ -86,7 +86,7 @@ void ZombieMatchSelectionDialog::Set() {
 void ZombieMatchSelectionDialog::SetListSelectionButton() {
     listZombieLevelSelectionButtons.clear();
     Extension::ClearAllChilds(assignObjects.levelSelectionButtonGrid.get());
-    const ZombieMatchDataController::BaseData* table = Table();
+    const ZombieMatchDataController::BaseData* table = LevelTable();
     if (!table || !assignObjects.levelSelectionButtonGrid) return;
     const engine::TemplatePtr templ = world().LoadTemplate("ZombieLevelSelectionButton");
     for (const auto& level : table->ListLevelData) {
@@ -281,7 +281,7 @@ void ZombieMatchSelectionDialog::GoToFindTeam() {
 
 void ZombieMatchSelectionDialog::FoundTeam() {
     if (!isFindingTeam) return;
-    const ZombieMatchDataController::BaseData* table = Table();
+    const ZombieMatchDataController::BaseData* table = LevelTable();
     StartMatch(table ? table->MaxPlayersInTeam : 5);
 }
 

@@ -76,6 +76,15 @@ private:
     std::optional<std::string> old_;
 };
 
+// The app's options for a test: frames as fast as they go, a fixed seed, the player's data in `folder`.
+inline arena::AppOptions FastOptions(const TempFolder& folder, unsigned seed) {
+    arena::AppOptions o;
+    o.fast = true;
+    o.seed = seed;
+    o.dataDir = folder / "player";
+    return o;
+}
+
 // Feeds the app's input through a pipe, closed after the given text; the caller closes the read end.
 inline int PipeWith(const std::string& text) {
     int fds[2];

@@ -58,14 +58,14 @@ TEST_F(ArenaMenuTest, ThePlayerTapsThroughTheHeaderSettingsLanguageAndLogout) {
     EXPECT_NE(sound.find("SoundButton: button \"Sound Off\""), std::string::npos) << sound;
 
     const std::string picked = apptest::Between(out, "> tap Français", "> tap OKButton");
-    EXPECT_NE(picked.find("LanguageItem: button \"Français (current)\""), std::string::npos) << picked;
+    EXPECT_NE(picked.find("LanguageItem: bouton \"Français (actuelle)\""), std::string::npos) << picked;
     // The menu is built again in the new language, which the settings then name.
     const std::string again = apptest::Between(out, "> wait 2", "> tap LogoutButton");
     EXPECT_EQ(again.find("LanguageSelectionDialog"), std::string::npos) << again;
-    EXPECT_NE(again.find("LanguageButton: button \"Français\""), std::string::npos) << again;
-    // Its own texts come in the new language too.
-    EXPECT_NE(again.find("SoundButton: button \"Son Désactivé\""), std::string::npos) << again;
-    EXPECT_NE(again.find("LogoutButton: button \"Déconnexion\""), std::string::npos) << again;
+    // Its own texts come in the new language too, and so do the terminal's words.
+    EXPECT_NE(again.find("LanguageButton: bouton \"Français\""), std::string::npos) << again;
+    EXPECT_NE(again.find("SoundButton: bouton \"Son Désactivé\""), std::string::npos) << again;
+    EXPECT_NE(again.find("LogoutButton: bouton \"Déconnexion\""), std::string::npos) << again;
 
     const std::string loggingOut = apptest::Between(out, "> tap LogoutButton", "> wait 1.5");
     EXPECT_NE(loggingOut.find("Text: \"Loging out...\""), std::string::npos) << loggingOut;

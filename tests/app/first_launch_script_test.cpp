@@ -11,10 +11,7 @@ namespace {
 
 TEST(FirstLaunchScriptTest, ConsentGuestLoginLoadingAndTheFirstNameLeadToTheTrainingLevel) {
     apptest::TempFolder folder;
-    arena::AppOptions o;
-    o.fast = true;
-    o.seed = 7;
-    o.dataDir = folder / "player";
+    arena::AppOptions o = apptest::FastOptions(folder, 7);
     o.script = std::filesystem::path(ARENA_SOURCE_DATA_DIR) / ".." / "examples" / "first-launch.txt";
     auto app = std::make_unique<arena::ArenaApp>(o);
     std::ostringstream out, err;

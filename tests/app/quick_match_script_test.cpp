@@ -5,6 +5,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppTestSupport.h"
 
@@ -32,6 +35,7 @@ TEST_F(QuickMatchScriptTest, FromTheMenuThroughTheShopsGoIntoAnOfflineMatchToThe
     EXPECT_NE(play.find("  kills 0 : 0\n"), std::string::npos) << play;
     EXPECT_NE(play.find("@ rookie1"), std::string::npos) << play;
     EXPECT_NE(play.find(" (key 1)"), std::string::npos) << "the item buttons with their keys\n" << play;
+    EXPECT_NE(play.find("in hand: gun  power-up "), std::string::npos) << play;
     const std::string over = part("> until MATCH OVER", "> until Picked");
     EXPECT_NE(over.find("TimeRemaining: \"0:00\""), std::string::npos) << over;
     EXPECT_NE(over.find(", Over\ntime 0:00"), std::string::npos) << over;
@@ -39,6 +43,7 @@ TEST_F(QuickMatchScriptTest, FromTheMenuThroughTheShopsGoIntoAnOfflineMatchToThe
     EXPECT_NE(bonus.find("== PickRandomBonusRewardDialog =="), std::string::npos) << bonus;
     EXPECT_NE(bonus.find("Picked: \"Picked\""), std::string::npos) << bonus;
     EXPECT_NE(bonus.find("ContinueButton: button \"Continue\""), std::string::npos) << bonus;
+    EXPECT_EQ(bonus.find("_Icon"), std::string::npos) << "a reward's picture by its name\n" << bonus;
     const std::string results = part("> until X2RewardsButton", "> until MenuButton");
     EXPECT_NE(results.find("== MatchOverDialog =="), std::string::npos) << results;
     EXPECT_TRUE(results.find("VictoryTitle: \"VICTORY\"") != std::string::npos ||
@@ -54,6 +59,37 @@ TEST_F(QuickMatchScriptTest, FromTheMenuThroughTheShopsGoIntoAnOfflineMatchToThe
     log << logFile.rdbuf();
     EXPECT_NE(log.str().find("Match Over!!"), std::string::npos);
     EXPECT_NE(log.str().find("useAI:True|180"), std::string::npos) << "an offline quick match with bots";
+}
+
+// The same road after choosing French in the settings: no English on its screens but what the design writes
+// in English, the names and the commands.
+TEST_F(QuickMatchScriptTest, InFrenchTheRoadShowsNoEnglishAndNoRawKey) {
+    ASSERT_NO_FATAL_FAILURE(FirstLaunchAndTraining());
+    std::ifstream example(Example("quick-match.txt"));
+    std::stringstream road;
+    road << example.rdbuf();
+    std::string script =
+        "wait 6\ntap SettingButton\ntap LanguageButton\ntap Français\ntap OKButton\nwait 2\n" +
+        road.str().substr(road.str().find("tap GoToPVPMatchButton"));
+    for (const auto& [english, french] :
+         std::vector<std::pair<std::string, std::string>>{{"until Match ID", "until ID du match"},
+                                                          {"until (you)", "until (vous)"},
+                                                          {"until MATCH OVER", "until FIN DU MATCH"},
+                                                          {"until Picked", "until Choisie"}})
+        script.replace(script.find(english), english.size(), french);
+    std::string scene;
+    const std::string out = Play(Script(script), &scene);
+    EXPECT_EQ("Menu", scene);
+    const std::string french = out.substr(out.find("> wait 2"));
+    EXPECT_NE(french.find("Objectif: "), std::string::npos);
+    EXPECT_NE(french.find("vous: santé "), std::string::npos);
+    EXPECT_NE(french.find("Bombe x"), std::string::npos);
+    for (const char* english : {": button", "Goal:", "you:", "health", "kills", "your team", "top view",
+                                "north", "(more on the screen", "Continue\"", "Quick Match", "Yes\"",
+                                "in hand", "_Icon", "Tutorial_", "AlertDialog/"})
+        EXPECT_EQ(french.find(english), std::string::npos)
+            << english << " in French, at:\n"
+            << french.substr(french.rfind('\n', french.find(english)) + 1, 200);
 }
 
 }  // namespace

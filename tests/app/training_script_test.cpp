@@ -33,7 +33,7 @@ TEST_F(TrainingScriptTest, ANewPlayerPlaysTheTrainingToTheMenuAndALaterStartGoes
           "Goal: Shoot the target until it falls  -> target 2 of 4: ", "-> target 4 of 4: ",
           "Goal: Walk over the item to pick it up  -> the item: ", "-> UsingItemTarget: ",
           "Goal: Strike the target with your melee weapon  -> SecondWeaponTarget: ",
-          "Goal: Open the weapon picker\n",
+          "Goal: Open the weapon picker  (tap GunSelectionButton)\n",
           "Goal: Shoot the target with your new gun  -> ChangedGunTarget: "})
         EXPECT_NE(screens.find(goal), std::string::npos) << goal << " not shown";
     EXPECT_EQ("Menu", scene);

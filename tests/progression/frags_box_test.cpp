@@ -11,7 +11,7 @@ namespace {
 
 using progressiontest::Outcome;
 
-constexpr const char* kTick = "TimeRemainingToOpenFragsBox";
+constexpr const char* kFragsBoxTick = "TimeRemainingToOpenFragsBox";
 constexpr const char* kGunDue = "GunDataController: the frags box \"GunFragsBoxID_01\" opens free";
 
 class FragsBoxTest : public progressiontest::ProgressionTest {
@@ -40,7 +40,7 @@ TEST_F(FragsBoxTest, AStoredMomentCountsDownToZeroThenMinusOneWithTheDotsChecked
     Load(DeadlineIn(90));
     ASSERT_EQ(guns()->listFragsBox.size(), 2u);
     EXPECT_EQ(Remaining(), 90);
-    EXPECT_TRUE(guns()->IsInvoking(kTick));
+    EXPECT_TRUE(guns()->IsInvoking(kFragsBoxTick));
     EXPECT_EQ(guns()->GetFragsBoxDataByID("GunFragsBoxID_01")->DateTimeToOpenFree, DeadlineIn(90));
     // The second box has no entry but never opens free.
     EXPECT_EQ(Remaining("GunFragsBoxID_02"), 0);

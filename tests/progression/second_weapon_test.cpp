@@ -13,7 +13,7 @@
 namespace {
 
 using progressiontest::Outcome;
-using ValueType = SecondWeaponDataController::ValueType;
+using SecondValueType = SecondWeaponDataController::ValueType;
 using Types = SecondWeaponDataController::Types;
 
 class SecondWeaponTest : public progressiontest::ProgressionTest {
@@ -92,11 +92,11 @@ TEST_F(SecondWeaponTest, GrowthPricesAndRatingsFollowTheGunRules) {
     EXPECT_EQ(sword->Damage.Final, 31.2f);  // 4 % of 30
     EXPECT_EQ(sword->AttackSpeed.Upgrade, 1.2f);
     EXPECT_EQ(sword->AttackSpeed.Final, 82);  // 80 + 1.2 + 0.8
-    EXPECT_EQ(weapons()->GetPriceForNextUpgrade("Sword_01", ValueType::AttackSpeed), 219);
+    EXPECT_EQ(weapons()->GetPriceForNextUpgrade("Sword_01", SecondValueType::AttackSpeed), 219);
     EXPECT_EQ(weapons()->GetPriceBreakthrough("Sword_01"), 6);
 
     // Attack speeds 50 to 90 once the sword's 82 is in: margin 0.2 gives (80 - 40) / (108 - 40).
-    EXPECT_FLOAT_EQ(weapons()->GetRatingValueOfSecondWeapon("Sword_01", ValueType::AttackSpeed),
+    EXPECT_FLOAT_EQ(weapons()->GetRatingValueOfSecondWeapon("Sword_01", SecondValueType::AttackSpeed),
                     40.0f / 68.0f);
     EXPECT_EQ(weapons()->GetRatingValuesOfSecondWeapon("Axe_06")->SecondWeaponID, "Axe_06");
 }
@@ -127,7 +127,7 @@ TEST_F(SecondWeaponTest, BuyingStoresWhatAGunPurchaseStores) {
     // An upgrade writes its price, not the gun's line.
     CurrencyController::Instance()->set_Gold(100);
     EXPECT_TRUE(Run([&](auto ok, auto fail) {
-                    weapons()->UpgradeSecondWeapon("Axe_03", ValueType::Critical, ok, fail);
+                    weapons()->UpgradeSecondWeapon("Axe_03", SecondValueType::Critical, ok, fail);
                 }).completed);
     EXPECT_TRUE(log().Contains("Price:100"));
     EXPECT_FALSE(log().Contains("UpgradeGun: "));
@@ -138,7 +138,7 @@ TEST_F(SecondWeaponTest, EveryFailedSaveTellsThePlayerAndAGunSaveDoesNot) {
     CurrencyController::Instance()->set_Gold(500);
     client().SetFault("UpdateUserData", backend::Client::Fault::Fail());
     EXPECT_TRUE(Run([&](auto ok, auto fail) {
-                    weapons()->UpgradeSecondWeapon("Sword_01", ValueType::Damage, ok, fail);
+                    weapons()->UpgradeSecondWeapon("Sword_01", SecondValueType::Damage, ok, fail);
                 }).completed);
     ASSERT_TRUE(RunUntil([&] { return world().FindObjectOfType<ConfirmAlertDialog>() != nullptr; }));
     ConfirmAlertDialog* alert = world().FindObjectOfType<ConfirmAlertDialog>();

@@ -1,5 +1,8 @@
-// The bot teammates' brain in zombie matches: target, goals, attacks and aiming on a fixed clock.
+// The bot teammates' brain in zombie matches: target, goals, attacks and aiming on a fixed clock; and a team
+// match of five holding the numbers of targets, attacks, scores and rewards.
+#include "combat/items/GoldDropController.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "progression/RewardDataController.h"
 #include "zombie/CharacterAIControllerInZombieMatch.h"
 #include "zombie/ZombieKindsTest.h"
 
@@ -64,6 +67,26 @@ TEST_F(ZombieBotTest, AtTwelveItAttacksAndKeepsAwayAtTwelvePointOhOneItClosesIn)
     }
 }
 
+TEST_F(ZombieBotTest, WithinSevenTenthsOfItsGoalItChoosesTheNextGoalAtOnce) {
+    ZombieController* z = Raise("Zombie_01", {20, 0, 0});
+    ASSERT_TRUE(z);
+    z->CancelInvoke();
+    z->navMeshAgent->set_enabled(false);
+    z->transform()->set_position({20, 0, 0});
+    struct Case {
+        float away;
+        bool chooses;
+    };
+    for (const Case c : {Case{0.71f, false}, Case{0.7f, true}}) {
+        bot->transform()->set_position({0, 0, 0});
+        brain->nearestEnemy = z;
+        const engine::Vector3 goal{0, 0, c.away};
+        brain->moveToPosition = goal;
+        brain->CheckMove();
+        EXPECT_EQ(c.chooses ? engine::Vector3(20, 0, 0) : goal, brain->moveToPosition) << c.away;
+    }
+}
+
 TEST_F(ZombieBotTest, WhileAttackingTheAgentDoesNotTurnAndAMeleeBotStartsEveryCheck) {
     ZombieController* z = Raise("Zombie_01", {5, 0, 0});
     ASSERT_TRUE(z);
@@ -97,6 +120,76 @@ TEST_F(ZombieBotTest, AfterTheMatchNoGoalCycleRunsAndTheMovementCheckIdles) {
     EXPECT_EQ(goal, brain->moveToPosition);
     brain->CheckMove();
     EXPECT_FALSE(bot->gameObject()->GetComponent<navigation::NavMeshAgent>()->enabled());
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+// A team match of five: the player and four bots on his team against one zombie in the bots' range.
+class ZombieFiveFighterTest : public ZombieKindsTest {
+protected:
+    int Fighters() const override { return 5; }
+};
+
+TEST_F(ZombieFiveFighterTest,
+       FourBotsTargetAndAttackTheZombieTheirHitsScoreAfterArmourAndOnlyTheOwnKillPays) {
+    ASSERT_EQ(5u, match->listPlayer.size());
+    std::vector<Fighter*> bots;
+    for (const auto& f : match->listPlayer)
+        if (f.get() != me) bots.push_back(f.get());
+    ASSERT_EQ(4u, bots.size());
+    Record("Zombie_01").MaxHealth = Record("Zombie_01").CurrentHealth = 1000;
+    Record("Zombie_01").Armor = 100;  // a hit keeps 1 - 100 / 500 of its damage
+    Record("Zombie_01").GoldDrop = {3};
+    Record("Zombie_01").EXP = 5;
+    ZombieController* z = Raise("Zombie_01", {0, 0, 0});
+    ASSERT_TRUE(z);
+    z->CancelInvoke();
+    z->navMeshAgent->set_enabled(false);
+    z->transform()->set_position({0, 0, 0});
+    me->transform()->set_position({-30, 0, 0});
+    for (size_t i = 0; i < bots.size(); ++i) {
+        EXPECT_EQ(me->data->Team, bots[i]->data->Team);
+        EXPECT_TRUE(bots[i]->useAI);
+        bots[i]->transform()->set_position({6, 0, -6.0f + 4.0f * static_cast<float>(i)});
+    }
+    RunFor(1.2f);  // a target search (0.5 to 1 s) and an attack check (0.2 s) later
+    for (Fighter* bot : bots) {
+        auto* brain = bot->gameObject()->GetComponent<CharacterAIControllerInZombieMatch>();
+        EXPECT_EQ(z, brain->nearestEnemy.get()) << bot->data->ID;
+        EXPECT_TRUE(brain->isStartAttack) << bot->data->ID << " within 12";
+        bot->transform()->set_position({6, 0, 0});
+    }
+
+    const float exp = RewardDataController::Instance()->currentRewardInMatch.EXPEarned;
+    const size_t coins = world().FindObjectsOfType<GoldDropController>().size();
+    std::vector<int> before;
+    for (Fighter* f : {bots[0], bots[1], me}) before.push_back(f->data->Stats->Score);
+    Shoot(z, bots[0]->data->ID, 51);  // 40.8, scored as 40
+    Shoot(z, bots[1]->data->ID, 30);  // 24
+    Shoot(z, me->data->ID, 10);       // 8
+    EXPECT_EQ(before[0] + 40, bots[0]->data->Stats->Score);
+    EXPECT_EQ(before[1] + 24, bots[1]->data->Stats->Score);
+    EXPECT_EQ(before[2] + 8, me->data->Stats->Score);
+    EXPECT_NEAR(1000 - 40.8f - 24 - 8, z->data->CurrentHealth, 0.01f);
+    EXPECT_EQ(bots[0], match->listPlayer[0].get()) << "the ranking follows the scores after every hit";
+    EXPECT_EQ(1, bots[0]->data->RankPosition);
+    EXPECT_EQ(2, bots[1]->data->RankPosition);
+    EXPECT_EQ(3, me->data->RankPosition);
+
+    Shoot(z, bots[0]->data->ID, 2000);  // the bot's kill: scored whole, no gold, no EXP
+    EXPECT_TRUE(z->status.dead);
+    EXPECT_EQ(before[0] + 40 + 1600, bots[0]->data->Stats->Score);
+    EXPECT_TRUE(match->listZombieAlive.empty());
+    EXPECT_EQ(coins, world().FindObjectsOfType<GoldDropController>().size());
+    EXPECT_FLOAT_EQ(exp, RewardDataController::Instance()->currentRewardInMatch.EXPEarned);
+    RunFor(0.5f);
+    for (Fighter* bot : bots)
+        EXPECT_FALSE(bot->gameObject()->GetComponent<CharacterAIControllerInZombieMatch>()->isStartAttack)
+            << "no living target, no attack";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The zombie kinds' choices at their distances and their timelines, on a fixed clock.
+#include <algorithm>
+
 #include "combat/items/GoldDropController.h"
 #include "core/ui/SimpleMove.h"
 #include "zombie/ZombieKindsTest.h"
@@ -173,6 +175,29 @@ TEST_F(ZombieKindsTest, TheHealerChecksTwentyUnitsAheadAndHealsEveryZombieItsSwe
     EXPECT_FALSE(healer->CheckAlliesToHeal()) << "nobody to heal";
 }
 
+TEST_F(ZombieKindsTest, AHealOnZombiesAtFullHealthPlaysItsEffectAndAddsNothing) {
+    auto* healer = Raise<Zombie_14>("Zombie_14", {0, 0, 0});
+    ASSERT_TRUE(healer);
+    healer->transform()->set_rotation(engine::Quaternion::identity());
+    ZombieController* full = Raise("Zombie_01", {0, 0, 6});
+    ASSERT_TRUE(full);
+    full->navMeshAgent->set_enabled(false);
+    full->transform()->set_position({0, 0, 6});
+    const float health = full->data->CurrentHealth;
+    ASSERT_EQ(full->data->MaxHealth, health);
+    EXPECT_FALSE(healer->CheckAlliesToHeal());
+    auto heals = [](ZombieController* z) {
+        int n = 0;
+        for (int i = 0; i < z->transform()->childCount(); ++i)
+            n += z->transform()->GetChild(i)->gameObject()->name().starts_with("Eff_Heal") ? 1 : 0;
+        return n;
+    };
+    const int before = heals(full);
+    healer->EnableHealingMagic();
+    EXPECT_FLOAT_EQ(health, full->data->CurrentHealth);
+    EXPECT_EQ(before + 1, heals(full)) << "the heal effect plays all the same";
+}
+
 TEST_F(ZombieKindsTest, TheSummonerRaisesFiveToEightMinionsAtItsLevelThatHoldTheWaveOpen) {
     for (const char* id : {"Zombie_11", "Zombie_12", "Zombie_13"}) {
         Record(id);
@@ -190,11 +215,25 @@ TEST_F(ZombieKindsTest, TheSummonerRaisesFiveToEightMinionsAtItsLevelThatHoldThe
     const size_t raised = match->listZombieAlive.size() - before;
     EXPECT_GE(raised, 5u);
     EXPECT_LE(raised, 8u);
+    std::vector<engine::Ref<ZombieController>> minions;
     for (size_t i = before; i < match->listZombieAlive.size(); ++i) {
         EXPECT_EQ(4, match->listZombieAlive[i]->level);
         const std::string id = match->listZombieAlive[i]->zombieID;
         EXPECT_TRUE(id == "Zombie_11" || id == "Zombie_12" || id == "Zombie_13") << id;
+        minions.push_back(match->listZombieAlive[i]);
     }
+
+    // The summoner and every zombie but the minions killed: the last wave stays open until they die too.
+    for (const auto& z : std::vector<engine::Ref<ZombieController>>(match->listZombieAlive))
+        if (z && std::find(minions.begin(), minions.end(), z) == minions.end())
+            Shoot(z.get(), me->data->ID, 100000);
+    match->isCheckNextWave = true;
+    match->CheckNextWave();
+    EXPECT_FALSE(match->isClearedAllZombies) << "the minions hold the wave open";
+    for (const auto& z : minions)
+        if (z) Shoot(z.get(), me->data->ID, 100000);
+    match->CheckNextWave();
+    EXPECT_TRUE(match->isClearedAllZombies);
 }
 
 }  // namespace

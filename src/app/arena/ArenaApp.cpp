@@ -37,6 +37,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ResourceFiles.h"
 #include "platform/geoip/GeoIp.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/realtime/Setup.h"
 #include "platform/sticks/StickKit.h"
 #include "platform/store/StoreReceipt.h"
@@ -203,7 +204,9 @@ void ArenaApp::TellAtStart(const std::string& text) {
             std::string all;
             for (const std::string& n : *notices) all += (all.empty() ? "" : "\n") + n;
             notices->clear();
-            DialogController::ShowConfirmAlertDialog("Saved data", all, true, false);
+            DialogController::ShowConfirmAlertDialog(
+                localization::LocalizationManager::GetTermTranslation("AlertDialog/Saved data"), all, true,
+                false);
         });
     }
     startNotices_.push_back(text);
@@ -458,12 +461,20 @@ CommandResult ArenaApp::Tap(const std::string& key, std::ostream& out) {
     std::optional<TerminalScreen::Widget> widget = FindWidget(key, error);
     if (!widget) return CommandResult::Fail(error);
     if (!widget->onScreen) return CommandResult::Fail("\"" + key + "\" is not where a finger can reach it.");
+    std::string over;
+    {
+        engine::WorldScope scope(*world_);
+        over = TerminalScreen::CoveredBy(*world_, *widget);
+    }
     engine::Input& input = engine::Input::Of(*world_);
     input.Press(widget->center);
     StepFrame();
     input.Release();
     StepFrame();
     DrawScreen(out);
+    // Something on top of it (a blocker, a button over it) took the press, as it would take a finger's.
+    if (!over.empty())
+        out << "(" << widget->name << " is under " << over << ": the press went to " << over << ")\n";
     return CommandResult::Done();
 }
 

@@ -94,6 +94,9 @@ std::string ItemKeys::Begin(engine::World& world, const Use& use) {
     const std::string name = TerminalScreen::ItemName(w->itemID);
     if (w->quantity <= 0) return Fail(world, "No " + name + " left.");
     if (!w->interactable) return Fail(world, name + " cannot be used now.");
+    if (std::string over = TerminalScreen::CoveredBy(world, *w); !over.empty())
+        return Fail(world,
+                    name + " is under " + over + " on the screen: a press there reaches " + over + ".");
     engine::Input::Of(world).Press(w->center);
     return "";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "app/arena/FramePacer.h"
 #include "app/arena/MiniMap.h"
 #include "app/arena/TerminalScreen.h"
+#include "app/arena/TerminalWords.h"
 #include "app/arena/TopView.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
@@ -24,14 +26,14 @@ namespace arena {
 
 namespace {
 
+// The way to the commands first: on a narrow terminal the end of the line is cut.
 constexpr const char* kHint =
-    "WASD move  arrows aim and shoot  space shoot  1-9 items  PgUp/PgDn scroll  Enter: a command (help, "
-    "quit)";
+    "Enter: command (tap N, help, quit)  WASD move  arrows shoot  1-9 items  PgUp/PgDn  space shoots on";
 constexpr const char* kTypingHint = "Enter runs it, Esc closes";
 constexpr const char* kAimingHint = "arrows aim, Enter or the same key throws, Esc lets go where it is";
 // The side panel beside the top view, and the least terminal width that leaves room for both.
 constexpr int kSideWidth = 48;
-constexpr int kWidthForSide = 100;
+constexpr int kWidthForSide = 80;
 // Under the map on a narrow terminal: the map's share of the rows, less while a dialog is open.
 constexpr int kNarrowMapShare = 2;  // of 3
 constexpr int kNarrowMapShareWithDialog = 1;
@@ -60,6 +62,31 @@ constexpr std::pair<int, engine::Vector2> kAimKeys[] = {
 volatile std::sig_atomic_t stopAsked = 0;
 extern "C" void OnStop(int) {
     stopAsked = 1;
+}
+
+// The line cut at spaces into pieces of at most `width` columns (counting UTF-8 characters), each after
+// the first indented as far as the line is, and two more.
+std::vector<std::string> Wrap(const std::string& line, int width) {
+    const auto columns = [](const std::string& s) {
+        return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    if (width <= 8 || columns(line) <= width) return {line};
+    const std::string indent(
+        line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' ') + 2, ' ');
+    std::vector<std::string> out;
+    std::string rest = line;
+    while (columns(rest) > width) {
+        // The last space that leaves the piece within the width, past the indent.
+        size_t cut = std::string::npos;
+        for (size_t i = rest.find_first_not_of(' '); i < rest.size(); ++i)
+            if (rest[i] == ' ' && columns(rest.substr(0, i)) <= width) cut = i;
+        if (cut == std::string::npos || cut == 0) break;
+        out.push_back(rest.substr(0, cut));
+        const size_t next = rest.find_first_not_of(' ', cut);
+        rest = next == std::string::npos ? std::string() : indent + rest.substr(next);
+    }
+    if (!rest.empty()) out.push_back(rest);
+    return out;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -134,6 +161,8 @@ bool LiveScreen::Wanted(bool scripted, bool outputIsTerminal, bool inputIsTermin
 
 std::unique_ptr<LiveScreen> LiveScreen::Open(std::string& why) {
     auto terminal = std::make_unique<Terminal>();
+    // Curses reads the texts' UTF-8 through the terminal's character set (accents take one column).
+    std::setlocale(LC_CTYPE, "");
     terminal->screen = newterm(nullptr, stdout, stdin);
     if (!terminal->screen) {
         const char* term = std::getenv("TERM");
@@ -188,6 +217,7 @@ void LiveScreen::Play(const Game& game) {
         if (stopAsked) {
             // Paused while stopped: the game hears it as a phone's app going to the background and back.
             stopAsked = 0;
+            world.console().Log("Live view: stopped (Ctrl-Z); the game pauses");
             world.RaiseApplicationPause(true);
             endwin();
             std::signal(SIGTSTP, SIG_DFL);
@@ -196,6 +226,7 @@ void LiveScreen::Play(const Game& game) {
             std::fputs(kFocusReportsOn, stdout);
             std::fflush(stdout);
             refresh();
+            world.console().Log("Live view: continued; the game resumes");
             world.RaiseApplicationPause(false);
             pacer.Restart();
         }
@@ -247,6 +278,8 @@ std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) 
         if (key == kEscape && i + 2 < keys.size()) {
             const Focus focus = FocusReport({keys[i], keys[i + 1], keys[i + 2]});
             if (focus != Focus::None) {
+                world.console().Log(focus == Focus::In ? "Live view: the terminal has the focus again"
+                                                       : "Live view: the terminal lost the focus");
                 world.RaiseApplicationFocus(focus == Focus::In);
                 i += 2;
                 continue;
@@ -317,7 +350,7 @@ void LiveScreen::ItemKey(engine::World& world, int number) {
     message_ = ItemKeys::Press(world, use, aiming);
     if (aiming) {
         aiming_ = use;
-        message_ = kAimingHint;
+        message_ = TerminalWords::Say(kAimingHint);
     }
 }
 
@@ -335,7 +368,7 @@ void LiveScreen::Draw(engine::World& world, const ScreenModel& model) {
     int panelRow = 0, panelColumn = 0;
     std::vector<PanelLine> legend;
     if (view) {
-        Put(0, 0, view->map + "  " + kHint, width, A_BOLD);
+        Put(0, 0, view->map + "  " + TerminalWords::Say(kHint), width, A_BOLD);
         // Beside the map when the terminal is wide enough, else under it.
         const bool side = width >= kWidthForSide;
         const bool dialog =
@@ -352,7 +385,8 @@ void LiveScreen::Draw(engine::World& world, const ScreenModel& model) {
             else if (!side)
                 legend.push_back({line, std::nullopt, A_DIM});
         // The minimap in the grid's top right corner, as the phone draws it.
-        if (std::optional<MiniMap> mini = MiniMap::Read(world, width)) {
+        // Its share of the map as the rectangle's share of the phone's screen.
+        if (std::optional<MiniMap> mini = MiniMap::Read(world, grid.width() + 2)) {
             const std::vector<std::string> lines = mini->Lines();
             const int left = std::max(1, grid.width() + 2 - mini->columns - 2);
             for (size_t i = 0; i < lines.size() && static_cast<int>(i) + 1 < body; ++i)
@@ -371,11 +405,17 @@ void LiveScreen::Draw(engine::World& world, const ScreenModel& model) {
         for (size_t i = 0; i < fighters.size(); ++i)
             panel.push_back({fighters[i], view->PaintOf(view->fighters[i])});
     }
-    const int rows = body - panelRow - static_cast<int>(panel.size()) - static_cast<int>(legend.size());
+    // The dialog and the heads-up screen get the rows first; the match's lines and the fighters take what is
+    // left, at least a third.
+    const int room = body - panelRow - static_cast<int>(legend.size());
+    const int rows = room - std::min(static_cast<int>(panel.size()), room / 3);
     std::vector<PanelLine> fitted;
-    for (const ScreenModel::Line& line : model.Fit(std::max(rows, 1), *panel_))
-        fitted.push_back({line.text, std::nullopt,
-                          line.part == TerminalScreen::Part::Dialog && line.pressable ? A_BOLD : A_NORMAL});
+    for (const ScreenModel::Line& line : model.Fit(std::max(rows, 1), *panel_)) {
+        const attr_t look = line.part == TerminalScreen::Part::Dialog && line.pressable ? A_BOLD : A_NORMAL;
+        // A goal or a text too long for the panel goes on under itself rather than being cut.
+        for (const std::string& part : Wrap(line.text, width - panelColumn))
+            fitted.push_back({part, std::nullopt, look});
+    }
     // The dialog and the heads-up screen first: they are what the player acts on.
     panel.insert(panel.begin(), fitted.begin(), fitted.end());
     panel.insert(panel.end(), legend.begin(), legend.end());
@@ -386,11 +426,11 @@ void LiveScreen::Draw(engine::World& world, const ScreenModel& model) {
     }
 
     if (typing_)
-        Put(height - 1, 0, "> " + *typing_ + "_   " + kTypingHint, width, A_BOLD);
+        Put(height - 1, 0, "> " + *typing_ + "_   " + TerminalWords::Say(kTypingHint), width, A_BOLD);
     else if (!message_.empty())
         Put(height - 1, 0, message_, width, A_REVERSE);
     else if (!view)
-        Put(height - 1, 0, kHint, width, A_REVERSE);
+        Put(height - 1, 0, TerminalWords::Say(kHint), width, A_REVERSE);
     refresh();
 }
 

@@ -1,4 +1,5 @@
 #include "app/arena/MatchView.h"
+#include "app/arena/TerminalWords.h"
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,9 @@ constexpr Look kLooks[] = {MATCH_VIEW_PAINTS(MATCH_VIEW_PAINT_LOOK)};
 constexpr std::string_view kFighterGlyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Around things when there is no ground to frame them.
 constexpr float kMargin = 1;
+// Around the training's places, and the least size of the part of its ground the view shows.
+constexpr float kTrainingMargin = 3;
+constexpr float kTrainingLeast = 16;
 
 std::optional<MatchView::Paint> PaintByName(const std::string& name) {
     for (const NameRule& r : kNameRules) {
@@ -164,6 +168,31 @@ void ReadTraining(engine::World& world, MatchView& view) {
     }
 }
 
+// The training's places lie close together in a corner of its ground: the view shows the part around all of
+// them (where they will show as well as where they are), so that a location or target is cells wide.
+std::optional<MatchView::Area> TrainingArea() {
+    const TrainingController* training = TrainingController::Find();
+    if (!training) return std::nullopt;
+    std::optional<MatchView::Area> area;
+    const auto add = [&](const engine::Ref<engine::GameObject>& go) {
+        if (!go) return;
+        const engine::Vector3 p = go->transform()->position();
+        Grow(area, p.x - kTrainingMargin, p.z - kTrainingMargin);
+        Grow(area, p.x + kTrainingMargin, p.z + kTrainingMargin);
+    };
+    for (const auto& go : training->targetLocations) add(go);
+    for (const auto& go : training->attackTargets) add(go);
+    for (const auto& go : {training->usingItemTarget, training->secondWeaponTarget,
+                           training->changedGunTarget, training->itemShowPosition})
+        add(go);
+    if (!area) return std::nullopt;
+    // At least this wide and deep, about its middle, so the walls near the places show too.
+    const float cx = (area->minX + area->maxX) / 2, cz = (area->minZ + area->maxZ) / 2;
+    const float halfW = std::max((area->maxX - area->minX) / 2, kTrainingLeast / 2);
+    const float halfD = std::max((area->maxZ - area->minZ) / 2, kTrainingLeast / 2);
+    return MatchView::Area{cx - halfW, cz - halfD, cx + halfW, cz + halfD};
+}
+
 void ReadZombies(engine::World& world, MatchView& view) {
     for (const DetectCollision* relay : world.FindObjectsOfType<DetectCollision>()) {
         const engine::GameObject* go = relay->gameObject();
@@ -191,22 +220,26 @@ std::string TextOf(const engine::Ref<ui::Text>& text) {
 // screen's clock and kill totals (own side first) as the screen shows them.
 void ReadHud(engine::World& world, MatchView& view) {
     if (world.FindObjectOfType<MatchController>())
-        view.hud.push_back(std::string(MatchController::GameModeName(*MatchController::currentGameMode)) +
-                           ", " + std::string(MatchController::StatusName(*MatchController::status)));
+        view.hud.push_back(
+            TerminalWords::Say(
+                std::string(MatchController::GameModeName(*MatchController::currentGameMode))) +
+            ", " + TerminalWords::Say(std::string(MatchController::StatusName(*MatchController::status))));
     if (const ZombieMatchController* match = world.FindObjectOfType<ZombieMatchController>()) {
-        view.hud.push_back("Zombie, " + std::string(Battle::StatusName(*Battle::status)));
-        std::string scores = "scores";
+        view.hud.push_back("Zombie, " + TerminalWords::Say(std::string(Battle::StatusName(*Battle::status))));
+        std::string scores = TerminalWords::Say("scores");
         for (const CharacterControllerInMatch* f : match->Fighters())
             scores += "  " + f->data->Name + " " + std::to_string(f->data->Stats ? f->data->Stats->Score : 0);
         if (const ZombieUIMatchController* screen = world.FindObjectOfType<ZombieUIMatchController>())
-            view.hud.push_back("time " + TextOf(screen->assignObjects.timeRemaining) + "  " +
+            view.hud.push_back(TerminalWords::Say("time") + " " +
+                               TextOf(screen->assignObjects.timeRemaining) + "  " +
                                TextOf(screen->assignObjects.currentWave));
         view.hud.push_back(scores);
     }
     if (const UIMatchController* screen = world.FindObjectOfType<UIMatchController>()) {
         const UIMatchController::AssignObjects& a = screen->assignObjects;
-        view.hud.push_back("time " + TextOf(a.timeRemaining) + "  kills " + TextOf(a.killedCountLeft) +
-                           " : " + TextOf(a.killedCountRight));
+        view.hud.push_back(TerminalWords::Say("time") + " " + TextOf(a.timeRemaining) + "  " +
+                           TerminalWords::Say("kills") + " " + TextOf(a.killedCountLeft) + " : " +
+                           TextOf(a.killedCountRight));
     }
 }
 
@@ -237,6 +270,14 @@ std::optional<MatchView> MatchView::Read(engine::World& world) {
     ReadHud(world, view);
 
     std::optional<Area> area = walk.ground;
+    if (std::optional<Area> training = TrainingArea()) {
+        area = training;
+        // A fighter who walks away from the places stays in sight.
+        for (const Fighter& f : view.fighters) {
+            Grow(area, f.x - kMargin, f.z - kMargin);
+            Grow(area, f.x + kMargin, f.z + kMargin);
+        }
+    }
     if (!area) {
         for (const Area& o : view.obstacles) {
             Grow(area, o.minX - kMargin, o.minZ - kMargin);
@@ -258,8 +299,8 @@ MatchView::Paint MatchView::PaintOf(const Fighter& f) const {
 }
 
 std::string MatchView::TeamName(const Fighter& f) const {
-    if (ownTeam && f.team == *ownTeam) return "your team";
-    return "team " + std::to_string(f.team);
+    if (ownTeam && f.team == *ownTeam) return TerminalWords::Say("your team");
+    return TerminalWords::Say("team") + " " + std::to_string(f.team);
 }
 
 std::string MatchView::LoadMap(engine::World& world, const std::string& mapId) {

@@ -27,6 +27,7 @@ public:
         std::string target;     // "location 1 of 3", "Target_2"; empty without one
         std::string direction;  // "north-east"
         float distance = 0;     // world units
+        std::string how;        // a step without a place: how the terminal does it
     };
 
     // One line of the side panel and where it stands.
@@ -49,6 +50,8 @@ public:
     std::optional<Goal> goal;
     // The own fighter's line: health (never below 0) and kills.
     std::string status;
+    // What the own fighter holds and what is charging or running: "in hand: gun  power-up 40%  Shield 3.5 s".
+    std::string readiness;
     // Notices over everything ("Coming soon: ShopDialog").
     std::vector<std::string> notices;
 

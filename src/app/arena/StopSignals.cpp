@@ -8,7 +8,7 @@ namespace {
 volatile std::sig_atomic_t g_received = 0;
 struct sigaction g_oldInt, g_oldTerm;
 
-void OnStop(int signal) {
+void OnStopSignal(int signal) {
     g_received = signal;
 }
 }  // namespace
@@ -16,7 +16,7 @@ void OnStop(int signal) {
 StopSignals::StopSignals() {
     g_received = 0;
     struct sigaction action {};
-    action.sa_handler = OnStop;
+    action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &g_oldInt);
     sigaction(SIGTERM, &action, &g_oldTerm);

@@ -1,4 +1,5 @@
 #include "app/arena/TerminalScreen.h"
+#include "app/arena/TerminalWords.h"
 
 #include "core/framework/Extension.h"
 
@@ -16,7 +17,9 @@
 #include "match/screens/UIMatchController.h"
 #include "match/training/UITrainingController.h"
 #include "platform/engine/World.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/Image.h"
@@ -81,12 +84,56 @@ std::string Join(const std::vector<std::string>& parts) {
     return s;
 }
 
+constexpr const char* kPicture = "image";
+
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Term(const std::string& term) {
+    return localization::LocalizationManager::GetTermTranslation(term);
+}
+
+// What a picture shows, in the player's language where the tables name it (a reward's gold, an item), else
+// the picture's own name.
+std::string PictureName(const std::string& sprite) {
+    constexpr std::string_view kIcon = "_Icon";
+    if (std::string name = Term("Icons/" + sprite); !name.empty()) return name;
+    if (sprite.size() > kIcon.size() && EndsWith(sprite, kIcon)) {
+        const std::string base = sprite.substr(0, sprite.size() - kIcon.size());
+        for (const std::string& term :
+             {"Items/" + base + "_Name", "BuffItems/" + base + "_Name", "Guns/" + base + "_Name",
+              "SecondWeapons/" + base + "_Name", base + "_Name"})
+            if (std::string name = Term(term); !name.empty()) return name;
+    }
+    return sprite;
+}
+
+// The first picture in the subtree that the tables name (a weapon's icon on its button), "" without one.
+std::string NamedPicture(const GameObject* go) {
+    if (!go->activeInHierarchy()) return "";
+    if (auto* img = go->GetComponent<ui::Image>(); Shown(img) && img->sprite())
+        if (std::string name = PictureName(img->sprite().path()); name != img->sprite().path()) return name;
+    for (engine::Transform* c : go->transform()->children())
+        if (std::string name = NamedPicture(c->gameObject()); !name.empty()) return name;
+    return "";
+}
+
+// A button without a text of its own: its caption in the player's language when the tables have one, else
+// what its picture shows.
+std::string Caption(const GameObject* go) {
+    std::string caption = Term("Buttons/" + go->name());
+    return caption.empty() ? NamedPicture(go) : caption;
+}
+
 std::string Describe(const GameObject* go) {
     std::vector<std::string> parts;
     if (auto* t = go->GetComponent<ui::Text>(); Shown(t))
         parts.push_back("\"" + OneLine(t->plainText()) + "\"");
     if (auto* img = go->GetComponent<ui::Image>(); Shown(img)) {
-        std::string what = img->sprite() ? img->sprite().path() : "image";
+        // A picture the tables do not name shows as a picture, not by its file name.
+        std::string what = img->sprite() ? PictureName(img->sprite().path()) : kPicture;
+        if (img->sprite() && what == img->sprite().path()) what = kPicture;
         if (img->type() == ui::Image::Type::Filled) what += " " + Bar(img->fillAmount());
         parts.push_back(what);
     }
@@ -122,8 +169,8 @@ ItemInMatchUI* ItemButtonOf(GameObject* go) {
 constexpr std::string_view kHudLeftOut[] = {"ListPlayerLeft", "ListPlayerRight", "UIGameplayRoot"};
 // The match feed's lines that stay on the screen.
 constexpr size_t kFeedLines = 3;
-// The compact heads-up screen's row of buttons wraps at this width.
-constexpr size_t kChipRowWidth = 76;
+// The compact heads-up screen's row of buttons wraps at this width, which the live view's side panel holds.
+constexpr size_t kChipRowWidth = 46;
 
 // One panel of the screen: a dialog, or what else a canvas holds; its lines carry number marks.
 struct Panel {
@@ -149,6 +196,9 @@ public:
         std::string self = Describe(go);
         const size_t at = panel_.lines.size();
         for (engine::Transform* c : go->transform()->children()) Full(c->gameObject(), depth + 1);
+        // A picture that names nothing (a background, a frame) is left out, unless it is a button switched
+        // off, which shows as what it is.
+        if (self == kPicture && !EndsWith(go->name(), "Button")) self.clear();
         if (self.empty() && at == panel_.lines.size()) return;
         panel_.lines.insert(panel_.lines.begin() + static_cast<std::ptrdiff_t>(at),
                             indent + go->name() + (self.empty() ? "" : ": " + self));
@@ -201,6 +251,7 @@ private:
         std::vector<std::string> texts;
         CollectTexts(go, texts);
         w.label = Join(texts);
+        w.caption = w.label.empty() ? Caption(go) : w.label;
         ui::Rect area = ui::RectTransform::Of(go)->screenRect();
         w.center = area.center();
         w.onScreen = area.width > 0 && area.height > 0;
@@ -216,25 +267,25 @@ private:
 
     std::string WidgetLine(GameObject* go) {
         TerminalScreen::Widget w = Read(go);
-        std::string kind = "button";
+        std::string kind = TerminalWords::Say("button");
         std::string detail;
         if (auto* field = go->GetComponent<ui::InputField>()) {
             w.isInputField = true;
-            kind = "input";
+            kind = TerminalWords::Say("input");
             detail = "\"" + OneLine(field->text()) + "\"";
             if (field->text().empty() && !w.label.empty()) detail += " (" + w.label + ")";
             w.label = field->text();
         } else if (auto* toggle = go->GetComponent<ui::Toggle>()) {
-            kind = toggle->isOn() ? "toggle [x]" : "toggle [ ]";
+            kind = TerminalWords::Say("toggle") + (toggle->isOn() ? " [x]" : " [ ]");
         } else if (auto* slider = go->GetComponent<ui::Slider>()) {
-            kind = "slider " + Bar(slider->normalizedValue());
+            kind = TerminalWords::Say("slider") + " " + Bar(slider->normalizedValue());
         }
-        if (!w.isInputField && !w.label.empty()) detail = "\"" + w.label + "\"";
+        if (!w.isInputField && !w.caption.empty()) detail = "\"" + w.caption + "\"";
         const bool item = !w.itemID.empty();
         if (item)
             detail += (detail.empty() ? "" : " ") + TerminalScreen::ItemName(w.itemID) + " x" +
                       std::to_string(w.quantity) + KeyMark(panel_.widgets.size());
-        if (!w.interactable) detail += " (disabled)";
+        if (!w.interactable) detail += " (" + TerminalWords::Say("disabled") + ")";
         std::string line = w.name + ": " + kind;
         if (!detail.empty()) line += " " + detail;
         return Add(std::move(w)) + " " + line;
@@ -248,8 +299,8 @@ private:
             text = TerminalScreen::ItemName(w.itemID) + " x" + std::to_string(w.quantity) +
                    KeyMark(panel_.widgets.size());
         else
-            text = w.label.empty() ? w.name : w.label;
-        if (!w.interactable) text += " (disabled)";
+            text = w.caption.empty() ? w.name : w.caption;
+        if (!w.interactable) text += " (" + TerminalWords::Say("disabled") + ")";
         return Add(std::move(w)) + " " + text;
     }
 
@@ -279,13 +330,15 @@ std::vector<Panel> ReadPanels(engine::World& world) {
     for (ui::Canvas* canvas : ui::Canvas::RootCanvases(world)) {
         GameObject* root = canvas->gameObject();
         const auto& kids = root->transform()->children();
-        Panel rest{root->name(), {}, {}, IsHud(root), IsFeed(world, root)};
+        // A canvas named by a term of the tables (a tutorial's overlay) is a tip, not its key.
+        const std::string title = Term(root->name()).empty() ? root->name() : TerminalWords::Say("Tip");
+        Panel rest{title, {}, {}, IsHud(root), IsFeed(world, root)};
         PanelDraw restDraw(rest);
         // Later siblings are drawn on top: the top-most dialog or panel comes first.
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             GameObject* go = (*it)->gameObject();
             if (IsDialog(go) && !rest.hud) {
-                Panel dialog{root->name(), {}, {}, false, false};
+                Panel dialog{title, {}, {}, false, false};
                 PanelDraw(dialog).Full(go, 1);
                 if (!dialog.lines.empty()) panels.push_back(std::move(dialog));
             } else if (rest.hud || rest.feed) {
@@ -342,7 +395,8 @@ TerminalScreen TerminalScreen::Draw(engine::World& world) {
                 });
                 ReplaceMarks(line, '\x03', '\x04', [&](size_t local) {
                     const int key = s.widgets_[first + local].itemKey;
-                    return key ? " (key " + std::to_string(key) + ")" : std::string();
+                    return key ? " (" + TerminalWords::Say("key") + " " + std::to_string(key) + ")"
+                               : std::string();
                 });
                 s.lines_.push_back({where, line});
             }
@@ -356,10 +410,11 @@ TerminalScreen TerminalScreen::Draw(engine::World& world) {
     bool more =
         std::any_of(s.lines_.begin(), s.lines_.end(), [](const Line& l) { return l.part == Part::Rest; });
     if (more)
-        out << "(more on the screen" << (hidden ? ", " + std::to_string(hidden) + " to tap" : std::string())
+        out << "(" << TerminalWords::Say("more on the screen")
+            << (hidden ? ", " + std::to_string(hidden) + " " + TerminalWords::Say("to tap") : std::string())
             << ": screen all)\n";
     s.text_ = out.str();
-    if (s.lines_.empty()) s.text_ = "(nothing on the screen)\n";
+    if (s.lines_.empty()) s.text_ = "(" + TerminalWords::Say("nothing on the screen") + ")\n";
     return s;
 }
 
@@ -382,7 +437,19 @@ std::string TerminalScreen::ShownNames() const {
     return names;
 }
 
+std::string TerminalScreen::CoveredBy(engine::World& world, const Widget& widget) {
+    const ui::RaycastResult top = ui::EventSystem::Raycast(world, widget.center);
+    if (!top.gameObject || !widget.object) return "";
+    for (const engine::Transform* t = top.gameObject->transform(); t; t = t->parent())
+        if (t->gameObject() == widget.object.get()) return "";
+    // Another item's touch area says whose it is.
+    if (ItemInMatchUI* item = ItemButtonOf(top.gameObject.get()))
+        return "the " + ItemName(item->itemID) + " button";
+    return top.gameObject->name();
+}
+
 std::string TerminalScreen::ItemName(const std::string& itemID) {
+    if (std::string name = Term("Items/" + itemID + "_Name"); !name.empty()) return name;
     constexpr std::string_view kItemPrefix = "Item_";
     return itemID.rfind(kItemPrefix, 0) == 0 ? itemID.substr(kItemPrefix.size()) : itemID;
 }
@@ -398,10 +465,11 @@ const TerminalScreen::Widget* TerminalScreen::Find(const std::string& key) const
     for (const Widget& w : widgets_)
         if (w.name == key) return &w;
     for (const Widget& w : widgets_)
-        if (w.label == key) return &w;
+        if (w.label == key || (!w.caption.empty() && w.caption == key)) return &w;
     for (const Widget& w : widgets_)
         if (Extension::ToLower(w.name) == Extension::ToLower(key) ||
-            Extension::ToLower(w.label) == Extension::ToLower(key))
+            Extension::ToLower(w.label) == Extension::ToLower(key) ||
+            Extension::ToLower(w.caption) == Extension::ToLower(key))
             return &w;
     return nullptr;
 }

@@ -39,8 +39,9 @@ public:
     struct Widget {
         int number = 0;
         engine::Ref<engine::GameObject> object;
-        std::string name;   // the object's name
-        std::string label;  // its texts, plain
+        std::string name;     // the object's name
+        std::string label;    // its texts, plain
+        std::string caption;  // the label, else the caption the tables give a button without texts
         Part part = Part::Rest;
         bool isInputField = false;
         bool interactable = true;
@@ -84,6 +85,9 @@ public:
 
     // "Item_Bomb" -> "Bomb".
     static std::string ItemName(const std::string& itemID);
+    // The object a press at the widget's centre reaches instead of it (an overlay, a button on top of it);
+    // "" when the widget gets the press.
+    static std::string CoveredBy(engine::World& world, const Widget& widget);
 
 private:
     std::string text_;

@@ -1,4 +1,5 @@
 #include "app/arena/TopView.h"
+#include "app/arena/TerminalWords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,12 +99,28 @@ std::vector<MatchView::Paint> TopView::PaintsInUse() const {
 std::vector<std::string> TopView::GlyphLegend(size_t width) const {
     std::vector<std::string> lines;
     std::string line;
+    // The fighters by their letters: the own one, the others whatever their team (the list under the
+    // grid says whose team each is).
+    bool me = false, others = false;
+    for (const Cell& c : cells_) {
+        if (c.paint != Paint::Ally && c.paint != Paint::Enemy) continue;
+        (c.glyph == MatchView::GlyphOf(Paint::Ally) ? me : others) = true;
+    }
+    std::vector<std::string> entries;
+    bool fighters = false;
     for (Paint p : PaintsInUse()) {
         if (p == Paint::Ground) continue;
-        std::string entry =
-            std::string(1, p == Paint::Enemy ? 'A' : MatchView::GlyphOf(p)) + " " + MatchView::MeaningOf(p);
-        if (p == Paint::Enemy) entry = "A-Z " + std::string(MatchView::MeaningOf(p));
-        if (p == Paint::Hit) entry = std::string(MatchView::MeaningOf(p)) + " (flashes)";
+        if (p == Paint::Ally || p == Paint::Enemy) {
+            if (me && !fighters) entries.push_back("@ " + TerminalWords::Say("you"));
+            if (others && !fighters) entries.push_back("A-Z " + TerminalWords::Say("fighter (see the list)"));
+            fighters = true;
+            continue;
+        }
+        const std::string meaning = TerminalWords::Say(MatchView::MeaningOf(p));
+        entries.push_back(p == Paint::Hit ? meaning + " (" + TerminalWords::Say("flashes") + ")"
+                                          : std::string(1, MatchView::GlyphOf(p)) + " " + meaning);
+    }
+    for (const std::string& entry : entries) {
         if (!line.empty() && line.size() + entry.size() + 2 > width) {
             lines.push_back(line);
             line.clear();
@@ -118,11 +135,12 @@ std::vector<std::string> TopView::Legend(const MatchView& view) {
     std::vector<std::string> lines;
     for (const MatchView::Fighter& f : view.fighters) {
         std::ostringstream line;
-        line << f.glyph << " " << f.name << "  " << view.TeamName(f) << "  health "
-             << static_cast<int>(std::lround(std::max(f.health, 0.0f))) << "/"
-             << static_cast<int>(std::lround(f.maxHealth)) << "  kills " << f.kills;
-        if (f.mine) line << "  (you)";
-        if (f.dead) line << "  (down)";
+        line << f.glyph << " " << f.name << "  " << view.TeamName(f) << "  " << TerminalWords::Say("health")
+             << " " << static_cast<int>(std::lround(std::max(f.health, 0.0f))) << "/"
+             << static_cast<int>(std::lround(f.maxHealth)) << "  " << TerminalWords::Say("kills") << " "
+             << f.kills;
+        if (f.mine) line << "  (" << TerminalWords::Say("you") << ")";
+        if (f.dead) line << "  (" << TerminalWords::Say("down") << ")";
         lines.push_back(line.str());
     }
     return lines;
@@ -131,7 +149,7 @@ std::vector<std::string> TopView::Legend(const MatchView& view) {
 std::string TopView::PlainText(const MatchView& view, int columns, int rows) {
     TopView grid = Draw(view, columns, rows);
     std::string frame = grid.Border() + "\n";
-    std::string text = "== " + view.map + " (top view, north up) ==\n";
+    std::string text = "== " + view.map + " (" + TerminalWords::Say("top view, north up") + ") ==\n";
     for (const std::string& line : view.hud) text += line + "\n";
     text += frame;
     for (int row = 0; row < grid.height(); ++row) text += "|" + grid.Row(row) + "|\n";
@@ -140,10 +158,11 @@ std::string TopView::PlainText(const MatchView& view, int columns, int rows) {
     for (const std::string& line : Legend(view)) text += line + "\n";
     for (Paint paint : {Paint::Target, Paint::Zombie})
         for (const MatchView::Target& target : paint == Paint::Target ? view.targets : view.zombies)
-            text += std::string(1, MatchView::GlyphOf(paint)) + " " + target.name + "  health " +
+            text += std::string(1, MatchView::GlyphOf(paint)) + " " + target.name + "  " +
+                    TerminalWords::Say("health") + " " +
                     std::to_string(static_cast<int>(std::lround(std::max(target.health, 0.0f)))) + "/" +
                     std::to_string(static_cast<int>(std::lround(target.maxHealth))) + "\n";
-    for (const std::string& hit : view.hitTexts) text += "hit: " + hit + "\n";
+    for (const std::string& hit : view.hitTexts) text += TerminalWords::Say("hit") + ": " + hit + "\n";
     return text;
 }
 

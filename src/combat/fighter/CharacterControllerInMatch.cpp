@@ -1,4 +1,5 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/fighter/FighterParts.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "core/framework/Master.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SetActiveIfAny.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
@@ -39,9 +41,6 @@ T* ChildComponent(engine::GameObject* parent, const char* name) {
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-void SetActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 }  // namespace
 
 const char* CharacterControllerInMatch::ActionName(Actions a) {
@@ -124,9 +123,9 @@ void CharacterControllerInMatch::AssignObjects() {
     effectRoot = Child(self, "EffectRoot");
     mapMarker = self->GetComponent<minimap::MapMarker>();
     lockedTarget = Child(self, "LockedTarget");
-    SetActive(lockedTarget, false);
+    engine::SetActiveIfAny(lockedTarget, false);
     secondWeaponCollider = Child(self, "SecondWeaponCollider");
-    SetActive(secondWeaponCollider, false);
+    engine::SetActiveIfAny(secondWeaponCollider, false);
     navMeshAgent = self->GetComponent<navigation::NavMeshAgent>();
     moveController = self->GetComponent<engine::Collider>();
 
@@ -141,7 +140,7 @@ void CharacterControllerInMatch::TakeHeadElement(engine::GameObject* element) {
     uiRoot = element ? element->GetComponent<ui::RectTransform>() : nullptr;
     playerInfoUI = ChildComponent<ui::RectTransform>(element, "PlayerInfo");
     emojiRoot = Child(element, "Emoji");
-    SetActive(emojiRoot, false);
+    engine::SetActiveIfAny(emojiRoot, false);
     healthBar = ChildComponent<ui::Image>(element, "HealthBarForceground");
     playerNameTxt = ChildComponent<ui::Text>(element, "PlayerName");
     alertRoot = Child(element, "Alert");
@@ -203,23 +202,7 @@ void CharacterControllerInMatch::SetCharacterSkin() {
 }
 
 void CharacterControllerInMatch::SetHeadInfo() {
-    if (playerInfoUI) playerInfoUI->gameObject()->SetActive(true);
-    engine::Color bar = GameContrants::Colors::Red;
-    engine::Color name = GameContrants::Colors::Red;
-    if (isMine) {
-        bar = GameContrants::Colors::Green;
-        name = GameContrants::Colors::Yellow;
-    } else if (data->Team == CharacterDataController::Instance()->currentCharacterDataInMatch->Team) {
-        bar = name = GameContrants::Colors::Green;
-    }
-    if (healthBar) {
-        healthBar->set_color(bar);
-        healthBar->set_fillAmount(1);
-    }
-    if (playerNameTxt) {
-        playerNameTxt->set_color(name);
-        playerNameTxt->set_text(data->Name);
-    }
+    FighterParts::SetHeadInfo(*this);
 }
 
 void CharacterControllerInMatch::OnStart() {
@@ -255,81 +238,17 @@ void CharacterControllerInMatch::OnLateUpdate() {
         uiRoot->transform()->parent()
             ? uiRoot->transform()->parent()->gameObject()->GetComponent<ui::RectTransform>()
             : nullptr;
-    if (!rig || !rig->camera || !screenRoot) return;
-    const engine::Vector3 viewport = rig->camera->WorldToViewportPoint(transform()->position());
-    const engine::Vector2 size = screenRoot->size();
-    uiRoot->set_anchoredPosition({size.x * viewport.x - size.x * 0.5f, size.y * viewport.y - size.y * 0.5f});
+    if (rig) FighterParts::AnchorOver(uiRoot, screenRoot, rig->camera, transform()->position());
 }
 
 // Weapons.
 
 void CharacterControllerInMatch::SetWeapon(WeaponTypes weaponType) {
-    json::Bytes bytes;
-    if (weaponType == WeaponTypes::SecondWeapon)
-        bytes = Master::ObjectToByteArray(SecondWeaponDataController::Instance()->GetSecondWeaponDataByID(
-            data->EquippedSecondWeaponID, false));
-    else
-        bytes = Master::ObjectToByteArray(
-            GunDataController::Instance()->GetGunDataByID(data->EquippedGunID, false));
-    RPC_SetWeapon(weaponType, bytes);
-}
-
-void CharacterControllerInMatch::ShowMounts(bool gun, bool sword, bool axe) {
-    SetActive(weaponRoot.Gun, gun);
-    SetActive(weaponRoot.Sword, sword);
-    SetActive(weaponRoot.Axe, axe);
+    FighterParts::SetWeapon(*this, weaponType);
 }
 
 void CharacterControllerInMatch::RPC_SetWeapon(WeaponTypes weaponType, const json::Bytes& weaponData) {
-    if (weaponType == WeaponTypes::Gun) {
-        auto gun = Master::ByteArrayToObject<GunDataController::GunData>(weaponData);
-        if (!gun) {
-            engine::Debug::LogWarning("RPC_SetWeapon: no gun record for \"" + data->EquippedGunID +
-                                      "\"; the fighter mounts no gun");
-        } else if (weaponRoot.Gun) {
-            Extension::ClearAllChilds(weaponRoot.Gun);
-            engine::GameObject* go = Extension::AddChild(weaponRoot.Gun, world().LoadTemplate(gun->ID));
-            weapon.Gun = go ? go->GetComponent<GunController>() : nullptr;
-            if (weapon.Gun)
-                weapon.Gun->Set(std::make_shared<GunDataController::GunData>(std::move(*gun)), gameObject());
-            else
-                engine::Debug::LogWarning("RPC_SetWeapon: the gun \"" + gun->ID + "\" has no gun template");
-            ShowMounts(true, false, false);
-        }
-    } else {
-        auto second = Master::ByteArrayToObject<SecondWeaponDataController::SecondWeaponData>(weaponData);
-        if (!second) {
-            engine::Debug::LogWarning("RPC_SetWeapon: no second weapon record for \"" +
-                                      data->EquippedSecondWeaponID + "\"; the fighter mounts none");
-        } else {
-            const std::string id = Extension::ToLower(second->ID);
-            const bool sword = id.find("sword") != std::string::npos;
-            const bool axe = !sword && id.find("axe") != std::string::npos;
-            engine::GameObject* mount = sword ? weaponRoot.Sword.get() : axe ? weaponRoot.Axe.get() : nullptr;
-            if (sword && isMine) engine::Debug::Log("RPC_SetWeapon: Sword");
-            if (mount) {
-                Extension::ClearAllChilds(mount);
-                engine::GameObject* go = Extension::AddChild(mount, world().LoadTemplate(second->ID));
-                SecondWeaponController* controller = nullptr;
-                if (go)
-                    controller =
-                        sword ? static_cast<SecondWeaponController*>(go->GetComponent<SwordController>())
-                              : go->GetComponent<AxeController>();
-                weapon.SecondWeapon = controller;
-                if (controller)
-                    controller->Set(
-                        std::make_shared<SecondWeaponDataController::SecondWeaponData>(std::move(*second)),
-                        gameObject());
-                else
-                    engine::Debug::LogWarning("RPC_SetWeapon: the second weapon \"" + second->ID +
-                                              "\" has no weapon template");
-                ShowMounts(false, sword, axe);
-            }
-        }
-    }
-    data->DefaultWeapon = weaponType;
-    Idle(true);
-    if (isMine) SendChangeFullData();
+    FighterParts::RPC_SetWeapon(*this, weaponType, weaponData);
 }
 
 void CharacterControllerInMatch::ChangeDefaultWeapon() {
@@ -340,18 +259,8 @@ void CharacterControllerInMatch::ChangeDefaultWeapon() {
 
 // The full-data sync.
 
-namespace {
-// The action as the third element of the full-data record.
-struct FullDataAction {
-    CharacterControllerInMatch::Actions Action = CharacterControllerInMatch::Actions::NoAction;
-    JSON_RECORD(FullDataAction, JSON_FIELD(Action, ToInt))
-};
-}  // namespace
-
 json::Bytes CharacterControllerInMatch::FullDataBytes() const {
-    const json::Bytes parts[] = {Master::ObjectToByteArray(*data), Master::ObjectToByteArray(status),
-                                 Master::ObjectToByteArray(FullDataAction{action})};
-    return Master::ObjectToByteArray(std::span<const json::Bytes>(parts));
+    return FighterParts::FullDataBytes(*this);
 }
 
 void CharacterControllerInMatch::SendChangeFullData() {
@@ -359,27 +268,7 @@ void CharacterControllerInMatch::SendChangeFullData() {
 }
 
 void CharacterControllerInMatch::ChangeFullData(const json::Bytes& fullData) {
-    auto parts = Master::ByteArrayToList(fullData);
-    std::optional<CharacterDataInMatch> record;
-    std::optional<Status> newStatus;
-    std::optional<FullDataAction> newAction;
-    if (parts && parts->size() == 3) {
-        record = Master::ByteArrayToObject<CharacterDataInMatch>((*parts)[0]);
-        newStatus = Master::ByteArrayToObject<Status>((*parts)[1]);
-        newAction = Master::ByteArrayToObject<FullDataAction>((*parts)[2]);
-    }
-    if (!record || !newStatus || !newAction) {
-        engine::Debug::LogError(
-            "ChangeFullData: the bytes hold no full-data record; the fighter keeps its own");
-        return;
-    }
-    // The controlling copy already holds its record, which the player's data shares; an equal copy would
-    // cut that sharing.
-    if (!IsControlledHere()) {
-        data = std::make_shared<CharacterDataInMatch>(std::move(*record));
-        status = std::move(*newStatus);
-        action = newAction->Action;
-    }
+    if (!FighterParts::ChangeFullData(*this, fullData)) return;
     if (BattleScreen* screen = BattleScreen::Current(world())) screen->FighterReceived();
     HoldReceivedItem();
 }
@@ -394,13 +283,7 @@ void CharacterControllerInMatch::SendChangeStatus() {
 }
 
 void CharacterControllerInMatch::ChangeStatus(const json::Bytes& statusData) {
-    std::optional<Status> newStatus = Master::ByteArrayToObject<Status>(statusData);
-    if (!newStatus) {
-        engine::Debug::LogError("ChangeStatus: the bytes hold no status record; the fighter keeps its own");
-        return;
-    }
-    status = std::move(*newStatus);
-    HoldReceivedItem();
+    if (FighterParts::ChangeStatus(*this, statusData)) HoldReceivedItem();
 }
 
 void CharacterControllerInMatch::ChangeRotation(engine::Quaternion rotation) {
@@ -425,9 +308,7 @@ void CharacterControllerInMatch::Move(engine::Vector3 direction, bool turnWithSt
         navMeshAgent->Move(direction *
                            (data->MoveSpeed * offerMoveSpeed * world().time().deltaTime * kMoveStepScale));
     }
-    SetAction(ActionName(Actions::Run), true);
-    PlayAnimation(Actions::Run, 0, true, false, 0, nullptr);
-    PlayUpperIdle();
+    FighterParts::Run(*this);
 }
 
 void CharacterControllerInMatch::Rotate(engine::Quaternion rotation) {
@@ -436,25 +317,7 @@ void CharacterControllerInMatch::Rotate(engine::Quaternion rotation) {
 }
 
 void CharacterControllerInMatch::Idle(bool force) {
-    if (action == Actions::Dead || status.SecondWeaponAttacking || status.Respawning || status.GettingHit)
-        return;
-    if (!force && action == Actions::Idle) return;
-    SetAction(ActionName(Actions::Idle), true);
-    PlayAnimation(Actions::Idle, 0, true, false, 0, nullptr);
-    PlayUpperIdle();
-}
-
-void CharacterControllerInMatch::PlayUpperIdle() {
-    if (status.ThrowingItem) return;
-    if (status.HoldingItem) {
-        PlayAnimation("Upper-Idle-ThrowItem", 1, true, false, 0, nullptr);
-        return;
-    }
-    if (status.GunShooting) return;
-    if (DefaultWeapon() != WeaponTypes::Gun)
-        PlayAnimation(kNoAnimation, 1, true, false, 0, nullptr);
-    else
-        PlayAnimation(Actions::Idle, 1, true, false, 0, nullptr);
+    FighterParts::Idle(*this, force);
 }
 
 void CharacterControllerInMatch::LockMove() {
@@ -483,26 +346,22 @@ void CharacterControllerInMatch::MovementController() {
 
 void CharacterControllerInMatch::AttackRotateController() {
     if (!isMine || MatchOver()) return;
-    // A stick pushed at least halfway along either axis aims; a light touch does not.
-    const engine::Vector3 aim = *JoystickController::joystickDirection_Shoot;
-    const bool far = aim.x > 0.5f || aim.x <= -0.5f || aim.z > 0.5f || aim.z <= -0.5f;
-    isPressingAttack = *JoystickController::isPressingAttack && aim != engine::Vector3{} && far;
-    if (isPressingAttack) Rotate(*JoystickController::targetRotation_Shoot);
+    FighterParts::AimWithStick(*this);
 }
 
 // Alerts and emojis.
 
 void CharacterControllerInMatch::ShowAlert(const std::string& alertName, bool isShow) {
-    SetActive(alertRoot, true);
+    engine::SetActiveIfAny(alertRoot, true);
     auto alert = alerts.find(alertName);
     if (alert != alerts.end())
-        SetActive(alert->second, isShow);
+        engine::SetActiveIfAny(alert->second, isShow);
     else if (alertRoot)
         engine::Debug::LogWarning("The fighter's head element has no alert \"" + alertName + "\"");
 }
 
 void CharacterControllerInMatch::HideAllAlerts() {
-    for (auto& [name, alert] : alerts) SetActive(alert, false);
+    for (auto& [name, alert] : alerts) engine::SetActiveIfAny(alert, false);
 }
 
 void CharacterControllerInMatch::AddEmoji(const std::string& emojiName, float seconds) {
@@ -519,14 +378,14 @@ void CharacterControllerInMatch::RPC_AddEmoji(const std::string& emojiName, floa
     emoji->SetActive(true);
     if (auto* anim = emoji->GetComponent<engine::Animator>(); anim && !anim->clips().empty())
         anim->Play(anim->clips().front().name, 0);
-    SetActive(emojiRoot, true);
+    engine::SetActiveIfAny(emojiRoot, true);
     if (seconds == 0) seconds = kDefaultEmojiSeconds;
     if (seconds > 0)
         Extension::WaitAndDo(
             seconds,
             [this, ref = engine::Ref<engine::GameObject>(emoji)] {
-                SetActive(ref, false);
-                SetActive(emojiRoot, false);
+                engine::SetActiveIfAny(ref, false);
+                engine::SetActiveIfAny(emojiRoot, false);
             },
             this);
 }
@@ -541,26 +400,11 @@ void CharacterControllerInMatch::GetAnimationClipInfo() {
 }
 
 bool CharacterControllerInMatch::SetAction(const std::string& actionName, bool) {
-    if (actionName == ActionName(action)) return false;
-#define CHARACTER_ACTION_ITEM(name) Actions::name,
-    static constexpr Actions kAll[] = {CHARACTER_ACTIONS(CHARACTER_ACTION_ITEM)};
-#undef CHARACTER_ACTION_ITEM
-    for (Actions a : kAll)
-        if (actionName == ActionName(a)) {
-            action = a;
-            return true;
-        }
-    engine::Debug::LogWarning("The fighter has no action \"" + actionName + "\"; its action stays " +
-                              ActionName(action));
-    return false;
+    return FighterParts::SetAction(*this, actionName);
 }
 
 std::string CharacterControllerInMatch::GetAnimationName(Actions a, int layerIndex) const {
-    if (layerIndex != 0 && layerIndex != 1) return "";
-    std::string weaponWord = "Gun";
-    if (DefaultWeapon() == WeaponTypes::SecondWeapon)
-        weaponWord = data->EquippedSecondWeaponID.find("Sword") != std::string::npos ? "Sword" : "Axe";
-    return std::string(layerIndex == 0 ? "Base-" : "Upper-") + weaponWord + "-" + ActionName(a);
+    return FighterParts::GetAnimationName(*this, a, layerIndex);
 }
 
 void CharacterControllerInMatch::PlayAnimation(Actions a, int layerIndex, bool crossFade,
@@ -573,10 +417,8 @@ void CharacterControllerInMatch::PlayAnimation(Actions a, int layerIndex, bool c
 void CharacterControllerInMatch::PlayAnimation(const std::string& stateName, int layerIndex, bool crossFade,
                                                bool playEvenWhenPlaying, float normalizedTime,
                                                std::function<void()> onComplete) {
-    onAnimationComplete = std::move(onComplete);
-    if (!ValidLayer(layerIndex)) return;
-    if (playEvenWhenPlaying || currentAnimationName[layerIndex] != stateName)
-        RPC_PlayAnimation(stateName, layerIndex, crossFade, playEvenWhenPlaying, normalizedTime);
+    FighterParts::PlayAnimation(*this, stateName, layerIndex, crossFade, playEvenWhenPlaying, normalizedTime,
+                                std::move(onComplete));
 }
 
 void CharacterControllerInMatch::RPC_PlayAnimation(const std::string& stateName, int layerIndex,
@@ -587,40 +429,16 @@ void CharacterControllerInMatch::RPC_PlayAnimation(const std::string& stateName,
 
 void CharacterControllerInMatch::doPlayAnimation(const std::string& stateName, int layerIndex, bool crossFade,
                                                  bool playEvenWhenPlaying, float normalizedTime) {
-    if (!ValidLayer(layerIndex)) return;
-    if (!playEvenWhenPlaying && currentAnimationName[layerIndex] == stateName) return;
-    currentAnimationName[layerIndex] = stateName;
-    currentAnimatorLayerIndex = layerIndex;
-    if (animator) {
-        if (crossFade)
-            animator->CrossFade(stateName, kCrossFadeSeconds, layerIndex, normalizedTime);
-        else
-            animator->Play(stateName, layerIndex, normalizedTime);
-    }
-    Extension::WaitAndDo(
-        crossFade ? kCrossFadeSeconds : 0.0f,
-        [this, stateName] {
-            if (stateName == kNoAnimation) return;
-            auto clip = listAnimationClipInfo.find(stateName);
-            if (clip == listAnimationClipInfo.end() || clip->second.IsLoop) return;
-            CancelInvoke("DoneAnimation");
-            Invoke("DoneAnimation", clip->second.Length);
-        },
-        this);
+    FighterParts::doPlayAnimation(*this, stateName, layerIndex, crossFade, playEvenWhenPlaying,
+                                  normalizedTime);
 }
 
 void CharacterControllerInMatch::DoneAnimation() {
-    currentAnimationName[currentAnimatorLayerIndex] = "";
-    currentAnimatorLayerIndex = 0;
-    if (onAnimationComplete) {
-        std::function<void()> complete = std::move(onAnimationComplete);
-        onAnimationComplete = nullptr;
-        complete();
-    }
+    FighterParts::DoneAnimation(*this);
 }
 
 bool CharacterControllerInMatch::CheckAnimationIsRunning(const std::string& stateName, int layerIndex) const {
-    return ValidLayer(layerIndex) && currentAnimationName[layerIndex] == stateName;
+    return FighterParts::CheckAnimationIsRunning(*this, stateName, layerIndex);
 }
 
 // Sounds.
@@ -634,7 +452,5 @@ void CharacterControllerInMatch::PlaySound(const std::string& soundName, float v
 }
 
 void CharacterControllerInMatch::PlaySound(const engine::AudioClipPtr& clip, float volume) {
-    AudioController* audio = AudioController::Instance();
-    if (!audio || !audio->isSoundOn || !audioSource || !clip) return;
-    audioSource->PlayOneShot(clip, volume);
+    FighterParts::PlaySound(*this, clip, volume);
 }

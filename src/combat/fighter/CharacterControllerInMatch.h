@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/weapons/BulletDataController.h"
+#include "combat/weapons/WeaponHolder.h"
 #include "core/backend/GameContrants.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
@@ -38,7 +39,8 @@ class View;
 // state flags and action; creation and start; the head element; skin and weapon mounting; movement and the
 // layered animation scheme with one pending completion; sounds, emojis and alerts. Attacks, damage, death,
 // kill credit, respawn and the power-up are in CharacterControllerInMatchCombat.cpp.
-class CharacterControllerInMatch : public engine::Component {
+class CharacterControllerInMatch : public engine::Component,
+                                   public WeaponHolderOf<CharacterControllerInMatch> {
     ENGINE_CLASS_METHODS(CharacterControllerInMatch, engine::Component, ENGINE_METHOD(DoneAnimation),
                          ENGINE_METHOD(FootStep), ENGINE_METHOD(HitByPlayerBullet),
                          ENGINE_METHOD(ToNormalMoveSpeed), ENGINE_METHOD(UnUseMagnet))
@@ -108,6 +110,8 @@ public:
     // Animator layers the names are kept for; the fighter plays on the whole body (0) and the upper body (1).
     static constexpr int kAnimatorLayers = 5;
     static constexpr float kCrossFadeSeconds = 0.1f;
+    // Its delayed actions run on game time.
+    static constexpr bool kDelaysOnRealTime = false;
     static constexpr const char* kNoAnimation = "No-Animation";
     // Stick scale of the agent's direct move: direction x speed x frame time x this.
     static constexpr float kMoveStepScale = 0.1f;
@@ -119,10 +123,7 @@ public:
     static constexpr int kBloodPoolSize = 5;
     static constexpr float kBloodSeconds = 0.7f;
     static constexpr float kHitReactionSeconds = 0.7f;
-    static constexpr float kSwingSeconds = 0.5f;
-    static constexpr int kSwingVariants = 5;
     static constexpr float kShowUpEffectSeconds = 3;
-    static constexpr float kGoldDropHeight = 4;
     static constexpr const char* kHeadElement = "CharacterUIGameplayElement";
     static constexpr const char* kEmojiTemplate = "CharacterEmoji";
     static constexpr const char* kBloodEffect = "Eff_BloodExplosion_1";
@@ -238,10 +239,6 @@ public:
     virtual void UnPowerUp();
 
     // Items and their effects (CharacterControllerInMatchItems.cpp).
-    static constexpr float kItemOutHandSeconds = 0.4f;
-    static constexpr float kFinishThrowSeconds = 0.7f;
-    static constexpr float kCountdownTargetSeconds = 1;
-    static constexpr float kHealEffectSeconds = 2;
     virtual void HoldItem(const std::string& itemID);
     virtual void ThrowItem(engine::Vector3 position);
     virtual void ItemOutHand();
@@ -294,7 +291,7 @@ public:
     void FootStep();
     // "Audio/Sounds/<name>" once on the fighter's own source, while the sound switch is on.
     virtual void PlaySound(const std::string& soundName, float volume);
-    virtual void PlaySound(const engine::AudioClipPtr& clip, float volume);
+    void PlaySound(const engine::AudioClipPtr& clip, float volume) override;
     void RemoveAllRigidbody() {}
     void EnableColliderSecondWeapon() {}
 
@@ -326,19 +323,10 @@ protected:
     }
 
 private:
-    // The upper layer that goes with idling and running.
-    void PlayUpperIdle();
-    bool ValidLayer(int layerIndex) const {
-        return layerIndex >= 0 && layerIndex < kAnimatorLayers;
-    }
     bool MatchOver() const;
     WeaponTypes DefaultWeapon() const {
         return data->DefaultWeapon;
     }
-    // The attack interval; then the next attack when the attack goes on.
-    void StartAttackInterval();
-    bool AttackGoesOn() const;
-    void ShowMounts(bool gun, bool sword, bool axe);
     void SetMarkerPicture(const char* sprite);
     void SetHealthFill();
     engine::Random& Draws() const;

@@ -6,6 +6,7 @@
 #include "combat/BattleScreen.h"
 #include "combat/bot/FighterBrain.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
+#include "combat/fighter/FighterParts.h"
 #include "combat/input/JoystickController.h"
 #include "combat/input/PowerUpButtonController.h"
 #include "combat/items/GoldDropController.h"
@@ -25,97 +26,22 @@
 
 namespace {
 using Actions = CharacterControllerInMatch::Actions;
-
-const std::string& RandomOf(const std::vector<std::string>& names, engine::Random& random) {
-    static const std::string kNone;
-    return names.empty() ? kNone
-                         : names[static_cast<size_t>(random.Range(0, static_cast<int>(names.size())))];
-}
-
-StatsDataController::StatsInMatch& StatsOf(CharacterControllerInMatch::CharacterDataInMatch& record) {
-    if (!record.Stats) record.Stats = std::make_shared<StatsDataController::StatsInMatch>();
-    return *record.Stats;
-}
 }  // namespace
 
 // Starting and ending attacks.
 
 void CharacterControllerInMatch::StartAttack() {
-    if (status.HoldingItem || status.ThrowingItem || status.SecondWeaponAttacking || status.GettingHit ||
-        !isCanAttack)
-        return;
-    float rate = 0;
-    if (DefaultWeapon() == WeaponTypes::Gun) {
-        if (weapon.Gun && weapon.Gun->gunData) rate = weapon.Gun->gunData->FireRate.Final;
-    } else if (weapon.SecondWeapon && weapon.SecondWeapon->secondWeaponData) {
-        rate = weapon.SecondWeapon->secondWeaponData->AttackSpeed.Final;
-    }
-    // A rate of 100 attacks every 0.1 s, 10 every second.
-    attackSpeedTime = (110 - rate) / 100;
-    if (DefaultWeapon() == WeaponTypes::Gun)
-        GunShoot();
-    else
-        SecondWeaponAttack();
+    FighterParts::StartAttack(*this);
 }
 
 void CharacterControllerInMatch::EndAttack() {
-    if (status.HoldingItem || status.ThrowingItem) return;
-    if (status.GunShooting) {
-        status.GunShooting = false;
-        if (weapon.Gun) weapon.Gun->EndShoot();
-    } else if (status.SecondWeaponAttacking && weapon.SecondWeapon) {
-        weapon.SecondWeapon->EndAttack();
-    }
-}
-
-bool CharacterControllerInMatch::AttackGoesOn() const {
-    if (isMine) return *JoystickController::isPressingAttack;
-    if (!useAI) return false;
-    if (const Battle* battle = Battle::Current(world()); battle && battle->BrainlessFightersAttack())
-        return true;
-    const FighterBrain* brain = gameObject()->GetComponent<FighterBrain>();
-    return brain && brain->isStartAttack;
-}
-
-void CharacterControllerInMatch::StartAttackInterval() {
-    Extension::WaitAndDo(
-        attackSpeedTime,
-        [this] {
-            isCanAttack = true;
-            if (!AttackGoesOn()) return;
-            if (DefaultWeapon() == WeaponTypes::Gun)
-                GunShoot();
-            else
-                SecondWeaponAttack();
-        },
-        this);
+    FighterParts::EndAttack(*this);
 }
 
 // Gun attack.
 
 void CharacterControllerInMatch::GunShoot() {
-    if (action == Actions::Dead || MatchOver() || status.HoldingItem || status.ThrowingItem || !isCanAttack ||
-        status.Respawning || status.SecondWeaponAttacking || status.GettingHit || lockedAttack ||
-        DefaultWeapon() == WeaponTypes::SecondWeapon)
-        return;
-    AttackRotateController();
-    // The beam gun fires without the attack animation.
-    if (data->EquippedGunID != "Gun_11") {
-        onAnimationComplete = [this] {
-            status.GunShooting = false;
-            Idle(true);
-        };
-        RPC_PlayAnimation("Upper-Gun-Attack", 1, false, true, 0);
-    }
-    isCanAttack = false;
-    StartAttackInterval();
-    const float critical = Draws().Range(0.0f, 100.0f);
-    const float dodge = Draws().Range(0.0f, 100.0f);
-    bulletSpawnPositions.clear();
-    if (weapon.Gun)
-        for (const auto& spawn : weapon.Gun->bulletSpawns)
-            if (spawn) bulletSpawnPositions.push_back(spawn->transform()->position());
-    doShoot(transform()->position(), transform()->rotation(), bulletSpawnPositions, critical, dodge);
+    FighterParts::GunShoot(*this);
 }
 
 void CharacterControllerInMatch::doShoot(engine::Vector3 position, engine::Quaternion rotation,
@@ -124,12 +50,8 @@ void CharacterControllerInMatch::doShoot(engine::Vector3 position, engine::Quate
     if (action == Actions::Dead || MatchOver() || status.Respawning || status.SecondWeaponAttacking ||
         status.HoldingItem || status.ThrowingItem || status.GettingHit)
         return;
-    transform()->set_position(position);
-    transform()->set_rotation(rotation);
-    if (weapon.Gun) {
-        weapon.Gun->Shoot(spawnPositions, randomNumberForCritical, randomNumberForDodge);
-        status.GunShooting = true;
-    }
+    FighterParts::ShootFrom(*this, position, rotation, spawnPositions, randomNumberForCritical,
+                            randomNumberForDodge);
 }
 
 // Melee attack.
@@ -139,15 +61,7 @@ void CharacterControllerInMatch::SecondWeaponAttack() {
         status.HoldingItem || status.ThrowingItem || status.GettingHit || lockedAttack ||
         DefaultWeapon() == WeaponTypes::Gun)
         return;
-    AttackRotateController();
-    isCanAttack = false;
-    StartAttackInterval();
-    const float critical = Draws().Range(0.0f, 100.0f);
-    const float dodge = Draws().Range(0.0f, 100.0f);
-    doSecondWeaponAttack(transform()->position(), transform()->rotation(), critical, dodge);
-    const int swing = Draws().Range(1, kSwingVariants + 1);
-    PlayAnimation(GetAnimationName(Actions::Attack, 0) + "-" + std::to_string(swing), 0, true, false, 0,
-                  nullptr);
+    FighterParts::Swing(*this);
 }
 
 void CharacterControllerInMatch::doSecondWeaponAttack(engine::Vector3 position, engine::Quaternion rotation,
@@ -156,18 +70,7 @@ void CharacterControllerInMatch::doSecondWeaponAttack(engine::Vector3 position, 
     if (action == Actions::Dead || MatchOver() || status.HoldingItem || status.ThrowingItem ||
         status.Respawning || status.SecondWeaponAttacking || status.GettingHit)
         return;
-    status.SecondWeaponAttacking = true;
-    transform()->set_position(position);
-    transform()->set_rotation(rotation);
-    if (weapon.SecondWeapon) weapon.SecondWeapon->Attack(randomNumberForCritical, randomNumberForDodge);
-    Extension::WaitAndDo(
-        kSwingSeconds,
-        [this] {
-            if (secondWeaponCollider) secondWeaponCollider->SetActive(false);
-            status.SecondWeaponAttacking = false;
-            Idle(true);
-        },
-        this);
+    FighterParts::StrikeFrom(*this, position, rotation, randomNumberForCritical, randomNumberForDodge);
 }
 
 // Damage.
@@ -188,20 +91,7 @@ void CharacterControllerInMatch::GetHit(float damage, const std::string& hitByPl
     lastHitByPlayerID = hitByPlayerID;
     ChangeHealth(data->CurrentHealth - damage);
     if (action == Actions::Dead || !playGetHitAnimation) return;
-    status.SecondWeaponAttacking = false;
-    status.GunShooting = false;
-    status.GettingHit = true;
-    if (DefaultWeapon() == WeaponTypes::Gun)
-        PlayAnimation("Upper-Gun-GetHit", 1, true, false, 0, nullptr);
-    else
-        PlayAnimation(Actions::GetHit, 0, true, false, 0, nullptr);
-    Extension::WaitAndDo(
-        kHitReactionSeconds,
-        [this] {
-            status.GettingHit = false;
-            Idle(true);
-        },
-        this);
+    FighterParts::HitReaction(*this);
 }
 
 void CharacterControllerInMatch::ChangeHealth(float health) {
@@ -245,10 +135,10 @@ void CharacterControllerInMatch::Dead(const std::string& killerID) {
     if (moveController) moveController->set_enabled(false);
     PlayAnimation(Actions::Dead, 0, true, false, 0, nullptr);
     status = Status{};
-    AddEmoji(RandomOf(emojisWhenWereKilled, Draws()));
+    AddEmoji(FighterParts::RandomOf(emojisWhenWereKilled, Draws()));
     if (weapon.Gun) weapon.Gun->EndShoot();
     if (weapon.SecondWeapon) weapon.SecondWeapon->EndAttack();
-    ChangeDeadCount(StatsOf(*data).Dead + 1);
+    ChangeDeadCount(FighterParts::StatsOf(*data).Dead + 1);
 
     Battle* battle = ScoringBattle();
     CharacterControllerInMatch* byWhom = battle ? battle->FighterById(killer) : nullptr;
@@ -283,31 +173,22 @@ void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
         DropGold(victim->transform()->position());
     }
     if (isMine || useAI) battle->EnemyKilled(data->ID, victimID);
-    ChangeKillCount(StatsOf(*data).Kills + 1);
-    AddEmoji(RandomOf(emojisWhenKilledEnemy, Draws()));
+    ChangeKillCount(FighterParts::StatsOf(*data).Kills + 1);
+    AddEmoji(FighterParts::RandomOf(emojisWhenKilledEnemy, Draws()));
     RefreshScoreboard();
 }
 
 void CharacterControllerInMatch::DropGold(engine::Vector3 position) {
-    if (!isMine) return;
-    const std::vector<int>& amounts =
-        RewardDataController::Instance()->baseData.rewardInMatch.GoldBonusPerKill;
-    if (amounts.empty()) {
-        engine::Debug::LogWarning(
-            "DropGold: GoldBonusPerKill of the reward table is empty; no gold is dropped");
-        return;
-    }
-    const int gold = amounts[static_cast<size_t>(Draws().Range(0, static_cast<int>(amounts.size())))];
-    GoldDropController::DropGold(position + engine::Vector3{0, kGoldDropHeight, 0}, gold);
+    FighterParts::DropGold(*this, position);
 }
 
 void CharacterControllerInMatch::ChangeDeadCount(int count) {
-    StatsOf(*data).Dead = count;
+    FighterParts::StatsOf(*data).Dead = count;
     RefreshScoreboard();
 }
 
 void CharacterControllerInMatch::ChangeKillCount(int count) {
-    StatsOf(*data).Kills = count;
+    FighterParts::StatsOf(*data).Kills = count;
     RefreshScoreboard();
 }
 
@@ -369,43 +250,9 @@ void CharacterControllerInMatch::Respawn(engine::Vector3 newPosition) {
 // Power-up.
 
 void CharacterControllerInMatch::PowerUp() {
-    if (status.UsingPowerUp) {
-        engine::Debug::LogWarning("PowerUp: a power-up already lasts on \"" + data->ID +
-                                  "\"; this one is ignored");
-        return;
-    }
-    // The record stays the same object, so the player's data keeps sharing it; only the raised stats change.
-    dataBeforePowerUp = std::make_shared<CharacterDataInMatch>(Master::CloneObject(*data));
-    const auto raised = CharacterDataController::Instance()->GetDataPowerUp(*data, -1);
-    data->MaxHealth = raised->MaxHealth;
-    data->MoveSpeed = raised->MoveSpeed;
-    data->Armor = raised->Armor;
-    data->Dodge = raised->Dodge;
-    data->CurrentHealth = raised->CurrentHealth;
-    data->CurrentEnergy = 0;
-    dataBeforePowerUp->CurrentEnergy = 0;
-    status.UsingPowerUp = true;
-    PlaySound("snd_powerUpCharacter", 1.5f);
-    if (effectRoot)
-        eff_PowerUpCharacter = EffectController::CreateEffect("Eff_PowerUpCharacter", {}, effectRoot, 1, 0);
-    Extension::WaitAndDo(
-        static_cast<float>(CharacterDataController::Instance()->baseData.PowerUpTime),
-        [this] { UnPowerUp(); }, this);
+    FighterParts::PowerUp(*this);
 }
 
 void CharacterControllerInMatch::UnPowerUp() {
-    status.UsingPowerUp = false;
-    // Only the raised stats go back; kills, deaths, energy, items and weapon stay as they are now.
-    if (dataBeforePowerUp) {
-        data->MaxHealth = dataBeforePowerUp->MaxHealth;
-        data->MoveSpeed = dataBeforePowerUp->MoveSpeed;
-        data->Armor = dataBeforePowerUp->Armor;
-        data->Dodge = dataBeforePowerUp->Dodge;
-    }
-    ChangeHealth(data->MaxHealth);
-    if (isMine)
-        if (auto* button = world().FindObjectOfType<PowerUpButtonController>()) button->Set();
-    dataBeforePowerUp = nullptr;
-    if (eff_PowerUpCharacter) world().Destroy(eff_PowerUpCharacter.get());
-    eff_PowerUpCharacter = nullptr;
+    FighterParts::UnPowerUp(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/weapons/BulletPool.h"
+#include "combat/weapons/WeaponHolder.h"
 #include "core/framework/Extension.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Transform.h"
@@ -27,6 +28,7 @@ void GunController::Set(std::shared_ptr<GunDataController::GunData> data, engine
     gunDataPowerUp = GunDataController::Instance()->GetDataPowerUp(gunData, -1);
     character = holder;
     characterController = holder ? holder->GetComponent<CharacterControllerInMatch>() : nullptr;
+    holder_ = holder ? holder->GetComponent<WeaponHolder>() : nullptr;
     pool = gameObject()->GetComponent<BulletPool>();
     if (!pool) pool = gameObject()->AddComponent<BulletPool>();
     pool->Set(gunID);
@@ -40,7 +42,7 @@ void GunController::Shoot(const std::vector<engine::Vector3>& positions, float r
     if (bulletSpawnPositions.empty())
         for (const auto& spawn : bulletSpawns)
             if (spawn) bulletSpawnPositions.push_back(spawn->transform()->position());
-    if (characterController) characterController->PlaySound(shootSound, 1);
+    if (WeaponHolder* h = Holder()) h->PlaySound(shootSound, 1);
     if (pool && !bulletSpawnPositions.empty())
         pool->ShowMuzzle(bulletSpawnPositions.front(), ShooterRotation());
     CreatBullet(randomNumberForCritical, randomNumberForDodge);
@@ -51,15 +53,20 @@ void GunController::CreatBullet(float randomNumberForCritical, float randomNumbe
 }
 
 engine::Quaternion GunController::ShooterRotation() const {
-    return (characterController ? characterController->transform() : transform())->rotation();
+    WeaponHolder* h = Holder();
+    return (h ? h->HolderTransform() : transform())->rotation();
+}
+
+WeaponHolder* GunController::Holder() const {
+    return character ? holder_ : nullptr;
 }
 
 BulletShot GunController::MakeShot(float randomNumberForCritical, float randomNumberForDodge) const {
     BulletShot shot;
-    if (characterController) {
-        shot.PlayerShotID = characterController->data->ID;
-        shot.PlayerTeam = characterController->data->Team;
-        shot.usingMagnet = characterController->status.UsingMagnet;
+    if (WeaponHolder* h = Holder()) {
+        shot.PlayerShotID = h->HolderRecord().ID;
+        shot.PlayerTeam = h->HolderRecord().Team;
+        shot.usingMagnet = h->HolderUsingMagnet();
     }
     shot.Damage = ShotDamage();
     if (gunData) {
@@ -74,7 +81,7 @@ BulletShot GunController::MakeShot(float randomNumberForCritical, float randomNu
 
 BulletController* GunController::FireFrom(size_t spawnIndex, engine::Quaternion rotation,
                                           const BulletShot& shot) {
-    if (!characterController || !pool) return nullptr;
+    if (!Holder() || !pool) return nullptr;
     if (spawnIndex >= bulletSpawns.size() || !bulletSpawns[spawnIndex]) {
         engine::Debug::LogWarning("GunController: " + gunID + " has no spawn point " +
                                   std::to_string(spawnIndex) + "; that bullet is not fired");
@@ -84,7 +91,8 @@ BulletController* GunController::FireFrom(size_t spawnIndex, engine::Quaternion 
 }
 
 float GunController::ShotDamage() const {
-    const bool poweredUp = characterController && characterController->status.UsingPowerUp;
+    const WeaponHolder* h = Holder();
+    const bool poweredUp = h && h->HolderPoweredUp();
     const auto& record = poweredUp && gunDataPowerUp ? gunDataPowerUp : gunData;
     return record ? record->Damage.Final : 0;
 }

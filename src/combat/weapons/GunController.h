@@ -13,6 +13,7 @@
 class BulletController;
 class BulletPool;
 class CharacterControllerInMatch;
+class WeaponHolder;
 
 // The gun a fighter holds, the component of the gun's template (named by the gun id): set-up from the gun
 // record, the spawn points it fires from, the shot sound, the muzzle flash and one pooled bullet a shot from
@@ -29,6 +30,8 @@ public:
     bool isInMenu = false;
     engine::Ref<engine::GameObject> character;
     engine::Ref<CharacterControllerInMatch> characterController;
+    // The fighter that holds it, match fighter or not; none without `character`.
+    WeaponHolder* Holder() const;
     engine::AudioClipPtr shootSound;
     std::vector<engine::Vector3> bulletSpawnPositions;
     // The gun's bullets and muzzle flashes, on the gun object.
@@ -55,5 +58,8 @@ public:
 
 protected:
     void Awake() override { OnAwake(); }
+
+private:
+    WeaponHolder* holder_ = nullptr;
     void Start() override { OnStart(); }
 };

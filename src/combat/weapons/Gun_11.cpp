@@ -7,16 +7,11 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SetActiveIfAny.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
-
-namespace {
-void SetActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
 
 void Gun_11::OnAwake() {
     GunController::OnAwake();
@@ -53,9 +48,9 @@ void Gun_11::OnStart() {
 }
 
 void Gun_11::ShowBeam(bool on) {
-    SetActive(bullet, on);
-    SetActive(muzzleSplashStart, on);
-    SetActive(muzzleSplashEnd, on);
+    engine::SetActiveIfAny(bullet, on);
+    engine::SetActiveIfAny(muzzleSplashStart, on);
+    engine::SetActiveIfAny(muzzleSplashEnd, on);
 }
 
 void Gun_11::Shoot(const std::vector<engine::Vector3>& positions, float randomNumberForCritical,

@@ -6,31 +6,33 @@
 #include "combat/Battle.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/weapons/BulletTargets.h"
+#include "combat/weapons/WeaponHolder.h"
 #include "core/framework/DetectCollision.h"
 #include "core/framework/Extension.h"
 #include "platform/engine/WhileAlive.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Rigidbody.h"
 
-namespace {}  // namespace
-
 void SecondWeaponController::Set(std::shared_ptr<SecondWeaponDataController::SecondWeaponData> data,
-                                 engine::GameObject* character) {
+                                 engine::GameObject* wielder) {
     secondWeaponData = std::move(data);
     if (!secondWeaponData) return;
     secondWeaponID = secondWeaponData->ID;
     secondWeaponDataPowerUp = SecondWeaponDataController::Instance()->GetDataPowerUp(secondWeaponData, -1);
-    characterController = character ? character->GetComponent<CharacterControllerInMatch>() : nullptr;
-    if (characterController) {
-        bulletData.PlayerShotID = characterController->data->ID;
-        bulletData.PlayerTeam = characterController->data->Team;
+    characterController = wielder ? wielder->GetComponent<CharacterControllerInMatch>() : nullptr;
+    character = wielder;
+    holder_ = wielder ? wielder->GetComponent<WeaponHolder>() : nullptr;
+    WeaponHolder* h = Holder();
+    if (h) {
+        bulletData.PlayerShotID = h->HolderRecord().ID;
+        bulletData.PlayerTeam = h->HolderRecord().Team;
     }
     bulletData.Critical = secondWeaponData->Critical.Final;
     bulletData.Accuracy = secondWeaponData->Accuracy.Final;
     bulletData.PlayHitAnimationWhenHit = true;
-    if (characterController) {
-        engine::GameObject* collider = Extension::GetChildByName(character, "SecondWeaponCollider", true);
-        characterController->secondWeaponCollider = collider;
+    if (h) {
+        engine::GameObject* collider = Extension::GetChildByName(wielder, "SecondWeaponCollider", true);
+        h->HolderSecondWeaponCollider() = collider;
         if (collider) collider->SetActive(false);
         // The relay outlives this weapon; the next weapon's set-up replaces its onHit.
         if (auto* relay = collider ? collider->GetComponent<DetectCollision>() : nullptr)
@@ -47,8 +49,9 @@ void SecondWeaponController::Set(std::shared_ptr<SecondWeaponDataController::Sec
 }
 
 void SecondWeaponController::Attack(float randomNumberForCritical, float randomNumberForDodge) {
-    if (characterController) characterController->PlaySound(attackSound, 1);
-    const bool poweredUp = characterController && characterController->status.UsingPowerUp;
+    WeaponHolder* h = Holder();
+    if (h) h->PlaySound(attackSound, 1);
+    const bool poweredUp = h && h->HolderPoweredUp();
     const auto& record = poweredUp && secondWeaponDataPowerUp ? secondWeaponDataPowerUp : secondWeaponData;
     bulletData.Damage = record ? record->Damage.Final : 0;
     bulletData.RandomNumberForDodge = randomNumberForDodge;
@@ -71,14 +74,18 @@ void SecondWeaponController::HitCollider(engine::GameObject* obj) {
     BulletDataController::SendHit(obj, bulletData);
 }
 
+WeaponHolder* SecondWeaponController::Holder() const {
+    return character ? holder_ : nullptr;
+}
+
 void SecondWeaponController::EnableCollider() {
-    if (characterController && characterController->secondWeaponCollider)
-        characterController->secondWeaponCollider->SetActive(true);
+    if (WeaponHolder* h = Holder(); h && h->HolderSecondWeaponCollider())
+        h->HolderSecondWeaponCollider()->SetActive(true);
 }
 
 void SecondWeaponController::DisableCollider() {
-    if (characterController && characterController->secondWeaponCollider)
-        characterController->secondWeaponCollider->SetActive(false);
+    if (WeaponHolder* h = Holder(); h && h->HolderSecondWeaponCollider())
+        h->HolderSecondWeaponCollider()->SetActive(false);
 }
 
 void SecondWeaponController::RemoveAllRigidbody() {

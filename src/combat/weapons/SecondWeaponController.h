@@ -11,6 +11,7 @@
 #include "progression/SecondWeaponDataController.h"
 
 class CharacterControllerInMatch;
+class WeaponHolder;
 
 // A fighter's sword or axe, the component of the weapon's template (named by its id): set-up from the weapon
 // record (the hit record's wielder, team, accuracy and critical), the swing sound, each swing's damage and
@@ -23,6 +24,9 @@ public:
     std::shared_ptr<SecondWeaponDataController::SecondWeaponData> secondWeaponData;
     std::shared_ptr<SecondWeaponDataController::SecondWeaponData> secondWeaponDataPowerUp;
     engine::Ref<CharacterControllerInMatch> characterController;
+    engine::Ref<engine::GameObject> character;
+    // The fighter that wields it, match fighter or not; none without `character`.
+    WeaponHolder* Holder() const;
     engine::AudioClipPtr attackSound;
     BulletDataController::BulletData bulletData;
 
@@ -46,6 +50,9 @@ public:
 
 protected:
     void Awake() override { RemoveAllRigidbody(); }
+
+private:
+    WeaponHolder* holder_ = nullptr;
 };
 
 class SwordController : public SecondWeaponController {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/localization/LocalizationManager.h"
+
 namespace {
 
 void AppendUtf8(std::string& out, uint32_t cp) {
@@ -61,6 +63,12 @@ std::string ToUpper(const std::string& s) {
     return out;
 }
 
+// A button's text is its own term: "Yes" shows in the player's language, a text without a term as it is.
+std::string ButtonText(const std::string& text) {
+    std::string shown = localization::LocalizationManager::GetTermTranslation(text);
+    return shown.empty() ? text : shown;
+}
+
 }  // namespace
 
 void ConfirmAlertDialog::Set(const std::string& title, const std::string& content, bool showYesButton,
@@ -69,8 +77,8 @@ void ConfirmAlertDialog::Set(const std::string& title, const std::string& conten
                              const std::string& noButtonText) {
     if (ui::Text* t = assignObjects.title.get()) t->set_text(ToUpper(title));
     if (ui::Text* t = assignObjects.content.get()) t->set_text(content);
-    if (ui::Text* t = assignObjects.yesButtonText.get()) t->set_text(yesButtonText);
-    if (ui::Text* t = assignObjects.noButtonText.get()) t->set_text(noButtonText);
+    if (ui::Text* t = assignObjects.yesButtonText.get()) t->set_text(ButtonText(yesButtonText));
+    if (ui::Text* t = assignObjects.noButtonText.get()) t->set_text(ButtonText(noButtonText));
     onClickYesButton = std::move(onClickYes);
     onClickNoButton = std::move(onClickNo);
     if (engine::GameObject* b = assignObjects.yesButton.get()) b->SetActive(showYesButton);

@@ -50,6 +50,11 @@ GameObject* UiBuild::OverlayCanvas(World& w, const std::string& name, int sortin
     return root;
 }
 
+ui::Image* UiBuild::Picture(World& w, const std::string& name, GameObject* parent, engine::Vector2 size,
+                            engine::Vector2 pos, const std::string& sprite) {
+    return Picture(Node(w, name, parent, size, pos), w, sprite);
+}
+
 ui::Image* UiBuild::Picture(GameObject* go, World& w, const std::string& sprite, engine::Color color) {
     auto* img = go->AddComponent<ui::Image>();
     img->set_sprite(ui::Sprite::Load(w, sprite));

@@ -31,6 +31,9 @@ public:
     // An image of that sprite (none when the name is not a sprite) on the object.
     static ui::Image* Picture(engine::GameObject* go, engine::World& w, const std::string& sprite,
                               engine::Color color = engine::Color::white());
+    // An image of that sprite on a new Node.
+    static ui::Image* Picture(engine::World& w, const std::string& name, engine::GameObject* parent,
+                              engine::Vector2 size, engine::Vector2 pos = {}, const std::string& sprite = "");
     // A button with a label under "Text", bound by method name to `target`.
     static engine::GameObject* MethodButton(engine::World& w, const std::string& name,
                                             engine::GameObject* parent, engine::Vector2 pos,

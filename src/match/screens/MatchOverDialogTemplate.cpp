@@ -19,11 +19,6 @@ namespace {
 
 constexpr float kStateSeconds = 0.4f;
 
-ui::Image* Picture(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {},
-                   const std::string& sprite = "") {
-    return UiBuild::Picture(UiBuild::Node(w, name, parent, size, pos), w, sprite);
-}
-
 // The state shows (or hides) the named part of the screen as it enters, or as it ends.
 void ShowOnEnter(engine::Animator::State& state, const char* part, bool on) {
     state.OnEnter([part, on](engine::Animator& a) {
@@ -57,7 +52,7 @@ void BuildBonusBlock(World& w, const std::string& name, GameObject* parent, Vect
     b.item = UiBuild::Node(w, "ItemBonus", b.root.get(), {300, 36}, {0, 40});
     b.itemValue = UiBuild::Label(w, "Value", b.item.get(), {120, 36}, {90, 0}, "", 22);
     b.rank = UiBuild::Node(w, "RankBonus", b.root.get(), {300, 36}, {0, 0});
-    b.rankIcon = Picture(w, "Icon", b.rank.get(), {32, 32}, {-60, 0});
+    b.rankIcon = UiBuild::Picture(w, "Icon", b.rank.get(), {32, 32}, {-60, 0});
     b.rankValue = UiBuild::Label(w, "Value", b.rank.get(), {120, 36}, {90, 0}, "", 22);
     b.vip = UiBuild::Node(w, "VIPBonus", b.root.get(), {300, 36}, {0, -40});
     b.vipIndex = UiBuild::Label(w, "Index", b.vip.get(), {80, 36}, {-60, 0}, "", 22);
@@ -95,14 +90,14 @@ GameObject* BuildMatchOverDialog(World& w) {
     GameObject* me = UiBuild::Node(w, "Me", main, {1200, 200}, {0, -200});
     a.playerName = UiBuild::Label(w, "PlayerName", me, {300, 40}, {-420, 60}, "", 28);
     a.rankRoot = UiBuild::Node(w, "Rank", me, {44, 44}, {-570, 60});
-    a.rankIcon = Picture(w, "RankIcon", a.rankRoot.get(), {44, 44});
+    a.rankIcon = UiBuild::Picture(w, "RankIcon", a.rankRoot.get(), {44, 44});
     a.rankRoot->SetActive(false);
     GameObject* level = UiBuild::Node(w, "Level", me, {80, 80}, {-540, -10});
     auto* pulse = level->AddComponent<engine::Animator>();
     pulse->AddState("ScaleShow", 0.3f);
     pulse->SetDefaultState("");
     a.level = UiBuild::Label(w, "Text", level, {80, 80}, {}, "", 40);
-    a.expBar = Picture(w, "EXPBar", me, {400, 24}, {-250, -10}, "bar_exp");
+    a.expBar = UiBuild::Picture(w, "EXPBar", me, {400, 24}, {-250, -10}, "bar_exp");
     a.expBar->set_fillAmount(0);
     a.expDetail = UiBuild::Label(w, "EXPDetail", me, {400, 30}, {-250, -45}, "", 22);
     a.expEarn = UiBuild::Label(w, "EXPEarn", me, {160, 40}, {60, 60}, "0", 30);

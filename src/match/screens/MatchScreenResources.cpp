@@ -31,13 +31,6 @@ using engine::World;
 
 namespace {
 
-ui::Image* Picture(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {},
-                   const std::string& sprite = "") {
-    auto* img = UiBuild::Node(w, name, parent, size, pos)->AddComponent<ui::Image>();
-    img->set_sprite(ui::Sprite::Load(w, sprite));
-    return img;
-}
-
 // The panel's content shows while its show state plays and goes when its close state ends: the animator on
 // the panel's own object keeps running, its content comes and goes.
 void ShowWith(engine::Animator& animator, const std::string& showState, const std::string& closeState,
@@ -61,14 +54,14 @@ GameObject* BuildInGameRow(World& w) {
     GameObject* go = w.CreateGameObject("ListPlayerInGameMatchItem");
     go->AddComponent<ui::RectTransform>()->set_sizeDelta({360, 60});
     auto* row = go->AddComponent<ListPlayerInGameMatchItem>();
-    row->imgcharacterIcon = Picture(w, "CharacterIcon", go, {56, 56});
+    row->imgcharacterIcon = UiBuild::Picture(w, "CharacterIcon", go, {56, 56});
     row->txtCharacterNameLeft = UiBuild::Label(w, "NameLeft", go, {200, 40}, {-60, 0}, "", 24);
     row->txtCharacterNameRight = UiBuild::Label(w, "NameRight", go, {200, 40}, {60, 0}, "", 24);
-    row->achievementRankLeftIcon = Picture(w, "AchievementRankLeft", go, {36, 36}, {-160, 0});
-    row->achievementRankRightIcon = Picture(w, "AchievementRankRight", go, {36, 36}, {160, 0});
+    row->achievementRankLeftIcon = UiBuild::Picture(w, "AchievementRankLeft", go, {36, 36}, {-160, 0});
+    row->achievementRankRightIcon = UiBuild::Picture(w, "AchievementRankRight", go, {36, 36}, {160, 0});
     row->txtKilledCount = UiBuild::Label(w, "KilledCount", go, {60, 40}, {150, 0}, "0", 24);
     row->rankRoot = UiBuild::Node(w, "Rank", go, {40, 40}, {-40, 0});
-    row->rankIcon = Picture(w, "RankIcon", row->rankRoot.get(), {40, 40});
+    row->rankIcon = UiBuild::Picture(w, "RankIcon", row->rankRoot.get(), {40, 40});
     row->rankSprites = Medals(w);
     row->rankRoot->SetActive(false);
     return go;
@@ -83,13 +76,13 @@ GameObject* BuildMatchOverRow(World& w) {
     row->noPlayer = UiBuild::Label(w, "NoPlayer", go, {520, 70}, {}, "---", 26);
     GameObject* main = UiBuild::Node(w, "Main", go, {520, 70});
     row->mainRoot = main;
-    row->characterIcon = Picture(w, "CharacterIcon", main, {60, 60}, {-220, 0});
-    row->countryIcon = Picture(w, "CountryIcon", main, {40, 28}, {-160, 0});
-    row->achievementRankIcon = Picture(w, "AchievementRankIcon", main, {36, 36}, {-115, 0});
+    row->characterIcon = UiBuild::Picture(w, "CharacterIcon", main, {60, 60}, {-220, 0});
+    row->countryIcon = UiBuild::Picture(w, "CountryIcon", main, {40, 28}, {-160, 0});
+    row->achievementRankIcon = UiBuild::Picture(w, "AchievementRankIcon", main, {36, 36}, {-115, 0});
     row->playerName = UiBuild::Label(w, "PlayerName", main, {240, 40}, {20, 0}, "", 26);
     row->killCount = UiBuild::Label(w, "KillCount", main, {60, 40}, {220, 0}, "0", 26);
     row->rankRoot = UiBuild::Node(w, "Rank", main, {44, 44}, {170, 0});
-    row->rankIcon = Picture(w, "RankIcon", row->rankRoot.get(), {44, 44});
+    row->rankIcon = UiBuild::Picture(w, "RankIcon", row->rankRoot.get(), {44, 44});
     row->rankSprites = Medals(w);
     row->rankRoot->SetActive(false);
     return go;
@@ -151,7 +144,7 @@ GameObject* BuildReadyAlert(World& w) {
 GameObject* BuildCard(World& w, const std::string& name) {
     GameObject* go = w.CreateGameObject(name);
     go->AddComponent<ui::RectTransform>()->set_sizeDelta({180, 240});
-    Picture(w, "Back", go, {180, 240}, {}, "bg_reward_item");
+    UiBuild::Picture(w, "Back", go, {180, 240}, {}, "bg_reward_item");
     go->AddComponent<engine::Animator>()->AddState("Open", 0.4f);
     go->GetComponent<engine::Animator>()->SetDefaultState("");
     auto* card = go->AddComponent<RandomBonusRewardItem>();
@@ -201,8 +194,8 @@ GameObject* BuildCardBonus(World& w) {
 // The buff-item icon: the picture goes on "Icon".
 GameObject* BuildItemIcon(World& w) {
     GameObject* go = UiBuild::Node(w, "ItemIcon", nullptr, {64, 64});
-    Picture(w, "BG", go, {64, 64}, {}, "bg_item_icon");
-    Picture(w, "Icon", go, {52, 52});
+    UiBuild::Picture(w, "BG", go, {64, 64}, {}, "bg_item_icon");
+    UiBuild::Picture(w, "Icon", go, {52, 52});
     return go;
 }
 
@@ -336,7 +329,7 @@ BattleScreenPieces::Respawn BattleScreenPieces::BuildRespawnPanel(World& w, Game
     GameObject* respawnPanel = UiBuild::Stretched(w, "Panel", respawn);
     ShowWith(*respawnAnimator, "ShowRespawning", "CloseRespawning", 0, respawnPanel);
     respawnPanel->SetActive(false);
-    ui::Image* bar = Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
+    ui::Image* bar = UiBuild::Picture(w, "Bar", respawnPanel, {480, 30}, {}, "bar_respawning");
     bar->set_type(ui::Image::Type::Filled);
     bar->set_fillAmount(0);
     out.bar = bar;

@@ -88,10 +88,6 @@ std::string SchemaFor(Database::Engine engine) {
     return postgres ? "SELECT pg_advisory_xact_lock(7315046);" + schema : schema;
 }
 
-[[noreturn]] void Refuse(std::string_view code, const std::string& message) {
-    throw RequestError(code, message);
-}
-
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -113,7 +109,7 @@ std::map<std::string, std::int64_t> AmountsFromText(const std::string& text) {
 }
 
 void CheckKey(const std::string& key, const Settings& settings) {
-    if (key.empty()) Refuse(errors::InvalidParams, "a data key must not be empty");
+    if (key.empty()) throw RequestError(errors::InvalidParams, "a data key must not be empty");
     Store::CheckSize("the key " + Quoted(key.substr(0, 32)), key, settings.maxKeyBytes, "maxKeyBytes");
 }
 
@@ -122,7 +118,7 @@ bool RemovesKey(const std::string& key, const json& value, const Settings& setti
     CheckKey(key, settings);
     if (value.is_null()) return true;
     if (!value.is_string())
-        Refuse(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
+        throw RequestError(errors::InvalidParams, "the value of " + Quoted(key) + " must be a text or null");
     Store::CheckSize("the value of " + Quoted(key), value.get_ref<const std::string&>(),
                      settings.maxValueBytes, "maxValueBytes");
     return false;
@@ -130,7 +126,8 @@ bool RemovesKey(const std::string& key, const json& value, const Settings& setti
 
 void CheckAmount(std::int64_t amount, std::int64_t ceiling) {
     if (amount <= 0 || amount >= ceiling) {
-        Refuse(errors::InvalidAmount, "the amount must be above 0 and below " + std::to_string(ceiling));
+        throw RequestError(errors::InvalidAmount,
+                           "the amount must be above 0 and below " + std::to_string(ceiling));
     }
 }
 
@@ -142,8 +139,9 @@ Store::Store(Database& db, const Settings& settings, RandomId& random)
 void Store::CheckSize(const std::string& what, const std::string& text, std::size_t limit,
                       const char* setting) {
     if (text.size() <= limit) return;
-    Refuse(errors::TooLarge, what + " is " + std::to_string(text.size()) + " bytes, more than the limit of " +
-                                 std::to_string(limit) + " (the service's " + setting + ")");
+    throw RequestError(errors::TooLarge, what + " is " + std::to_string(text.size()) +
+                                             " bytes, more than the limit of " + std::to_string(limit) +
+                                             " (the service's " + setting + ")");
 }
 
 void Store::CreateSchema() {
@@ -174,7 +172,7 @@ std::optional<Store::Account> Store::FindAccount(const std::string& accountId) {
 
 Store::Account Store::RequireAccount(const std::string& accountId) {
     auto account = FindAccount(accountId);
-    if (!account) Refuse(errors::AccountNotFound, "no player has the id " + Quoted(accountId));
+    if (!account) throw RequestError(errors::AccountNotFound, "no player has the id " + Quoted(accountId));
     return *account;
 }
 
@@ -216,10 +214,11 @@ void Store::LinkFacebook(const std::string& accountId, const std::string& facebo
     const auto holder = FindByFacebookId(facebookId);
     if (holder == accountId) return;
     if (holder && !force) {
-        Refuse(errors::LinkedAccountAlreadyClaimed, "this social identity is linked to another player");
+        throw RequestError(errors::LinkedAccountAlreadyClaimed,
+                           "this social identity is linked to another player");
     }
     if (account.facebookId && !force) {
-        Refuse(errors::AccountAlreadyLinked, "this player is linked to another social identity");
+        throw RequestError(errors::AccountAlreadyLinked, "this player is linked to another social identity");
     }
     if (holder) db_.Prepare("UPDATE accounts SET facebook_id = NULL WHERE id = ?").With(*holder).Run();
     db_.Prepare("UPDATE accounts SET facebook_id = ? WHERE id = ?").With(facebookId, accountId).Run();
@@ -229,7 +228,7 @@ void Store::SetDisplayName(const std::string& accountId, const std::string& name
     auto holder = db_.Prepare("SELECT id FROM accounts WHERE display_name = ?");
     if (holder.With(name).Step()) {
         if (holder.Text(0) == accountId) return;
-        Refuse(errors::NameNotAvailable, "the display name " + Quoted(name) + " is taken");
+        throw RequestError(errors::NameNotAvailable, "the display name " + Quoted(name) + " is taken");
     }
     db_.Prepare("UPDATE accounts SET display_name = ? WHERE id = ?").With(name, accountId).Run();
 }
@@ -313,9 +312,10 @@ json Store::PlayerData(const std::string& accountId, const std::optional<std::ve
 
 void Store::CheckKeyCount(std::size_t keys) const {
     if (keys > settings_.maxKeysPerRequest)
-        Refuse(errors::TooLarge, "an update of " + std::to_string(keys) + " keys is over the limit of " +
-                                     std::to_string(settings_.maxKeysPerRequest) +
-                                     " a request (maxKeysPerRequest); save fewer at once");
+        throw RequestError(errors::TooLarge, "an update of " + std::to_string(keys) +
+                                                 " keys is over the limit of " +
+                                                 std::to_string(settings_.maxKeysPerRequest) +
+                                                 " a request (maxKeysPerRequest); save fewer at once");
 }
 
 void Store::CheckPlayerKeys(const char* table, const std::string& accountId) {
@@ -323,10 +323,10 @@ void Store::CheckPlayerKeys(const char* table, const std::string& accountId) {
     row.With(accountId).Step();
     const auto count = static_cast<std::size_t>(row.Integer(0));
     if (count > settings_.maxKeysPerPlayer)
-        Refuse(errors::TooLarge, "the update would keep " + std::to_string(count) +
-                                     " keys, over the limit of " +
-                                     std::to_string(settings_.maxKeysPerPlayer) +
-                                     " a player (maxKeysPerPlayer); nothing was changed");
+        throw RequestError(errors::TooLarge, "the update would keep " + std::to_string(count) +
+                                                 " keys, over the limit of " +
+                                                 std::to_string(settings_.maxKeysPerPlayer) +
+                                                 " a player (maxKeysPerPlayer); nothing was changed");
 }
 
 void Store::UpdatePlayerData(const std::string& accountId, const json& data,
@@ -391,7 +391,8 @@ void Store::UpdatePublisherData(const std::string& accountId, const json& data,
 
 void Store::RequireCurrency(const std::string& currency) {
     if (!settings_.initialBalances.contains(currency)) {
-        Refuse(errors::InvalidVirtualCurrency, "the title has no virtual currency " + Quoted(currency));
+        throw RequestError(errors::InvalidVirtualCurrency,
+                           "the title has no virtual currency " + Quoted(currency));
     }
 }
 
@@ -411,7 +412,8 @@ json Store::Balances(const std::string& accountId) {
 std::int64_t Store::Credit(const std::string& accountId, const std::string& currency, std::int64_t amount) {
     const std::int64_t balance = Balance(accountId, currency);
     if (amount > settings_.maxBalance - balance) {
-        Refuse(errors::BalanceLimitExceeded, "the balance of " + currency + " would pass its limit");
+        throw RequestError(errors::BalanceLimitExceeded,
+                           "the balance of " + currency + " would pass its limit");
     }
     db_.Prepare(
            "INSERT INTO balances(account, currency, amount) VALUES(?, ?, ?) "
@@ -424,8 +426,9 @@ std::int64_t Store::Credit(const std::string& accountId, const std::string& curr
 std::int64_t Store::Debit(const std::string& accountId, const std::string& currency, std::int64_t amount) {
     const std::int64_t balance = Balance(accountId, currency);
     if (amount > balance) {
-        Refuse(errors::InsufficientFunds, "the balance of " + currency + " is " + std::to_string(balance) +
-                                              ", less than " + std::to_string(amount));
+        throw RequestError(errors::InsufficientFunds, "the balance of " + currency + " is " +
+                                                          std::to_string(balance) + ", less than " +
+                                                          std::to_string(amount));
     }
     db_.Prepare("UPDATE balances SET amount = ? WHERE account = ? AND currency = ?")
         .With(balance - amount, accountId, currency)
@@ -451,12 +454,12 @@ std::int64_t Store::SubtractCurrency(const std::string& accountId, const std::st
 
 void Store::PutCatalogItem(const CatalogItem& item) {
     if (item.catalog.empty() || item.itemId.empty()) {
-        Refuse(errors::InvalidParams, "a catalogue item needs a catalogue and an item id");
+        throw RequestError(errors::InvalidParams, "a catalogue item needs a catalogue and an item id");
     }
     for (const auto* amounts : {&item.prices, &item.grants}) {
         for (const auto& [currency, amount] : *amounts) {
             RequireCurrency(currency);
-            if (amount < 0) Refuse(errors::InvalidAmount, "a price or grant must not be below 0");
+            if (amount < 0) throw RequestError(errors::InvalidAmount, "a price or grant must not be below 0");
         }
     }
     db_.Prepare(
@@ -515,15 +518,18 @@ json Store::Purchase(const std::string& accountId, const std::string& catalog, c
     RequireCurrency(currency);
     const auto item = FindCatalogItem(catalog, itemId);
     if (!item) {
-        Refuse(errors::ItemNotFound, "the catalogue " + Quoted(catalog) + " has no item " + Quoted(itemId));
+        throw RequestError(errors::ItemNotFound,
+                           "the catalogue " + Quoted(catalog) + " has no item " + Quoted(itemId));
     }
     const auto listed = item->prices.find(currency);
     if (listed == item->prices.end()) {
-        Refuse(errors::WrongVirtualCurrency, "the item " + Quoted(itemId) + " is not sold for " + currency);
+        throw RequestError(errors::WrongVirtualCurrency,
+                           "the item " + Quoted(itemId) + " is not sold for " + currency);
     }
     if (listed->second != price) {
-        Refuse(errors::WrongPrice, "the item " + Quoted(itemId) + " costs " + std::to_string(listed->second) +
-                                       " " + currency + ", not " + std::to_string(price));
+        throw RequestError(errors::WrongPrice, "the item " + Quoted(itemId) + " costs " +
+                                                   std::to_string(listed->second) + " " + currency +
+                                                   ", not " + std::to_string(price));
     }
     if (price > 0) Debit(accountId, currency, price);
     GrantCurrencies(accountId, *item);
@@ -534,19 +540,21 @@ json Store::RedeemReceipt(const std::string& accountId, const std::string& catal
                           const std::string& receipt, std::int64_t now) {
     const auto item = FindCatalogItem(catalog, itemId);
     if (!item) {
-        Refuse(errors::ItemNotFound, "the catalogue " + Quoted(catalog) + " has no item " + Quoted(itemId));
+        throw RequestError(errors::ItemNotFound,
+                           "the catalogue " + Quoted(catalog) + " has no item " + Quoted(itemId));
     }
     const auto verified = settings_.receiptVerifier
                               ? settings_.receiptVerifier(receipt, itemId, accountId)
                               : settings_.VerifyStoreReceipt(receipt, itemId, accountId);
-    if (!verified.ok) Refuse(errors::InvalidReceipt, verified.error);
+    if (!verified.ok) throw RequestError(errors::InvalidReceipt, verified.error);
     // The key decides, not a read before: two processes redeeming one receipt at once grant it once.
     db_.Prepare(
            "INSERT INTO receipts(transaction_id, account, item_id, redeemed) VALUES(?, ?, ?, ?) "
            "ON CONFLICT(transaction_id) DO NOTHING")
         .With(verified.id, accountId, itemId, now)
         .Run();
-    if (db_.Changes() == 0) Refuse(errors::ReceiptAlreadyUsed, "this store purchase was already granted");
+    if (db_.Changes() == 0)
+        throw RequestError(errors::ReceiptAlreadyUsed, "this store purchase was already granted");
     GrantCurrencies(accountId, *item);
     return AddInstance(accountId, *item, "", 0, now);
 }
@@ -597,7 +605,7 @@ json Store::Statistics(const std::string& accountId, const std::optional<std::ve
 }
 
 void Store::SetStatistic(const std::string& accountId, const std::string& name, std::int64_t value) {
-    if (name.empty()) Refuse(errors::InvalidParams, "a statistic name must not be empty");
+    if (name.empty()) throw RequestError(errors::InvalidParams, "a statistic name must not be empty");
     CheckSize("the statistic name " + Quoted(name.substr(0, 32)), name, settings_.maxKeyBytes, "maxKeyBytes");
     auto current = db_.Prepare("SELECT value, reached FROM statistics WHERE account = ? AND name = ?");
     std::optional<LeaderboardIndex::Entry> old;

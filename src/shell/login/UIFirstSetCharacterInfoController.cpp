@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string Term(const std::string& term) {
-    return localization::LocalizationManager::GetTermTranslation(term);
-}
-
 // UTF-16 code units: one per UTF-8 sequence, two for the four-byte ones outside the basic plane.
 size_t Utf16Length(const std::string& text) {
     size_t units = 0;
@@ -35,7 +31,8 @@ void UIFirstSetCharacterInfoController::Start() {
 }
 
 void UIFirstSetCharacterInfoController::Alert(const std::string& term) {
-    if (txt_alert) txt_alert->set_text(term.empty() ? "" : Term(term));
+    if (txt_alert)
+        txt_alert->set_text(term.empty() ? "" : localization::LocalizationManager::GetTermTranslation(term));
 }
 
 void UIFirstSetCharacterInfoController::GoButtonOnClick() {
@@ -50,7 +47,8 @@ void UIFirstSetCharacterInfoController::GoButtonOnClick() {
         return;
     }
     Alert("");
-    DialogController::ShowLoadingAlertDialog(Term("Loading"), false);
+    DialogController::ShowLoadingAlertDialog(localization::LocalizationManager::GetTermTranslation("Loading"),
+                                             false);
     BackendManager::Instance()->UpdateDisplayName(
         name,
         engine::WhileAlive(this,

@@ -130,10 +130,7 @@ void UILoginController::EntrySteps() {
 void UILoginController::AskAboutLostDeviceId() {
     engine::Debug::LogWarning("UILoginController: this device logged in before, but its device id is lost");
     DialogController::ShowConfirmAlertDialog(
-        "Device id lost",
-        "The saved player of this device cannot be found: its device id is lost. Begin a new player, or quit "
-        "and restore the data folder from a backup.",
-        true, true,
+        Term("AlertDialog/Device id lost"), Term("AlertDialog/Device id lost content"), true, true,
         engine::WhileAlive(this, [](UILoginController* self) { self->StartLogin(LoginType::CustomID); }),
         engine::WhileAlive(this, [](UILoginController* self) { self->world().Quit(); }), "New player",
         "Quit");

@@ -33,10 +33,7 @@ TEST(LiveScreenTest, TheLiveViewOnlyOnATerminalForOutputAndKeysAndNeverInScriptM
 
 TEST(LiveScreenTest, TheMapCommandLoadsAMapSceneAndThePlainScreenPrintsItsTopView) {
     apptest::TempFolder folder;
-    arena::AppOptions o;
-    o.fast = true;
-    o.seed = 1;
-    o.dataDir = folder / "player";
+    arena::AppOptions o = apptest::FastOptions(folder, 1);
     o.inputFd = apptest::PipeWith("map Map_City\nmap Nowhere\nmap\nquit\n");
     arena::ArenaApp app(o);
     std::ostringstream out, err;
@@ -81,7 +78,7 @@ TEST_F(ItemButtonKeysTest, AKeyPressesTheItemButtonShownWithItAndSaysWhyWhenItCa
     Step();
 
     const arena::TerminalScreen screen = arena::TerminalScreen::Draw(world());
-    EXPECT_NE(screen.text().find("Health x2 (key 1)"), std::string::npos) << screen.text();
+    EXPECT_NE(screen.text().find("Health Kit x2 (key 1)"), std::string::npos) << screen.text();
     struct Case {
         int key;
         std::string why;

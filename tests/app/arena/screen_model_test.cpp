@@ -49,6 +49,7 @@ protected:
         dialog->AddComponent<DialogController>();
         Label(dialog, "Title", "QUIT MATCH");
         for (int i = 0; i < 25; ++i) Label(dialog, "Content" + std::to_string(i), "more words");
+        Label(dialog, "Name", "the match");
         ButtonOn(dialog, "YesButton", "Yes");
         ButtonOn(dialog, "NoButton", "No");
     }
@@ -74,9 +75,10 @@ TEST_F(ScreenModelTest, TheTopDialogComesFirstNumberedFromOneAndItsButtonsStayOn
     struct Case {
         const char* name;
         bool dialog, loading;
-        std::vector<std::string> first;      // the first lines of the panel, in order
-        std::vector<std::string> pressable;  // what must be on screen at both sizes
-        std::vector<std::string> hidden;     // only with "screen all"
+        std::vector<std::string> first;  // the first lines of the panel, in order
+        // What must be on screen at both sizes: the buttons, their panel's title and the name they act on.
+        std::vector<std::string> pressable;
+        std::vector<std::string> hidden;  // only with "screen all"
     };
     const Case cases[] = {
         // The menu's later children lie on top and come first.
@@ -90,13 +92,14 @@ TEST_F(ScreenModelTest, TheTopDialogComesFirstNumberedFromOneAndItsButtonsStayOn
          true,
          false,
          {"== Dialogs ==", "  ConfirmDialog", "    Title: \"QUIT MATCH\""},
-         {"[1] YesButton: button \"Yes\"", "[2] NoButton: button \"No\""},
+         {"== Dialogs ==", "Name: \"the match\"", "[1] YesButton: button \"Yes\"",
+          "[2] NoButton: button \"No\""},
          {"GoToPVPMatchButton", "Info3"}},
         {"loading over the dialog",
          true,
          true,
          {"== LoadingCanvas ==", "  Title: \"Loading...\"", "== Dialogs =="},
-         {"[1] YesButton", "[2] NoButton"},
+         {"== Dialogs ==", "Name: \"the match\"", "[1] YesButton", "[2] NoButton"},
          {"GoToPVPMatchButton"}},
     };
     for (const Case& c : cases) {

@@ -87,7 +87,7 @@ TEST_F(TopViewTest, ABattleSceneIsDrawnAsTextNorthUpWithTheFightersOverEverythin
               "|....h...............|\n"
               "|..........x.........|\n"
               "+--------------------+\n"
-              "# wall  $ gold  h health pickup  * bullet  x fighter down  @ you, your team\n"
+              "# wall  $ gold  h health pickup  * bullet  x fighter down  @ you\n"
               "@ Tom  your team  health 150/200  kills 2  (you)\n"
               "A Bot  team 2  health 200/200  kills 0  (down)\n");
 }
@@ -120,7 +120,8 @@ TEST_F(TopViewTest, TrainingTargetsShowWithTheirHealthAndAHitFlashesForAMomentWi
     EXPECT_EQ(grid.at(15, 0).glyph, '&');
     EXPECT_TRUE(grid.at(10, 4).hit) << "the bot";
     const std::string text = TopView::PlainText(hit, 20, 5);
-    EXPECT_NE(text.find("# wall  & target  @ you, your team  A-Z enemy  hit (flashes)\n"), std::string::npos)
+    EXPECT_NE(text.find("# wall  & target  @ you  A-Z fighter (see the list)  hit (flashes)\n"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("& AttackTarget_1  health 75/100"), std::string::npos) << text;
     EXPECT_NE(text.find("A Bot  team 2  health 0/"), std::string::npos) << text;

@@ -11,7 +11,7 @@ using screenstest::ScreensTest;
 using screenstest::Sound;
 
 // Half a frame of slack around the times of the timelines.
-constexpr double kSlack = 0.05;
+constexpr double kCountdownSlack = 0.05;
 
 class ReadyCountdownTest : public ScreensTest {
 protected:
@@ -38,7 +38,7 @@ protected:
     std::vector<Sound> SoundsSince(double from) {
         std::vector<Sound> list;
         for (Sound s : Sounds())
-            if (s.at >= from - kSlack) list.push_back({s.clip, s.volume, s.at - from});
+            if (s.at >= from - kCountdownSlack) list.push_back({s.clip, s.volume, s.at - from});
         return list;
     }
     static void ExpectSounds(const std::vector<Sound>& got, const std::vector<Sound>& want) {
@@ -46,7 +46,7 @@ protected:
         for (size_t i = 0; i < want.size(); ++i) {
             EXPECT_EQ(got[i].clip, "Audio/Sounds/" + want[i].clip) << i;
             EXPECT_FLOAT_EQ(got[i].volume, want[i].volume) << i;
-            EXPECT_NEAR(got[i].at, want[i].at, kSlack) << want[i].clip;
+            EXPECT_NEAR(got[i].at, want[i].at, kCountdownSlack) << want[i].clip;
         }
     }
 };
@@ -93,7 +93,7 @@ TEST_F(ReadyCountdownTest, TheAlertCountsAfterItsShowAndRunsItsContinuationAtFiv
     RunFor(0.6f);  // 4.8 s
     EXPECT_EQ(alert->animation->currentStateName(), "ReadyAlertHide");
     RunFor(1);
-    EXPECT_NEAR(doneAt, 5.2, kSlack);
+    EXPECT_NEAR(doneAt, 5.2, kCountdownSlack);
     const float own = AudioController::Instance()->volumne;
     ExpectSounds(SoundsSince(start), {{"snd_showHide_2", own, 0},
                                       {"snd_readyCountdown", 4, 0.7},

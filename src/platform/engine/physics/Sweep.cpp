@@ -9,7 +9,7 @@ namespace engine::shapes {
 
 namespace {
 
-constexpr float kSlack = 1e-5f;
+constexpr float kSweepSlack = 1e-5f;
 // Iterations of the two searches; each narrows its interval by a fixed factor, so these reach below a
 // millionth of the swept distance.
 constexpr int kMinimumSearchSteps = 48;
@@ -23,7 +23,7 @@ bool Sweep(const Capsule& c, Vector3 dir, float maxDistance, const S& s, SweepHi
     auto nearest = [&](float t) { return NearestTo(c.a + dir * t, c.b + dir * t, s); };
     auto gap = [&](float t) { return nearest(t).distance - c.radius; };
     Nearest start = nearest(0);
-    if (start.distance - c.radius <= kSlack) {
+    if (start.distance - c.radius <= kSweepSlack) {
         out = {0, start.onShape, -dir};
         return true;
     }
@@ -39,7 +39,7 @@ bool Sweep(const Capsule& c, Vector3 dir, float maxDistance, const S& s, SweepHi
     float x1 = hi - golden * (hi - lo), x2 = lo + golden * (hi - lo);
     float g1 = gap(x1), g2 = gap(x2);
     for (int i = 0; i < kMinimumSearchSteps; ++i) {
-        if (g1 <= kSlack || g2 <= kSlack) break;  // already touching: the contact lies before
+        if (g1 <= kSweepSlack || g2 <= kSweepSlack) break;  // already touching: the contact lies before
         if (g1 <= g2) {
             hi = x2;
             x2 = x1;
@@ -55,11 +55,11 @@ bool Sweep(const Capsule& c, Vector3 dir, float maxDistance, const S& s, SweepHi
         }
     }
     float touch;
-    if (g1 <= kSlack)
+    if (g1 <= kSweepSlack)
         touch = x1;
-    else if (g2 <= kSlack)
+    else if (g2 <= kSweepSlack)
         touch = x2;
-    else if (gap(end) <= kSlack)
+    else if (gap(end) <= kSweepSlack)
         touch = end;
     else
         return false;
@@ -67,7 +67,7 @@ bool Sweep(const Capsule& c, Vector3 dir, float maxDistance, const S& s, SweepHi
     float apart = 0;
     for (int i = 0; i < kContactSearchSteps; ++i) {
         float mid = (apart + touch) * 0.5f;
-        if (gap(mid) <= kSlack)
+        if (gap(mid) <= kSweepSlack)
             touch = mid;
         else
             apart = mid;
