@@ -17,6 +17,7 @@ namespace engine {
 class GameObject;
 class Transform;
 struct Invocation;
+struct RoutineState;
 
 // A behaviour attached to a game object. The world calls the steps below in the frame order of World.h.
 //
@@ -103,13 +104,22 @@ private:
         return steps;
     }
 
+    // The time-based work this component hosts, so that stopping it never looks at anyone else's. Most
+    // components host none: the lists live apart, made on first use, and the passes' lines stay short.
+    struct HostedWork {
+        std::vector<RoutineState*> routines;
+        std::vector<Invocation*> invocations;
+    };
+    HostedWork& hosted() {
+        if (!hosted_) hosted_ = std::make_unique<HostedWork>();
+        return *hosted_;
+    }
+
     friend class GameObject;
     friend class ComponentPasses;
     friend class RoutineScheduler;
     friend class InvocationQueue;
-    GameObject* gameObject_ = nullptr;
-    std::weak_ptr<Component> self_;
-    int64_t seq_ = 0;
+    // What the update passes read comes first, beside the object's own fields.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -118,12 +128,12 @@ private:
     bool startQueued_ = false;
     uint8_t steps_ = kAllSteps;
     int order_ = 0;  // the execution order, read once when the component joins the passes
+    GameObject* gameObject_ = nullptr;
+    std::weak_ptr<Component> self_;
     // Places in its execution order's pass lists: one per step it runs, and the list of all components.
-    std::array<size_t, kStepCount + 1> passSlots_ = {static_cast<size_t>(-1), static_cast<size_t>(-1),
-                                                     static_cast<size_t>(-1), static_cast<size_t>(-1)};
-    // The time-based work this component hosts, so that stopping it never looks at anyone else's.
-    std::vector<RoutineState*> routines_;
-    std::vector<Invocation*> invocations_;
+    static constexpr uint32_t kNoPassSlot = static_cast<uint32_t>(-1);
+    std::array<uint32_t, kStepCount + 1> passSlots_ = {kNoPassSlot, kNoPassSlot, kNoPassSlot, kNoPassSlot};
+    std::unique_ptr<HostedWork> hosted_;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ constexpr size_t kPrefetchAhead = 8;
 }  // namespace
 
 template <size_t List>
-size_t& ComponentPasses::PassSlot(Component* const& c) {
+uint32_t& ComponentPasses::PassSlot(Component* const& c) {
     return c->passSlots_[List];
 }
 
@@ -37,7 +37,6 @@ void ComponentPasses::Leave(Pass<List>& pass, Component* c) {
 }
 
 void ComponentPasses::Add(Component* c) {
-    c->seq_ = ++nextSeq_;
     c->order_ = c->ExecutionOrder();
     added_ = true;
     Join<kEveryComponent>(byOrder_, c);
@@ -128,7 +127,7 @@ void ComponentPasses::RunStartPass() {
         pendingStart_.clear();
         // Lower execution orders first, then creation order.
         std::sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
-            return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+            return a->order_ != b->order_ ? a->order_ < b->order_ : a->GetInstanceID() < b->GetInstanceID();
         });
         for (auto& c : batch) c->startQueued_ = false;
         added_ = false;
@@ -151,8 +150,13 @@ void ComponentPasses::RunPass(Pass<List>& pass) {
     ++passDepth_;
     for (auto [list, count] : lists)
         for (size_t i = 0; i < count; ++i) {
-            // Components lie apart in memory: asking for the ones a few places ahead hides the wait for them.
-            if (i + kPrefetchAhead < count) __builtin_prefetch(list->items()[i + kPrefetchAhead]);
+            // Components lie apart in memory: asking for the ones a few places ahead hides the wait for them
+            // (the base's fields, then the first ones of its class).
+            if (i + kPrefetchAhead < count) {
+                const char* ahead = reinterpret_cast<const char*>(list->items()[i + kPrefetchAhead]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + sizeof(Component));
+            }
             Component* c = list->items()[i];
             if (c && c->started_ && c->enabledState_ && !c->IsDestroyed()) (c->*Step)();
         }

@@ -47,7 +47,7 @@ public:
 private:
     static constexpr size_t kEveryComponent = 3;  // the slot of the list of all components
     template <size_t List>
-    static size_t& PassSlot(Component* const& c);
+    static uint32_t& PassSlot(Component* const& c);
     // The components of one execution order, in creation order.
     template <size_t List>
     using OrderList = SlotList<Component*, &ComponentPasses::PassSlot<List>>;
@@ -71,7 +71,6 @@ private:
     Pass<Component::kUpdateStep> updates_;
     Pass<Component::kLateUpdateStep> lateUpdates_;
     int passDepth_ = 0;
-    int64_t nextSeq_ = 0;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     bool added_ = false;  // a component was added during the current start round
     int buildDepth_ = 0;

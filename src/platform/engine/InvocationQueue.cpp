@@ -28,13 +28,14 @@ bool InvocationQueue::Schedule(Component* c, std::string_view method, float dela
     }
     Invocation::Key key{world_.time().time + std::max(0.0f, delay), ++nextSeq_};
     auto it = queue_.emplace(key, Invocation{key, c, std::string(method), period, repeating}).first;
-    c->invocations_.push_back(&it->second);
+    c->hosted().invocations.push_back(&it->second);
     ++live_;
     return true;
 }
 
 void InvocationQueue::Cancel(Component* c, std::string_view method, bool all) {
-    auto& list = c->invocations_;
+    if (!c->hosted_) return;
+    auto& list = c->hosted_->invocations;
     std::vector<Invocation::Key> queued;
     for (Invocation* inv : list)
         if (all || inv->method == method) {
@@ -47,7 +48,8 @@ void InvocationQueue::Cancel(Component* c, std::string_view method, bool all) {
 }
 
 bool InvocationQueue::IsInvoking(const Component* c, std::string_view method, bool any) const {
-    for (const Invocation* inv : c->invocations_)
+    if (!c->hosted_) return false;
+    for (const Invocation* inv : c->hosted_->invocations)
         if (any || inv->method == method) return true;
     return false;
 }
@@ -74,7 +76,7 @@ void InvocationQueue::RunDue() {
             if (inv.repeating) {
                 inv.key.due += inv.period;
             } else {
-                auto& list = target->invocations_;
+                auto& list = target->hosted().invocations;
                 list.erase(std::find(list.begin(), list.end(), &inv));
                 inv.over = true;
                 --live_;

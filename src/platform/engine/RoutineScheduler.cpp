@@ -28,7 +28,7 @@ Coroutine RoutineScheduler::Start(Component* host, Routine routine) {
     state->seq = ++nextSeq_;
     state->handle = routine.Release();
     state->handle.promise().state = state.get();
-    host->routines_.push_back(state.get());
+    host->hosted().routines.push_back(state.get());
     ++live_;
     Resume(state);
     return Coroutine(state);
@@ -125,7 +125,7 @@ void RoutineScheduler::Retire(RoutineState& r) {
     if (r.retired) return;
     r.retired = true;
     --live_;
-    auto& list = r.host->routines_;
+    auto& list = r.host->hosted().routines;
     auto it = std::find(list.begin(), list.end(), &r);
     if (it != list.end()) list.erase(it);
 }
@@ -143,7 +143,8 @@ void RoutineScheduler::Stop(RoutineState& r) {
 }
 
 void RoutineScheduler::StopAllOf(Component* host) {
-    for (RoutineState* r : std::vector<RoutineState*>(host->routines_)) Stop(*r);
+    if (!host->hosted_) return;
+    for (RoutineState* r : std::vector<RoutineState*>(host->hosted_->routines)) Stop(*r);
 }
 
 bool RoutineScheduler::Current(const Entry& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -8,18 +9,21 @@ namespace engine {
 
 // A list in the order items were added, whose items know their place in it, so that taking one out costs
 // the same whatever the list holds: its place becomes a hole, and holes are closed once they outnumber the
-// items (each removal pays for one later move). `SlotOf` answers an item's place field.
-template <class Ptr, size_t& (*SlotOf)(const Ptr&)>
+// items (each removal pays for one later move). `SlotOf` answers an item's place field (an unsigned
+// integer of any width: a narrow one keeps small items small).
+template <class Ptr, auto SlotOf>
 class SlotList {
 public:
-    static constexpr size_t kNone = static_cast<size_t>(-1);
+    using Index = std::remove_reference_t<decltype(SlotOf(std::declval<const Ptr&>()))>;
+    static_assert(std::is_unsigned_v<Index>);
+    static constexpr Index kNone = static_cast<Index>(-1);
 
     void Add(Ptr p) {
-        SlotOf(p) = items_.size();
+        SlotOf(p) = static_cast<Index>(items_.size());
         items_.push_back(std::move(p));
     }
     // Takes the item at `slot` out, leaving a hole; compacts when worth it and allowed.
-    Ptr Take(size_t slot, bool mayCompact = true) {
+    Ptr Take(Index slot, bool mayCompact = true) {
         Ptr p = std::move(items_[slot]);
         items_[slot] = nullptr;
         SlotOf(p) = kNone;
@@ -40,7 +44,7 @@ public:
     const std::vector<Ptr>& items() const { return items_; }
     void Renumber() {
         for (size_t i = 0; i < items_.size(); ++i)
-            if (items_[i]) SlotOf(items_[i]) = i;
+            if (items_[i]) SlotOf(items_[i]) = static_cast<Index>(i);
     }
     size_t count() const { return items_.size() - holes_; }
     void Clear() {

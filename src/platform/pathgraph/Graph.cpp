@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -192,7 +194,8 @@ bool ReadGrid(const json& grid, Graph& g, std::string* error) {
 }  // namespace
 
 int Graph::AddNode(engine::Vector3 position, bool walkable) {
-    nodes_.push_back({position, walkable, {}});
+    nodes_.push_back({position, walkable});
+    edgeIndex_.Reset();
     const int index = nodeCount() - 1;
     if (walkable) {
         const Cell c = CellOf(position);
@@ -212,9 +215,46 @@ bool Graph::Connect(int a, int b, int cost) {
     if (cost < 0) cost = CostOf((nodes_[a].position - nodes_[b].position).magnitude());
     // A node's walkability is fixed when it is added, and no path enters an unwalkable node: only edges
     // into walkable ones are kept, so a search never looks at the other end's node.
-    if (nodes_[b].walkable) nodes_[a].edges.push_back({b, cost});
-    if (a != b && nodes_[a].walkable) nodes_[b].edges.push_back({a, cost});
+    if (nodes_[b].walkable) added_.push_back({a, {b, cost}});
+    if (a != b && nodes_[a].walkable) added_.push_back({b, {a, cost}});
+    edgeIndex_.Reset();
     return true;
+}
+
+// A counting sort by node keeps each node's edges in the order they were added.
+std::shared_ptr<const Graph::EdgeIndex> Graph::BuildEdgeIndex() const {
+    auto index = std::make_shared<EdgeIndex>();
+    index->first.assign(nodes_.size() + 1, 0);
+    for (const AddedEdge& a : added_) ++index->first[static_cast<size_t>(a.from) + 1];
+    for (size_t i = 1; i < index->first.size(); ++i) index->first[i] += index->first[i - 1];
+    std::vector<uint32_t> next(index->first.begin(), index->first.end() - 1);
+    index->edges.resize(added_.size());
+    for (const AddedEdge& a : added_) index->edges[next[static_cast<size_t>(a.from)]++] = a.edge;
+    return index;
+}
+
+Graph::EdgeIndexOnce& Graph::EdgeIndexOnce::operator=(const EdgeIndexOnce& other) {
+    if (this == &other) return *this;
+    std::shared_ptr<const EdgeIndex> index = other.Peek();
+    std::lock_guard<std::mutex> hold(lock_);
+    index_ = std::move(index);
+    return *this;
+}
+
+std::shared_ptr<const Graph::EdgeIndex> Graph::EdgeIndexOnce::Get(const Graph& graph) const {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!index_) index_ = graph.BuildEdgeIndex();
+    return index_;
+}
+
+void Graph::EdgeIndexOnce::Reset() {
+    std::lock_guard<std::mutex> hold(lock_);
+    index_.reset();
+}
+
+std::shared_ptr<const Graph::EdgeIndex> Graph::EdgeIndexOnce::Peek() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return index_;
 }
 
 int Graph::CostOf(float distance) {
@@ -295,11 +335,11 @@ namespace {
 
 // The search's marks, one slot per node, kept by each thread across searches: a mark counts only when
 // its stamp is the current search's, so a search touches only the nodes it reaches and never clears.
+// Costs are never negative, so a node popped at its marked cost is settled and no later edge lowers it.
 struct SearchMarks {
     struct Mark {
         uint32_t stamp = 0;
-        bool done = false;
-        int64_t cost = 0;
+        int32_t cost = 0;
     };
     std::vector<Mark> marks;
     uint32_t stamp = 0;
@@ -312,61 +352,67 @@ struct SearchMarks {
             stamp = 1;
         }
     }
-    Mark* Seen(int i) {
-        Mark& m = marks[static_cast<size_t>(i)];
-        return m.stamp == stamp ? &m : nullptr;
-    }
-    Mark& See(int i, int64_t cost) {
-        Mark& m = marks[static_cast<size_t>(i)];
-        m = {stamp, false, cost};
-        return m;
-    }
 };
+
+// A queue entry: the cost in the high half and the node in the low one, so that entries order by cost,
+// then by node index (both fit: a cost is at most the int bound, an index below 2^31).
+uint64_t EntryOf(int64_t cost, int index) {
+    return (static_cast<uint64_t>(cost) << 32) | static_cast<uint32_t>(index);
+}
+int CostOfEntry(uint64_t e) {
+    return static_cast<int>(e >> 32);
+}
+int IndexOfEntry(uint64_t e) {
+    return static_cast<int>(e & 0xffffffffu);
+}
 
 }  // namespace
 
 std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
     std::vector<ReachedNode> out;
     if (start < 0 || start >= nodeCount() || !nodes_[start].walkable || maxCost < 0) return out;
+    // Kept by each thread for their memory.
     thread_local SearchMarks marks;
+    thread_local std::vector<uint64_t> heap;
+    thread_local std::vector<uint64_t> settled;
     SearchMarks& search = marks;
+    std::vector<uint64_t>& open = heap;
+    std::vector<uint64_t>& reached = settled;
     search.Begin(nodeCount());
-    // (cost, index): popped in increasing cost, ties by index.
-    using Entry = std::pair<int64_t, int>;
-    thread_local std::vector<Entry> heap;  // kept for its memory
-    std::vector<Entry>& open = heap;
+    const std::shared_ptr<const EdgeIndex> index = edgeIndex_.Get(*this);
+    const uint32_t* first = index->first.data();
+    const Edge* edges = index->edges.data();
+    SearchMarks::Mark* mark = search.marks.data();
+    const uint32_t stamp = search.stamp;
     open.clear();
-    const auto push = [&open](Entry entry) {
-        open.push_back(entry);
-        std::push_heap(open.begin(), open.end(), std::greater<Entry>());
-    };
-    search.See(start, 0);
-    push({0, start});
+    reached.clear();
+    mark[start] = {stamp, 0};
+    open.push_back(EntryOf(0, start));
     while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), std::greater<Entry>());
-        auto [cost, i] = open.back();
+        std::pop_heap(open.begin(), open.end(), std::greater<uint64_t>());
+        const uint64_t entry = open.back();
         open.pop_back();
-        SearchMarks::Mark& me = *search.Seen(i);
-        if (me.done || cost != me.cost) continue;
-        me.done = true;
-        out.push_back({i, static_cast<int>(cost), nodes_[i].position});
-        for (const Edge& e : nodes_[i].edges) {
-            int64_t next = cost + e.cost;
+        const int i = IndexOfEntry(entry);
+        const int cost = CostOfEntry(entry);
+        if (cost != mark[i].cost) continue;  // a later, lower entry settled it
+        reached.push_back(entry);
+        for (const Edge *e = edges + first[i], *end = edges + first[i + 1]; e != end; ++e) {
+            const int64_t next = static_cast<int64_t>(cost) + e->cost;
             if (next > maxCost) continue;
-            if (SearchMarks::Mark* seen = search.Seen(e.to)) {
-                if (seen->done || next >= seen->cost) continue;
-                seen->cost = next;
-            } else {
-                search.See(e.to, next);
-            }
-            push({next, e.to});
+            SearchMarks::Mark& m = mark[e->to];
+            if (m.stamp == stamp && next >= m.cost) continue;
+            m = {stamp, static_cast<int32_t>(next)};
+            open.push_back(EntryOf(next, e->to));
+            std::push_heap(open.begin(), open.end(), std::greater<uint64_t>());
         }
     }
     // A zero-cost edge can settle a lower index after a higher one of the same cost.
-    const auto byCost = [](const ReachedNode& a, const ReachedNode& b) {
-        return a.cost != b.cost ? a.cost < b.cost : a.index < b.index;
-    };
-    if (!std::is_sorted(out.begin(), out.end(), byCost)) std::sort(out.begin(), out.end(), byCost);
+    if (!std::is_sorted(reached.begin(), reached.end())) std::sort(reached.begin(), reached.end());
+    out.reserve(reached.size());
+    for (uint64_t e : reached) {
+        const int i = IndexOfEntry(e);
+        out.push_back({i, CostOfEntry(e), nodes_[static_cast<size_t>(i)].position});
+    }
     return out;
 }
 

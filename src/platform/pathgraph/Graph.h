@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,9 +71,37 @@ private:
     struct Node {
         engine::Vector3 position;
         bool walkable;
+    };
+    // Every node's edges in one array, so that a search reads them in a row: the edges of node i lie at
+    // first[i] .. first[i + 1], in the order they were added.
+    struct EdgeIndex {
+        std::vector<uint32_t> first;
         std::vector<Edge> edges;
     };
+    // The index of the edges as added, made by the first search after a change. Searches on several
+    // threads may ask for it at once; a copy of the graph shares it.
+    class EdgeIndexOnce {
+    public:
+        EdgeIndexOnce() = default;
+        EdgeIndexOnce(const EdgeIndexOnce& other) : index_(other.Peek()) {}
+        EdgeIndexOnce& operator=(const EdgeIndexOnce& other);
+        std::shared_ptr<const EdgeIndex> Get(const Graph& graph) const;
+        void Reset();
+
+    private:
+        std::shared_ptr<const EdgeIndex> Peek() const;
+        mutable std::mutex lock_;
+        mutable std::shared_ptr<const EdgeIndex> index_;
+    };
+    struct AddedEdge {
+        int from;
+        Edge edge;
+    };
+    std::shared_ptr<const EdgeIndex> BuildEdgeIndex() const;
+
     std::vector<Node> nodes_;
+    std::vector<AddedEdge> added_;
+    EdgeIndexOnce edgeIndex_;
     std::unordered_map<int64_t, std::vector<int>> cells_;
     Cell lowCell_{0, 0}, highCell_{-1, -1};  // the cells' bounds; empty while high < low
     int walkableCount_ = 0;

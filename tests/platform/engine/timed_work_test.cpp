@@ -221,6 +221,21 @@ TEST_F(TimedWorkTest, InvokeRunsOnceAfterItsDelayInGameTime) {
     EXPECT_EQ(t->pings, 2);
 }
 
+TEST_F(TimedWorkTest, AComponentThatNeverHostedWorkAnswersAndStopsHarmlessly) {
+    GameObject* go = world().CreateGameObject("t");
+    auto* t = go->AddComponent<Target>();
+    EXPECT_FALSE(t->IsInvoking());
+    EXPECT_FALSE(t->IsInvoking("Ping"));
+    t->CancelInvoke("Ping");
+    t->CancelInvoke();
+    t->StopAllCoroutines();
+    go->SetActive(false);
+    world().Destroy(go);
+    Step();
+    EXPECT_EQ(world().pendingInvokeCount(), 0u);
+    EXPECT_EQ(world().pendingRoutineCount(), 0u);
+}
+
 TEST_F(TimedWorkTest, RepeatingInvokeCatchesUpAndCancelRemovesEveryPendingOne) {
     GameObject* go = world().CreateGameObject("t");
     auto* t = go->AddComponent<Target>();

@@ -48,6 +48,21 @@ TEST(PathGraph, ReachableInIncreasingCostThenIndexWithinTheBound) {
     EXPECT_EQ(tied[1].cost, 1000);
 }
 
+TEST(PathGraph, NodesAndEdgesAddedAfterASearchCountInTheNextOne) {
+    Graph g;
+    g.AddNode({0, 0, 0});
+    g.AddNode({1, 0, 0});
+    g.Connect(0, 1);
+    EXPECT_EQ(Indexes(g.Reachable(0, 5000)), (std::vector<int>{0, 1}));
+    Graph before = g;  // a copy keeps what it had
+    g.AddNode({2, 0, 0});
+    g.Connect(1, 2);
+    g.Connect(2, 0, 500);
+    EXPECT_EQ(Indexes(g.Reachable(0, 5000)), (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(Indexes(before.Reachable(0, 5000)), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(before.Reachable(2, 5000).empty());
+}
+
 TEST(PathGraph, PathCostIsAlongTheGraphNotStraight) {
     // 0 and 2 are close in a straight line but joined only through the far node 1.
     Graph g = Parse(R"({"nodes": [[0,0,0], [0,0,10], [1,0,0]], "edges": [[0,1], [1,2]]})");
