@@ -13,7 +13,8 @@ endif()
 
 # Ninja pools that bound what runs at once by the memory free at configure time. Compiles and links share
 # it: the compiles take what leaves room for one link, the links what the compiles leave, each at least one,
-# so the two pools full at once still fit. `ARENA_COMPILE_JOBS` or `ARENA_LINK_JOBS` in the cache overrides.
+# so the two pools full at once still fit. `ARENA_COMPILE_JOBS` and `ARENA_LINK_JOBS` in the cache override
+# (`ARENA_UNITY_COMPILE_JOBS` and `ARENA_UNITY_LINK_JOBS` in a unity build).
 cmake_host_system_information(RESULT ARENA_FREE_MB QUERY AVAILABLE_PHYSICAL_MEMORY)
 
 # Measured peaks (g++, ASan and UBSan): a link of the largest library or test program about 0.6 GB with lld;
@@ -22,22 +23,30 @@ cmake_host_system_information(RESULT ARENA_FREE_MB QUERY AVAILABLE_PHYSICAL_MEMO
 set(ARENA_MB_PER_LINK 1000 CACHE STRING "Memory one link may take, in MB; sizes the link pool")
 set(ARENA_MB_PER_COMPILE 1500 CACHE STRING "Memory one compile may take, in MB; sizes the compile pool")
 set(ARENA_MB_PER_UNITY_COMPILE 3300 CACHE STRING "Memory one compile of a unity batch may take, in MB")
+# Each mode keeps its own counts, so that a tree configured before without batches does not keep a count
+# made for smaller compiles.
 if(ARENA_UNITY)
   set(ARENA_COMPILE_MB ${ARENA_MB_PER_UNITY_COMPILE})
+  set(compileJobsVar ARENA_UNITY_COMPILE_JOBS)
+  set(linkJobsVar ARENA_UNITY_LINK_JOBS)
 else()
   set(ARENA_COMPILE_MB ${ARENA_MB_PER_COMPILE})
+  set(compileJobsVar ARENA_COMPILE_JOBS)
+  set(linkJobsVar ARENA_LINK_JOBS)
 endif()
 math(EXPR compileJobs "(${ARENA_FREE_MB} - ${ARENA_MB_PER_LINK}) / ${ARENA_COMPILE_MB}")
 if(compileJobs LESS 1)
   set(compileJobs 1)
 endif()
-set(ARENA_COMPILE_JOBS ${compileJobs} CACHE STRING "Compiles that may run at once (ninja job pool)")
-math(EXPR linkJobs "(${ARENA_FREE_MB} - ${ARENA_COMPILE_JOBS} * ${ARENA_COMPILE_MB}) / ${ARENA_MB_PER_LINK}")
+set(${compileJobsVar} ${compileJobs} CACHE STRING "Compiles that may run at once (ninja job pool)")
+set(compileJobs ${${compileJobsVar}})
+math(EXPR linkJobs "(${ARENA_FREE_MB} - ${compileJobs} * ${ARENA_COMPILE_MB}) / ${ARENA_MB_PER_LINK}")
 if(linkJobs LESS 1)
   set(linkJobs 1)
 endif()
-set(ARENA_LINK_JOBS ${linkJobs} CACHE STRING "Links that may run at once (ninja job pool)")
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS arena_compile=${ARENA_COMPILE_JOBS} arena_link=${ARENA_LINK_JOBS})
+set(${linkJobsVar} ${linkJobs} CACHE STRING "Links that may run at once (ninja job pool)")
+set(linkJobs ${${linkJobsVar}})
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS arena_compile=${compileJobs} arena_link=${linkJobs})
 set(CMAKE_JOB_POOL_LINK arena_link)
 set(CMAKE_JOB_POOL_COMPILE arena_compile)
 
