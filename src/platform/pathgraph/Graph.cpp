@@ -472,7 +472,10 @@ void Graph::ReachByBuckets(const EdgeIndex& index, int start, int maxCost,
             settling.clear();
             settling.swap(bucket);
             queued -= static_cast<int64_t>(settling.size());
-            if (settling.size() > 1) std::sort(settling.begin(), settling.end());
+            // A bucket holds a few nodes: put in order by insertion.
+            for (size_t a = 1; a < settling.size(); ++a)
+                for (size_t b = a; b > 0 && settling[b - 1] > settling[b]; --b)
+                    std::swap(settling[b - 1], settling[b]);
             for (int i : settling) {
                 if (mark[i] != settledMark) continue;  // a lower cost settled it before
                 out.push_back({i, static_cast<int>(cost), nodes_[static_cast<size_t>(i)].position});
