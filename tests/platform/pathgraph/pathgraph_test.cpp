@@ -319,7 +319,7 @@ TEST_F(PathfinderTest, PathsAskedInOneFrameFromOneNodeShareTheSearchButNotLaterC
     auto& pf = Pathfinder::Of(world());
     auto a = pf.StartConstantPath({0, 0, 0}, 1000);
     auto b = pf.StartConstantPath({0.2f, 0, 0}, 1000);  // the same nearest node
-    pf.StartConstantPath({2, 0, 0}, 1000);              // dropped at once
+    pf.StartConstantPath({2, 0, 0}, 1000);              // its asker keeps no hold on it
     auto c = pf.StartConstantPath({2, 0, 0}, 1000);
     auto d = pf.StartConstantPath({0, 0, 0}, 2000);  // another bound
     Step();
