@@ -202,23 +202,35 @@ bool NavMesh::Init(std::vector<uint8_t> bytes, std::string* error) {
 }
 
 std::optional<engine::Vector3> NavMesh::ClosestPoint(engine::Vector3 p) const {
+    auto spot = NearestSpot(p);
+    if (!spot) return std::nullopt;
+    return spot->point;
+}
+
+std::optional<NavMesh::Spot> NavMesh::NearestSpot(engine::Vector3 p) const {
     dtQueryFilter filter;
     dtPolyRef ref = 0;
     engine::Vector3 nearest;
     if (dtStatusFailed(query_->findNearestPoly(V(p), kSearchExtents, &filter, &ref, &nearest.x)) || !ref)
         return std::nullopt;
-    return nearest;
+    return Spot{ref, nearest};
 }
 
 std::vector<engine::Vector3> NavMesh::FindPath(engine::Vector3 from, engine::Vector3 to) const {
+    return FindPathToSpot(from, NearestSpot(to));
+}
+
+std::vector<engine::Vector3> NavMesh::FindPathToSpot(engine::Vector3 from,
+                                                     const std::optional<Spot>& to) const {
     dtQueryFilter filter;
-    dtPolyRef startRef = 0, endRef = 0;
-    engine::Vector3 start, end;
+    dtPolyRef startRef = 0;
+    engine::Vector3 start;
     if (dtStatusFailed(query_->findNearestPoly(V(from), kSearchExtents, &filter, &startRef, &start.x)) ||
         !startRef)
         return {};
-    if (dtStatusFailed(query_->findNearestPoly(V(to), kSearchExtents, &filter, &endRef, &end.x)) || !endRef)
-        return {start};
+    if (!to) return {start};
+    const auto endRef = static_cast<dtPolyRef>(to->polygon);
+    engine::Vector3 end = to->point;
     dtPolyRef polys[kMaxPathPolys];
     int npolys = 0;
     dtStatus st =

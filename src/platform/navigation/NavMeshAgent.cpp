@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/Navigation.h"
 
 namespace navigation {
@@ -39,7 +40,12 @@ bool NavMeshAgent::SetDestination(engine::Vector3 target) {
     auto mesh = Mesh();
     if (!mesh) return false;
     if (!updatePosition) position_ = transform()->position();
-    auto path = mesh->FindPath(position_, target);
+    if (goalMesh_.lock() != mesh || !(goalAsked_ == target)) {
+        goalSpot_ = mesh->NearestSpot(target);
+        goalMesh_ = mesh;
+        goalAsked_ = target;
+    }
+    auto path = mesh->FindPathToSpot(position_, goalSpot_);
     if (path.empty()) return false;
     destination_ = path.back();
     corners_ = std::move(path);

@@ -2,14 +2,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/navigation/NavMesh.h"
 
 namespace navigation {
-
-class NavMesh;
 
 // Walks its object over the active navigation mesh to a destination at `speed`, turning towards where it
 // goes at `angularSpeed` degrees a second, and takes direct moves that stay on the mesh. Switched on, it
@@ -55,6 +55,11 @@ private:
     engine::Vector3 destination_;
     std::vector<engine::Vector3> corners_;
     size_t next_ = 0;
+    // The mesh spot of the last destination asked, on the mesh it was found on: a walker asks for the same
+    // goal again and again on its way there.
+    std::weak_ptr<const NavMesh> goalMesh_;
+    engine::Vector3 goalAsked_;
+    std::optional<NavMesh::Spot> goalSpot_;
 };
 
 }  // namespace navigation

@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/navigation/MapLayout.h"
 #include "platform/navigation/MapObjects.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/Navigation.h"
 #include "support/WorldTest.h"
@@ -118,6 +119,32 @@ TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAtItsSpeedAndTurnsTowardsItsW
     EXPECT_GT(walked, 12.0f);  // the way round is longer than the 10 units across
     // It faced the way it went: the last leg heads towards +x.
     EXPECT_GT(agent->transform()->forward().x, 0.0f);
+}
+
+TEST_F(NavigationTest, AGoalAskedAgainWalksAsAFreshAskAndFollowsTheGoalAndTheMesh) {
+    SetUpMap();
+    auto mesh = navigation::Navigation::Of(world()).activeMesh();
+    auto* agent = MakeAgent({-5, 0, 0});
+    Step();
+    const Vector3 goal{5, 0, 0};
+    ASSERT_TRUE(agent->SetDestination(goal));
+    Step(20);
+    ASSERT_TRUE(agent->SetDestination(goal));  // asked again on the way, as a walker does
+    EXPECT_EQ(agent->corners(), mesh->FindPath(agent->nextPosition(), goal));
+    EXPECT_GT(agent->corners().size(), 2u);
+
+    ASSERT_TRUE(agent->SetDestination({5, 0, 8}));  // another goal
+    EXPECT_LT(FlatDistance(agent->destination(), {5, 0, 8}), 0.05f);
+
+    // The same goal on another mesh (no wall) is taken to that mesh: the way is straight.
+    std::string error;
+    auto open = navigation::NavMesh::Build(Parse(R"({"ground": {"size": [20, 20]}})"), &error);
+    ASSERT_TRUE(open) << error;
+    navigation::Navigation::Of(world()).SetActiveMesh(open);
+    ASSERT_TRUE(agent->SetDestination({5, 0, 8}));
+    EXPECT_EQ(agent->corners(), open->FindPath(agent->nextPosition(), {5, 0, 8}));
+    EXPECT_EQ(agent->corners().size(), 2u);
+    EXPECT_LT(FlatDistance(agent->destination(), {5, 0, 8}), 0.05f);
 }
 
 TEST_F(NavigationTest, ADirectMoveStaysOnTheMeshAndADisabledOrStoppedAgentStandsStill) {
