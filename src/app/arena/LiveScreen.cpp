@@ -66,29 +66,6 @@ extern "C" void OnStop(int) {
 
 // The line cut at spaces into pieces of at most `width` columns (counting UTF-8 characters), each after
 // the first indented as far as the line is, and two more.
-std::vector<std::string> Wrap(const std::string& line, int width) {
-    const auto columns = [](const std::string& s) {
-        return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    };
-    if (width <= 8 || columns(line) <= width) return {line};
-    const std::string indent(
-        line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' ') + 2, ' ');
-    std::vector<std::string> out;
-    std::string rest = line;
-    while (columns(rest) > width) {
-        // The last space that leaves the piece within the width, past the indent.
-        size_t cut = std::string::npos;
-        for (size_t i = rest.find_first_not_of(' '); i < rest.size(); ++i)
-            if (rest[i] == ' ' && columns(rest.substr(0, i)) <= width) cut = i;
-        if (cut == std::string::npos || cut == 0) break;
-        out.push_back(rest.substr(0, cut));
-        const size_t next = rest.find_first_not_of(' ', cut);
-        rest = next == std::string::npos ? std::string() : indent + rest.substr(next);
-    }
-    if (!rest.empty()) out.push_back(rest);
-    return out;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -410,11 +387,10 @@ void LiveScreen::Draw(engine::World& world, const ScreenModel& model) {
     const int room = body - panelRow - static_cast<int>(legend.size());
     const int rows = room - std::min(static_cast<int>(panel.size()), room / 3);
     std::vector<PanelLine> fitted;
-    for (const ScreenModel::Line& line : model.Fit(std::max(rows, 1), *panel_)) {
+    // A goal or a text too long for the panel goes on under itself rather than being cut.
+    for (const ScreenModel::Line& line : model.Fit(std::max(rows, 1), *panel_, width - panelColumn)) {
         const attr_t look = line.part == TerminalScreen::Part::Dialog && line.pressable ? A_BOLD : A_NORMAL;
-        // A goal or a text too long for the panel goes on under itself rather than being cut.
-        for (const std::string& part : Wrap(line.text, width - panelColumn))
-            fitted.push_back({part, std::nullopt, look});
+        fitted.push_back({line.text, std::nullopt, look});
     }
     // The dialog and the heads-up screen first: they are what the player acts on.
     panel.insert(panel.begin(), fitted.begin(), fitted.end());

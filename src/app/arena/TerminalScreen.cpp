@@ -10,12 +10,11 @@
 #include <sstream>
 #include <string_view>
 
+#include "combat/BattleScreen.h"
 #include "combat/input/ItemInMatchUI.h"
 #include "core/framework/FPSDisplay.h"
 #include "core/ui/DialogController.h"
 #include "match/feed/MatchEventsLog.h"
-#include "match/screens/UIMatchController.h"
-#include "match/training/UITrainingController.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/Canvas.h"
@@ -316,7 +315,7 @@ bool IsDialog(const GameObject* go) {
 }
 
 bool IsHud(const GameObject* canvas) {
-    return canvas->GetComponent<UIMatchController>() || canvas->GetComponent<UITrainingController>();
+    return canvas->GetComponent<BattleScreen>() != nullptr;
 }
 
 bool IsFeed(engine::World& world, const GameObject* canvas) {

@@ -6,8 +6,8 @@
 #include "app/arena/HitWatch.h"
 #include "app/arena/MatchView.h"
 #include "app/arena/TopView.h"
+#include "app/arena/ViewBattle.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
-#include "combat/input/JoystickController.h"
 #include "match/training/TrainingTargetController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -34,7 +34,9 @@ protected:
         ASSERT_TRUE(layout) << error;
         navigation::BuildMapObjects(world(), *layout, kYard);
     }
-    void BattleScene() { world().CreateGameObject("JoystickController")->AddComponent<JoystickController>(); }
+    viewtest::ViewBattle* BattleScene() {
+        return world().CreateGameObject("Battle")->AddComponent<viewtest::ViewBattle>();
+    }
     CharacterControllerInMatch* Fighter(const std::string& name, int team, float x, float z, bool mine) {
         engine::GameObject* go = world().CreateGameObject(name);
         go->set_tag("Player");
@@ -93,12 +95,18 @@ TEST_F(TopViewTest, ABattleSceneIsDrawnAsTextNorthUpWithTheFightersOverEverythin
 }
 
 TEST_F(TopViewTest, TrainingTargetsShowWithTheirHealthAndAHitFlashesForAMomentWithItsDamage) {
-    BattleScene();
+    viewtest::ViewBattle* battle = BattleScene();
     Fighter("Tom", 1, -7.5f, 4, true)->data->CurrentHealth = 100;
     auto* bot = Fighter("Bot", 2, 0.5f, -4, false);
     bot->data->CurrentHealth = 80;
     engine::GameObject* target = Thing("AttackTarget_1", 5.5f, 4);
     auto* t = target->AddComponent<TrainingTargetController>();
+    battle->objects = [target, t] {
+        using Kind = Battle::FieldObject::Kind;
+        if (t->currentHealth <= 0) return std::vector<Battle::FieldObject>{};
+        return std::vector<Battle::FieldObject>{
+            {Kind::Target, target, target->name(), t->currentHealth, t->maxHealth}};
+    };
     Step();
     t->currentHealth = 100;
     t->maxHealth = 100;
