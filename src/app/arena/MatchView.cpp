@@ -280,6 +280,10 @@ MatchView::Paint MatchView::PaintOf(const Fighter& f) const {
 
 std::string MatchView::TeamName(const Fighter& f) const {
     if (ownTeam && f.team == *ownTeam) return TerminalWords::Say("your team");
+    // Every one for themselves (Free Killing): a team of one is only an enemy, whatever its number.
+    const auto mates =
+        std::count_if(fighters.begin(), fighters.end(), [&f](const Fighter& o) { return o.team == f.team; });
+    if (mates <= 1) return TerminalWords::Say("enemy");
     return TerminalWords::Say("team") + " " + std::to_string(f.team);
 }
 

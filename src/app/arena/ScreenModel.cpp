@@ -317,21 +317,23 @@ std::vector<ScreenModel::Line> ScreenModel::Fit(int rows, PanelView& view, int c
             }
             std::vector<bool> take(flowing.size(), false);
             int left = room - 1;
-            Part hiddenPart = flowing.back().part;
+            // Under the dialog, else under the last part it stands for.
+            const bool dialogShown = std::any_of(flowing.begin(), flowing.end(),
+                                                 [](const Line& l) { return l.part == Part::Dialog; });
+            Part hiddenPart = dialogShown ? Part::Dialog : flowing.back().part;
             for (int r = 0; r < 3; ++r)
                 for (size_t i = 0; i < flowing.size(); ++i)
                     if (rank[i] == r && cost(flowing[i]) <= left) {
                         take[i] = true;
                         left -= cost(flowing[i]);
                     }
-            for (size_t i = flowing.size(); i-- > 0;)
+            for (size_t i = flowing.size(); !dialogShown && i-- > 0;)
                 if (!take[i]) {
                     hiddenPart = flowing[i].part;
                     break;
                 }
             for (size_t i = 0; i < flowing.size(); ++i)
                 if (take[i]) shown.push_back(flowing[i]);
-            // Under the part whose lines it stands for.
             shown.push_back({hiddenPart, "(" + TerminalWords::Say("more: PgDn") + ")", false});
         } else {
             shown.push_back(note(view.scroll, "lines above: PgUp", flowing.front().part));
@@ -398,6 +400,11 @@ size_t IndentOf(const std::string& text) {
     return start == std::string::npos ? text.size() : start;
 }
 
+// Longer values of a list entry's texts stand without their names.
+constexpr size_t kBareValue = 8;
+// A brief entry keeps its first text, its buttons and its texts up to this long (counts, not descriptions).
+constexpr size_t kBriefPart = 16;
+
 // What a line of a list entry says on the entry's line: a button by its number and caption, a text by its
 // value, a picture by what it shows; a widget that only holds others says nothing.
 std::string EntryPart(const ScreenModel::Line& line) {
@@ -415,8 +422,13 @@ std::string EntryPart(const ScreenModel::Line& line) {
     }
     if (colon == std::string::npos) return "";
     std::string value = text.substr(colon + 2);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        return value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+        // A short value says little without its name ("KillCount: 7"); a name or a sentence says itself.
+        const std::string key = text.substr(0, colon);
+        const bool says = key.ends_with("Name") || key.ends_with("Title") || key == "Text";
+        return says || value.size() > kBareValue ? value : key + ": " + value;
+    }
     if (value == "image") return "";
     if (value.rfind("image ", 0) == 0) return value.substr(6);  // a bar
     return value;
@@ -466,7 +478,7 @@ std::vector<ScreenModel::Line> ScreenModel::Compact(const std::vector<Line>& lin
         for (size_t j = i + 1; j < end[i]; ++j) {
             std::string part = EntryPart(lines[j]);
             pressable = pressable || lines[j].pressable;
-            if (brief && entry && !parts.empty() && !lines[j].pressable) continue;
+            if (brief && entry && !parts.empty() && !lines[j].pressable && part.size() > kBriefPart) continue;
             if (!part.empty() && std::find(parts.begin(), parts.end(), part) == parts.end())
                 parts.push_back(std::move(part));
         }

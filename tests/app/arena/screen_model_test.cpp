@@ -183,16 +183,18 @@ TEST_F(LongDialogTest, ListsGoOneLineAnEntryAndTheButtonsAndTitleStayWithALineTh
         {23,
          0,
          {"== DialogRoot ==", "    Title: \"SHOP\"",
-          "      - Vitality Potion | +10% of something in your next battle from Vitality Potion | 0 | [1] "
+          "      - Vitality Potion | +10% of something in your next battle from Vitality Potion | Quantity: "
+          "0 | [1] "
           "Buy 10",
-          "      - Lucky Coin | +10% of something in your next battle from Lucky Coin | 0 | [5] Buy 10",
+          "      - Lucky Coin | +10% of something in your next battle from Lucky Coin | Quantity: 0 | [5] "
+          "Buy 10",
           "    Buttons: [6] Go  [7] Close"}},
-        // Wrapped at 60 columns it no longer fits: the title, each entry by its name and button, the
-        // dialog's own buttons, and that more follows.
+        // Wrapped at 60 columns it no longer fits: the title, each entry by its name, count and button
+        // without its description, the dialog's own buttons, and that more follows.
         {10,
          60,
-         {"== DialogRoot ==", "    Title: \"SHOP\"", "      - Vitality Potion | [1] Buy 10",
-          "      - Lucky Coin | [5] Buy 10", "    Buttons: [6] Go  [7] Close", "(more: PgDn)"}},
+         {"== DialogRoot ==", "    Title: \"SHOP\"", "      - Vitality Potion | Quantity: 0 | [1] Buy 10",
+          "      - Lucky Coin | Quantity: 0 | [5] Buy 10", "    Buttons: [6] Go  [7] Close", "(more: PgDn)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);

@@ -91,7 +91,7 @@ TEST_F(TopViewTest, ABattleSceneIsDrawnAsTextNorthUpWithTheFightersOverEverythin
               "+--------------------+\n"
               "# wall  $ gold  h health pickup  * bullet  x fighter down  @ you\n"
               "@ Tom  your team  health 150/200  kills 2  (you)\n"
-              "A Bot  team 2  health 200/200  kills 0  (down)\n");
+              "A Bot  enemy  health 200/200  kills 0  (down)\n");
 }
 
 TEST_F(TopViewTest, TrainingTargetsShowWithTheirHealthAndAHitFlashesForAMomentWithItsDamage) {
@@ -132,7 +132,7 @@ TEST_F(TopViewTest, TrainingTargetsShowWithTheirHealthAndAHitFlashesForAMomentWi
               std::string::npos)
         << text;
     EXPECT_NE(text.find("& AttackTarget_1  health 75/100"), std::string::npos) << text;
-    EXPECT_NE(text.find("A Bot  team 2  health 0/"), std::string::npos) << text;
+    EXPECT_NE(text.find("A Bot  enemy  health 0/"), std::string::npos) << text;
     EXPECT_NE(text.find("hit: AttackTarget_1 -25"), std::string::npos) << text;
 
     // A second later the flash is over; a target at 0 leaves the view.
@@ -181,6 +181,20 @@ TEST_F(TopViewTest, OutsideABattleSceneThereIsNoTopViewAndWithoutGroundThingsFra
     EXPECT_NEAR(view.area.maxX, 6.8f, 1e-3f);
     EXPECT_NEAR(view.area.minZ, -1.8f, 1e-3f);
     EXPECT_NEAR(view.area.maxZ, 9, 1e-3f);
+}
+
+TEST_F(TopViewTest, TeamsAreNamedFromTheOwnFightersSideAndAFighterAloneIsAnEnemy) {
+    BattleScene();
+    Fighter("Tom", 1, 0, 0, true);
+    Fighter("Ann", 1, 1, 0, false);
+    Fighter("Bo", 2, 2, 0, false);
+    Fighter("Cy", 2, 3, 0, false);
+    Fighter("Dee", 8562, 4, 0, false);  // Free Killing gives each fighter a team of its own
+    const MatchView view = *MatchView::Read(world());
+    std::vector<std::string> names;
+    for (const MatchView::Fighter& f : view.fighters) names.push_back(f.name + " " + view.TeamName(f));
+    EXPECT_EQ(names, (std::vector<std::string>{"Tom your team", "Ann your team", "Bo team 2", "Cy team 2",
+                                               "Dee enemy"}));
 }
 
 }  // namespace
