@@ -291,29 +291,46 @@ std::vector<ScreenModel::Line> ScreenModel::Fit(int rows, PanelView& view, int c
         view.scroll = std::clamp(view.scroll, 0, last);
         if (view.scroll == 0) {
             // The entries of lists by their names and buttons. First the panels' own buttons, their titles
-            // ("== Dialog ==", "Title: ..."), then the entries and the names of what the buttons act on
-            // ("PlayerName: ..."), then the other texts, each in order as far as room allows; shown in the
-            // panel's order, with a line that says more follows.
+            // ("== Dialog ==", "Title: ..."), then the entries, the names of what the buttons act on
+            // ("PlayerName: ...") and the overlays' texts, then the other texts, then the widgets that only
+            // hold others, each in order as far as room allows; shown in the panel's order, with a line that
+            // says more follows.
             flowing = std::move(brief);
             std::vector<int> rank(flowing.size(), 2);
             bool buttonBelow = false;
+            const auto indentOf = [](const std::string& text) { return text.find_first_not_of(' '); };
+            const auto isEntry = [&indentOf](const std::string& text) {
+                const size_t start = indentOf(text);
+                return start != std::string::npos && text.compare(start, 2, "- ") == 0;
+            };
             for (size_t i = flowing.size(); i-- > 0;) {
                 const std::string& text = flowing[i].text;
                 const bool title = text.rfind("== ", 0) == 0;
-                const size_t start = text.find_first_not_of(' ');
+                const size_t start = indentOf(text);
                 const size_t colon = text.find(": \"");
                 const std::string key = start == std::string::npos || colon == std::string::npos
                                             ? ""
                                             : text.substr(start, colon - start);
-                const auto endsWith = [&key](std::string_view end) {
-                    return key.size() >= end.size() &&
-                           key.compare(key.size() - end.size(), end.size(), end) == 0;
-                };
-                const bool entry = start != std::string::npos && text.compare(start, 2, "- ") == 0;
-                rank[i] = (flowing[i].pressable && !entry) || (title && buttonBelow) || endsWith("Title") ? 0
-                          : entry || endsWith("Name")                                                     ? 1
-                                                                                                          : 2;
+                const bool entry = isEntry(text);
+                const bool ownButton = flowing[i].pressable && !entry;
+                const bool panelTitle = title && (buttonBelow || flowing[i].part != Part::Rest);
+                // A widget that only holds others ("Main") says nothing of its own.
+                const bool holder =
+                    !title && !entry && !flowing[i].pressable && text.find(':') == std::string::npos;
+                rank[i] = ownButton || panelTitle || key.ends_with("Title")                    ? 0
+                          : holder                                                             ? 3
+                          : entry || key.ends_with("Name") || flowing[i].part == Part::Overlay ? 1
+                                                                                               : 2;
                 buttonBelow = title ? false : buttonBelow || flowing[i].pressable;
+            }
+            // A list's entries come with the name of the list.
+            for (size_t i = 1; i < flowing.size(); ++i) {
+                if (!isEntry(flowing[i].text)) continue;
+                for (size_t p = i; p-- > 0;)
+                    if (indentOf(flowing[p].text) < indentOf(flowing[i].text)) {
+                        rank[p] = std::min(rank[p], 1);
+                        break;
+                    }
             }
             std::vector<bool> take(flowing.size(), false);
             int left = room - 1;
@@ -321,7 +338,7 @@ std::vector<ScreenModel::Line> ScreenModel::Fit(int rows, PanelView& view, int c
             const bool dialogShown = std::any_of(flowing.begin(), flowing.end(),
                                                  [](const Line& l) { return l.part == Part::Dialog; });
             Part hiddenPart = dialogShown ? Part::Dialog : flowing.back().part;
-            for (int r = 0; r < 3; ++r)
+            for (int r = 0; r < 4; ++r)
                 for (size_t i = 0; i < flowing.size(); ++i)
                     if (rank[i] == r && cost(flowing[i]) <= left) {
                         take[i] = true;
@@ -452,7 +469,9 @@ std::vector<ScreenModel::Line> ScreenModel::Compact(const std::vector<Line>& lin
     }
     for (size_t i : open) end[i] = n;
     const auto holder = [&](size_t i) {
-        return end[i] > i + 1 && lines[i].text.find(':') == std::string::npos && !lines[i].pressable;
+        // A panel's title ("== Tip ==") heads a panel, not an entry.
+        return end[i] > i + 1 && lines[i].text.find(':') == std::string::npos && !lines[i].pressable &&
+               lines[i].text.rfind("== ", 0) != 0;
     };
     std::map<std::pair<size_t, std::string>, int> siblings;
     for (size_t i = 0; i < n; ++i)

@@ -189,11 +189,12 @@ TEST_F(LongDialogTest, ListsGoOneLineAnEntryAndTheButtonsAndTitleStayWithALineTh
           "      - Lucky Coin | +10% of something in your next battle from Lucky Coin | Quantity: 0 | [5] "
           "Buy 10",
           "    Buttons: [6] Go  [7] Close"}},
-        // Wrapped at 60 columns it no longer fits: the title, each entry by its name, count and button
-        // without its description, the dialog's own buttons, and that more follows.
+        // Wrapped at 60 columns it no longer fits: the title, the list's name, each entry by its name, count
+        // and button without its description, the dialog's own buttons, and that more follows.
         {10,
          60,
-         {"== DialogRoot ==", "    Title: \"SHOP\"", "      - Vitality Potion | Quantity: 0 | [1] Buy 10",
+         {"== DialogRoot ==", "    Title: \"SHOP\"", "    ListBuffItem",
+          "      - Vitality Potion | Quantity: 0 | [1] Buy 10",
           "      - Lucky Coin | Quantity: 0 | [5] Buy 10", "    Buttons: [6] Go  [7] Close", "(more: PgDn)"}},
     };
     for (const Case& c : cases) {
@@ -236,6 +237,25 @@ TEST_F(LongDialogTest, ScrolledThePanelSaysHowManyLinesLieAboveAndBelow) {
     const std::vector<std::string> end = Texts(model.Fit(5, view, 0));
     EXPECT_EQ(end.back(), "    Buttons: [6] Go  [7] Close");
     EXPECT_EQ(end.front(), "(" + std::to_string(view.scroll) + " lines above: PgUp)");
+}
+
+TEST_F(LongDialogTest, AnOverlaysTextComesBeforeTheDialogsOtherTextsAndAWidgetThatOnlyHoldsOthersGoesFirst) {
+    Shop();
+    // Two tutorial overlays, each on its own canvas.
+    for (const char* hint : {"Choose a buff", "Open your guns"}) {
+        engine::GameObject* tip = uitest::MakeCanvas(world(), "Tip", 20);
+        Label(uitest::MakePanel(world(), "Main", tip, {400, 100}, {}, false), "Hint", hint);
+    }
+    Step();
+    const ScreenModel model = ScreenModel::Read(world());
+    ScreenModel::PanelView view;
+    const std::vector<std::string> fitted = Texts(model.Fit(14, view, 60));
+    EXPECT_TRUE(Holds(fitted, "Hint: \"Choose a buff\""));
+    EXPECT_TRUE(Holds(fitted, "Hint: \"Open your guns\""));
+    EXPECT_TRUE(Holds(fitted, "[7] Close"));
+    EXPECT_FALSE(Holds(fitted, "  Main")) << "holds nothing of its own";
+    EXPECT_FALSE(Holds(fitted, "ShopDialog"));
+    EXPECT_EQ(fitted.back(), "(more: PgDn)");
 }
 
 }  // namespace
