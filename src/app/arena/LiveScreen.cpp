@@ -278,6 +278,9 @@ std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) 
             } else if (key == '\n' || key == '\r' || key == KEY_ENTER || key == ':') {
                 typing_ = "";
             } else if (key == kEscape) {
+                // With nothing of its own to clear, Esc is the phone's back key.
+                if (!aiming_ && output_.empty() && message_.empty() && !panel_->all && panel_->scroll == 0)
+                    TerminalScreen::Back(world);
                 if (aiming_) engine::Input::Of(world).Release();
                 aiming_.reset();
                 output_.clear();

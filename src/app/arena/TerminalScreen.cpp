@@ -310,6 +310,23 @@ private:
     std::vector<std::string> chips_;
 };
 
+}  // namespace
+
+bool TerminalScreen::DialogShowing(engine::World& world) {
+    for (DialogController* d : world.FindObjectsOfType<DialogController>())
+        if (d->isShowing && d->gameObject()->activeInHierarchy()) return true;
+    return false;
+}
+
+bool TerminalScreen::Back(engine::World& world) {
+    if (!DialogShowing(world)) return false;
+    engine::WorldScope scope(world);
+    DialogController::CloseLastDialog();
+    return true;
+}
+
+namespace {
+
 bool IsDialog(const GameObject* go) {
     return go->GetComponent<DialogController>() != nullptr;
 }
