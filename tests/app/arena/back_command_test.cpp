@@ -15,12 +15,9 @@ protected:
     int Run(const std::string& commands, std::string& out) {
         std::filesystem::path file = folder_ / "script";
         std::ofstream(file) << commands;
-        arena::AppOptions o;
-        o.fast = true;
-        o.seed = 7;
+        arena::AppOptions o = apptest::FastOptions(folder_, 7);
         o.script = file;
         o.startScene = "Menu";
-        o.dataDir = folder_ / "player";
         arena::ArenaApp app(o);
         std::ostringstream printed, err;
         const int code = app.Run(printed, err);
