@@ -298,8 +298,11 @@ std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) 
         } else if (key == kEscape) {
             typing_.reset();
         } else if (key == KEY_BACKSPACE || key == 127 || key == '\b') {
+            // A whole character: its UTF-8 continuation bytes with it.
+            while (!typing_->empty() && (typing_->back() & 0xC0) == 0x80) typing_->pop_back();
             if (!typing_->empty()) typing_->pop_back();
-        } else if (key >= ' ' && key < 127) {
+        } else if ((key >= ' ' && key < 127) || (key >= 0x80 && key <= 0xFF)) {
+            // The bytes of a UTF-8 character come one key each ("Français", an accented nick name).
             *typing_ += static_cast<char>(key);
         }
     }
