@@ -86,10 +86,18 @@ constexpr MatchView::Colour kMiniMapColours[] = {MatchView::Colour::Red, MatchVi
                                                  MatchView::Colour::White};
 
 // A line of text from a column, cut at the width.
+// The bytes of the first `columns` characters of a UTF-8 text ("Désert": 6 columns, 7 bytes).
+int BytesOf(const std::string& text, int columns) {
+    size_t at = 0;
+    for (int shown = 0; at < text.size() && shown <= columns; ++at)
+        if ((text[at] & 0xC0) != 0x80 && ++shown > columns) break;
+    return static_cast<int>(at);
+}
+
 void Put(int row, int column, const std::string& text, int width, attr_t attributes = A_NORMAL) {
     if (width <= 0) return;
     attron(attributes);
-    mvaddnstr(row, column, text.c_str(), width);
+    mvaddnstr(row, column, text.c_str(), BytesOf(text, width));
     attroff(attributes);
 }
 

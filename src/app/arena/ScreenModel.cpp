@@ -441,6 +441,7 @@ std::string EntryPart(const ScreenModel::Line& line) {
     std::string value = text.substr(colon + 2);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
         value = value.substr(1, value.size() - 2);
+        if (value.empty()) return "";
         // A short value says little without its name ("KillCount: 7"); a name or a sentence says itself.
         const std::string key = text.substr(0, colon);
         const bool says = key.ends_with("Name") || key.ends_with("Title") || key == "Text";
