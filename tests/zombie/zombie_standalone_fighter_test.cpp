@@ -5,6 +5,7 @@
 #include "combat/input/CameraPlayerController.h"
 #include "combat/input/JoystickController.h"
 #include "combat/items/ItemInMatchController.h"
+#include "combat/weapons/Gun_11.h"
 #include "combat/weapons/SecondWeaponController.h"
 #include "match/controller/MatchController.h"
 #include "platform/engine/Camera.h"
@@ -197,6 +198,47 @@ TEST_F(StandaloneFighterTest, ItsWeaponsServeItAndItsAttacksRepeatOnRealTimeButA
     world().time().timeScale = 1;
     RunFor(FighterParts::kSwingSeconds + kSlack);
     EXPECT_FALSE(f->status.SecondWeaponAttacking);
+}
+
+// The beam gun reaches its holder through the weapon interface: its ticks carry the standalone's id and
+// team, and the local player's released stick ends the beam.
+TEST_F(StandaloneFighterTest, TheBeamGunFiresForItAndStopsWithItsStick) {
+    auto beamRecord = testsupport::Gun("Gun_11", 10, 60);
+    beamRecord->OtherParameters = std::make_shared<std::vector<float>>(std::vector<float>{0.2f});
+    GunDataController::Instance()->listGunData = {beamRecord};
+    CharacterControllerInZombieMatch1* f = Make(false);
+    ASSERT_TRUE(f->isMine);
+    f->data->Team = 1;
+    f->data->EquippedGunID = "Gun_11";
+    f->SetWeapon(WeaponTypes::Gun);
+    auto* beam = dynamic_cast<Gun_11*>(f->weapon.Gun.get());
+    ASSERT_TRUE(beam);
+    EXPECT_EQ(static_cast<WeaponHolder*>(f), beam->Holder());
+
+    // Far from the match's fighters, so that it stays where it rose while the beam is on it.
+    f->transform()->set_position({40, 0, 40});
+    ZombieController* z = Raise("Zombie_01", {40, 0, 46});
+    ASSERT_TRUE(z);
+    z->CancelInvoke("MoveController");
+    const float health = z->data->CurrentHealth;
+    Step();
+    EXPECT_EQ(f->data->ID, beam->bulletData.PlayerShotID);
+    EXPECT_EQ(1, beam->bulletData.PlayerTeam);
+
+    *JoystickController::isPressingAttack = true;
+    beam->Shoot({}, 50, 50);
+    RunFor(0.5f);  // ticks at 0, 0.2 and 0.4 s
+    EXPECT_EQ(z->gameObject(), beam->target.get());
+    EXPECT_LT(z->data->CurrentHealth, health) << "the beam hurts the zombie under it";
+    EXPECT_TRUE(beam->bullet->activeSelf());
+
+    *JoystickController::isPressingAttack = false;
+    Step();
+    EXPECT_FALSE(beam->isShooting) << "the player's released stick ends the beam";
+    EXPECT_FALSE(beam->bullet->activeSelf());
+    const float after = z->data->CurrentHealth;
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(after, z->data->CurrentHealth);
 }
 
 TEST_F(StandaloneFighterTest, ItHoldsAnItemUntoldAndThrowsItWhileTheGameIsPaused) {

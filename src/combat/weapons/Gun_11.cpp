@@ -3,6 +3,7 @@
 #include "combat/fighter/CharacterControllerInMatch.h"
 #include "combat/input/JoystickController.h"
 #include "combat/weapons/BulletTargets.h"
+#include "combat/weapons/WeaponHolder.h"
 #include "core/framework/Extension.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Console.h"
@@ -35,14 +36,15 @@ void Gun_11::OnAwake() {
 
 void Gun_11::OnStart() {
     GunController::OnStart();
-    if (isInMenu || !characterController || !gunData) return;
+    WeaponHolder* holder = Holder();
+    if (isInMenu || !holder || !gunData) return;
     bulletData.BulletID = kBulletID;
     bulletData.Damage = gunData->Damage.Final;
     bulletData.Accuracy = gunData->Accuracy.Final;
     bulletData.Critical = gunData->Critical.Final;
     bulletData.MoveSpeed = 0;
-    bulletData.PlayerShotID = characterController->data->ID;
-    bulletData.PlayerTeam = characterController->data->Team;
+    bulletData.PlayerShotID = holder->HolderRecord().ID;
+    bulletData.PlayerTeam = holder->HolderRecord().Team;
     if (auto* source = bullet ? bullet->GetComponent<engine::AudioSource>() : nullptr)
         source->set_volume(kBeamVolume);
 }
@@ -98,7 +100,8 @@ void Gun_11::SendDamage() {
 
 void Gun_11::Update() {
     if (!isShooting) return;
-    if (characterController && characterController->isMine && !*JoystickController::isPressingAttack) {
+    WeaponHolder* holder = Holder();
+    if (holder && holder->HolderIsMine() && !*JoystickController::isPressingAttack) {
         EndShoot();
         return;
     }
@@ -111,8 +114,8 @@ void Gun_11::TraceBeam() {
                          engine::Physics::Of(world()).Linecast(bulletSpawns[0]->transform()->position(),
                                                                maxEndPoint->transform()->position(), hit);
     CharacterControllerInMatch* fighter = touched ? BulletTargets::FighterOf(hit.gameObject) : nullptr;
-    const bool teammate =
-        fighter && characterController && fighter->data->Team == characterController->data->Team;
+    WeaponHolder* holder = Holder();
+    const bool teammate = fighter && holder && fighter->data->Team == holder->HolderRecord().Team;
     isHit = touched && hit.distance <= maxDistance && BulletTargets::IsSolid(hit.gameObject) && !teammate;
     if (isHit) {
         if (endPoint) endPoint->transform()->set_position(hit.point);

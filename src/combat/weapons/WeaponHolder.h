@@ -19,6 +19,8 @@ public:
     virtual const CharacterDataController::CharacterDataInMatch& HolderRecord() const = 0;
     virtual bool HolderUsingMagnet() const = 0;
     virtual bool HolderPoweredUp() const = 0;
+    // The fighter is this device's own player (its stick drives it).
+    virtual bool HolderIsMine() const = 0;
     virtual engine::Transform* HolderTransform() const = 0;
     virtual engine::Ref<engine::GameObject>& HolderSecondWeaponCollider() = 0;
     virtual void PlaySound(const engine::AudioClipPtr& clip, float volume) = 0;
@@ -33,6 +35,7 @@ public:
     }
     bool HolderUsingMagnet() const override { return self().status.UsingMagnet; }
     bool HolderPoweredUp() const override { return self().status.UsingPowerUp; }
+    bool HolderIsMine() const override { return self().isMine; }
     engine::Transform* HolderTransform() const override { return self().transform(); }
     engine::Ref<engine::GameObject>& HolderSecondWeaponCollider() override {
         return static_cast<Fighter&>(*this).secondWeaponCollider;

@@ -1,8 +1,19 @@
 #include "platform/engine/GameObject.h"
 
+#include <array>
+#include <span>
+
 #include "platform/engine/World.h"
 
 namespace engine {
+
+namespace {
+// Room a first component makes for the next ones: most objects carry one to four, and each regrowth is
+// one more allocation and move.
+constexpr size_t kFirstComponentsRoom = 4;
+// Children up to this many are walked from a copy on the stack instead of the heap.
+constexpr size_t kChildrenCopiedOnStack = 32;
+}  // namespace
 
 GameObject::~GameObject() = default;
 
@@ -20,6 +31,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->world_ = world_;
     c->instanceId_ = world_->NewInstanceId();
     c->self_ = c;
+    if (components_.capacity() == 0) components_.reserve(kFirstComponentsRoom);
     components_.push_back(c);
     world_->ComponentAdded(c.get());
 }
@@ -42,7 +54,20 @@ void GameObject::RefreshActiveState() {
         activeInHierarchy_ = now;
         world_->ActiveChanged(this);
     }
-    for (Transform* t : std::vector<Transform*>(transform_.children())) t->gameObject()->RefreshActiveState();
+    // A child's enable steps may change the children, so the walk goes over a copy.
+    const std::vector<Transform*>& children = transform_.children();
+    if (children.empty()) return;
+    std::array<Transform*, kChildrenCopiedOnStack> onStack;
+    std::vector<Transform*> onHeap;
+    std::span<Transform*> copy;
+    if (children.size() <= onStack.size()) {
+        std::copy(children.begin(), children.end(), onStack.begin());
+        copy = std::span<Transform*>(onStack.data(), children.size());
+    } else {
+        onHeap = children;
+        copy = onHeap;
+    }
+    for (Transform* t : copy) t->gameObject()->RefreshActiveState();
 }
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {

@@ -1,5 +1,6 @@
 #include "platform/engine/SlotPool.h"
 
+#include <algorithm>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,6 +26,19 @@ namespace {
 // chunk's own cost is lost among its objects.
 constexpr size_t kFirstChunkSlots = 8;
 constexpr size_t kLargestChunkSlots = 1024;
+// How many of the next free slots a take starts loading. A batch of new objects reuses slots that a
+// batch of destroyed ones left cold; loading them ahead hides most of that wait.
+constexpr size_t kSlotsLoadedAhead = 2;
+constexpr size_t kCacheLine = 64;
+
+// Starts loading the slots the next takes will hand out (the last of `freed`) into the cache, for writing.
+void LoadFreedSlotsAhead(const std::vector<void*>& freed, size_t slotSize) {
+    const size_t n = std::min(freed.size(), kSlotsLoadedAhead);
+    for (size_t k = 1; k <= n; ++k) {
+        const char* next = static_cast<const char*>(freed[freed.size() - k]);
+        for (size_t at = 0; at < slotSize; at += kCacheLine) __builtin_prefetch(next + at, 1);
+    }
+}
 }  // namespace
 
 SlotPool::SlotPool(size_t slotSize, size_t alignment)
@@ -42,6 +56,7 @@ void* SlotPool::Take() {
     if (!free_.empty()) {
         slot = free_.back();
         free_.pop_back();
+        LoadFreedSlotsAhead(free_, slotSize_);
     } else {
         if (freshLeft_ == 0) Grow();
         slot = fresh_;

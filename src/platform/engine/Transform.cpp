@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// Room a first child makes for the next ones (each regrowth is one more allocation and move).
+constexpr size_t kFirstChildrenRoom = 4;
+}  // namespace
+
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
@@ -77,7 +82,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        auto& children = parent_->children_;
+        if (children.capacity() == 0) children.reserve(kFirstChildrenRoom);
+        children.push_back(this);
+    }
     if (worldPositionStays) {
         set_position(pos);
         set_rotation(rot);

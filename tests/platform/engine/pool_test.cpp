@@ -26,6 +26,22 @@ TEST(SlotPool, SlotsAreAlignedDistinctAndReusedOnceGiven) {
     EXPECT_EQ(pool.Take(), freed);
 }
 
+// The warmest slot serves first: slots come back in the reverse order they were given, also when the pool
+// loads the next ones ahead and when more are given between takes.
+TEST(SlotPool, GivenSlotsServeLastGivenFirst) {
+    SlotPool pool(296, 8);
+    std::vector<void*> slots;
+    for (int i = 0; i < 6; ++i) slots.push_back(pool.Take());
+    for (void* p : slots) pool.Give(p);
+    for (size_t i = slots.size(); i-- > 3;) EXPECT_EQ(pool.Take(), slots[i]);
+    pool.Give(slots[5]);
+    EXPECT_EQ(pool.Take(), slots[5]);
+    for (size_t i = 3; i-- > 0;) EXPECT_EQ(pool.Take(), slots[i]);
+    // With the given slots used up, a take comes from fresh memory again.
+    void* fresh = pool.Take();
+    for (void* p : slots) EXPECT_NE(fresh, p);
+}
+
 class Marker : public Component {
 public:
     int value = 0;
