@@ -35,10 +35,19 @@ protected:
 
 class Rare : public Component {};
 
+// The floor of an update pass: one virtual call on each of many objects allocated one by one. Two classes
+// override the call and both are made, the choice known only at run time, so the compiler can neither bind
+// the call early nor inline its body into the loop; all the objects walked are of the first.
 struct Plain {
     virtual ~Plain() = default;
-    virtual void Update() { angle += 0.5f; }
+    virtual void Update() = 0;
+};
+struct PlainSpinner : Plain {
+    void Update() override { angle += 0.5f; }
     float angle = 0;
+};
+struct PlainStill : Plain {
+    void Update() override {}
 };
 
 constexpr float kDt = 1.0f / 30;
@@ -274,10 +283,15 @@ void BM_UpdatePass(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
 
+std::unique_ptr<Plain> MakePlain(bool spins) {
+    if (spins) return std::make_unique<PlainSpinner>();
+    return std::make_unique<PlainStill>();
+}
+
 void BM_PlainVirtualCall(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<Plain>> objects;
-    for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<Plain>());
+    for (int i = 0; i < n; ++i) objects.push_back(MakePlain(n > 0));
     for (auto _ : state)
         for (auto& o : objects) o->Update();
     PerUnit(state, "per_component", n);
