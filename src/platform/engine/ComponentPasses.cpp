@@ -140,20 +140,27 @@ void ComponentPasses::RunStartPass() {
     }
 }
 
-// Components added during a pass wait for the next one. A component runs by the one flag its start and its
-// last delivered on/off state keep, read without reaching its object; a destroyed one has left its lists.
+// Components added during a pass wait for the next one.
 template <void (Component::*Step)(), size_t List>
 void ComponentPasses::RunPass(Pass<List>& pass) {
     std::vector<std::pair<OrderList<List>*, size_t>> lists;
     lists.reserve(pass.size());
     for (auto& [order, list] : pass) lists.emplace_back(&list, list.items().size());
     ++passDepth_;
-    for (auto [list, count] : lists)
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = list->items()[i];  // read again each time: a step may add to the list
-            if (c && c->updating_) (c->*Step)();
-        }
+    for (auto [list, count] : lists) RunList<Step, List>(*list, count);
     --passDepth_;
+}
+
+// A component runs by the one flag its start and its last delivered on/off state keep, read without
+// reaching its object; a destroyed one has left its lists. The loop starts a cache line of its own, so
+// that where the linker puts it does not change what a frame costs (a loop across two lines ran a third
+// slower).
+template <void (Component::*Step)(), size_t List>
+[[gnu::noinline, gnu::aligned(64)]] void ComponentPasses::RunList(OrderList<List>& list, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.items()[i];  // read again each time: a step may add to the list
+        if (c && c->updating_) (c->*Step)();
+    }
 }
 
 void ComponentPasses::RunFixedUpdates() {
