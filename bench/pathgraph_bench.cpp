@@ -5,8 +5,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/pathgraph/Graph.h"
 
@@ -52,5 +56,35 @@ void BM_RoamSearch(benchmark::State& state) {
     state.counters["ratio"] = floor > 0 ? search / floor : 0;
 }
 BENCHMARK(BM_RoamSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same search on the shipped city map (half-unit cells, so the bound reaches about 1,900 nodes), from
+// spots spread over it, as the bots roam around their targets in a match.
+void BM_CityRoamSearch(benchmark::State& state) {
+    std::ifstream in(ARENA_SOURCE_DATA_DIR "/resources/pathgraphs/Map_City.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    std::optional<Graph> city = Graph::FromJson(text.str(), &error);
+    if (!city) {
+        state.SkipWithError(("the city graph did not read: " + error).c_str());
+        return;
+    }
+    std::vector<int> starts;
+    for (int i = 0; i < 64; ++i)
+        starts.push_back(
+            city->NearestNode({static_cast<float>(i % 8) * 5 - 18, 0, static_cast<float>(i / 8) * 5 - 18}));
+    size_t reached = 0;
+    int64_t searches = 0;
+    for (auto _ : state) {
+        auto nodes = city->Reachable(starts[static_cast<size_t>(searches % 64)], kRoamCost);
+        reached += nodes.size();
+        ++searches;
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.counters["nodes"] = static_cast<double>(reached) / static_cast<double>(searches);
+    state.counters["ns_per_node"] = benchmark::Counter(
+        static_cast<double>(reached), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CityRoamSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

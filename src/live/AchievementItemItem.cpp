@@ -23,7 +23,8 @@ void AchievementItemItem::Set(const std::string& id) {
     }
     LiveBuild::SetText(point, "+" + std::to_string(data->Point));
     LiveBuild::SetSprite(icon, DailyQuestItem::IconOf(achievementItemID));
-    LiveBuild::SetText(name, LiveBuild::Upper(LiveBuild::Term("Achievement/" + achievementItemID + "_Name")));
+    LiveBuild::SetText(name,
+                       Extension::ToUpper(LiveBuild::Term("Achievement/" + achievementItemID + "_Name")));
     LiveBuild::SetText(description, LiveBuild::Term("Achievement/" + achievementItemID + "_Des"));
     LiveBuild::SetFill(progressBar, data->RequirementValue > 0
                                         ? static_cast<float>(data->ProgressValue) /

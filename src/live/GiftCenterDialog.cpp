@@ -49,13 +49,13 @@ void GiftCenterDialog::GoToPanel(GameObject* panel) {
     auto& b = assignObjects.buttons;
     const std::string& name = panel->name();
     if (name == "DailyOnlinePanel") {
-        LiveBuild::SetText(assignObjects.title, LiveBuild::Upper(LiveBuild::Term("Daily Online")));
+        LiveBuild::SetText(assignObjects.title, Extension::ToUpper(LiveBuild::Term("Daily Online")));
         SetActiveButton(b.dailyOnlineButton.get());
     } else if (name == "DailyLoginPanel") {
-        LiveBuild::SetText(assignObjects.title, LiveBuild::Upper(LiveBuild::Term("Daily Login")));
+        LiveBuild::SetText(assignObjects.title, Extension::ToUpper(LiveBuild::Term("Daily Login")));
         SetActiveButton(b.dailyLoginButton.get());
     } else if (name == "SocialPanel") {
-        LiveBuild::SetText(assignObjects.title, LiveBuild::Upper(LiveBuild::Term("Social")));
+        LiveBuild::SetText(assignObjects.title, Extension::ToUpper(LiveBuild::Term("Social")));
         SetActiveButton(b.socialButton.get());
     } else if (name == "FacebookPanel") {
         LiveBuild::SetText(assignObjects.title, "FACEBOOK");

@@ -1,8 +1,5 @@
 #include "live/LiveBuild.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
@@ -91,12 +88,6 @@ std::string LiveBuild::Decimal(float value) {
 std::string LiveBuild::Term(const std::string& term) {
     std::string text = localization::LocalizationManager::GetTermTranslation(term);
     return text.empty() ? term : text;
-}
-
-std::string LiveBuild::Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 std::string LiveBuild::Replace(std::string text, const std::string& what, const std::string& with) {

@@ -50,6 +50,5 @@ public:
     static std::string Decimal(float value);
     // The term's text in the current language; the term itself when the language lacks it.
     static std::string Term(const std::string& term);
-    static std::string Upper(std::string text);
     static std::string Replace(std::string text, const std::string& what, const std::string& with);
 };

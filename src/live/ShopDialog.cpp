@@ -6,6 +6,7 @@
 #include "live/ItemItem.h"
 #include "live/ItemsDialog_1.h"
 #include "live/LiveBuild.h"
+#include "live/ShopRow.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -77,15 +78,16 @@ void ShopDialog::ShowGoldPanel() {
 
 void ShopDialog::SetListBuffItems() {
     Fill<BuffItemItem>(
-        assignObjects.buffItems, *ItemDataController::Instance()->listBuffItem,
-        [](const auto&) { return true; }, [](BuffItemItem* row, const auto& item) { row->Set(item->ID); });
+        assignObjects.buffItems, ShopRow::IDsOf(ItemDataController::Instance()->listBuffItem, "ShopDialog"),
+        [](const std::string&) { return true; },
+        [](BuffItemItem* row, const std::string& id) { row->Set(id); });
 }
 
 void ShopDialog::SetListItems() {
     Fill<ItemItem>(
-        assignObjects.items, *ItemDataController::Instance()->listItem,
-        [](const auto& item) { return Extension::ToLower(item->ID).find("energy") == std::string::npos; },
-        [](ItemItem* row, const auto& item) { row->Set(item->ID); });
+        assignObjects.items, ShopRow::IDsOf(ItemDataController::Instance()->listItem, "ShopDialog"),
+        [](const std::string& id) { return Extension::ToLower(id).find("energy") == std::string::npos; },
+        [](ItemItem* row, const std::string& id) { row->Set(id); });
 }
 
 void ShopDialog::SetListGold() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Console.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 
@@ -23,4 +24,24 @@ public:
     // Whether the gems cover `price`; when they do not, the not-enough-currency dialog for gems opens.
     static bool CanPay(float price);
     static size_t Characters(const std::string& utf8);
+
+    // The ids of a list of item views, in order. A missing list (the player's data not read yet) or an
+    // empty entry is logged under `who` and lists nothing, so the dialog shows fewer rows instead of failing.
+    template <class List>
+    static std::vector<std::string> IDsOf(const std::shared_ptr<List>& list, const std::string& who) {
+        std::vector<std::string> ids;
+        if (!list) {
+            engine::Debug::LogError(who +
+                                    ": no item list to show; the player's data was not read (log in first)");
+            return ids;
+        }
+        for (const auto& entry : *list) {
+            if (entry) {
+                ids.push_back(entry->ID);
+            } else {
+                engine::Debug::LogError(who + ": an empty entry in the item list was left out");
+            }
+        }
+        return ids;
+    }
 };

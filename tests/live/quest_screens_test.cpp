@@ -10,6 +10,7 @@
 #include "live/RankingDialog.h"
 #include "live/RankingPlayerItem.h"
 #include "platform/engine/Animator.h"
+#include "platform/localization/LocalizationManager.h"
 
 namespace {
 
@@ -146,6 +147,27 @@ TEST_F(QuestScreensTest, AnAchievementAheadOfItsStepsIsClaimedTwiceThenWaits) {
     EXPECT_EQ(row->bg->color(), (engine::Color{1, 1, 1, 0.6f}));
     EXPECT_FALSE(row->button->enabled());
     EXPECT_EQ(a->GetAchievementItemDataOnServer(id)->Step, 1 + claims);
+}
+
+// Achievement names show in capitals in every language: accented letters too ("Médecin" reads "MÉDECIN").
+TEST_F(QuestScreensTest, AchievementNamesAreInCapitalsWithTheirAccents) {
+    Live();
+    ASSERT_TRUE(
+        localization::LocalizationManager::Of(world()).SetLanguage("Fran\xC3\xA7"
+                                                                   "ais"));
+    auto* d = Open<AchievementDialog>("AchievementDialog");
+    const struct {
+        const char* id;
+        const char* name;
+    } cases[] = {{"Achievement_UsingItem_Health",
+                  "M\xC3\x89"
+                  "DECIN"},
+                 {"Achievement_KillEnemy", "CHASSEUR"}};
+    for (const auto& c : cases) {
+        AchievementItemItem* row = RowOf<AchievementItemItem>(d->listAchievementItemRoot.get(), c.id);
+        ASSERT_TRUE(row) << c.id;
+        EXPECT_EQ(row->name->text(), c.name);
+    }
 }
 
 TEST_F(QuestScreensTest, TheRankHeaderReadsTheNextRanksThreshold) {

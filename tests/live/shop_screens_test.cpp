@@ -265,4 +265,64 @@ TEST_F(ShopScreensTest, TheDialogsNothingOpensListTheirRowsWhenShownByName) {
     }
 }
 
+// The item lists both dialogs read may be missing (a match entered before the player's data was read) or
+// hold an empty entry or an id the tables do not know: the dialogs list what they can and say what they left.
+TEST_F(ShopScreensTest, AMissingOrDamagedItemListShowsFewerRowsLogsWhyAndLosesNothingStored) {
+    Live({{"Items", R"({"listItem":[{"ID":"Item_Bomb","Quantity":2}],"listBuffItem":[]})"}});
+    auto* controller = ItemDataController::Instance();
+    const std::optional<std::string> stored = Stored("Items");
+    ASSERT_TRUE(stored);
+    using List = ItemDataController::ListItemData;
+    const auto good = controller->GetItemDataByID("Item_Bomb", true);
+    ASSERT_TRUE(good);
+    auto unknown = std::make_shared<ItemDataController::ItemData>();
+    unknown->ID = "Item_Unknown";
+    const struct {
+        const char* name;
+        std::shared_ptr<List> list;
+        size_t rows;
+        const char* said;
+    } cases[] = {{"missing list", nullptr, 0, "no item list to show"},
+                 {"empty entry and unknown id", std::make_shared<List>(List{nullptr, good, unknown}), 2,
+                  "an empty entry in the item list was left out"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->listItem = c.list;
+        auto* shop = Open<ShopDialog>("ShopDialog", std::vector<std::string>{"Items"});
+        ASSERT_TRUE(shop);
+        EXPECT_EQ(Rows<ItemItem>(shop->assignObjects.items).size(), c.rows);
+        EXPECT_EQ(Rows<BuffItemItem>(shop->assignObjects.buffItems).size(), controller->listBuffItem->size());
+        EXPECT_TRUE(log().Contains(std::string("ShopDialog: ") + c.said));
+        shop->CloseImmediately();
+
+        auto* items = Open<ItemsDialog_1>("ItemsDialog_1");
+        ASSERT_TRUE(items);
+        size_t rows = 0;
+        for (engine::Transform* t : items->listItemRoot->transform()->children())
+            rows += t->gameObject()->GetComponent<ItemItem>() ? 1 : 0;
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_TRUE(log().Contains(std::string("ItemsDialog_1: ") + c.said));
+        world().Destroy(items->gameObject());
+        Step(2);
+    }
+    EXPECT_EQ(Stored("Items"), stored);
+    // Reading the data again gives the shop its list back, with what the player holds.
+    controller->listItem = nullptr;
+    controller->SetData();
+    auto* shop = Open<ShopDialog>("ShopDialog", std::vector<std::string>{"Items"});
+    const auto rows = Rows<ItemItem>(shop->assignObjects.items);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.size() + 1, controller->listItem->size());
+    EXPECT_EQ(controller->GetItemDataByID("Item_Bomb", false)->Quantity, 2);
+
+    // A row set to an id the list does not hold says so, and its Buy buys nothing.
+    const int gems = CurrencyController::Instance()->Gem();
+    rows.front()->Set("Item_Unknown");
+    EXPECT_TRUE(log().Contains("ItemItem: no item \"Item_Unknown\""));
+    rows.front()->BuyButtonOnClick();
+    RunFor(1);
+    EXPECT_EQ(CurrencyController::Instance()->Gem(), gems);
+    EXPECT_EQ(Stored("Items"), stored);
+}
+
 }  // namespace

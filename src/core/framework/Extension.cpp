@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/Culture.h"
 #include "platform/engine/Layers.h"
@@ -97,6 +98,66 @@ void Extension::RemoveAllChild(GameObject* parent) {
 std::string Extension::ToLower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+uint32_t UpperOf(uint32_t cp) {
+    if (cp >= 'a' && cp <= 'z') return cp - 32;
+    if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) return cp - 32;  // Latin-1 letters
+    if (cp == 0xFF) return 0x178;
+    if (cp >= 0x100 && cp <= 0x17F && cp != 0x130 && cp != 0x131 && cp != 0x138 && cp != 0x149 &&
+        cp != 0x17F) {
+        // Latin Extended-A pairs: upper even, lower odd, with the run 0x139..0x148 and 0x179..0x17E the other
+        // way.
+        bool shifted = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+        bool lower = shifted ? (cp % 2 == 0) : (cp % 2 == 1);
+        if (lower) return cp - 1;
+    }
+    if (cp == 0x1A1 || cp == 0x1B0) return cp - 1;  // Vietnamese o and u with horn
+    if (cp >= 0x1E00 && cp <= 0x1EFF && cp % 2 == 1 && !(cp >= 0x1E96 && cp <= 0x1E9F)) return cp - 1;
+    if (cp >= 0x3B1 && cp <= 0x3C9 && cp != 0x3C2) return cp - 32;  // Greek
+    if (cp >= 0x430 && cp <= 0x44F) return cp - 32;                 // Cyrillic
+    if (cp >= 0x450 && cp <= 0x45F) return cp - 80;
+    return cp;
+}
+
+}  // namespace
+
+std::string Extension::ToUpper(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > s.size()) {  // not UTF-8: kept as it is
+            out += s[i++];
+            continue;
+        }
+        uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        AppendUtf8(out, UpperOf(cp));
+        i += len;
+    }
+    return out;
 }
 
 bool Extension::IsBlank(std::string_view text) {

@@ -43,6 +43,9 @@ class Extension : public engine::Component {
 
     // ASCII lower case, for the design's case-blind id tests ("gun", "energy", ...).
     static std::string ToLower(std::string text);
+    // Upper case as the phone's text functions give it, for the scripts the game's languages use (UTF-8:
+    // "médecin" gives "MÉDECIN"); bytes that are not UTF-8 stay as they are.
+    static std::string ToUpper(const std::string& text);
     // Empty or only white space.
     static bool IsBlank(std::string_view text);
 

@@ -18,7 +18,8 @@ public:
     int maxCost = 0;
     // The node the search started from (the one nearest the point); -1 when the map has no graph or node.
     int startNode = -1;
-    // Reached nodes in increasing cost, ties by node index.
+    // Reached nodes in increasing cost, ties by node index; found when asked, the asker's once answered
+    // (paths asked in the same frame from the same node share them until then).
     std::vector<Graph::ReachedNode> allNodes;
     // Runs once when the answer arrives, after `completed`.
     std::function<void(ConstantPath&)> onComplete;

@@ -1,6 +1,7 @@
 #include "platform/pathgraph/Graph.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -229,7 +230,10 @@ std::shared_ptr<const Graph::EdgeIndex> Graph::BuildEdgeIndex() const {
     for (size_t i = 1; i < index->first.size(); ++i) index->first[i] += index->first[i - 1];
     std::vector<uint32_t> next(index->first.begin(), index->first.end() - 1);
     index->edges.resize(added_.size());
-    for (const AddedEdge& a : added_) index->edges[next[static_cast<size_t>(a.from)]++] = a.edge;
+    for (const AddedEdge& a : added_) {
+        index->edges[next[static_cast<size_t>(a.from)]++] = a.edge;
+        index->maxCost = std::max(index->maxCost, a.edge.cost);
+    }
     return index;
 }
 
@@ -333,24 +337,29 @@ int Graph::NearestNode(engine::Vector3 point) const {
 
 namespace {
 
-// The search's marks, one slot per node, kept by each thread across searches: a mark counts only when
-// its stamp is the current search's, so a search touches only the nodes it reaches and never clears.
-// Costs are never negative, so a node popped at its marked cost is settled and no later edge lowers it.
+// The search's marks, one per node, kept by each thread across searches. A mark is the search's stamp
+// in the high half and the cost inverted in the low one, so one comparison says whether a cost improves
+// it: a mark of an earlier search is below every mark of this one, and a lower cost makes a higher mark.
+// A search touches only the nodes it reaches and never clears. Costs are never negative, so a node taken
+// at its marked cost is settled and no later edge lowers it.
 struct SearchMarks {
-    struct Mark {
-        uint32_t stamp = 0;
-        int32_t cost = 0;
-    };
-    std::vector<Mark> marks;
+    std::vector<uint64_t> marks;
     uint32_t stamp = 0;
 
     // Starts a search over `nodes` nodes.
     void Begin(int nodes) {
-        if (marks.size() < static_cast<size_t>(nodes)) marks.resize(static_cast<size_t>(nodes));
+        if (marks.size() < static_cast<size_t>(nodes)) marks.resize(static_cast<size_t>(nodes), 0);
         if (++stamp == 0) {  // wrapped: old stamps could match again
-            for (Mark& m : marks) m.stamp = 0;
+            std::fill(marks.begin(), marks.end(), 0);
             stamp = 1;
         }
+    }
+    uint64_t MarkOf(int64_t cost) const {
+        return (uint64_t{stamp} << 32) | (0xffffffffu - static_cast<uint32_t>(cost));
+    }
+    static SearchMarks& OfThisThread() {
+        thread_local SearchMarks marks;
+        return marks;
     }
 };
 
@@ -366,27 +375,137 @@ int IndexOfEntry(uint64_t e) {
     return static_cast<int>(e & 0xffffffffu);
 }
 
+// Dial's queue: a bucket of nodes per cost, modulo a power of two above the dearest edge, so that every
+// cost queued at once (from the one being settled to that plus the dearest edge) has a bucket of its own;
+// a bit per bucket finds the next cost without looking at the empty ones.
+struct CostBuckets {
+    std::vector<std::vector<int>> lists;
+    std::vector<uint64_t> filled;
+    int64_t mask = 0;
+    bool clean = true;  // false while a search runs: one cut short leaves nodes behind
+
+    void Begin(int maxEdgeCost) {
+        const size_t size = std::max<size_t>(64, std::bit_ceil(static_cast<size_t>(maxEdgeCost) + 1));
+        if (lists.size() < size) lists.resize(size);
+        if (!clean)
+            for (std::vector<int>& list : lists) list.clear();
+        filled.assign(size / 64, 0);
+        mask = static_cast<int64_t>(size) - 1;
+        clean = false;
+    }
+    void Push(int64_t cost, int node) {
+        const int64_t b = cost & mask;
+        lists[static_cast<size_t>(b)].push_back(node);
+        filled[static_cast<size_t>(b >> 6)] |= uint64_t{1} << (b & 63);
+    }
+    // The lowest queued cost at or above `from` (something must be queued).
+    int64_t Next(int64_t from) const {
+        const int64_t b = from & mask;
+        const size_t words = filled.size();
+        size_t w = static_cast<size_t>(b >> 6);
+        uint64_t bits = filled[w] & (~uint64_t{0} << (b & 63));
+        int64_t base = from - (b & 63);
+        while (bits == 0) {
+            w = (w + 1) % words;
+            base += 64;
+            bits = filled[w];
+        }
+        return base + std::countr_zero(bits);
+    }
+    void Emptied(int64_t cost) {
+        const int64_t b = cost & mask;
+        filled[static_cast<size_t>(b >> 6)] &= ~(uint64_t{1} << (b & 63));
+    }
+};
+
+// Above this many buckets the heap is used: graphs with long edges between few nodes.
+constexpr int kMaxBucketEdgeCost = 4095;
+
+bool ReachedInOrder(const Graph::ReachedNode& a, const Graph::ReachedNode& b) {
+    return a.cost != b.cost ? a.cost < b.cost : a.index < b.index;
+}
+
 }  // namespace
 
 std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
     std::vector<ReachedNode> out;
     if (start < 0 || start >= nodeCount() || !nodes_[start].walkable || maxCost < 0) return out;
-    // Kept by each thread for their memory.
-    thread_local SearchMarks marks;
-    thread_local std::vector<uint64_t> heap;
-    thread_local std::vector<uint64_t> settled;
-    SearchMarks& search = marks;
-    std::vector<uint64_t>& open = heap;
-    std::vector<uint64_t>& reached = settled;
-    search.Begin(nodeCount());
+    // Searches from one thread tend to reach alike: room for as many as the last one spares the regrowth.
+    thread_local size_t lastReached = 0;
+    out.reserve(std::min(lastReached, nodes_.size()));
     const std::shared_ptr<const EdgeIndex> index = edgeIndex_.Get(*this);
-    const uint32_t* first = index->first.data();
-    const Edge* edges = index->edges.data();
-    SearchMarks::Mark* mark = search.marks.data();
-    const uint32_t stamp = search.stamp;
+    if (index->maxCost <= kMaxBucketEdgeCost)
+        ReachByBuckets(*index, start, maxCost, out);
+    else
+        ReachByHeap(*index, start, maxCost, out);
+    lastReached = out.size();
+    // A zero-cost edge can settle a lower index after a higher one of the same cost.
+    if (!std::is_sorted(out.begin(), out.end(), ReachedInOrder))
+        std::sort(out.begin(), out.end(), ReachedInOrder);
+    return out;
+}
+
+void Graph::ReachByBuckets(const EdgeIndex& index, int start, int maxCost,
+                           std::vector<ReachedNode>& out) const {
+    // Kept by each thread for their memory.
+    thread_local CostBuckets queue;
+    thread_local std::vector<int> batch;
+    SearchMarks& search = SearchMarks::OfThisThread();
+    CostBuckets& open = queue;
+    std::vector<int>& settling = batch;
+    search.Begin(nodeCount());
+    open.Begin(index.maxCost);
+    const uint32_t* first = index.first.data();
+    const Edge* edges = index.edges.data();
+    uint64_t* mark = search.marks.data();
+    const uint64_t stamp = uint64_t{search.stamp} << 32;  // kept here: the marks written may alias it
+    mark[start] = search.MarkOf(0);
+    open.Push(0, start);
+    int64_t queued = 1;
+    int64_t cost = 0;
+    while (queued > 0) {
+        cost = open.Next(cost);
+        const uint64_t settledMark = stamp | (0xffffffffu - static_cast<uint32_t>(cost));
+        std::vector<int>& bucket = open.lists[static_cast<size_t>(cost & open.mask)];
+        // Zero-cost edges put nodes back into the bucket being settled: it is taken until it stays empty.
+        while (!bucket.empty()) {
+            settling.clear();
+            settling.swap(bucket);
+            queued -= static_cast<int64_t>(settling.size());
+            // A bucket holds a few nodes: put in order by insertion.
+            for (size_t a = 1; a < settling.size(); ++a)
+                for (size_t b = a; b > 0 && settling[b - 1] > settling[b]; --b)
+                    std::swap(settling[b - 1], settling[b]);
+            for (int i : settling) {
+                if (mark[i] != settledMark) continue;  // a lower cost settled it before
+                out.push_back({i, static_cast<int>(cost), nodes_[static_cast<size_t>(i)].position});
+                for (const Edge *e = edges + first[i], *end = edges + first[i + 1]; e != end; ++e) {
+                    const int64_t next = cost + e->cost;
+                    if (next > maxCost) continue;
+                    const uint64_t better = stamp | (0xffffffffu - static_cast<uint32_t>(next));
+                    if (mark[e->to] >= better) continue;
+                    mark[e->to] = better;
+                    open.Push(next, e->to);
+                    ++queued;
+                }
+            }
+        }
+        open.Emptied(cost);
+    }
+    open.clean = true;
+}
+
+void Graph::ReachByHeap(const EdgeIndex& index, int start, int maxCost, std::vector<ReachedNode>& out) const {
+    // Kept by each thread for its memory.
+    thread_local std::vector<uint64_t> heap;
+    SearchMarks& search = SearchMarks::OfThisThread();
+    std::vector<uint64_t>& open = heap;
+    search.Begin(nodeCount());
+    const uint32_t* first = index.first.data();
+    const Edge* edges = index.edges.data();
+    uint64_t* mark = search.marks.data();
     open.clear();
-    reached.clear();
-    mark[start] = {stamp, 0};
+    mark[start] = search.MarkOf(0);
     open.push_back(EntryOf(0, start));
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), std::greater<uint64_t>());
@@ -394,26 +513,18 @@ std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
         open.pop_back();
         const int i = IndexOfEntry(entry);
         const int cost = CostOfEntry(entry);
-        if (cost != mark[i].cost) continue;  // a later, lower entry settled it
-        reached.push_back(entry);
+        if (mark[i] != search.MarkOf(cost)) continue;  // a later, lower entry settled it
+        out.push_back({i, cost, nodes_[static_cast<size_t>(i)].position});
         for (const Edge *e = edges + first[i], *end = edges + first[i + 1]; e != end; ++e) {
             const int64_t next = static_cast<int64_t>(cost) + e->cost;
             if (next > maxCost) continue;
-            SearchMarks::Mark& m = mark[e->to];
-            if (m.stamp == stamp && next >= m.cost) continue;
-            m = {stamp, static_cast<int32_t>(next)};
+            const uint64_t better = search.MarkOf(next);
+            if (mark[e->to] >= better) continue;
+            mark[e->to] = better;
             open.push_back(EntryOf(next, e->to));
             std::push_heap(open.begin(), open.end(), std::greater<uint64_t>());
         }
     }
-    // A zero-cost edge can settle a lower index after a higher one of the same cost.
-    if (!std::is_sorted(reached.begin(), reached.end())) std::sort(reached.begin(), reached.end());
-    out.reserve(reached.size());
-    for (uint64_t e : reached) {
-        const int i = IndexOfEntry(e);
-        out.push_back({i, CostOfEntry(e), nodes_[static_cast<size_t>(i)].position});
-    }
-    return out;
 }
 
 std::optional<Graph> Graph::FromJson(std::string_view text, std::string* error) {

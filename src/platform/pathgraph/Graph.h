@@ -77,6 +77,7 @@ private:
     struct EdgeIndex {
         std::vector<uint32_t> first;
         std::vector<Edge> edges;
+        int maxCost = 0;  // the dearest edge's cost
     };
     // The index of the edges as added, made by the first search after a change. Searches on several
     // threads may ask for it at once; a copy of the graph shares it.
@@ -98,6 +99,8 @@ private:
         Edge edge;
     };
     std::shared_ptr<const EdgeIndex> BuildEdgeIndex() const;
+    void ReachByHeap(const EdgeIndex& index, int start, int maxCost, std::vector<ReachedNode>& out) const;
+    void ReachByBuckets(const EdgeIndex& index, int start, int maxCost, std::vector<ReachedNode>& out) const;
 
     std::vector<Node> nodes_;
     std::vector<AddedEdge> added_;

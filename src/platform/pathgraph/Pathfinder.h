@@ -49,10 +49,9 @@ public:
 
 private:
     void Deliver(ConstantPathPtr path, int64_t askedFrame);
-    // The nodes reached from a start within a bound, searched once per frame and graph: bots that roam
-    // from the same spot in one frame share the search.
-    const std::vector<Graph::ReachedNode>& ReachableThisFrame(const std::shared_ptr<const Graph>& graph,
-                                                              int start, int maxCost);
+    // The path's nodes, searched once per frame, graph, start and bound: bots that roam from the same spot
+    // in one frame share the search.
+    void ReachThisFrame(const std::shared_ptr<const Graph>& graph, const ConstantPathPtr& path);
 
     engine::World& world_;
     std::filesystem::path graphFolder_;
@@ -62,7 +61,7 @@ private:
     int overrideScene_ = 0;
     std::shared_ptr<const Graph> searchedGraph_;
     int64_t searchedFrame_ = -1;
-    std::map<std::pair<int, int>, std::vector<Graph::ReachedNode>> searched_;  // by start and bound
+    std::map<std::pair<int, int>, std::weak_ptr<const ConstantPath>> searched_;  // by start and bound
 };
 
 }  // namespace pathgraph

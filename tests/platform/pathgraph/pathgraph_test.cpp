@@ -1,8 +1,13 @@
 // Path graphs: files, nearest node, reachable nodes within a cost bound, and the search answered later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/ResourceFiles.h"
 #include "platform/pathgraph/Graph.h"
@@ -46,6 +51,74 @@ TEST(PathGraph, ReachableInIncreasingCostThenIndexWithinTheBound) {
     auto tied = twins.Reachable(0, 1000);
     EXPECT_EQ(Indexes(tied), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(tied[1].cost, 1000);
+}
+
+// A plain search to check against: settle the cheapest unsettled node (ties: the lower index) again and
+// again, looking at every node each time.
+std::vector<std::pair<int, int>> ReachedByScan(int nodes, const std::vector<std::array<int, 3>>& edges,
+                                               int start, int maxCost) {
+    std::vector<int64_t> cost(static_cast<size_t>(nodes), -1);
+    std::vector<bool> done(static_cast<size_t>(nodes), false);
+    cost[static_cast<size_t>(start)] = 0;
+    std::vector<std::pair<int, int>> out;
+    for (;;) {
+        int best = -1;
+        for (int i = 0; i < nodes; ++i)
+            if (!done[i] && cost[i] >= 0 && (best < 0 || cost[i] < cost[best])) best = i;
+        if (best < 0 || cost[best] > maxCost) break;
+        done[best] = true;
+        out.push_back({best, static_cast<int>(cost[best])});
+        for (const auto& e : edges)
+            for (int side = 0; side < 2; ++side) {
+                const int from = side ? e[1] : e[0], to = side ? e[0] : e[1];
+                if (from != best) continue;
+                const int64_t next = cost[best] + e[2];
+                if (cost[to] < 0 || next < cost[to]) cost[to] = next;
+            }
+    }
+    std::sort(out.begin(), out.end(),
+              [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+    return out;
+}
+
+TEST(PathGraph, ReachableMatchesAPlainSearchForShortAndLongEdges) {
+    struct Case {
+        const char* name;
+        int nodes;
+        int edges;
+        int lowCost, highCost;  // edge costs drawn between these
+        int maxCost;
+    };
+    const Case cases[] = {
+        {"grid-like costs", 60, 150, 500, 707, 6000},
+        {"zero-cost edges among short ones", 60, 150, 0, 3, 8},
+        {"costs of one", 80, 120, 1, 1, 5},
+        {"long edges", 60, 150, 3000, 90000, 200000},
+        {"a bound below every edge", 20, 40, 10, 20, 9},
+        {"a bound near the int limit", 30, 60, 1000, 4000, 2147483647},
+    };
+    std::mt19937 rng(42);
+    for (const Case& c : cases) {
+        for (int round = 0; round < 5; ++round) {
+            Graph g;
+            for (int i = 0; i < c.nodes; ++i) g.AddNode({static_cast<float>(i), 0, 0});
+            std::vector<std::array<int, 3>> edges;
+            for (int k = 0; k < c.edges; ++k) {
+                const int a = static_cast<int>(rng() % static_cast<unsigned>(c.nodes));
+                const int b = static_cast<int>(rng() % static_cast<unsigned>(c.nodes));
+                const int cost =
+                    c.lowCost + static_cast<int>(rng() % static_cast<unsigned>(c.highCost - c.lowCost + 1));
+                edges.push_back({a, b, cost});
+                g.Connect(a, b, cost);
+            }
+            for (int start : {0, c.nodes / 2, c.nodes - 1}) {
+                std::vector<std::pair<int, int>> got;
+                for (const auto& n : g.Reachable(start, c.maxCost)) got.push_back({n.index, n.cost});
+                EXPECT_EQ(got, ReachedByScan(c.nodes, edges, start, c.maxCost))
+                    << c.name << ", round " << round << ", from " << start;
+            }
+        }
+    }
 }
 
 TEST(PathGraph, NodesAndEdgesAddedAfterASearchCountInTheNextOne) {
@@ -237,6 +310,30 @@ TEST_F(PathfinderTest, SearchesTheActiveMapsGraphFromTheNearestNodeInALaterFrame
     EXPECT_EQ(Indexes(path->allNodes), (std::vector<int>{2, 1}));
     Step(3);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PathfinderTest, PathsAskedInOneFrameFromOneNodeShareTheSearchButNotLaterChanges) {
+    Write("Map_A", R"({"nodes": [[0,0,0], [1,0,0], [2,0,0]], "edges": [[0,1], [1,2]]})");
+    world().LoadScene("Map_A");
+    Step();
+    auto& pf = Pathfinder::Of(world());
+    auto a = pf.StartConstantPath({0, 0, 0}, 1000);
+    auto b = pf.StartConstantPath({0.2f, 0, 0}, 1000);  // the same nearest node
+    pf.StartConstantPath({2, 0, 0}, 1000);              // its asker keeps no hold on it
+    auto c = pf.StartConstantPath({2, 0, 0}, 1000);
+    auto d = pf.StartConstantPath({0, 0, 0}, 2000);  // another bound
+    Step();
+    EXPECT_EQ(Indexes(a->allNodes), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Indexes(b->allNodes), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Indexes(c->allNodes), (std::vector<int>{2, 1}));
+    EXPECT_EQ(Indexes(d->allNodes), (std::vector<int>{0, 1, 2}));
+
+    // What an asker does with its answer stays its own.
+    a->allNodes.clear();
+    auto e = pf.StartConstantPath({0, 0, 0}, 1000);
+    Step();
+    EXPECT_EQ(Indexes(e->allNodes), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Indexes(b->allNodes), (std::vector<int>{0, 1}));
 }
 
 TEST_F(PathfinderTest, AskedInsideAFrameItIsAnsweredInTheNextOne) {

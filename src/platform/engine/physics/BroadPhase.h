@@ -18,9 +18,11 @@ public:
     // How far a fat box reaches beyond its shape's bounds: a fighter's travel in a few physics steps.
     static constexpr float kFatMargin = 0.25f;
     // A moving shape's fat box reaches further along its last move: that many such moves ahead, but no
-    // further than kMaxReachAhead (a shape put somewhere new must not get a huge box).
+    // further than kMaxReachAhead (a shape put somewhere new must not get a huge box). A bullet of the
+    // shipped guns (30 units a second, moved in the frame and in the physics steps) goes about 1.6 units
+    // a step: with 4 units ahead it leaves its box every other step or so, not at every one.
     static constexpr float kMovesAhead = 4;
-    static constexpr float kMaxReachAhead = 1;
+    static constexpr float kMaxReachAhead = 4;
     // A small tree is built again no more often than this many changes.
     static constexpr int kLeastChurnToRebuild = 64;
 
