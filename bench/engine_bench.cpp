@@ -35,10 +35,21 @@ protected:
 
 class Rare : public Component {};
 
+// The floor of an update pass: one virtual call on each of many objects allocated one by one. Two classes
+// override the call and both are made, the choice known only at run time, so the compiler can neither bind
+// the call early nor inline its body into the loop; all the objects walked are of the first. The loop and
+// the call it makes start a cache line each: where the linker happens to put them moved this floor by a
+// third from one build to the next.
 struct Plain {
     virtual ~Plain() = default;
-    virtual void Update() { angle += 0.5f; }
+    virtual void Update() = 0;
+};
+struct PlainSpinner : Plain {
+    [[gnu::aligned(64)]] void Update() override { angle += 0.5f; }
     float angle = 0;
+};
+struct PlainStill : Plain {
+    void Update() override {}
 };
 
 constexpr float kDt = 1.0f / 30;
@@ -274,12 +285,20 @@ void BM_UpdatePass(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
 
+std::unique_ptr<Plain> MakePlain(bool spins) {
+    if (spins) return std::make_unique<PlainSpinner>();
+    return std::make_unique<PlainStill>();
+}
+
+[[gnu::noinline, gnu::aligned(64)]] void UpdateEach(const std::vector<std::unique_ptr<Plain>>& objects) {
+    for (auto& o : objects) o->Update();
+}
+
 void BM_PlainVirtualCall(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<Plain>> objects;
-    for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<Plain>());
-    for (auto _ : state)
-        for (auto& o : objects) o->Update();
+    for (int i = 0; i < n; ++i) objects.push_back(MakePlain(n > 0));
+    for (auto _ : state) UpdateEach(objects);
     PerUnit(state, "per_component", n);
 }
 BENCHMARK(BM_PlainVirtualCall)

@@ -120,6 +120,7 @@ private:
     friend class RoutineScheduler;
     friend class InvocationQueue;
     // What the update passes read comes first, beside the object's own fields.
+    bool updating_ = false;  // started, and the state delivered last is on: the update passes run it
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

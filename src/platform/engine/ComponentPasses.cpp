@@ -14,8 +14,6 @@ namespace {
 // Start steps that add components whose start steps add more run in further rounds of the same pass, up
 // to this many; what is left starts in the next frame's pass.
 constexpr int kStartRounds = 16;
-
-constexpr size_t kPrefetchAhead = 8;
 }  // namespace
 
 template <size_t List>
@@ -79,6 +77,7 @@ void ComponentPasses::DeliverEnableState(Component* c) {
     bool on = c->enabled_ && c->gameObject_->activeInHierarchy();
     if (on == c->enabledState_) return;
     c->enabledState_ = on;
+    c->updating_ = on && c->started_;
     if (on) {
         QueueStart(c);
         c->OnEnable();
@@ -134,33 +133,34 @@ void ComponentPasses::RunStartPass() {
         for (auto& c : batch) {
             if (c->IsDestroyed() || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            c->updating_ = c->enabledState_;
             c->Start();
         }
         if (!added_) return;
     }
 }
 
-// Components added during a pass wait for the next one. The on/off state delivered last is the component's
-// active-and-enabled state, read without reaching its object.
+// Components added during a pass wait for the next one.
 template <void (Component::*Step)(), size_t List>
 void ComponentPasses::RunPass(Pass<List>& pass) {
     std::vector<std::pair<OrderList<List>*, size_t>> lists;
     lists.reserve(pass.size());
     for (auto& [order, list] : pass) lists.emplace_back(&list, list.items().size());
     ++passDepth_;
-    for (auto [list, count] : lists)
-        for (size_t i = 0; i < count; ++i) {
-            // Components lie apart in memory: asking for the ones a few places ahead hides the wait for them
-            // (the base's fields, then the first ones of its class).
-            if (i + kPrefetchAhead < count) {
-                const char* ahead = reinterpret_cast<const char*>(list->items()[i + kPrefetchAhead]);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + sizeof(Component));
-            }
-            Component* c = list->items()[i];
-            if (c && c->started_ && c->enabledState_ && !c->IsDestroyed()) (c->*Step)();
-        }
+    for (auto [list, count] : lists) RunList<Step, List>(*list, count);
     --passDepth_;
+}
+
+// A component runs by the one flag its start and its last delivered on/off state keep, read without
+// reaching its object; a destroyed one has left its lists. The loop starts a cache line of its own, so
+// that where the linker puts it does not change what a frame costs (a loop across two lines ran a third
+// slower).
+template <void (Component::*Step)(), size_t List>
+[[gnu::noinline, gnu::aligned(64)]] void ComponentPasses::RunList(OrderList<List>& list, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.items()[i];  // read again each time: a step may add to the list
+        if (c && c->updating_) (c->*Step)();
+    }
 }
 
 void ComponentPasses::RunFixedUpdates() {
@@ -195,6 +195,7 @@ void ComponentPasses::RunDestructionSteps(Component* c) {
     if (!c->awoken_) return;
     if (c->enabledState_) {
         c->enabledState_ = false;
+        c->updating_ = false;
         c->OnDisable();
     }
     c->OnDestroy();

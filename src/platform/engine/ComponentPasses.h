@@ -59,6 +59,8 @@ private:
     void Leave(Pass<List>& pass, Component* c);
     template <void (Component::*Step)(), size_t List>
     void RunPass(Pass<List>& pass);
+    template <void (Component::*Step)(), size_t List>
+    static void RunList(OrderList<List>& list, size_t count);
     template <class Visit>
     void ForEachAwake(Visit visit);
     void RunCreationSteps(Component* c);

@@ -1,7 +1,9 @@
 // The frame order, creation and start steps, enable/disable, execution order, pause and focus.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/World.h"
@@ -63,6 +65,18 @@ protected:
 class FromLateOnly : public LateOnly {};
 class HiddenUpdate : public Component {
     void Update() override { Note("h.update"); }
+};
+
+// Runs one action in its update, before every component of the default order.
+class Switcher : public Component {
+public:
+    int ExecutionOrder() const override { return -20; }
+    std::function<void()> once;
+
+protected:
+    void Update() override {
+        if (once) std::exchange(once, nullptr)();
+    }
 };
 
 class FrameTest : public testsupport::WorldTest {
@@ -141,6 +155,55 @@ TEST_F(FrameTest, PassesHoldOnlyComponentsWhoseClassDefinesTheStep) {
     Step();
     EXPECT_EQ(world().passCount(Component::kUpdateStep), 3u);
     EXPECT_EQ(world().passCount(Component::kLateUpdateStep), 4u);
+}
+
+TEST_F(FrameTest, UpdatePassesRunAComponentByTheStateDeliveredLast) {
+    using Journal = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool startedBefore;  // else it waits disabled for its start step
+        std::function<void(Probe*)> act;
+        Journal thisFrame, nextFrame;
+    };
+    const Case cases[] = {
+        {"disabled", true, [](Probe* p) { p->set_enabled(false); }, {"p.disable"}, {}},
+        {"disabled and enabled again",
+         true,
+         [](Probe* p) {
+             p->set_enabled(false);
+             p->set_enabled(true);
+         },
+         {"p.disable", "p.enable", "p.update", "p.late"},
+         {"p.update", "p.late"}},
+        {"object deactivated", true, [](Probe* p) { p->gameObject()->SetActive(false); }, {"p.disable"}, {}},
+        {"object destroyed: at the end of the frame",
+         true,
+         [](Probe* p) { p->world().Destroy(p->gameObject()); },
+         {"p.update", "p.late", "p.disable", "p.destroy"},
+         {}},
+        {"enabled before its start step",
+         false,
+         [](Probe* p) { p->set_enabled(true); },
+         {"p.enable"},
+         {"p.start", "p.update", "p.late"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = world().CreateGameObject("root");
+        Switcher* switcher = root->AddComponent<Switcher>();
+        Probe* p = world().CreateGameObject("p", root)->AddComponent<Probe>();
+        if (!c.startedBefore) p->set_enabled(false);
+        Step(1, 0.001f);
+        Take();
+        switcher->once = [&] { c.act(p); };
+        Step(1, 0.001f);
+        EXPECT_EQ(Take(), c.thisFrame);
+        Step(1, 0.001f);
+        EXPECT_EQ(Take(), c.nextFrame);
+        world().Destroy(root);
+        Step(1, 0.001f);
+        Take();
+    }
 }
 
 TEST_F(FrameTest, StartStepsFollowTheExecutionOrder) {
