@@ -77,6 +77,7 @@ engine::WorldSettings MakeSettings(const AppOptions& o) {
     s.seed = seed;
     s.systemSeed = seed * 2654435761u + 1;
     s.startUtc = std::chrono::system_clock::now();
+    s.device.systemLanguage = engine::DeviceSettings::LocaleLanguage();
     return s;
 }
 

@@ -38,6 +38,8 @@ class ScrollRect : public engine::Component,
     void set_velocity(engine::Vector2 v) { velocity_ = v; }
     bool dragging() const { return dragging_; }
     void StopMovement() { velocity_ = {}; }
+    // The visible area: the viewport, else this object's rectangle.
+    RectTransform* viewRect() { return View(); }
     // The content's anchored position changed (by drag, inertia or clamping).
     engine::Event<engine::Vector2> onValueChanged;
 
