@@ -317,6 +317,14 @@ TEST_F(QuestScreensTest, TheAchievementListScrollsInItsViewAndRowsOutsideItAreNo
     EXPECT_NEAR(ui::RectTransform::Of(rows.back())->screenRect().yMin(), view.yMin(), 1.0f)
         << "the list stops at its last row";
     EXPECT_FALSE(PressReaches(world(), rows.front()));
+
+    // The terminal's tap brings a row into the view first, as a finger drags it there.
+    EXPECT_TRUE(ui::ScrollRect::ScrollIntoView(rows[1]));
+    EXPECT_TRUE(inside(rows[1]));
+    EXPECT_NEAR(ui::RectTransform::Of(rows[1])->screenRect().yMax(), view.yMax(), 1.0f)
+        << "no further than needed";
+    EXPECT_TRUE(PressReaches(world(), rows[1]));
+    EXPECT_FALSE(ui::ScrollRect::ScrollIntoView(rows[1])) << "a row in the view moves nothing";
 }
 
 }  // namespace
