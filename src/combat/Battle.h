@@ -10,6 +10,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/WorldLocal.h"
 #include "progression/RewardDataController.h"
+#include "progression/TutorialDataController.h"
 
 class CharacterControllerInMatch;
 namespace engine {
@@ -53,6 +54,10 @@ public:
     virtual ~Battle() = default;
 
     virtual Mode mode() const = 0;
+    // What the screens call the kind of battle being played ("FreeKilling", "Zombie"); "" for none.
+    virtual std::string ModeName() const {
+        return "";
+    }
 
     // The fighters.
     virtual CharacterControllerInMatch* OwnFighter() const = 0;
@@ -80,6 +85,46 @@ public:
     }
     // The height rockets come down from; none where the map's own point serves.
     virtual std::optional<engine::Vector3> OverheadPoint() const {
+        return std::nullopt;
+    }
+
+    // What stands on the ground for the own fighter to reach or fell, besides the fighters.
+    struct FieldObject {
+        enum class Kind { Place, Target, Foe };
+        Kind kind = Kind::Place;  // a place to reach, a target that stands still, a foe that moves
+        engine::GameObject* object = nullptr;
+        std::string name;  // the object's, or its kind's
+        float health = 0, maxHealth = 0;
+        bool down = false;  // felled, not gone yet
+    };
+    // Those shown now, in the battle's order.
+    virtual std::vector<FieldObject> FieldObjects() const {
+        return {};
+    }
+    // Where the play happens when it is a small part of the ground: every place and target the battle
+    // shows, now or later. Empty where the whole ground is played.
+    virtual std::vector<engine::Vector3> PlayPoints() const {
+        return {};
+    }
+
+    // What the battle asks of the own fighter now.
+    struct Objective {
+        // The tutorial that teaches it; none where the battle's own words say it.
+        TutorialDataController::TutorialID lesson = TutorialDataController::TutorialID::None;
+        std::string words;
+        // The place or target it sends the fighter to while that stands, and how to call it: a word
+        // ("location", "target", "the item") with its place in a row (2 of 3; 0 outside a row), else its
+        // name.
+        engine::GameObject* place = nullptr;
+        std::string placeName;
+        int index = 0, count = 0;
+        // It sends the fighter somewhere: once `place` is none, that is done.
+        bool hasPlace = false;
+        // The item it asks to use ("Item_Bomb"); "" for none.
+        std::string item;
+    };
+    // None where the battle asks nothing in particular.
+    virtual std::optional<Objective> CurrentObjective() const {
         return std::nullopt;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/framework/Master.h"
 #include "platform/engine/Resources.h"
@@ -22,6 +23,15 @@ public:
     virtual ~BattleScreen() = default;
 
     virtual Master::GameMode mode() const = 0;
+
+    // What the screen's heads-up part shows of the battle, as its texts read.
+    struct Scoreboard {
+        std::string clock;                // the time left
+        std::string stage;                // the wave of a zombie match
+        std::vector<std::string> kills;   // the sides' kill totals, own side first
+        std::vector<std::string> scores;  // the fighters' scores: "Name 120"
+    };
+    virtual Scoreboard Board() const { return {}; }
 
     // A head element (name, bar, alerts) that follows the target on the screen.
     virtual engine::GameObject* AddUIGameplayElement(const engine::TemplatePtr& ui,

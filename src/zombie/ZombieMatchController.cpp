@@ -226,6 +226,17 @@ std::optional<float> ZombieMatchController::RespawnSeconds() const {
     return static_cast<float>(table ? table->PlayerRespawnTime : 10);
 }
 
+std::vector<Battle::FieldObject> ZombieMatchController::FieldObjects() const {
+    // The dead leave listZombieAlive at once but stay in the scene a moment while they sink.
+    std::vector<FieldObject> out;
+    for (ZombieController* z : world().FindObjectsOfType<ZombieController>()) {
+        if (z->gameObject()->IsPendingDestroy() || !z->data) continue;
+        out.push_back({FieldObject::Kind::Foe, z->gameObject(), z->data->ID, z->data->CurrentHealth,
+                       z->data->MaxHealth, z->status.dead});
+    }
+    return out;
+}
+
 std::optional<Battle::PlayedLevel> ZombieMatchController::Level() const {
     PlayedLevel played;
     played.levelID = *levelID;

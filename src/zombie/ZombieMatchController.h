@@ -99,6 +99,9 @@ public:
 
     // The battle.
     Mode mode() const override { return Mode::Zombie; }
+    std::string ModeName() const override { return "Zombie"; }
+    // The zombies, the dead ones sinking into the ground among them.
+    std::vector<FieldObject> FieldObjects() const override;
     CharacterControllerInMatch* OwnFighter() const override;
     std::vector<CharacterControllerInMatch*> Fighters() const override;
     CharacterControllerInMatch* FighterById(const std::string& characterID) const override {

@@ -236,3 +236,13 @@ void ZombieUIMatchController::SecondWeaponSelectionButtonOnClick() {
 void ZombieUIMatchController::Setting() {
     DialogController::Show("SettingsInMatchDialog", std::nullopt, nullptr, true, 1, false);
 }
+
+BattleScreen::Scoreboard ZombieUIMatchController::Board() const {
+    const auto text = [](const engine::Ref<ui::Text>& t) { return t ? t->text() : std::string(); };
+    Scoreboard board{text(assignObjects.timeRemaining), text(assignObjects.currentWave), {}, {}};
+    if (const ZombieMatchController* match = ZombieMatchController::Find())
+        for (const CharacterControllerInMatch* f : match->Fighters())
+            board.scores.push_back(f->data->Name + " " +
+                                   std::to_string(f->data->Stats ? f->data->Stats->Score : 0));
+    return board;
+}

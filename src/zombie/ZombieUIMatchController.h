@@ -94,6 +94,8 @@ public:
 
     // The battle's screen.
     Master::GameMode mode() const override { return Master::GameMode::Zombie; }
+    // The clock, the wave and each fighter's score.
+    Scoreboard Board() const override;
     void OwnFighterStarted() override {
         FirstSetListPlayer();
         SetMiniMap();

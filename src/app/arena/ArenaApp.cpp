@@ -289,6 +289,13 @@ CommandTable ArenaApp::MakeCommands() {
          [this](Args a, std::ostream& out) { return Stick(a, out); }},
         {"map", "map MAP_ID", "load a map scene straight away (map Map_City)",
          [this](Args a, std::ostream& out) { return Map(a, out); }},
+        {"back", "back", "close the top dialog, as the phone's back key (Esc in the live view)",
+         [this](Args, std::ostream& out) {
+             if (!TerminalScreen::Back(*world_)) return CommandResult::Fail("back: no dialog is open.");
+             StepFrame();
+             DrawScreen(out);
+             return CommandResult::Done();
+         }},
         {"screen", "screen [all]", "draw the screen now; all: with everything under the top dialog",
          [this](Args a, std::ostream& out) { return Screen(a, out); }},
         {"scroll", "scroll N",

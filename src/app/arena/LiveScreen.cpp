@@ -66,29 +66,6 @@ extern "C" void OnStop(int) {
 
 // The line cut at spaces into pieces of at most `width` columns (counting UTF-8 characters), each after
 // the first indented as far as the line is, and two more.
-std::vector<std::string> Wrap(const std::string& line, int width) {
-    const auto columns = [](const std::string& s) {
-        return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    };
-    if (width <= 8 || columns(line) <= width) return {line};
-    const std::string indent(
-        line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' ') + 2, ' ');
-    std::vector<std::string> out;
-    std::string rest = line;
-    while (columns(rest) > width) {
-        // The last space that leaves the piece within the width, past the indent.
-        size_t cut = std::string::npos;
-        for (size_t i = rest.find_first_not_of(' '); i < rest.size(); ++i)
-            if (rest[i] == ' ' && columns(rest.substr(0, i)) <= width) cut = i;
-        if (cut == std::string::npos || cut == 0) break;
-        out.push_back(rest.substr(0, cut));
-        const size_t next = rest.find_first_not_of(' ', cut);
-        rest = next == std::string::npos ? std::string() : indent + rest.substr(next);
-    }
-    if (!rest.empty()) out.push_back(rest);
-    return out;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -109,10 +86,18 @@ constexpr MatchView::Colour kMiniMapColours[] = {MatchView::Colour::Red, MatchVi
                                                  MatchView::Colour::White};
 
 // A line of text from a column, cut at the width.
+// The bytes of the first `columns` characters of a UTF-8 text ("Désert": 6 columns, 7 bytes).
+int BytesOf(const std::string& text, int columns) {
+    size_t at = 0;
+    for (int shown = 0; at < text.size() && shown <= columns; ++at)
+        if ((text[at] & 0xC0) != 0x80 && ++shown > columns) break;
+    return static_cast<int>(at);
+}
+
 void Put(int row, int column, const std::string& text, int width, attr_t attributes = A_NORMAL) {
     if (width <= 0) return;
     attron(attributes);
-    mvaddnstr(row, column, text.c_str(), width);
+    mvaddnstr(row, column, text.c_str(), BytesOf(text, width));
     attroff(attributes);
 }
 
@@ -301,6 +286,9 @@ std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) 
             } else if (key == '\n' || key == '\r' || key == KEY_ENTER || key == ':') {
                 typing_ = "";
             } else if (key == kEscape) {
+                // With nothing of its own to clear, Esc is the phone's back key.
+                if (!aiming_ && output_.empty() && message_.empty() && !panel_->all && panel_->scroll == 0)
+                    TerminalScreen::Back(world);
                 if (aiming_) engine::Input::Of(world).Release();
                 aiming_.reset();
                 output_.clear();
@@ -318,8 +306,11 @@ std::vector<std::string> LiveScreen::ReadKeys(engine::World& world, double now) 
         } else if (key == kEscape) {
             typing_.reset();
         } else if (key == KEY_BACKSPACE || key == 127 || key == '\b') {
+            // A whole character: its UTF-8 continuation bytes with it.
+            while (!typing_->empty() && (typing_->back() & 0xC0) == 0x80) typing_->pop_back();
             if (!typing_->empty()) typing_->pop_back();
-        } else if (key >= ' ' && key < 127) {
+        } else if ((key >= ' ' && key < 127) || (key >= 0x80 && key <= 0xFF)) {
+            // The bytes of a UTF-8 character come one key each ("Français", an accented nick name).
             *typing_ += static_cast<char>(key);
         }
     }
@@ -410,11 +401,10 @@ void LiveScreen::Draw(engine::World& world, const ScreenModel& model) {
     const int room = body - panelRow - static_cast<int>(legend.size());
     const int rows = room - std::min(static_cast<int>(panel.size()), room / 3);
     std::vector<PanelLine> fitted;
-    for (const ScreenModel::Line& line : model.Fit(std::max(rows, 1), *panel_)) {
+    // A goal or a text too long for the panel goes on under itself rather than being cut.
+    for (const ScreenModel::Line& line : model.Fit(std::max(rows, 1), *panel_, width - panelColumn)) {
         const attr_t look = line.part == TerminalScreen::Part::Dialog && line.pressable ? A_BOLD : A_NORMAL;
-        // A goal or a text too long for the panel goes on under itself rather than being cut.
-        for (const std::string& part : Wrap(line.text, width - panelColumn))
-            fitted.push_back({part, std::nullopt, look});
+        fitted.push_back({line.text, std::nullopt, look});
     }
     // The dialog and the heads-up screen first: they are what the player acts on.
     panel.insert(panel.begin(), fitted.begin(), fitted.end());

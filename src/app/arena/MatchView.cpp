@@ -5,24 +5,18 @@
 #include <array>
 #include <string_view>
 
+#include "combat/Battle.h"
+#include "combat/BattleScreen.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
-#include "combat/input/JoystickController.h"
 #include "combat/items/ItemBombController.h"
 #include "combat/items/ItemRocketController.h"
-#include "core/framework/DetectCollision.h"
-#include "match/controller/MatchController.h"
-#include "match/screens/UIMatchController.h"
-#include "match/training/TrainingController.h"
-#include "match/training/TrainingTargetController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Collider.h"
-#include "zombie/ZombieController.h"
+#include "platform/localization/LocalizationManager.h"
 #include "zombie/ZombieKinds.h"
-#include "zombie/ZombieMatchController.h"
-#include "zombie/ZombieUIMatchController.h"
 
 namespace arena {
 
@@ -35,8 +29,9 @@ struct NameRule {
     std::string_view text;
 };
 // clang-format off
-constexpr std::array<NameRule, 9> kNameRules{{
+constexpr std::array<NameRule, 10> kNameRules{{
     {MatchView::Paint::Bullet, NameRule::Where::Starts, "Bullet_"},
+    {MatchView::Paint::ZombieShot, NameRule::Where::Starts, ZombieKinds::kProjectileName},
     {MatchView::Paint::Health, NameRule::Where::Starts, "Item_Health_Show"},
     {MatchView::Paint::Shield, NameRule::Where::Starts, "Item_Shield_Show"},
     {MatchView::Paint::Magnet, NameRule::Where::Starts, "Item_Magnet_Show"},
@@ -114,13 +109,20 @@ private:
     int environment_;
 };
 
-void ReadFighters(engine::World& world, MatchView& view) {
+// The battle's fighters in the order they came (the battle's own order follows the kills), so a letter
+// stays with its fighter.
+void ReadFighters(const Battle& battle, MatchView& view) {
+    std::vector<CharacterControllerInMatch*> fighters = battle.Fighters();
+    std::stable_sort(fighters.begin(), fighters.end(), [](const auto* a, const auto* b) {
+        return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
+    });
+    const CharacterControllerInMatch* own = battle.OwnFighter();
     size_t others = 0;
-    for (CharacterControllerInMatch* c : world.FindObjectsOfType<CharacterControllerInMatch>()) {
+    for (CharacterControllerInMatch* c : fighters) {
         if (c->gameObject()->IsPendingDestroy() || !c->data) continue;
         const auto& d = *c->data;
         MatchView::Fighter f;
-        f.mine = c->isMine;
+        f.mine = c == own || c->isMine;
         f.glyph = f.mine ? '@' : kFighterGlyphs[others++ % kFighterGlyphs.size()];
         f.name = d.Name;
         f.team = d.Team;
@@ -143,6 +145,7 @@ void ReadFighters(engine::World& world, MatchView& view) {
     }
 }
 
+// Thrown items belong to no battle: the scene's bombs and rockets in flight.
 void ReadThrown(engine::World& world, MatchView& view) {
     const auto add = [&view](const engine::Component* c) {
         if (c->gameObject()->IsPendingDestroy()) return;
@@ -153,38 +156,33 @@ void ReadThrown(engine::World& world, MatchView& view) {
     for (const ItemRocketController* rocket : world.FindObjectsOfType<ItemRocketController>()) add(rocket);
 }
 
-// The training's locations shown now, and its standing targets.
-void ReadTraining(engine::World& world, MatchView& view) {
-    if (const TrainingController* training = TrainingController::Find())
-        for (const engine::Ref<engine::GameObject>& location : training->targetLocations)
-            if (location && location->activeInHierarchy())
-                if (auto* box = location->GetComponent<engine::Collider>())
-                    view.locations.push_back(AreaOf(*box));
-    for (const TrainingTargetController* t : world.FindObjectsOfType<TrainingTargetController>()) {
-        if (t->gameObject()->IsPendingDestroy() || !t->standing() || t->currentHealth <= 0) continue;
-        engine::Vector3 p = t->transform()->position();
-        view.targets.push_back({t->gameObject()->name(), p.x, p.z, t->currentHealth, t->maxHealth,
-                                t->gameObject()->GetInstanceID()});
+// The places to reach, the targets and the foes the battle shows now.
+void ReadFieldObjects(const Battle& battle, MatchView& view) {
+    using Kind = Battle::FieldObject::Kind;
+    for (const Battle::FieldObject& o : battle.FieldObjects()) {
+        if (!o.object) continue;
+        const engine::Vector3 p = o.object->transform()->position();
+        const MatchView::Target seen{o.name, p.x, p.z, o.health, o.maxHealth, o.object->GetInstanceID()};
+        if (o.kind == Kind::Place) {
+            if (auto* box = o.object->GetComponent<engine::Collider>())
+                view.locations.push_back(AreaOf(*box));
+        } else if (o.down) {
+            view.marks.push_back(
+                {o.kind == Kind::Foe ? MatchView::Paint::ZombieDown : MatchView::Paint::Dead, p.x, p.z, p.y});
+        } else {
+            (o.kind == Kind::Foe ? view.zombies : view.targets).push_back(seen);
+        }
     }
 }
 
-// The training's places lie close together in a corner of its ground: the view shows the part around all of
-// them (where they will show as well as where they are), so that a location or target is cells wide.
-std::optional<MatchView::Area> TrainingArea() {
-    const TrainingController* training = TrainingController::Find();
-    if (!training) return std::nullopt;
+// Where the battle's play lies in a corner of its ground (the training's places, shown or to come): the view
+// shows the part around it, so that a location or target is cells wide.
+std::optional<MatchView::Area> PlayArea(const Battle& battle) {
     std::optional<MatchView::Area> area;
-    const auto add = [&](const engine::Ref<engine::GameObject>& go) {
-        if (!go) return;
-        const engine::Vector3 p = go->transform()->position();
+    for (const engine::Vector3& p : battle.PlayPoints()) {
         Grow(area, p.x - kTrainingMargin, p.z - kTrainingMargin);
         Grow(area, p.x + kTrainingMargin, p.z + kTrainingMargin);
-    };
-    for (const auto& go : training->targetLocations) add(go);
-    for (const auto& go : training->attackTargets) add(go);
-    for (const auto& go : {training->usingItemTarget, training->secondWeaponTarget,
-                           training->changedGunTarget, training->itemShowPosition})
-        add(go);
+    }
     if (!area) return std::nullopt;
     // At least this wide and deep, about its middle, so the walls near the places show too.
     const float cx = (area->minX + area->maxX) / 2, cz = (area->minZ + area->maxZ) / 2;
@@ -193,53 +191,35 @@ std::optional<MatchView::Area> TrainingArea() {
     return MatchView::Area{cx - halfW, cz - halfD, cx + halfW, cz + halfD};
 }
 
-void ReadZombies(engine::World& world, MatchView& view) {
-    for (const DetectCollision* relay : world.FindObjectsOfType<DetectCollision>()) {
-        const engine::GameObject* go = relay->gameObject();
-        if (go->name() != ZombieKinds::kProjectileName || go->IsPendingDestroy()) continue;
-        const engine::Vector3 p = go->transform()->position();
-        view.marks.push_back({MatchView::Paint::ZombieShot, p.x, p.z, p.y});
-    }
-    for (const ZombieController* z : world.FindObjectsOfType<ZombieController>()) {
-        if (z->gameObject()->IsPendingDestroy() || !z->data) continue;
-        engine::Vector3 p = z->transform()->position();
-        if (z->status.dead) {
-            view.marks.push_back({MatchView::Paint::ZombieDown, p.x, p.z});
-            continue;
+std::string TermOr(const std::string& term, const std::string& otherwise) {
+    const std::string text = localization::LocalizationManager::GetTermTranslation(term);
+    return text.empty() ? otherwise : text;
+}
+
+// The battle's texts: its mode, level and phase, and what its screen shows of the clock and the score.
+void ReadHud(const Battle& battle, const BattleScreen* screen, MatchView& view) {
+    if (const std::optional<Battle::PlayedLevel> level = battle.Level(); level && !level->levelID.empty())
+        view.hud.push_back(TerminalWords::Say("level") + ": " +
+                           TermOr(level->levelID + "_Name", level->levelName) + " (" +
+                           TermOr(level->difficultyName, level->difficultyName) + ")");
+    if (const std::string mode = battle.ModeName(); !mode.empty())
+        view.hud.push_back(TerminalWords::Say(mode) + ", " +
+                           TerminalWords::Say(std::string(Battle::StatusName(*Battle::status))));
+    if (!screen) return;
+    const BattleScreen::Scoreboard board = screen->Board();
+    if (!board.clock.empty()) {
+        std::string line = TerminalWords::Say("time") + " " + board.clock;
+        if (!board.stage.empty()) line += "  " + board.stage;
+        if (!board.kills.empty()) {
+            line += "  " + TerminalWords::Say("kills");
+            for (size_t i = 0; i < board.kills.size(); ++i) line += (i ? " : " : " ") + board.kills[i];
         }
-        view.zombies.push_back({z->data->ID, p.x, p.z, z->data->CurrentHealth, z->data->MaxHealth,
-                                z->gameObject()->GetInstanceID()});
+        view.hud.push_back(line);
     }
-}
-
-std::string TextOf(const engine::Ref<ui::Text>& text) {
-    return text ? text->text() : "";
-}
-
-// The match's texts, from whatever of the match the scene holds: its mode and phase, and the in-match
-// screen's clock and kill totals (own side first) as the screen shows them.
-void ReadHud(engine::World& world, MatchView& view) {
-    if (world.FindObjectOfType<MatchController>())
-        view.hud.push_back(
-            TerminalWords::Say(
-                std::string(MatchController::GameModeName(*MatchController::currentGameMode))) +
-            ", " + TerminalWords::Say(std::string(MatchController::StatusName(*MatchController::status))));
-    if (const ZombieMatchController* match = world.FindObjectOfType<ZombieMatchController>()) {
-        view.hud.push_back("Zombie, " + TerminalWords::Say(std::string(Battle::StatusName(*Battle::status))));
-        std::string scores = TerminalWords::Say("scores");
-        for (const CharacterControllerInMatch* f : match->Fighters())
-            scores += "  " + f->data->Name + " " + std::to_string(f->data->Stats ? f->data->Stats->Score : 0);
-        if (const ZombieUIMatchController* screen = world.FindObjectOfType<ZombieUIMatchController>())
-            view.hud.push_back(TerminalWords::Say("time") + " " +
-                               TextOf(screen->assignObjects.timeRemaining) + "  " +
-                               TextOf(screen->assignObjects.currentWave));
-        view.hud.push_back(scores);
-    }
-    if (const UIMatchController* screen = world.FindObjectOfType<UIMatchController>()) {
-        const UIMatchController::AssignObjects& a = screen->assignObjects;
-        view.hud.push_back(TerminalWords::Say("time") + " " + TextOf(a.timeRemaining) + "  " +
-                           TerminalWords::Say("kills") + " " + TextOf(a.killedCountLeft) + " : " +
-                           TextOf(a.killedCountRight));
+    if (!board.scores.empty()) {
+        std::string line = TerminalWords::Say("scores");
+        for (const std::string& score : board.scores) line += "  " + score;
+        view.hud.push_back(line);
     }
 }
 
@@ -258,20 +238,20 @@ const char* MatchView::MeaningOf(Paint p) {
 }
 
 std::optional<MatchView> MatchView::Read(engine::World& world) {
-    if (!world.FindObjectOfType<JoystickController>()) return std::nullopt;
+    const Battle* battle = Battle::Current(world);
+    if (!battle) return std::nullopt;
     MatchView view;
     view.map = world.activeSceneName();
     SceneWalk walk(view);
     for (engine::GameObject* root : world.rootObjects()) walk.Visit(root);
-    ReadFighters(world, view);
+    ReadFighters(*battle, view);
     ReadThrown(world, view);
-    ReadTraining(world, view);
-    ReadZombies(world, view);
-    ReadHud(world, view);
+    ReadFieldObjects(*battle, view);
+    ReadHud(*battle, BattleScreen::Current(world), view);
 
     std::optional<Area> area = walk.ground;
-    if (std::optional<Area> training = TrainingArea()) {
-        area = training;
+    if (std::optional<Area> play = PlayArea(*battle)) {
+        area = play;
         // A fighter who walks away from the places stays in sight.
         for (const Fighter& f : view.fighters) {
             Grow(area, f.x - kMargin, f.z - kMargin);
@@ -300,6 +280,10 @@ MatchView::Paint MatchView::PaintOf(const Fighter& f) const {
 
 std::string MatchView::TeamName(const Fighter& f) const {
     if (ownTeam && f.team == *ownTeam) return TerminalWords::Say("your team");
+    // Every one for themselves (Free Killing): a team of one is only an enemy, whatever its number.
+    const auto mates =
+        std::count_if(fighters.begin(), fighters.end(), [&f](const Fighter& o) { return o.team == f.team; });
+    if (mates <= 1) return TerminalWords::Say("enemy");
     return TerminalWords::Say("team") + " " + std::to_string(f.team);
 }
 

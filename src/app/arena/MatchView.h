@@ -108,7 +108,7 @@ public:
     static std::optional<MatchView> Read(engine::World& world);
     // The paint a fighter takes: down, else the own fighter's team (the minimap's rule), else enemy.
     Paint PaintOf(const Fighter& f) const;
-    // "team 1", or "your team" for the own fighter's.
+    // "team 1", "your team" for the own fighter's, "enemy" for a fighter alone on its team.
     std::string TeamName(const Fighter& f) const;
 
     // Loads the map scene of that id at the end of the frame; "" when it will load, else why not.

@@ -61,10 +61,18 @@ public:
     // The side panel: the top dialog and the overlays above it, the goal, the heads-up screen, the feed, and
     // the rest when asked for.
     std::vector<Line> Panel(bool all) const;
-    // The panel cut to `rows`: the goal, heads-up screen and feed always (up to half the rows), the rest of
-    // the rows for the dialog and what follows, from `scroll` lines down (clamped, written back). Unscrolled,
-    // a dialog too long for its rows keeps its buttons and drops texts from its end.
-    std::vector<Line> Fit(int rows, PanelView& view) const;
+    // The panel cut to `rows` of `columns` (0: lines are never wrapped): the goal, heads-up screen and feed
+    // always (up to half the rows, a quarter under a dialog), the rest of the rows for the dialog and what
+    // follows. Too long for its rows, a list gives one line an entry; unscrolled, by its name and buttons,
+    // and the panel keeps its buttons and titles, then the entries and names, then its other texts, and says
+    // that more follows; scrolled `scroll` lines down (clamped, written back), it says how many lie above and
+    // below. A line too long for `columns` goes on under itself, indented.
+    std::vector<Line> Fit(int rows, PanelView& view, int columns = 0) const;
+    // A line cut at spaces into pieces of at most `width` columns, the later ones indented under it.
+    static std::vector<std::string> Wrap(const std::string& line, int width);
+    // Each list entry of the lines (a widget among same-named siblings, with widgets under it) on one line,
+    // `brief`: by its first text and its buttons only; and a widget holding only buttons as one row of them.
+    static std::vector<Line> Compact(const std::vector<Line>& lines, bool brief);
     // The plain screen: the panel, then the battle from above and the minimap.
     std::string PlainText(bool all) const;
 

@@ -10,12 +10,11 @@
 #include <sstream>
 #include <string_view>
 
+#include "combat/BattleScreen.h"
 #include "combat/input/ItemInMatchUI.h"
 #include "core/framework/FPSDisplay.h"
 #include "core/ui/DialogController.h"
 #include "match/feed/MatchEventsLog.h"
-#include "match/screens/UIMatchController.h"
-#include "match/training/UITrainingController.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/Canvas.h"
@@ -311,12 +310,29 @@ private:
     std::vector<std::string> chips_;
 };
 
+}  // namespace
+
+bool TerminalScreen::DialogShowing(engine::World& world) {
+    for (DialogController* d : world.FindObjectsOfType<DialogController>())
+        if (d->isShowing && d->gameObject()->activeInHierarchy()) return true;
+    return false;
+}
+
+bool TerminalScreen::Back(engine::World& world) {
+    if (!DialogShowing(world)) return false;
+    engine::WorldScope scope(world);
+    DialogController::CloseLastDialog();
+    return true;
+}
+
+namespace {
+
 bool IsDialog(const GameObject* go) {
     return go->GetComponent<DialogController>() != nullptr;
 }
 
 bool IsHud(const GameObject* canvas) {
-    return canvas->GetComponent<UIMatchController>() || canvas->GetComponent<UITrainingController>();
+    return canvas->GetComponent<BattleScreen>() != nullptr;
 }
 
 bool IsFeed(engine::World& world, const GameObject* canvas) {

@@ -63,6 +63,10 @@ public:
 
     // Draws the world's screen now.
     static TerminalScreen Draw(engine::World& world);
+    // A dialog is open.
+    static bool DialogShowing(engine::World& world);
+    // The phone's back key: the top dialog closes; false when none is open.
+    static bool Back(engine::World& world);
 
     // What is drawn by default: every part but the rest, which a line counts.
     const std::string& text() const {

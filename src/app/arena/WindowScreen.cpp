@@ -133,9 +133,7 @@ bool WindowScreen::SticksCovered(engine::World& world, int height) const {
 }
 
 bool WindowScreen::DialogShowing(engine::World& world) {
-    for (DialogController* d : world.FindObjectsOfType<DialogController>())
-        if (d->isShowing && d->gameObject()->activeInHierarchy()) return true;
-    return false;
+    return TerminalScreen::DialogShowing(world);
 }
 
 // The top dialog closes; with none, the match's settings open.
@@ -145,10 +143,7 @@ void WindowScreen::Escape(engine::World& world) {
         aiming_.reset();
         return;
     }
-    if (DialogShowing(world)) {
-        DialogController::CloseLastDialog();
-        return;
-    }
+    if (TerminalScreen::Back(world)) return;
     if (UIMatchController* screen = world.FindObjectOfType<UIMatchController>()) screen->Setting();
 }
 

@@ -141,6 +141,9 @@ class MatchController : public realtime::Callbacks, public Battle {
     Mode mode() const override {
         return Mode::Classic;
     }
+    std::string ModeName() const override {
+        return std::string(GameModeName(*currentGameMode));
+    }
     CharacterControllerInMatch* OwnFighter() const override;
     std::vector<CharacterControllerInMatch*> Fighters() const override;
     CharacterControllerInMatch* FighterById(const std::string& characterID) const override {

@@ -91,6 +91,13 @@ public:
 
     // The battle's screen.
     Master::GameMode mode() const override { return Master::GameMode::Classic; }
+    Scoreboard Board() const override {
+        const auto text = [](const engine::Ref<ui::Text>& t) { return t ? t->text() : std::string(); };
+        return {text(assignObjects.timeRemaining),
+                "",
+                {text(assignObjects.killedCountLeft), text(assignObjects.killedCountRight)},
+                {}};
+    }
     void OwnFighterStarted() override {
         FirstSetListPlayers();
         SetMiniMap();

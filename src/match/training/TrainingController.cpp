@@ -1,5 +1,8 @@
 #include "match/training/TrainingController.h"
 
+#include <algorithm>
+#include <array>
+
 #include "combat/fighter/CharacterControllerInTraining.h"
 #include "combat/input/JoystickController.h"
 #include "combat/items/ItemShowInMatchController.h"
@@ -10,6 +13,7 @@
 #include "core/framework/Master.h"
 #include "core/ui/CongratulationDialog.h"
 #include "core/ui/DialogController.h"
+#include "match/training/TrainingTargetController.h"
 #include "match/training/UITrainingController.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Transform.h"
@@ -92,6 +96,130 @@ CharacterControllerInMatch* TrainingController::OwnFighter() const {
 std::vector<CharacterControllerInMatch*> TrainingController::Fighters() const {
     if (CharacterControllerInMatch* own = OwnFighter()) return {own};
     return {};
+}
+
+namespace {
+
+bool ShownNow(const engine::Ref<GameObject>& go) {
+    return go && go->activeInHierarchy() && !go->IsPendingDestroy();
+}
+
+// A target shown now and not felled.
+const TrainingTargetController* StandingTarget(const engine::Ref<GameObject>& go) {
+    if (!ShownNow(go)) return nullptr;
+    const auto* target = go->GetComponent<TrainingTargetController>();
+    return target && target->standing() && target->currentHealth > 0 ? target : nullptr;
+}
+
+}  // namespace
+
+std::vector<Battle::FieldObject> TrainingController::FieldObjects() const {
+    std::vector<FieldObject> out;
+    for (const auto& location : targetLocations)
+        if (ShownNow(location)) out.push_back({FieldObject::Kind::Place, location.get(), location->name()});
+    const auto target = [&out](const engine::Ref<GameObject>& go) {
+        if (const TrainingTargetController* t = StandingTarget(go))
+            out.push_back({FieldObject::Kind::Target, go.get(), go->name(), t->currentHealth, t->maxHealth});
+    };
+    for (const auto& go : attackTargets) target(go);
+    for (const auto* special : {&usingItemTarget, &secondWeaponTarget, &changedGunTarget}) target(*special);
+    return out;
+}
+
+std::vector<engine::Vector3> TrainingController::PlayPoints() const {
+    std::vector<engine::Vector3> out;
+    const auto add = [&out](const engine::Ref<GameObject>& go) {
+        if (go) out.push_back(go->transform()->position());
+    };
+    for (const auto& go : targetLocations) add(go);
+    for (const auto& go : attackTargets) add(go);
+    for (const auto* go : {&usingItemTarget, &secondWeaponTarget, &changedGunTarget, &itemShowPosition})
+        add(*go);
+    return out;
+}
+
+namespace {
+
+// The tutorial each step teaches; its text stays what the step asks while the step lasts.
+struct StepLesson {
+    TrainingController::Step step;
+    TutorialID lesson;
+};
+// clang-format off
+constexpr std::array<StepLesson, 13> kStepLessons{{
+    {TrainingController::Step::Welcome, TutorialID::None},
+    {TrainingController::Step::YourCharacter, TutorialID::Tutorial_YourCharacter},
+    {TrainingController::Step::Move, TutorialID::Tutorial_MoveCharacter},
+    {TrainingController::Step::Locations, TutorialID::Tutorial_MoveCharacterToTheLocation},
+    {TrainingController::Step::Attack, TutorialID::Tutorial_Attack},
+    {TrainingController::Step::Targets, TutorialID::Tutorial_AttackTarget},
+    {TrainingController::Step::PickUp, TutorialID::Tutorial_PickItem},
+    {TrainingController::Step::UseItem, TutorialID::Tutorial_UsingItem},
+    {TrainingController::Step::ChangeWeapon, TutorialID::Tutorial_ChangeDefaultWeapon},
+    {TrainingController::Step::SecondWeapon, TutorialID::Tutorial_SecondWeaponAttackTarget},
+    {TrainingController::Step::OpenPicker, TutorialID::Tutorial_WeaponSelection},
+    {TrainingController::Step::Choose, TutorialID::Tutorial_SelectWeapon},
+    {TrainingController::Step::NewGun, TutorialID::Tutorial_ChangedGunAttackTarget},
+}};
+// clang-format on
+
+}  // namespace
+
+std::optional<Battle::Objective> TrainingController::CurrentObjective() const {
+    const auto lesson = std::find_if(kStepLessons.begin(), kStepLessons.end(),
+                                     [this](const StepLesson& l) { return l.step == step_; });
+    if (lesson == kStepLessons.end()) return std::nullopt;
+    Objective o;
+    o.lesson = lesson->lesson;
+    // One of a row, while it is shown.
+    const auto inRow = [&o](const std::vector<engine::Ref<GameObject>>& row, int index, const char* word,
+                            bool isTarget) {
+        o.hasPlace = true;
+        if (index < 0 || static_cast<size_t>(index) >= row.size()) return;
+        const engine::Ref<GameObject>& go = row[static_cast<size_t>(index)];
+        if (isTarget ? !StandingTarget(go) : !ShownNow(go)) return;
+        o.place = go.get();
+        o.placeName = word;
+        o.index = index + 1;
+        o.count = static_cast<int>(row.size());
+    };
+    const auto target = [&o](const engine::Ref<GameObject>& go) {
+        o.hasPlace = true;
+        if (!StandingTarget(go)) return;
+        o.place = go.get();
+        o.placeName = go->name();
+    };
+    switch (step_) {
+        case Step::Welcome:
+            o.words = "Welcome to the training";
+            break;
+        case Step::Locations:
+            inRow(targetLocations, currentTargetLocation, "location", false);
+            break;
+        case Step::Targets:
+            inRow(attackTargets, currentAttackTarget, "target", true);
+            break;
+        case Step::PickUp:
+            o.hasPlace = true;
+            if (ShownNow(itemShowPosition)) {
+                o.place = itemShowPosition.get();
+                o.placeName = "the item";
+            }
+            break;
+        case Step::UseItem:
+            o.item = kBombItem;
+            target(usingItemTarget);
+            break;
+        case Step::SecondWeapon:
+            target(secondWeaponTarget);
+            break;
+        case Step::NewGun:
+            target(changedGunTarget);
+            break;
+        default:
+            break;
+    }
+    return o;
 }
 
 void TrainingController::ItemPicked() {

@@ -112,6 +112,10 @@ public:
     }
     void ItemPicked() override;
     void BombAimed() override;
+    // The locations and targets shown now, the places of every step, and what the step asks.
+    std::vector<FieldObject> FieldObjects() const override;
+    std::vector<engine::Vector3> PlayPoints() const override;
+    std::optional<Objective> CurrentObjective() const override;
 
 protected:
     void Awake() override;

@@ -42,6 +42,7 @@ protected:
         ASSERT_GE(child_, 0) << "no pseudo-terminal";
         if (child_ == 0) {
             setenv("TERM", "xterm", 1);
+            setenv("LC_ALL", "C.UTF-8", 1);
             execl(ARENA_EXE, ARENA_EXE, "--seed", "7", "--data-dir", dir.c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
@@ -108,6 +109,29 @@ TEST_F(LiveViewTerminalTest, FocusReportsAndAStopAndContinueReachTheGame) {
     child_ = -1;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_NE(drawn_.find("\033[?1004l"), std::string::npos) << "the focus reports stay on after the game";
+}
+
+TEST_F(LiveViewTerminalTest, ACommandTypedWithAccentsReachesTheGameWholeAndBackspaceTakesAWholeCharacter) {
+    Start();
+    ASSERT_TRUE(Until([&] { return drawn_.find("AgreeButton") != std::string::npos; })) << drawn_;
+    // "tap Françaix", the x taken back, then "s": each byte of the ç is a key of its own.
+    Type(
+        ":tap Fran\xc3\xa7"
+        "aix\x7f"
+        "s\r");
+    EXPECT_TRUE(Until([&] {
+        return drawn_.find(
+                   "Fran\xc3\xa7"
+                   "ais") != std::string::npos;
+    })) << drawn_;
+    // A backspace over the ç takes both of its bytes.
+    Type(
+        ":\xc3\xa7\x7f"
+        "quit\r");
+    int status = 0;
+    EXPECT_TRUE(Until([&] { return waitpid(child_, &status, WNOHANG) == child_; })) << drawn_;
+    child_ = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace

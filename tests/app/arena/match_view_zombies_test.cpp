@@ -1,16 +1,16 @@
-// The top view's reading of a zombie match: living zombies by kind, dead and sinking ones as down, and the
-// zombies' projectiles and falling rocks as marks at their height.
+// The top view's reading of a zombie match through its battle: living zombies by kind, dead and sinking ones
+// as down, and the zombies' projectiles and falling rocks as marks at their height.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/arena/MatchView.h"
-#include "combat/input/JoystickController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "support/WorldTest.h"
 #include "zombie/ZombieController.h"
 #include "zombie/ZombieKinds.h"
+#include "zombie/ZombieMatchController.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ using Paint = MatchView::Paint;
 
 class MatchViewZombiesTest : public testsupport::WorldTest {
 protected:
-    void SetUp() override {
-        world().CreateGameObject("JoystickController")->AddComponent<JoystickController>();
-    }
+    void SetUp() override { world().CreateGameObject("ZombieMatch")->AddComponent<ZombieMatchController>(); }
     ZombieController* Zombie(const std::string& id, engine::Vector3 at, bool dead) {
         engine::GameObject* go = world().CreateGameObject(id);
         go->transform()->set_position(at);

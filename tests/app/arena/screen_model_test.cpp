@@ -143,4 +143,119 @@ TEST_F(ScreenModelTest, TheTopDialogComesFirstNumberedFromOneAndItsButtonsStayOn
     }
 }
 
+// A long dialog at 80 x 24: lists one line an entry, the buttons and what the dialog is about on screen, and
+// a line that says more follows; scrolled, how many lines lie above and below.
+class LongDialogTest : public ScreenModelTest {
+protected:
+    void Shop() {
+        engine::GameObject* canvas = uitest::MakeCanvas(world(), "DialogRoot", 10);
+        engine::GameObject* dialog = uitest::MakePanel(world(), "ShopDialog", canvas, {600, 400}, {}, false);
+        dialog->AddComponent<DialogController>();
+        Label(dialog, "Title", "SHOP");
+        engine::GameObject* list = uitest::MakePanel(world(), "ListBuffItem", dialog, {600, 300}, {}, false);
+        for (const char* name :
+             {"Vitality Potion", "Iron Skin", "Swift Boots", "Shadow Cloak", "Lucky Coin"}) {
+            engine::GameObject* item = uitest::MakePanel(world(), "BuffItemItem", list, {600, 50}, {}, false);
+            Label(item, "Name", name);
+            Label(item, "Description", std::string("+10% of something in your next battle from ") + name);
+            Label(item, "Quantity", "0");
+            ButtonOn(item, "BuyBuffItemButton", "Buy 10");
+        }
+        engine::GameObject* buttons = uitest::MakePanel(world(), "Buttons", dialog, {600, 50}, {}, false);
+        ButtonOn(buttons, "GoButton", "Go");
+        ButtonOn(buttons, "CloseButton", "Close");
+    }
+};
+
+TEST_F(LongDialogTest, ListsGoOneLineAnEntryAndTheButtonsAndTitleStayWithALineThatSaysMoreFollows) {
+    Shop();
+    Step();
+    const ScreenModel model = ScreenModel::Read(world());
+    const std::vector<std::string> all = Texts(model.Panel(false));
+    ASSERT_GT(all.size(), 23u) << "too long for 80 x 24 as it stands";
+
+    struct Case {
+        int rows, columns;
+        std::vector<std::string> shown;  // in this order, as whole lines
+    };
+    const Case cases[] = {
+        // Room for all of it once each entry is one line.
+        {23,
+         0,
+         {"== DialogRoot ==", "    Title: \"SHOP\"",
+          "      - Vitality Potion | +10% of something in your next battle from Vitality Potion | Quantity: "
+          "0 | [1] "
+          "Buy 10",
+          "      - Lucky Coin | +10% of something in your next battle from Lucky Coin | Quantity: 0 | [5] "
+          "Buy 10",
+          "    Buttons: [6] Go  [7] Close"}},
+        // Wrapped at 60 columns it no longer fits: the title, the list's name, each entry by its name, count
+        // and button without its description, the dialog's own buttons, and that more follows.
+        {10,
+         60,
+         {"== DialogRoot ==", "    Title: \"SHOP\"", "    ListBuffItem",
+          "      - Vitality Potion | Quantity: 0 | [1] Buy 10",
+          "      - Lucky Coin | Quantity: 0 | [5] Buy 10", "    Buttons: [6] Go  [7] Close", "(more: PgDn)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
+        ScreenModel::PanelView view;
+        const std::vector<std::string> fitted = Texts(model.Fit(c.rows, view, c.columns));
+        EXPECT_LE(static_cast<int>(fitted.size()), c.rows);
+        size_t at = 0;
+        for (const std::string& line : c.shown) {
+            const auto found = std::find(fitted.begin() + static_cast<long>(at), fitted.end(), line);
+            EXPECT_NE(found, fitted.end()) << line;
+            if (found != fitted.end()) at = static_cast<size_t>(found - fitted.begin());
+        }
+        for (const std::string& line : fitted) {
+            if (c.columns > 0) {
+                EXPECT_LE(static_cast<int>(line.size()), c.columns) << line;
+            }
+        }
+        for (int button = 1; button <= 7; ++button)
+            EXPECT_TRUE(Holds(fitted, "[" + std::to_string(button) + "] ")) << button;
+        if (c.columns == 0) {
+            EXPECT_FALSE(Holds(fitted, "more"));
+        }
+    }
+}
+
+TEST_F(LongDialogTest, ScrolledThePanelSaysHowManyLinesLieAboveAndBelow) {
+    Shop();
+    Step();
+    const ScreenModel model = ScreenModel::Read(world());
+    ScreenModel::PanelView view;
+    view.scroll = 4;  // past the dialog's title and the list's name
+    const std::vector<std::string> fitted = Texts(model.Fit(5, view, 0));
+    ASSERT_EQ(fitted.size(), 5u);
+    EXPECT_EQ(fitted.front(), "(4 lines above: PgUp)");
+    EXPECT_EQ(fitted[1].rfind("      - Vitality Potion | +10%", 0), 0u) << fitted[1];
+    EXPECT_NE(fitted.back().find("more lines: PgDn)"), std::string::npos);
+    // At the end nothing lies below.
+    view.scroll = 1000;
+    const std::vector<std::string> end = Texts(model.Fit(5, view, 0));
+    EXPECT_EQ(end.back(), "    Buttons: [6] Go  [7] Close");
+    EXPECT_EQ(end.front(), "(" + std::to_string(view.scroll) + " lines above: PgUp)");
+}
+
+TEST_F(LongDialogTest, AnOverlaysTextComesBeforeTheDialogsOtherTextsAndAWidgetThatOnlyHoldsOthersGoesFirst) {
+    Shop();
+    // Two tutorial overlays, each on its own canvas.
+    for (const char* hint : {"Choose a buff", "Open your guns"}) {
+        engine::GameObject* tip = uitest::MakeCanvas(world(), "Tip", 20);
+        Label(uitest::MakePanel(world(), "Main", tip, {400, 100}, {}, false), "Hint", hint);
+    }
+    Step();
+    const ScreenModel model = ScreenModel::Read(world());
+    ScreenModel::PanelView view;
+    const std::vector<std::string> fitted = Texts(model.Fit(14, view, 60));
+    EXPECT_TRUE(Holds(fitted, "Hint: \"Choose a buff\""));
+    EXPECT_TRUE(Holds(fitted, "Hint: \"Open your guns\""));
+    EXPECT_TRUE(Holds(fitted, "[7] Close"));
+    EXPECT_FALSE(Holds(fitted, "  Main")) << "holds nothing of its own";
+    EXPECT_FALSE(Holds(fitted, "ShopDialog"));
+    EXPECT_EQ(fitted.back(), "(more: PgDn)");
+}
+
 }  // namespace

@@ -6,8 +6,8 @@
 #include "app/arena/HitWatch.h"
 #include "app/arena/MatchView.h"
 #include "app/arena/TopView.h"
+#include "app/arena/ViewBattle.h"
 #include "combat/fighter/CharacterControllerInMatch.h"
-#include "combat/input/JoystickController.h"
 #include "match/training/TrainingTargetController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -34,7 +34,9 @@ protected:
         ASSERT_TRUE(layout) << error;
         navigation::BuildMapObjects(world(), *layout, kYard);
     }
-    void BattleScene() { world().CreateGameObject("JoystickController")->AddComponent<JoystickController>(); }
+    viewtest::ViewBattle* BattleScene() {
+        return world().CreateGameObject("Battle")->AddComponent<viewtest::ViewBattle>();
+    }
     CharacterControllerInMatch* Fighter(const std::string& name, int team, float x, float z, bool mine) {
         engine::GameObject* go = world().CreateGameObject(name);
         go->set_tag("Player");
@@ -89,16 +91,22 @@ TEST_F(TopViewTest, ABattleSceneIsDrawnAsTextNorthUpWithTheFightersOverEverythin
               "+--------------------+\n"
               "# wall  $ gold  h health pickup  * bullet  x fighter down  @ you\n"
               "@ Tom  your team  health 150/200  kills 2  (you)\n"
-              "A Bot  team 2  health 200/200  kills 0  (down)\n");
+              "A Bot  enemy  health 200/200  kills 0  (down)\n");
 }
 
 TEST_F(TopViewTest, TrainingTargetsShowWithTheirHealthAndAHitFlashesForAMomentWithItsDamage) {
-    BattleScene();
+    viewtest::ViewBattle* battle = BattleScene();
     Fighter("Tom", 1, -7.5f, 4, true)->data->CurrentHealth = 100;
     auto* bot = Fighter("Bot", 2, 0.5f, -4, false);
     bot->data->CurrentHealth = 80;
     engine::GameObject* target = Thing("AttackTarget_1", 5.5f, 4);
     auto* t = target->AddComponent<TrainingTargetController>();
+    battle->objects = [target, t] {
+        using Kind = Battle::FieldObject::Kind;
+        if (t->currentHealth <= 0) return std::vector<Battle::FieldObject>{};
+        return std::vector<Battle::FieldObject>{
+            {Kind::Target, target, target->name(), t->currentHealth, t->maxHealth}};
+    };
     Step();
     t->currentHealth = 100;
     t->maxHealth = 100;
@@ -124,7 +132,7 @@ TEST_F(TopViewTest, TrainingTargetsShowWithTheirHealthAndAHitFlashesForAMomentWi
               std::string::npos)
         << text;
     EXPECT_NE(text.find("& AttackTarget_1  health 75/100"), std::string::npos) << text;
-    EXPECT_NE(text.find("A Bot  team 2  health 0/"), std::string::npos) << text;
+    EXPECT_NE(text.find("A Bot  enemy  health 0/"), std::string::npos) << text;
     EXPECT_NE(text.find("hit: AttackTarget_1 -25"), std::string::npos) << text;
 
     // A second later the flash is over; a target at 0 leaves the view.
@@ -173,6 +181,20 @@ TEST_F(TopViewTest, OutsideABattleSceneThereIsNoTopViewAndWithoutGroundThingsFra
     EXPECT_NEAR(view.area.maxX, 6.8f, 1e-3f);
     EXPECT_NEAR(view.area.minZ, -1.8f, 1e-3f);
     EXPECT_NEAR(view.area.maxZ, 9, 1e-3f);
+}
+
+TEST_F(TopViewTest, TeamsAreNamedFromTheOwnFightersSideAndAFighterAloneIsAnEnemy) {
+    BattleScene();
+    Fighter("Tom", 1, 0, 0, true);
+    Fighter("Ann", 1, 1, 0, false);
+    Fighter("Bo", 2, 2, 0, false);
+    Fighter("Cy", 2, 3, 0, false);
+    Fighter("Dee", 8562, 4, 0, false);  // Free Killing gives each fighter a team of its own
+    const MatchView view = *MatchView::Read(world());
+    std::vector<std::string> names;
+    for (const MatchView::Fighter& f : view.fighters) names.push_back(f.name + " " + view.TeamName(f));
+    EXPECT_EQ(names, (std::vector<std::string>{"Tom your team", "Ann your team", "Bo team 2", "Cy team 2",
+                                               "Dee enemy"}));
 }
 
 }  // namespace

@@ -247,3 +247,67 @@ TEST_F(TrainingLevelTest, ALevelUpOfTheRewardsIsShownBeforeTheMenuLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace trainingtest;
+using Kind = Battle::FieldObject::Kind;
+
+TEST_F(TrainingLevelTest, TheBattleTellsWhatEachStepAsksAndShowsItsPlaceOnlyWhileItStands) {
+    ASSERT_EQ(Battle::Current(world()), training);
+    EXPECT_EQ(training->PlayPoints().size(), 3u + 4u + 3u + 1u) << "locations, targets, the three, the item";
+    std::optional<Battle::Objective> o = training->CurrentObjective();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(training->step(), TrainingStep::Welcome);
+    EXPECT_EQ(o->lesson, TutorialID::None);
+    EXPECT_EQ(o->words, "Welcome to the training");
+    EXPECT_FALSE(o->hasPlace);
+
+    ASSERT_TRUE(PlayTo(TrainingStep::Locations));
+    o = training->CurrentObjective();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->lesson, TutorialID::Tutorial_MoveCharacterToTheLocation);
+    EXPECT_EQ(o->place, training->targetLocations[0].get());
+    EXPECT_EQ(o->placeName, "location");
+    EXPECT_EQ(o->index, 1);
+    EXPECT_EQ(o->count, 3);
+    std::vector<Battle::FieldObject> shown = training->FieldObjects();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, Kind::Place);
+    EXPECT_EQ(shown[0].object, training->targetLocations[0].get());
+
+    ASSERT_TRUE(PlayTo(TrainingStep::Targets));
+    RunFor(5);  // the first target stands
+    GameObject* first = training->attackTargets[0].get();
+    o = training->CurrentObjective();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->place, first);
+    EXPECT_EQ(o->placeName, "target");
+    EXPECT_EQ(o->count, 4);
+    shown = training->FieldObjects();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, Kind::Target);
+    EXPECT_EQ(shown[0].name, first->name());
+    Hit(first, 30);
+    EXPECT_FLOAT_EQ(training->FieldObjects()[0].health, shown[0].health - 30);
+    for (int hit = 0; hit < 3; ++hit) Hit(first, 30);
+    o = training->CurrentObjective();
+    EXPECT_TRUE(o->hasPlace);
+    EXPECT_EQ(o->place, nullptr) << "a felled target is no place to go";
+    EXPECT_TRUE(training->FieldObjects().empty()) << "a felled target, still shown as it falls";
+
+    ASSERT_TRUE(PlayTo(TrainingStep::UseItem));
+    o = training->CurrentObjective();
+    EXPECT_EQ(o->item, TrainingController::kBombItem);
+    EXPECT_EQ(o->place, training->usingItemTarget.get());
+    EXPECT_EQ(o->placeName, TrainingController::kUsingItemTarget);
+    EXPECT_EQ(o->count, 0);
+
+    ASSERT_TRUE(PlayTo(TrainingStep::ChangeWeapon));
+    o = training->CurrentObjective();
+    EXPECT_EQ(o->lesson, TutorialID::Tutorial_ChangeDefaultWeapon);
+    EXPECT_FALSE(o->hasPlace);
+    EXPECT_TRUE(o->item.empty());
+}
+
+}  // namespace
