@@ -1,11 +1,14 @@
 #include "live/LiveBuild.h"
 
+#include "live/ListFit.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/MethodCall.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "progression/DataControllerSupport.h"
 
 using engine::GameObject;
@@ -29,10 +32,32 @@ ButtonController* LiveBuild::BareButton(World& w, const std::string& name, GameO
 
 GameObject* LiveBuild::List(World& w, const std::string& name, GameObject* parent, Vector2 size, Vector2 pos,
                             Vector2 cell, int columns) {
-    GameObject* list = UiBuild::Node(w, name, parent, size, pos);
+    constexpr Vector2 kSpacing{8, 8};
+    // A list whose columns fit its width scrolls up and down in a view of its size: the rows past the view
+    // are neither drawn nor pressed. A wider row of cells (a reward strip) stays as laid out.
+    const bool scrolls =
+        static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * kSpacing.x <= size.x + 0.5f;
+    GameObject* list = nullptr;
+    if (scrolls) {
+        GameObject* view = UiBuild::Node(w, name + "View", parent, size, pos);
+        view->AddComponent<ui::Mask>();
+        list = UiBuild::Node(w, name, view, size, {});
+        ui::RectTransform* content = ui::RectTransform::Of(list);
+        content->set_anchorMin({0.5f, 1});
+        content->set_anchorMax({0.5f, 1});
+        content->set_pivot({0.5f, 1});
+        content->set_anchoredPosition({0, 0});
+        auto* scroll = view->AddComponent<ui::ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+        list->AddComponent<ListFit>();
+    } else {
+        list = UiBuild::Node(w, name, parent, size, pos);
+    }
     auto* grid = list->AddComponent<ui::GridLayoutGroup>();
     grid->cellSize = cell;
-    grid->spacing = {8, 8};
+    grid->spacing = kSpacing;
     grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = columns;
     return list;

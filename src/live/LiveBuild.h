@@ -29,7 +29,8 @@ public:
     static ButtonController* BareButton(engine::World& w, const std::string& name, engine::GameObject* parent,
                                         engine::Vector2 pos, engine::Vector2 size, const std::string& label,
                                         ui::Text** labelOut = nullptr);
-    // A column of rows of `cell` size.
+    // A column of rows of `cell` size; when the columns fit the width, a scroll view of that size shows them
+    // (the returned object is its content, named `name`, under the view named `name`+"View").
     static engine::GameObject* List(engine::World& w, const std::string& name, engine::GameObject* parent,
                                     engine::Vector2 size, engine::Vector2 pos, engine::Vector2 cell,
                                     int columns = 1);

@@ -338,3 +338,29 @@ TEST(ArenaAppTest, AWarningOfTheWorldsStartReachesTheLogFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's locale is the phone's language at the first launch, and a button that opens a web page
+// tells the player its address on the screen, in that language.
+TEST(ArenaAppTest, TheLocaleIsTheFirstLanguageAndAnOpenedPageShowsItsAddress) {
+    struct Case {
+        const char* locale;
+        const char* title;
+        const char* notice;
+    };
+    for (const Case& c :
+         {Case{"fr_FR.UTF-8", "POLITIQUE DE CONFIDENTIALITÉ", "Ouvrez dans votre navigateur: "},
+          Case{"en_GB.UTF-8", "PRIVACY POLICY", "Open in your browser: "}}) {
+        SCOPED_TRACE(c.locale);
+        ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt), lang("LANG", c.locale);
+        Played run("wait 0.5\ntap ReadButton\nwait 0.1\n");
+        EXPECT_EQ(run.code, 0);
+        EXPECT_NE(run.out.find(c.title), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(std::string(c.notice) + "https://arena.example.org/privacy"),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
+}  // namespace

@@ -11,6 +11,11 @@
 #include "live/RankingPlayerItem.h"
 #include "platform/engine/Animator.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
@@ -259,6 +264,67 @@ TEST_F(QuestScreensTest, RowsOfNoValueShowNAAndALateAnswerForAnotherTabIsDropped
     d->CloseImmediately();
     RunFor(3);
     EXPECT_TRUE(d->isGetting) << "the late answer changed nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a press at the row's middle reaches the row (or something on it).
+bool PressReaches(engine::World& world, engine::GameObject* row) {
+    const ui::Rect r = ui::RectTransform::Of(row)->screenRect();
+    for (const ui::RaycastResult& hit : ui::EventSystem::RaycastAll(world, r.center()))
+        for (engine::GameObject* o = hit.gameObject.get(); o; o = o->parent())
+            if (o == row) return true;
+    return false;
+}
+
+// The nineteen achievements do not fit the dialog: the rows past the list's view are neither drawn nor
+// pressed, and dragging the list brings the last one into the view, no further.
+TEST_F(QuestScreensTest, TheAchievementListScrollsInItsViewAndRowsOutsideItAreNotPressed) {
+    Live();
+    auto* d = Open<AchievementDialog>("AchievementDialog");
+    ASSERT_TRUE(d);
+    Step(2);
+    engine::GameObject* list = d->listAchievementItemRoot.get();
+    engine::GameObject* viewObject = list->parent();
+    ASSERT_TRUE(viewObject && viewObject->GetComponent<ui::Mask>());
+    auto* scroll = viewObject->GetComponent<ui::ScrollRect>();
+    ASSERT_TRUE(scroll);
+    const ui::Rect view = ui::RectTransform::Of(viewObject)->screenRect();
+    std::vector<engine::GameObject*> rows;
+    for (engine::Transform* t : list->transform()->children())
+        if (!t->gameObject()->IsPendingDestroy()) rows.push_back(t->gameObject());
+    ASSERT_GT(rows.size(), 5u);
+    const auto inside = [&](engine::GameObject* row) {
+        const ui::Rect r = ui::RectTransform::Of(row)->screenRect();
+        return r.yMin() >= view.yMin() - 0.5f && r.yMax() <= view.yMax() + 0.5f;
+    };
+    EXPECT_TRUE(inside(rows.front()));
+    EXPECT_TRUE(PressReaches(world(), rows.front()));
+    EXPECT_FALSE(inside(rows.back()));
+    EXPECT_FALSE(PressReaches(world(), rows.back())) << "a row out of the view takes no press";
+
+    ui::PointerEventData drag;
+    drag.position = view.center();
+    scroll->OnBeginDrag(drag);
+    drag.position.y += 100000;  // far past the end
+    scroll->OnDrag(drag);
+    scroll->OnEndDrag(drag);
+    Step(2);
+    EXPECT_TRUE(inside(rows.back()));
+    EXPECT_TRUE(PressReaches(world(), rows.back()));
+    EXPECT_NEAR(ui::RectTransform::Of(rows.back())->screenRect().yMin(), view.yMin(), 1.0f)
+        << "the list stops at its last row";
+    EXPECT_FALSE(PressReaches(world(), rows.front()));
+
+    // The terminal's tap brings a row into the view first, as a finger drags it there.
+    EXPECT_TRUE(ui::ScrollRect::ScrollIntoView(rows[1]));
+    EXPECT_TRUE(inside(rows[1]));
+    EXPECT_NEAR(ui::RectTransform::Of(rows[1])->screenRect().yMax(), view.yMax(), 1.0f)
+        << "no further than needed";
+    EXPECT_TRUE(PressReaches(world(), rows[1]));
+    EXPECT_FALSE(ui::ScrollRect::ScrollIntoView(rows[1])) << "a row in the view moves nothing";
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "platform/sticks/StickKit.h"
 #include "platform/store/StoreReceipt.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "progression/CharacterModels.h"
 #include "shell/login/LoginScenes.h"
 #include "shell/menu/MenuScene.h"
@@ -77,6 +78,7 @@ engine::WorldSettings MakeSettings(const AppOptions& o) {
     s.seed = seed;
     s.systemSeed = seed * 2654435761u + 1;
     s.startUtc = std::chrono::system_clock::now();
+    s.device.systemLanguage = engine::DeviceSettings::LocaleLanguage();
     return s;
 }
 
@@ -475,10 +477,17 @@ std::optional<TerminalScreen::Widget> ArenaApp::FindWidget(const std::string& ke
     return *widget;
 }
 
+bool ArenaApp::ScrolledTo(const TerminalScreen::Widget& widget) {
+    engine::WorldScope scope(*world_);
+    return ui::ScrollRect::ScrollIntoView(widget.object.get());
+}
+
 CommandResult ArenaApp::Tap(const std::string& key, std::ostream& out) {
     if (key.empty()) return CommandResult::Fail("tap needs a widget: tap 2, tap YesButton");
     std::string error;
     std::optional<TerminalScreen::Widget> widget = FindWidget(key, error);
+    // A row of a scrolled list is dragged into its view first, as a finger would.
+    if (widget && ScrolledTo(*widget)) widget = FindWidget(key, error);
     if (!widget) return CommandResult::Fail(error);
     if (!widget->onScreen) return CommandResult::Fail("\"" + key + "\" is not where a finger can reach it.");
     std::string over;

@@ -97,6 +97,8 @@ private:
     CommandResult Screenshot(const std::string& args, std::ostream& out);
     // The widget of that number or name on the screen now; none, with `error` saying so.
     std::optional<TerminalScreen::Widget> FindWidget(const std::string& key, std::string& error);
+    // Scrolls the lists that hold the widget until it is in their view; whether any moved.
+    bool ScrolledTo(const TerminalScreen::Widget& widget);
     int RunScript(std::ostream& out, std::ostream& err);
     // Plays on the live view when the options ask for it and the terminal can show it; false when it did not.
     bool RunLive(std::ostream& err);

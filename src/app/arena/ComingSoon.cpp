@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/arena/TerminalWords.h"
+
 namespace arena {
 
 namespace {
@@ -10,17 +12,27 @@ namespace {
 constexpr std::string_view kMissingDialog = "Can not find dialog <";
 // A few at once are enough to read; older ones give way.
 constexpr size_t kMostNotices = 3;
+// How the engine logs an address a button opens: the player copies it into a browser.
+constexpr std::string_view kOpenedUrl = "Open in your browser: ";
 }  // namespace
 
 void ComingSoon::Heard(const std::string& logLine, float now) {
+    if (logLine.starts_with(kOpenedUrl)) {
+        Show(TerminalWords::Say("Open in your browser") + ": " + logLine.substr(kOpenedUrl.size()),
+             now + kUrlShowSeconds, now);
+        return;
+    }
     const size_t at = logLine.find(kMissingDialog);
     if (at == std::string::npos) return;
     const size_t from = at + kMissingDialog.size();
     const size_t end = logLine.find('>', from);
-    const std::string text =
-        std::string(kText) + ": " + logLine.substr(from, end == std::string::npos ? end : end - from);
+    Show(std::string(kText) + ": " + logLine.substr(from, end == std::string::npos ? end : end - from),
+         now + kShowSeconds, now);
+}
+
+void ComingSoon::Show(const std::string& text, float until, float now) {
     std::erase_if(notices_, [&](const Notice& n) { return n.until <= now || n.text == text; });
-    notices_.push_back({text, now + kShowSeconds});
+    notices_.push_back({text, until});
     if (notices_.size() > kMostNotices) notices_.erase(notices_.begin());
 }
 

@@ -316,12 +316,12 @@ GameObject* BuildSettingsInMatchDialog(World& w) {
     zombie->SetActive(false);
     GameObject* music =
         UiBuild::MethodButton(w, "MusicButton", main, {-150, -60}, "btn_menu", "Music", d, "ToggleMusic");
-    a.musicOnIcon = UiBuild::Label(w, "MusicOn", music, {60, 30}, {70, 0}, "On", 22)->gameObject();
-    a.musicOffIcon = UiBuild::Label(w, "MusicOff", music, {60, 30}, {70, 0}, "Off", 22)->gameObject();
+    a.musicOnIcon = UiBuild::Label(w, "MusicOn", music, {60, 30}, {70, 0}, "Music On", 22)->gameObject();
+    a.musicOffIcon = UiBuild::Label(w, "MusicOff", music, {60, 30}, {70, 0}, "Music Off", 22)->gameObject();
     GameObject* sound =
         UiBuild::MethodButton(w, "SoundButton", main, {150, -60}, "btn_menu", "Sound", d, "ToggleSound");
-    a.soundOnIcon = UiBuild::Label(w, "SoundOn", sound, {60, 30}, {70, 0}, "On", 22)->gameObject();
-    a.soundOffIcon = UiBuild::Label(w, "SoundOff", sound, {60, 30}, {70, 0}, "Off", 22)->gameObject();
+    a.soundOnIcon = UiBuild::Label(w, "SoundOn", sound, {60, 30}, {70, 0}, "Sound On", 22)->gameObject();
+    a.soundOffIcon = UiBuild::Label(w, "SoundOff", sound, {60, 30}, {70, 0}, "Sound Off", 22)->gameObject();
     UiBuild::MethodButton(w, "ResumeButton", main, {-150, -180}, "btn_menu", "Resume", d, "ResumeMatch");
     UiBuild::MethodButton(w, "QuitButton", main, {150, -180}, "btn_menu", "Quit", d, "QuitMatch");
     return root;

@@ -12,7 +12,7 @@ void JoinMatchDialog::Join() {
     ui::InputField* id = assignObjects.matchID.get();
     const std::string matchID = id ? id->text() : "";
     if (Extension::IsBlank(matchID)) {
-        TintMatchID(kBlankMatchIDTint);
+        MarkBlankMatchID(true);
         return;
     }
     const ui::InputField* password = assignObjects.password.get();
@@ -20,10 +20,12 @@ void JoinMatchDialog::Join() {
 }
 
 void JoinMatchDialog::OnMatchIDInputTextChanged() {
-    TintMatchID(engine::Color::white());
+    MarkBlankMatchID(false);
 }
 
-void JoinMatchDialog::TintMatchID(engine::Color color) {
+void JoinMatchDialog::MarkBlankMatchID(bool blank) {
     if (ui::InputField* id = assignObjects.matchID.get())
-        if (ui::Graphic* background = id->targetGraphic.get()) background->set_color(color);
+        if (ui::Graphic* background = id->targetGraphic.get())
+            background->set_color(blank ? kBlankMatchIDTint : engine::Color::white());
+    if (engine::GameObject* hint = assignObjects.blankMatchIDHint.get()) hint->SetActive(blank);
 }

@@ -138,6 +138,10 @@ GameObject* BuildJoinMatchDialog(World& w) {
     a.matchID = Field(w, "MatchID", main, {500, 70}, {0, 90});
     a.matchID->onValueChanged.Add(ui::MethodCall(d, "OnMatchIDInputTextChanged"));
     a.password = Field(w, "Password", main, {500, 70}, {0, -10});
+    a.blankMatchIDHint = UiBuild::Label(w, "BlankMatchIDHint", main, {700, 40}, {0, -80},
+                                        JoinMatchDialog::kBlankMatchIDHint, 26)
+                             ->gameObject();
+    a.blankMatchIDHint->SetActive(false);
     UiBuild::MethodButton(w, "JoinButton", main, {140, -180}, "btn_yes", "Join", d, "Join");
     UiBuild::MethodButton(w, "CloseButton", main, {-140, -180}, "btn_no", "Close", d, "Close");
     return root;

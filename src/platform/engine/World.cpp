@@ -252,3 +252,43 @@ GameObject* World::Find(const std::string& name, bool includeInactive) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void World::OpenURL(std::string url) {
+    console_.Log("Open in your browser: " + url);
+    openedUrls_.push_back(std::move(url));
+}
+
+namespace {
+// The system languages a desktop locale names, by the locale's language code.
+struct LocaleName {
+    const char* code;
+    const char* language;
+};
+constexpr LocaleName kLocaleLanguages[] = {{"en", "English"}, {"fr", "French"}};
+}  // namespace
+
+std::string DeviceSettings::LanguageOfLocale(const std::string& locale) {
+    // "fr", "fr_FR", "fr_CA.UTF-8", "fr_FR@euro": the language is the part before any of "_.@".
+    const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    for (const LocaleName& l : kLocaleLanguages)
+        if (code == l.code) return l.language;
+    return "English";
+}
+
+std::string DeviceSettings::CodeOfLanguage(const std::string& systemLanguage) {
+    for (const LocaleName& l : kLocaleLanguages)
+        if (systemLanguage == l.language) return l.code;
+    return "";
+}
+
+std::string DeviceSettings::LocaleLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return LanguageOfLocale(value);
+    }
+    return "English";
+}
+
+}  // namespace engine

@@ -35,6 +35,12 @@ namespace engine {
 struct DeviceSettings {
     std::string deviceUniqueIdentifier;  // empty: made once and kept in the data folder
     std::string systemLanguage = "English";
+    // The language a desktop's locale names, as the phone would report it: the first set of LC_ALL,
+    // LC_MESSAGES and LANG ("fr_FR.UTF-8" is "French"); unknown or unset is "English".
+    static std::string LocaleLanguage();
+    static std::string LanguageOfLocale(const std::string& locale);
+    // The two-letter code of a system language that a locale can name ("French": "fr"); "" for others.
+    static std::string CodeOfLanguage(const std::string& systemLanguage);
     std::string region = "US";
     std::string culture = "en-US";
     std::string productName = "Arena";
@@ -185,8 +191,9 @@ public:
         return UtcNow() + std::chrono::minutes(settings_.device.utcOffsetMinutes);
     }
 
-    // The browser and app exit, recorded.
-    void OpenURL(std::string url) { openedUrls_.push_back(std::move(url)); }
+    // The browser and app exit, recorded: a desktop has no phone browser, so its screens show the addresses
+    // opened (openedUrls grows by one each time) and the log names each.
+    void OpenURL(std::string url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

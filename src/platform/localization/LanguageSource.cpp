@@ -84,4 +84,11 @@ const LanguageSource::Language* LanguageSource::Find(const std::string& name) co
     return nullptr;
 }
 
+const LanguageSource::Language* LanguageSource::FindByCode(const std::string& code) const {
+    if (code.empty()) return nullptr;
+    for (const Language& l : languages_)
+        if (l.code == code) return &l;
+    return nullptr;
+}
+
 }  // namespace localization

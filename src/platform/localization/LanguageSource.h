@@ -31,6 +31,7 @@ public:
 
     const std::vector<Language>& languages() const { return languages_; }
     const Language* Find(const std::string& name) const;
+    const Language* FindByCode(const std::string& code) const;
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:

@@ -32,12 +32,20 @@ void LocalizationManager::UseSource(std::shared_ptr<const LanguageSource> source
 
 void LocalizationManager::PickStartLanguage() {
     current_.clear();
-    for (const std::string& candidate : {world_.prefs().GetString(kLanguagePref, ""),
-                                         world_.device().systemLanguage, std::string("English")}) {
+    const std::string& system = world_.device().systemLanguage;
+    for (const std::string& candidate :
+         {world_.prefs().GetString(kLanguagePref, ""), system, std::string("English")}) {
         if (!candidate.empty() && source_->Find(candidate)) {
             current_ = candidate;
             return;
         }
+        // A table named in its own language ("Français") is the device's language by its code.
+        if (candidate == system)
+            if (const LanguageSource::Language* l =
+                    source_->FindByCode(engine::DeviceSettings::CodeOfLanguage(system))) {
+                current_ = l->name;
+                return;
+            }
     }
     if (!source_->languages().empty()) current_ = source_->languages().front().name;
 }

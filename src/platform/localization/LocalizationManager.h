@@ -16,8 +16,9 @@ namespace localization {
 
 // The localisation of one device: the current language and term lookup in it. It reads the shipped tables
 // unless given others. The language at the start is the one chosen before (kept in the local preference
-// "localization.language"), else the device's system language when there is a table of that name, else
-// "English", else the first language. A term the current language lacks answers the empty text.
+// "localization.language"), else the device's system language when there is a table of that name or of its
+// code ("French" finds the table "Français"), else "English", else the first language. A term the current
+// language lacks answers the empty text.
 class LocalizationManager {
 public:
     explicit LocalizationManager(engine::World& world);

@@ -22,6 +22,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace render {
@@ -167,11 +168,23 @@ void UiRenderer::Draw(engine::World& world, int windowHeight) {
 
 std::optional<PixelRect> UiRenderer::MaskClip(ui::Graphic& g, int windowHeight) const {
     std::optional<PixelRect> clip;
-    for (engine::GameObject* o = g.gameObject(); o; o = o->parent()) {
-        auto* mask = o->GetComponent<ui::Mask>();
-        if (!mask || !mask->isActiveAndEnabled()) continue;
-        const PixelRect p = WindowRect(*ui::RectTransform::Of(o), windowHeight);
+    const auto cut = [&](const ui::RectTransform& r) {
+        const PixelRect p = WindowRect(r, windowHeight);
         clip = clip ? clip->Intersect(p) : p;
+    };
+    for (engine::GameObject* o = g.gameObject(); o; o = o->parent()) {
+        if (auto* mask = o->GetComponent<ui::Mask>(); mask && mask->isActiveAndEnabled())
+            cut(*ui::RectTransform::Of(o));
+        // A scroll view shows its content through its view only, masked or not.
+        auto* scroll = o->GetComponent<ui::ScrollRect>();
+        if (!scroll || !scroll->isActiveAndEnabled()) continue;
+        ui::RectTransform* content = scroll->content.get();
+        ui::RectTransform* view = scroll->viewRect();
+        for (engine::GameObject* c = g.gameObject(); content && view && c != o; c = c->parent())
+            if (c == content->gameObject()) {
+                cut(*view);
+                break;
+            }
     }
     return clip;
 }

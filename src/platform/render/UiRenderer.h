@@ -27,13 +27,14 @@ namespace render {
 
 // Draws a world's UI layer: every root canvas in its sorting order (lower first), the graphics under it in
 // hierarchy order, each by its rectangle's corners on the screen (anchors, pivot, scale and rotation
-// included) in its colour and opacity, cut to the masks above it. An image shows its sprite when the sprite
-// folder ships a picture of that name (a frame's nine-sliced), else a rectangle of its colour, outlined, with
-// the sprite's name in small text in its lower-left corner; a filled image shows its fill amount. An image
-// without a sprite wears the folder's frames: "frames/field" on a text field, "frames/button" on what
-// answers presses, "frames/panel" on a white one, tinted by its colour. A text is drawn at its font size
-// times the canvas's scale, aligned, wrapped and cut to its rectangle, smaller when it does not fit, and
-// lightened or darkened where it would not stand out from what lies under it.
+// included) in its colour and opacity, cut to the masks above it and to the view of a scroll view it scrolls
+// in. An image shows its sprite when the sprite folder ships a picture of that name (a frame's nine-sliced),
+// else a rectangle of its colour, outlined, with the sprite's name in small text in its lower-left corner; a
+// filled image shows its fill amount. An image without a sprite wears the folder's frames: "frames/field" on
+// a text field, "frames/button" on what answers presses, "frames/panel" on a white one, tinted by its colour.
+// A text is drawn at its font size times the canvas's scale, aligned, wrapped and cut to its rectangle,
+// smaller when it does not fit, and lightened or darkened where it would not stand out from what lies under
+// it.
 class UiRenderer {
 public:
     // The sprite's name is written on its stand-in rectangle when the rectangle is at least this tall.
@@ -91,7 +92,7 @@ private:
     void DrawText(ui::Text& text, const PixelRect& box, float alpha);
     void DrawStandIn(ui::Image& image, const std::array<engine::Vector2, 4>& corners, const PixelRect& box,
                      float alpha);
-    // The clip of the masks over the graphic; none when no mask is over it.
+    // The clip of the masks and scroll views over the graphic; none when none is over it.
     std::optional<PixelRect> MaskClip(ui::Graphic& g, int windowHeight) const;
 
     struct Cover {

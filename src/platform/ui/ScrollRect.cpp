@@ -61,6 +61,32 @@ void ScrollRect::SetContentPosition(Vector2 pos) {
     onValueChanged.Invoke(pos);
 }
 
+bool ScrollRect::ScrollIntoView(engine::GameObject* target) {
+    RectTransform* wanted = target ? RectTransform::Of(target) : nullptr;
+    if (!wanted) return false;
+    bool moved = false;
+    for (engine::GameObject* o = target->parent(); o; o = o->parent()) {
+        auto* scroll = o->GetComponent<ScrollRect>();
+        RectTransform* c = scroll && scroll->isActiveAndEnabled() ? scroll->content.get() : nullptr;
+        if (!c || (c->gameObject() != target && !target->transform()->IsChildOf(c->transform()))) continue;
+        const Rect view = scroll->View()->screenRect(), r = wanted->screenRect();
+        float dx = 0, dy = 0;
+        if (r.xMin() < view.xMin())
+            dx = view.xMin() - r.xMin();
+        else if (r.xMax() > view.xMax())
+            dx = view.xMax() - r.xMax();
+        if (r.yMax() > view.yMax())
+            dy = view.yMax() - r.yMax();
+        else if (r.yMin() < view.yMin())
+            dy = view.yMin() - r.yMin();
+        if (dx == 0 && dy == 0) continue;
+        const Vector2 before = c->anchoredPosition();
+        scroll->SetContentPosition(scroll->Clamped(before + Vector2{dx, dy} / scroll->ScreenScale()));
+        moved = moved || c->anchoredPosition() != before;
+    }
+    return moved;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != 0 || !content) return;
     dragging_ = true;

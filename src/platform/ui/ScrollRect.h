@@ -38,8 +38,14 @@ class ScrollRect : public engine::Component,
     void set_velocity(engine::Vector2 v) { velocity_ = v; }
     bool dragging() const { return dragging_; }
     void StopMovement() { velocity_ = {}; }
+    // The visible area: the viewport, else this object's rectangle.
+    RectTransform* viewRect() { return View(); }
     // The content's anchored position changed (by drag, inertia or clamping).
     engine::Event<engine::Vector2> onValueChanged;
+
+    // Scrolls every scroll view that holds the object in its content, as little as it takes to bring the
+    // object into its view (a finger dragging the list to it first); whether anything moved.
+    static bool ScrollIntoView(engine::GameObject* target);
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

@@ -278,11 +278,11 @@ GameObject* BuildSettingsDialog(World& w) {
     const Vector2 size{220, 70};
     UiBuild::Label(w, "Title", main, {700, 60}, {0, 230}, "SETTINGS", 40);
     GameObject* music = Button(w, "MusicButton", main, at(0, 0), size, "Music", d, "ToggleMusic");
-    a.musicOnIcon = UiBuild::Label(w, "MusicOn", music, {60, 30}, {70, 0}, "On", 22)->gameObject();
-    a.musicOffIcon = UiBuild::Label(w, "MusicOff", music, {60, 30}, {70, 0}, "Off", 22)->gameObject();
+    a.musicOnIcon = UiBuild::Label(w, "MusicOn", music, {60, 30}, {70, 0}, "Music On", 22)->gameObject();
+    a.musicOffIcon = UiBuild::Label(w, "MusicOff", music, {60, 30}, {70, 0}, "Music Off", 22)->gameObject();
     GameObject* sound = Button(w, "SoundButton", main, at(1, 0), size, "Sound", d, "ToggleSound");
-    a.soundOnIcon = UiBuild::Label(w, "SoundOn", sound, {60, 30}, {70, 0}, "On", 22)->gameObject();
-    a.soundOffIcon = UiBuild::Label(w, "SoundOff", sound, {60, 30}, {70, 0}, "Off", 22)->gameObject();
+    a.soundOnIcon = UiBuild::Label(w, "SoundOn", sound, {60, 30}, {70, 0}, "Sound On", 22)->gameObject();
+    a.soundOffIcon = UiBuild::Label(w, "SoundOff", sound, {60, 30}, {70, 0}, "Sound Off", 22)->gameObject();
     a.facebookNotConnectButton =
         Button(w, "FacebookButton", main, at(2, 0), size, "Link Facebook", d, "FacebookButton");
     a.facebookConnectedButton =
@@ -364,6 +364,19 @@ GameObject* BuildNoticeDialog(World& w) {
 // The tutorial overlays, one screen-wide canvas per step with its pointer under "Main", above the menu and
 // its dialogs and below the loading screen.
 constexpr int kTutorialSortingOrder = 15000;
+// The tips that point at a button of the menu's home view lie over the menu but under its dialogs (sorted
+// at 10000), so that a dialog the player opens first hides them until it closes.
+constexpr int kHomeTipSortingOrder = 5000;
+
+int TutorialSortingOrder(const std::string& tutorial) {
+    using TutorialID = TutorialDataController::TutorialID;
+    for (TutorialID home :
+         {TutorialID::Tutorial_ShowGunManager, TutorialID::Tutorial_ShowSecondWeaponManager,
+          TutorialID::Tutorial_ShowCharacterManager, TutorialID::Tutorial_ShowMatchSettings,
+          TutorialID::Tutorial_ShowGemstonePanel, TutorialID::Tutorial_ShowZombieMatchSelection})
+        if (tutorial == TutorialDataController::IDName(home)) return kHomeTipSortingOrder;
+    return kTutorialSortingOrder;
+}
 
 // Where a hint's strip goes: under the screen's middle, but on the results beside the earnings, above
 // the way back.
@@ -381,7 +394,7 @@ void RegisterTutorialOverlays(engine::Resources& resources) {
         const std::string name = TutorialDataController::IDName(static_cast<TutorialID>(id));
         if (name.empty()) break;
         resources.RegisterTemplate(name, [name](World& w) {
-            GameObject* root = UiBuild::OverlayCanvas(w, name, kTutorialSortingOrder);
+            GameObject* root = UiBuild::OverlayCanvas(w, name, TutorialSortingOrder(name));
             // A strip under the screen's middle, between the menu's rows of buttons and its battle buttons
             // (and above the sticks' row in a battle); presses go through it.
             GameObject* main = UiBuild::Node(w, "Main", root, {560, 64}, HintPosition(name));

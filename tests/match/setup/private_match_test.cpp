@@ -1,6 +1,9 @@
 // The private match dialogs: the bounded player limit and the password of the create dialog, the join
 // dialog's refusal of a blank match id, and both handing over to matchmaking.
 #include "SetupTest.h"
+#include "platform/localization/LanguageSource.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/ui/Text.h"
 
 using Mode = MatchController::GameMode;
 
@@ -98,19 +101,39 @@ TEST_F(CreateMatchTest, CreatesARoomWithTheShownLimitPrivateForAnyPasswordButThe
     }
 }
 
-TEST_F(JoinMatchTest, ABlankMatchIDIsRefusedWithATintThatTypingRemoves) {
+TEST_F(JoinMatchTest, ABlankMatchIDIsRefusedWithATintAndAHintInThePlayersLanguageThatTypingRemoves) {
     JoinMatchDialog* d = Open<JoinMatchDialog>("JoinMatchDialog");
     ASSERT_TRUE(d);
-    for (const char* blank : {"", "   "}) {
-        SCOPED_TRACE(std::string("\"") + blank + "\"");
-        Me([&] { d->assignObjects.matchID->SetTextWithoutNotify(blank); });
+    const auto hint = [&] { return d->assignObjects.blankMatchIDHint.get(); };
+    ASSERT_TRUE(hint());
+    EXPECT_FALSE(hint()->activeSelf()) << "no hint before a Join";
+    struct Case {
+        const char* language;
+        const char* blank;
+        const char* said;
+    };
+    for (const Case c : {Case{"English", "", "Type the match id of the room to join"},
+                         Case{"English", "   ", "Type the match id of the room to join"},
+                         Case{"Français", "", "Saisissez l'identifiant de la partie à rejoindre"}}) {
+        SCOPED_TRACE(std::string(c.language) + " \"" + c.blank + "\"");
+        bool known = false;
+        Me([&] {
+            auto& lm = localization::LocalizationManager::Current();
+            lm.UseSource(localization::LanguageSource::Default());  // the shipped languages
+            known = lm.SetLanguage(c.language) || lm.CurrentLanguage() == c.language;
+            d->assignObjects.matchID->SetTextWithoutNotify(c.blank);
+        });
+        ASSERT_TRUE(known);
         Press(d, "JoinButton");
         EXPECT_EQ((engine::Color{1, 193 / 255.0f, 193 / 255.0f, 1}), Tint(d));
+        ASSERT_TRUE(hint()->activeInHierarchy());
+        EXPECT_EQ(hint()->GetComponent<ui::Text>()->text(), c.said);
         EXPECT_FALSE(Loading());
         EXPECT_FALSE(Alert());
         EXPECT_FALSE(me.client->connected() || me.client->connecting()) << "no connection is made";
         Type(d->assignObjects.matchID.get(), "12");
         EXPECT_EQ(engine::Color::white(), Tint(d));
+        EXPECT_FALSE(hint()->activeSelf()) << "typing takes the hint away";
     }
 }
 

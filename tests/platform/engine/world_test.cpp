@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/engine/WorldLocal.h"
@@ -207,6 +210,8 @@ TEST(WorldTest, DeviceFactsAndRecordedRequests) {
     tw->OpenURL("https://example.invalid/store");
     tw->Quit();
     EXPECT_EQ(tw->openedUrls().size(), 1u);
+    EXPECT_TRUE(tw.log().Contains("Open in your browser: https://example.invalid/store"))
+        << "a desktop has no phone browser: the address is told";
     EXPECT_TRUE(tw->quitRequested());
     auto t0 = tw->UtcNow();
     tw.Step(30, 0.1f);
@@ -241,3 +246,51 @@ TEST(ResourcesTest, BackgroundTemplateLoadEndsInALaterFrame) {
 }
 
 }  // namespace
+
+// The desktop's locale stands in for the phone's language: LC_ALL, then LC_MESSAGES, then LANG.
+TEST(WorldTest, TheDeviceLanguageIsTheLocalesLanguage) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    for (const Case c : {Case{"fr_FR.UTF-8", "French"}, Case{"fr", "French"}, Case{"fr_CA@euro", "French"},
+                         Case{"en_GB.UTF-8", "English"}, Case{"de_DE.UTF-8", "English"}, Case{"C", "English"},
+                         Case{"C.UTF-8", "English"}, Case{"french", "English"}, Case{"", "English"}}) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(DeviceSettings::LanguageOfLocale(c.locale), c.language);
+    }
+    EXPECT_EQ(DeviceSettings::CodeOfLanguage("French"), "fr");
+    EXPECT_EQ(DeviceSettings::CodeOfLanguage("German"), "");
+
+    struct Environment {
+        const char *all, *messages, *lang;
+        const char* language;
+    };
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* n : names) {
+        const char* v = std::getenv(n);
+        saved.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    for (const Environment e : {Environment{nullptr, nullptr, "fr_FR.UTF-8", "French"},
+                                Environment{"en_US.UTF-8", nullptr, "fr_FR.UTF-8", "English"},
+                                Environment{"", "fr_BE.UTF-8", "en_US.UTF-8", "French"},
+                                Environment{nullptr, nullptr, nullptr, "English"}}) {
+        const char* values[] = {e.all, e.messages, e.lang};
+        for (size_t i = 0; i < 3; ++i) {
+            if (values[i])
+                setenv(names[i], values[i], 1);
+            else
+                unsetenv(names[i]);
+        }
+        EXPECT_EQ(DeviceSettings::LocaleLanguage(), e.language)
+            << (e.all ? e.all : "-") << " " << (e.messages ? e.messages : "-") << " "
+            << (e.lang ? e.lang : "-");
+    }
+    for (const auto& [n, v] : saved) {
+        if (v)
+            setenv(n.c_str(), v->c_str(), 1);
+        else
+            unsetenv(n.c_str());
+    }
+}

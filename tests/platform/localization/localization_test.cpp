@@ -139,3 +139,26 @@ TEST_F(LocalizationTest, ATemplatesOwnTextIsTranslatedUntilCodeWritesAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped French table is named in French: a French device still starts in it, unless the player chose.
+TEST_F(LocalizationTest, AFrenchDeviceStartsInTheShippedFrenchTableUnlessAnotherLanguageWasChosen) {
+    struct Case {
+        const char* system;
+        const char* chosen;
+        const char* expected;
+    };
+    for (const Case c :
+         {Case{"French", "", "Français"}, Case{"French", "English", "English"},
+          Case{"English", "", "English"}, Case{"German", "", "English"}, Case{"Italian", "", "English"}}) {
+        SCOPED_TRACE(std::string(c.system) + " chosen \"" + c.chosen + "\"");
+        world().device().systemLanguage = c.system;
+        world().prefs().SetString("localization.language", c.chosen);
+        lm().UseSource(std::make_shared<LanguageSource>());
+        lm().UseSource(LanguageSource::Default());
+        EXPECT_EQ(lm().CurrentLanguage(), c.expected);
+    }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "RenderFixture.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 using engine::Color;
@@ -125,6 +126,26 @@ TEST_F(UiRendererTest, MasksCutWhatLiesUnderThem) {
     Draw();
     EXPECT_EQ(Pixel(640 + 90, 360), 0x0000ffu);
     EXPECT_EQ(Pixel(640 + 150, 360), kBackground);
+}
+
+// A scroll view shows its content through its view, masked or not; what lies beside the content is not cut.
+TEST_F(UiRendererTest, AScrollViewCutsItsContentToItsViewport) {
+    engine::GameObject* canvas = Canvas("Screen");
+    ui::Image* frame = Box(canvas, "ScrollView", {400, 400}, {0, 0}, Color{0, 0, 0, 0});
+    ui::Image* view = Box(frame->gameObject(), "Viewport", {200, 200}, {0, 0}, Color{0, 0, 0, 0});
+    ui::Image* content = Box(view->gameObject(), "Content", {200, 600}, {0, 0}, Color{0, 0, 0, 0});
+    Box(content->gameObject(), "Row", {180, 500}, {0, 0}, kBlue);
+    Box(frame->gameObject(), "Label", {20, 300}, {150, 0}, kGreen);
+    auto* scroll = frame->gameObject()->AddComponent<ui::ScrollRect>();
+    scroll->content = content->rectTransform();
+    scroll->viewport = view->rectTransform();
+    Open(1280, 720);
+    Draw();
+    EXPECT_EQ(Pixel(640, 360), 0x0000ffu);
+    EXPECT_EQ(Pixel(640, 360 - 95), 0x0000ffu);
+    EXPECT_EQ(Pixel(640, 360 - 120), kBackground) << "the row's part above the viewport is cut";
+    EXPECT_EQ(Pixel(640, 360 + 120), kBackground) << "and below it";
+    EXPECT_EQ(Pixel(640 + 150, 360 - 140), 0x00ff00u) << "the scroll view's own children are not cut";
 }
 
 TEST_F(UiRendererTest, AnImageWithoutItsSpriteShowsItsColourAndItsSpriteShowsWhenShipped) {

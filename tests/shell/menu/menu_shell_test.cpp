@@ -13,6 +13,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/realtime/Client.h"
 #include "platform/realtime/Setup.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/StatsDataController.h"
 
@@ -329,6 +330,37 @@ TEST_F(MenuShellTest, TheMenuLeavesTheRealtimeService) {
     Returning({{"TutorialData", AllMenuTutorialsDone()}});
     OpenMenu();
     EXPECT_TRUE(RunUntil([] { return !RealtimeNetworkManager::Client()->connected(); }, 300));
+}
+
+}  // namespace
+
+namespace {
+
+int SortingOrderOf(engine::World& world, const char* name) {
+    engine::GameObject* go = world.Find(name);
+    auto* canvas = go ? go->GetComponent<ui::Canvas>() : nullptr;
+    return canvas ? canvas->effectiveSortingOrder() : -1;
+}
+
+// A new player who opens the battle first sees its dialogs whole: the home view's tip lies under them,
+// while the tips that point into a dialog stay over it.
+TEST_F(MenuShellTest, AHomeTipLiesUnderTheDialogsAndADialogsTipOverThem) {
+    Returning();
+    OpenMenu();
+    RunFor(0.6f);
+    ASSERT_EQ(currentTutorial(), TutorialID::Tutorial_ShowGunManager);
+    DialogController::Show("GoToBattleDialog");
+    Step();
+    const int dialogs = SortingOrderOf(world(), "DialogRoot");
+    ASSERT_GT(dialogs, 0);
+    EXPECT_LT(SortingOrderOf(world(), "Tutorial_ShowGunManager"), dialogs);
+    EXPECT_GT(SortingOrderOf(world(), "Tutorial_ShowGunManager"), SortingOrderOf(world(), "MenuCanvas"));
+    for (TutorialID tip : {TutorialID::Tutorial_FindMatch, TutorialID::Tutorial_SelectZombieLevel}) {
+        TutorialController::Show(tip, -1, -1);
+        Step();
+        const std::string name = TutorialDataController::IDName(tip);
+        EXPECT_GT(SortingOrderOf(world(), name.c_str()), dialogs) << name;
+    }
 }
 
 }  // namespace

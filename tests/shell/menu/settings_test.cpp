@@ -129,3 +129,41 @@ TEST_F(SettingsTest, ALinkedAccountIsNotLinkedAgainAndTheRatingPromptIsAnsweredO
 }
 
 }  // namespace
+
+namespace {
+
+// Each switch's state word agrees with its setting: "la musique" is feminine, "le son" masculine.
+TEST_F(SettingsTest, TheOnAndOffWordsAgreeWithTheirSettingInEachLanguage) {
+    SettingsDialog* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    struct Case {
+        const char* language;
+        const char *musicOn, *musicOff, *soundOn, *soundOff;
+    };
+    for (const Case c : {Case{"Français", "Activée", "Désactivée", "Activé", "Désactivé"},
+                         Case{"English", "On", "Off", "On", "Off"}}) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(LocalizationManager::Current().SetLanguage(c.language));
+        Step();
+        // The word shown, whichever state each switch is in; then the other one.
+        const auto said = [](const engine::Ref<engine::GameObject>& on,
+                             const engine::Ref<engine::GameObject>& off) {
+            const engine::Ref<engine::GameObject>& shown = on->activeInHierarchy() ? on : off;
+            return std::string(on->activeInHierarchy() ? "on " : "off ") +
+                   shown->GetComponent<ui::Text>()->text();
+        };
+        const auto& a = settings->assignObjects;
+        for (int flip = 0; flip < 2; ++flip) {
+            const bool musicOn = a.musicOnIcon->activeInHierarchy(),
+                       soundOn = a.soundOnIcon->activeInHierarchy();
+            EXPECT_EQ(said(a.musicOnIcon, a.musicOffIcon),
+                      std::string(musicOn ? "on " : "off ") + (musicOn ? c.musicOn : c.musicOff));
+            EXPECT_EQ(said(a.soundOnIcon, a.soundOffIcon),
+                      std::string(soundOn ? "on " : "off ") + (soundOn ? c.soundOn : c.soundOff));
+            settings->ToggleMusic();
+            settings->ToggleSound();
+        }
+    }
+}
+
+}  // namespace
