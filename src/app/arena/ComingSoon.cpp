@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/arena/TerminalWords.h"
+#include "platform/engine/World.h"
 
 namespace arena {
 
@@ -12,8 +13,7 @@ namespace {
 constexpr std::string_view kMissingDialog = "Can not find dialog <";
 // A few at once are enough to read; older ones give way.
 constexpr size_t kMostNotices = 3;
-// How the engine logs an address a button opens: the player copies it into a browser.
-constexpr std::string_view kOpenedUrl = "Open in your browser: ";
+constexpr std::string_view kOpenedUrl = engine::World::kOpenedUrlLog;
 }  // namespace
 
 void ComingSoon::Heard(const std::string& logLine, float now) {

@@ -64,8 +64,7 @@ extern "C" void OnStop(int) {
     stopAsked = 1;
 }
 
-// The line cut at spaces into pieces of at most `width` columns (counting UTF-8 characters), each after
-// the first indented as far as the line is, and two more.
+// The text's lines.
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -85,7 +84,6 @@ constexpr MatchView::Colour kMiniMapColours[] = {MatchView::Colour::Red, MatchVi
                                                  MatchView::Colour::Yellow, MatchView::Colour::Cyan,
                                                  MatchView::Colour::White};
 
-// A line of text from a column, cut at the width.
 // The bytes of the first `columns` characters of a UTF-8 text ("Désert": 6 columns, 7 bytes).
 int BytesOf(const std::string& text, int columns) {
     size_t at = 0;
@@ -94,6 +92,7 @@ int BytesOf(const std::string& text, int columns) {
     return static_cast<int>(at);
 }
 
+// A line of text from a column, cut at the width.
 void Put(int row, int column, const std::string& text, int width, attr_t attributes = A_NORMAL) {
     if (width <= 0) return;
     attron(attributes);

@@ -85,10 +85,6 @@ std::string Join(const std::vector<std::string>& parts) {
 
 constexpr const char* kPicture = "image";
 
-bool EndsWith(const std::string& s, std::string_view end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string Term(const std::string& term) {
     return localization::LocalizationManager::GetTermTranslation(term);
 }
@@ -98,7 +94,7 @@ std::string Term(const std::string& term) {
 std::string PictureName(const std::string& sprite) {
     constexpr std::string_view kIcon = "_Icon";
     if (std::string name = Term("Icons/" + sprite); !name.empty()) return name;
-    if (sprite.size() > kIcon.size() && EndsWith(sprite, kIcon)) {
+    if (sprite.size() > kIcon.size() && sprite.ends_with(kIcon)) {
         const std::string base = sprite.substr(0, sprite.size() - kIcon.size());
         for (const std::string& term :
              {"Items/" + base + "_Name", "BuffItems/" + base + "_Name", "Guns/" + base + "_Name",
@@ -197,7 +193,7 @@ public:
         for (engine::Transform* c : go->transform()->children()) Full(c->gameObject(), depth + 1);
         // A picture that names nothing (a background, a frame) is left out, unless it is a button switched
         // off, which shows as what it is.
-        if (self == kPicture && !EndsWith(go->name(), "Button")) self.clear();
+        if (self == kPicture && !go->name().ends_with("Button")) self.clear();
         if (self.empty() && at == panel_.lines.size()) return;
         panel_.lines.insert(panel_.lines.begin() + static_cast<std::ptrdiff_t>(at),
                             indent + go->name() + (self.empty() ? "" : ": " + self));

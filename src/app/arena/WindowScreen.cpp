@@ -132,10 +132,6 @@ bool WindowScreen::SticksCovered(engine::World& world, int height) const {
     return false;
 }
 
-bool WindowScreen::DialogShowing(engine::World& world) {
-    return TerminalScreen::DialogShowing(world);
-}
-
 // The top dialog closes; with none, the match's settings open.
 void WindowScreen::Escape(engine::World& world) {
     if (aiming_) {
@@ -172,7 +168,7 @@ void WindowScreen::Draw(engine::World& world, const std::vector<std::string>& no
     // The sticks are the battle screen's: a dialog over it (the settings, the weapon picker, the match's
     // end) hides them.
     touch_.Layout(w, h, scale);
-    touch_.set_shown(inBattle_ && !DialogShowing(world) && !SticksCovered(world, h), kit);
+    touch_.set_shown(inBattle_ && !TerminalScreen::DialogShowing(world) && !SticksCovered(world, h), kit);
     if (!inBattle_) aiming_.reset();
     if (battle) {
         hits_.Mark(*battle, world.time().time);

@@ -63,7 +63,6 @@ private:
     void Key(engine::World& world, const render::InputBridge::Key& key, double now);
     void ItemKey(engine::World& world, int number, double now);
     void Escape(engine::World& world);
-    static bool DialogShowing(engine::World& world);
     // Whether a screen above the battle's lies over a stick's centre.
     bool SticksCovered(engine::World& world, int height) const;
     void Say(std::string text, double now);

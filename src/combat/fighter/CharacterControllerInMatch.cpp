@@ -58,10 +58,6 @@ bool CharacterControllerInMatch::MatchOver() const {
     return Battle::Over();
 }
 
-engine::Random& CharacterControllerInMatch::Draws() const {
-    return world().random();
-}
-
 // Creation and start.
 
 void CharacterControllerInMatch::OnAwake() {

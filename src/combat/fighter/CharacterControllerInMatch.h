@@ -63,6 +63,9 @@ public:
         CHARACTER_ACTIONS(CHARACTER_ACTION_ENUM)
 #undef CHARACTER_ACTION_ENUM
     };
+#define CHARACTER_ACTION_ITEM(name) Actions::name,
+    static constexpr Actions kAllActions[] = {CHARACTER_ACTIONS(CHARACTER_ACTION_ITEM)};
+#undef CHARACTER_ACTION_ITEM
     static const char* ActionName(Actions a);
 
     // Carried whole in the full-data sync.
@@ -329,7 +332,6 @@ private:
     }
     void SetMarkerPicture(const char* sprite);
     void SetHealthFill();
-    engine::Random& Draws() const;
 
     bool respawnPending_ = false;
 };

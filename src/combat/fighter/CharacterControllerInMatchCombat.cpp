@@ -135,7 +135,7 @@ void CharacterControllerInMatch::Dead(const std::string& killerID) {
     if (moveController) moveController->set_enabled(false);
     PlayAnimation(Actions::Dead, 0, true, false, 0, nullptr);
     status = Status{};
-    AddEmoji(FighterParts::RandomOf(emojisWhenWereKilled, Draws()));
+    AddEmoji(FighterParts::RandomOf(emojisWhenWereKilled, FighterParts::Draws(*this)));
     if (weapon.Gun) weapon.Gun->EndShoot();
     if (weapon.SecondWeapon) weapon.SecondWeapon->EndAttack();
     ChangeDeadCount(FighterParts::StatsOf(*data).Dead + 1);
@@ -174,7 +174,7 @@ void CharacterControllerInMatch::KilledEnemy(const std::string& victimID) {
     }
     if (isMine || useAI) battle->EnemyKilled(data->ID, victimID);
     ChangeKillCount(FighterParts::StatsOf(*data).Kills + 1);
-    AddEmoji(FighterParts::RandomOf(emojisWhenKilledEnemy, Draws()));
+    AddEmoji(FighterParts::RandomOf(emojisWhenKilledEnemy, FighterParts::Draws(*this)));
     RefreshScoreboard();
 }
 
@@ -222,7 +222,8 @@ void CharacterControllerInMatch::StartRespawning() {
                     const Battle* now = Battle::Current(world());
                     const std::vector<engine::Vector3>* at = now ? now->SpawnPoints() : nullptr;
                     if (!at || at->empty()) return;
-                    Respawn((*at)[static_cast<size_t>(Draws().Range(0, static_cast<int>(at->size())))]);
+                    Respawn((*at)[static_cast<size_t>(
+                        FighterParts::Draws(*this).Range(0, static_cast<int>(at->size())))]);
                 },
                 this);
         }

@@ -541,10 +541,9 @@ public:
     template <class F>
     static bool SetAction(F& f, const std::string& actionName) {
         if (actionName == F::ActionName(f.action)) return false;
-        // The action names run from 0 up to the first without a name.
-        for (int a = 0; *F::ActionName(static_cast<typename F::Actions>(a)); ++a)
-            if (actionName == F::ActionName(static_cast<typename F::Actions>(a))) {
-                f.action = static_cast<typename F::Actions>(a);
+        for (auto a : CharacterControllerInMatch::kAllActions)
+            if (actionName == F::ActionName(a)) {
+                f.action = a;
                 return true;
             }
         engine::Debug::LogWarning("The fighter has no action \"" + actionName + "\"; its action stays " +

@@ -58,8 +58,8 @@ public:
 
 protected:
     void Awake() override { OnAwake(); }
+    void Start() override { OnStart(); }
 
 private:
     WeaponHolder* holder_ = nullptr;
-    void Start() override { OnStart(); }
 };

@@ -146,7 +146,7 @@ struct StepLesson {
     TutorialID lesson;
 };
 // clang-format off
-constexpr std::array<StepLesson, 13> kStepLessons{{
+constexpr auto kStepLessons = std::to_array<StepLesson>({
     {TrainingController::Step::Welcome, TutorialID::None},
     {TrainingController::Step::YourCharacter, TutorialID::Tutorial_YourCharacter},
     {TrainingController::Step::Move, TutorialID::Tutorial_MoveCharacter},
@@ -160,7 +160,7 @@ constexpr std::array<StepLesson, 13> kStepLessons{{
     {TrainingController::Step::OpenPicker, TutorialID::Tutorial_WeaponSelection},
     {TrainingController::Step::Choose, TutorialID::Tutorial_SelectWeapon},
     {TrainingController::Step::NewGun, TutorialID::Tutorial_ChangedGunAttackTarget},
-}};
+});
 // clang-format on
 
 }  // namespace

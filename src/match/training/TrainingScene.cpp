@@ -1,7 +1,5 @@
 #include "match/training/TrainingScene.h"
 
-#include "match/screens/MatchScreenResources.h"
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>

@@ -35,16 +35,7 @@ void ObjectRegistry::Release(GameObject* go, std::vector<std::shared_ptr<GameObj
 }
 
 void ObjectRegistry::RemoveRoot(GameObject* go) {
-    if (go->rootSlot_ == decltype(roots_)::kNone) return;
-    // An object built under a parent was the newest root a moment ago: taking it off the end leaves no
-    // hole, so building children never makes the list compact (which rewrites every root's place).
-    auto& list = roots_.items();
-    if (go->rootSlot_ + 1 == list.size()) {
-        list.pop_back();
-        go->rootSlot_ = decltype(roots_)::kNone;
-        return;
-    }
-    roots_.Take(go->rootSlot_);
+    if (go->rootSlot_ != decltype(roots_)::kNone) roots_.Take(go->rootSlot_);
 }
 
 void ObjectRegistry::ParentChanged(GameObject* go) {

@@ -22,11 +22,16 @@ public:
         SlotOf(p) = static_cast<Index>(items_.size());
         items_.push_back(std::move(p));
     }
-    // Takes the item at `slot` out, leaving a hole; compacts when worth it and allowed.
+    // Takes the item at `slot` out. Where the list may shrink, the newest item goes off the end (an object
+    // built under a parent leaves the roots so) and holes are closed when worth it; else it leaves a hole.
     Ptr Take(Index slot, bool mayCompact = true) {
         Ptr p = std::move(items_[slot]);
-        items_[slot] = nullptr;
         SlotOf(p) = kNone;
+        if (mayCompact && slot + 1u == items_.size()) {
+            items_.pop_back();
+            return p;
+        }
+        items_[slot] = nullptr;
         ++holes_;
         if (mayCompact && holes_ > kMinHoles && holes_ * 2 > items_.size()) Compact();
         return p;

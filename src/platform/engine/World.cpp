@@ -251,12 +251,8 @@ GameObject* World::Find(const std::string& name, bool includeInactive) const {
     });
 }
 
-}  // namespace engine
-
-namespace engine {
-
 void World::OpenURL(std::string url) {
-    console_.Log("Open in your browser: " + url);
+    console_.Log(std::string(kOpenedUrlLog) + url);
     openedUrls_.push_back(std::move(url));
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -192,7 +193,8 @@ public:
     }
 
     // The browser and app exit, recorded: a desktop has no phone browser, so its screens show the addresses
-    // opened (openedUrls grows by one each time) and the log names each.
+    // opened (openedUrls grows by one each time) and the log names each, after this.
+    static constexpr std::string_view kOpenedUrlLog = "Open in your browser: ";
     void OpenURL(std::string url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     void Quit() { quitRequested_ = true; }
