@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kFirstComponentsRoom = 4;
 // Children up to this many are walked from a copy on the stack instead of the heap.
 constexpr size_t kChildrenCopiedOnStack = 32;
+// Components of one object that have a sent method, held on the stack up to this many (rarely more than one).
+constexpr size_t kReceiversOnStack = 4;
 }  // namespace
 
 GameObject::~GameObject() = default;
@@ -72,12 +74,30 @@ void GameObject::RefreshActiveState() {
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
     if (!activeInHierarchy_ || IsDestroyed()) return;
-    for (auto& sp : std::vector<std::shared_ptr<Component>>(components_)) {
-        Component* c = sp.get();
-        if (c->IsDestroyed()) continue;
-        const MethodEntry* e = c->Methods().Find(method);
+    // A class's methods are fixed, so who has this one is settled first; only those are held (a receiver
+    // may add or destroy components of this object), and one destroyed before its turn is skipped.
+    struct Receiver {
+        std::shared_ptr<Component> component;
+        const MethodEntry* entry = nullptr;
+    };
+    std::array<Receiver, kReceiversOnStack> onStack;
+    std::vector<Receiver> onHeap;
+    size_t count = 0;
+    for (const auto& sp : components_) {
+        if (sp->IsDestroyed()) continue;
+        const MethodEntry* e = sp->Methods().Find(method);
         if (!e) continue;
-        if (!e->call(*c, arg))
+        if (count < onStack.size())
+            onStack[count] = {sp, e};
+        else
+            onHeap.push_back({sp, e});
+        ++count;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Receiver& r = i < onStack.size() ? onStack[i] : onHeap[i - onStack.size()];
+        Component* c = r.component.get();
+        if (c->IsDestroyed()) continue;
+        if (!r.entry->call(*c, arg))
             world_->console().Error("SendMessage " + std::string(method) + " to " +
                                     std::string(c->ClassName()) + ": the argument does not fit the method.");
     }

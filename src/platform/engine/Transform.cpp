@@ -77,15 +77,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 pos = position();
     Quaternion rot = rotation();
     Vector3 scale = lossyScale();
-    if (parent_) {
-        auto& sib = parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-    }
+    if (parent_) LeaveParentLists();
     parent_ = newParent;
     if (parent_) {
         auto& children = parent_->children_;
         if (children.capacity() == 0) children.reserve(kFirstChildrenRoom);
         children.push_back(this);
+        if (watchedBelow_) parent_->watchedChildren_.push_back(this);  // the last sibling
     }
     if (worldPositionStays) {
         set_position(pos);
@@ -103,9 +101,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::DetachForDestroy() {
     if (!parent_) return;
-    auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    LeaveParentLists();
     parent_ = nullptr;
+}
+
+void Transform::LeaveParentLists() {
+    std::erase(parent_->children_, this);
+    if (watchedBelow_) std::erase(parent_->watchedChildren_, this);
+}
+
+void Transform::RefreshWatchedChildren() {
+    watchedChildren_.clear();
+    for (Transform* c : children_)
+        if (c->watchedBelow_) watchedChildren_.push_back(c);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -153,6 +161,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    if (watchedBelow_) parent_->RefreshWatchedChildren();
 }
 
 void Transform::SetAsLastSibling() {
@@ -169,17 +178,22 @@ void Transform::RemoveWatcher(TransformWatcher* w) {
 }
 
 // A marked transform has its whole parent chain marked; a marked subtree that moves to a new parent marks
-// the new chain.
+// the new chain. Each newly marked one joins its parent's watched children.
 void Transform::MarkWatchedUp() {
-    watchedBelow_ = true;
-    for (Transform* t = parent_; t && !t->watchedBelow_; t = t->parent_) t->watchedBelow_ = true;
+    if (!watchedBelow_) {
+        watchedBelow_ = true;
+        if (parent_) parent_->RefreshWatchedChildren();
+    }
+    for (Transform* t = parent_; t && !t->watchedBelow_; t = t->parent_) {
+        t->watchedBelow_ = true;
+        if (t->parent_) t->parent_->RefreshWatchedChildren();
+    }
 }
 
 void Transform::TellWatchers(bool reparented) {
     // Watchers only mark themselves; none changes the tree while it is walked.
     for (TransformWatcher* w : watchers_) w->OnTransformMoved(reparented);
-    for (Transform* c : children_)
-        if (c->watchedBelow_) c->TellWatchers(reparented);
+    for (Transform* c : watchedChildren_) c->TellWatchers(reparented);
 }
 
 }  // namespace engine

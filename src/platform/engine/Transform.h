@@ -90,7 +90,11 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     std::vector<TransformWatcher*> watchers_;
-    // This transform or one below it has (or had) a watcher; set up the parent chain, never cleared.
+    // The children that are watched below, in sibling order: a pose change walks only those, not every
+    // bone of a model.
+    std::vector<Transform*> watchedChildren_;
+    // This transform or one below it has (or had) a watcher; set up the parent chain, never cleared. A
+    // marked transform sits in its parent's watchedChildren_.
     bool watchedBelow_ = false;
 
     // Watchers hear of a change only: code that sets the same pose every frame moves nothing.
@@ -102,6 +106,9 @@ private:
     }
     void TellWatchers(bool reparented);
     void MarkWatchedUp();
+    // Takes this transform out of its parent's child lists (sibling order of the others kept).
+    void LeaveParentLists();
+    void RefreshWatchedChildren();
 };
 
 }  // namespace engine

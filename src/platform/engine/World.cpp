@@ -122,11 +122,9 @@ void World::RunFixedSteps() {
 }
 
 void World::RunHooks(FramePhase phase) {
-    // By index: a hook may make a module that adds a hook of its own.
-    for (size_t i = 0; i < hooks_[phase].size(); ++i) {
-        auto hook = hooks_[phase][i];
-        hook();
-    }
+    // By index: a hook may make a module that adds a hook of its own, which runs in the same pass.
+    std::deque<std::function<void()>>& hooks = hooks_[phase];
+    for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
 }
 
 void World::RunCompletions() {

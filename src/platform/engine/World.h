@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -272,7 +273,8 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
 
-    std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
+    // A deque: a hook that adds a hook leaves the running one where it is.
+    std::map<FramePhase, std::deque<std::function<void()>>> hooks_;
     std::unordered_map<const void*, std::shared_ptr<void>> locals_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
 

@@ -1,6 +1,9 @@
 // Timed routines, invocations by name, messages by name, events with handles.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Signal.h"
 #include "platform/engine/World.h"
 #include "support/WorldTest.h"
@@ -291,6 +294,58 @@ TEST_F(TimedWorkTest, MessagesReachEveryComponentWithTheMethodAndPassTheSendersO
     EXPECT_EQ(a->hello, "base");
     EXPECT_EQ(b->hello, "derived");  // overrides are honoured through the base's table
     EXPECT_TRUE(b->HasMethod("Ping"));
+}
+
+// Writes its number into a journal when it hears "Ping"; the first to hear it may add more of its kind.
+class Numbered : public Component {
+    ENGINE_CLASS_METHODS(Numbered, Component, ENGINE_METHOD(Ping))
+    std::vector<int>* journal = nullptr;
+    int number = 0;
+    int addOnPing = 0;
+    void Ping() {
+        journal->push_back(number);
+        for (; addOnPing > 0; --addOnPing) {
+            auto* more = gameObject()->AddComponent<Numbered>();
+            more->journal = journal;
+            more->number = 100 + addOnPing;
+        }
+    }
+};
+
+TEST_F(TimedWorkTest, AMessageGoesToTheReceiversAsTheObjectHadThemInTheirOrder) {
+    struct Case {
+        const char* what;
+        int receivers;
+        int addedByTheFirst;
+        std::vector<int> first, second;
+    };
+    const std::vector<Case> cases = {
+        {"one", 1, 0, {1}, {1}},
+        {"more than fit on the stack", 6, 0, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+        {"added meanwhile hear the next one", 2, 3, {1, 2}, {1, 2, 103, 102, 101}},
+        {"added past the room the object had",
+         5,
+         8,
+         {1, 2, 3, 4, 5},
+         {1, 2, 3, 4, 5, 108, 107, 106, 105, 104, 103, 102, 101}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* go = world().CreateGameObject("receivers");
+        std::vector<int> journal;
+        for (int i = 1; i <= c.receivers; ++i) {
+            go->AddComponent<Deaf>();
+            auto* n = go->AddComponent<Numbered>();
+            n->journal = &journal;
+            n->number = i;
+            if (i == 1) n->addOnPing = c.addedByTheFirst;
+        }
+        go->SendMessage("Ping");
+        EXPECT_EQ(journal, c.first);
+        journal.clear();
+        go->SendMessage("Ping");
+        EXPECT_EQ(journal, c.second);
+    }
 }
 
 TEST_F(TimedWorkTest, EventsRegisterWithHandles) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -199,6 +200,27 @@ TEST(WorldTest, CompletionsRunInALaterFrameInArrivalOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     tw.Step();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(WorldTest, AHookThatAddsHooksKeepsItsStateAndTheNewOnesRunInTheSamePass) {
+    testsupport::TestWorld tw;
+    std::vector<int> order;
+    // Enough new hooks to move any list that holds them, while the adding hook still runs.
+    constexpr int kAdded = 100;
+    const std::string tag(40, 'x');
+    tw->AddFrameHook(FramePhase::Animators, [&tw, &order, tag] {
+        if (order.empty())
+            for (int i = 0; i < kAdded; ++i)
+                tw->AddFrameHook(FramePhase::Animators, [&order, i] { order.push_back(i); });
+        order.push_back(static_cast<int>(tag.size()));
+    });
+    tw.Step();
+    ASSERT_EQ(order.size(), static_cast<size_t>(kAdded + 1));
+    EXPECT_EQ(order.front(), 40);
+    EXPECT_EQ(order.back(), kAdded - 1);
+    tw.Step();
+    EXPECT_EQ(order.size(), static_cast<size_t>(2 * (kAdded + 1)));
+    EXPECT_EQ(order[kAdded + 1], 40);
 }
 
 TEST(WorldTest, DeviceFactsAndRecordedRequests) {

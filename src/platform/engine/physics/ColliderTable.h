@@ -138,12 +138,11 @@ public:
         unsynced_.clear();
     }
 
-    // The slots changed since the last call, for the physics step.
-    std::vector<int> TakeChanged() {
-        std::vector<int> out;
+    // The slots changed since the last call, for the physics step (out's room is kept for the next ones).
+    void TakeChanged(std::vector<int>& out) {
+        out.clear();
         out.swap(changed_);
         for (int i : out) proxies_[static_cast<size_t>(i)].changedAt = -1;
-        return out;
     }
 
     Proxy& at(int i) { return proxies_[static_cast<size_t>(i)]; }

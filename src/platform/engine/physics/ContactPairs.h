@@ -34,7 +34,9 @@ public:
     // After a physics step: the pairs that began to overlap since the last one report their entries.
     void DeliverEntries() {
         table_.Sync();
-        std::vector<int> changed = table_.TakeChanged();
+        // The lists of a step keep their room for the next one.
+        std::vector<int>& changed = changed_;
+        table_.TakeChanged(changed);
         for (int i : changed) {
             Proxy& p = table_.at(i);
             if (!p.boxMoved) continue;
@@ -44,7 +46,8 @@ public:
             });
         }
         ++stamp_;
-        std::vector<int> retest;
+        std::vector<int>& retest = retest_;
+        retest.clear();
         for (int i : changed)
             for (int k : PairsOf(i))
                 if (pairs_[static_cast<size_t>(k)].stamp != stamp_) {
@@ -52,6 +55,7 @@ public:
                     retest.push_back(k);
                 }
         std::vector<Entry> entries;
+        entries.swap(entries_);
         for (int k : retest) Retest(k, entries);
         std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
             return std::pair(x.a->GetInstanceID(), x.b->GetInstanceID()) <
@@ -60,6 +64,8 @@ public:
         table_.broadPhase().Maintain();
         // Receivers may switch colliders off and on again: the entries were settled before the first one.
         for (const Entry& e : entries) Deliver(e);
+        entries.clear();
+        entries_.swap(entries);
     }
 
     size_t pairCount() const { return pairs_.size() - freePairs_.size(); }
@@ -156,6 +162,9 @@ private:
     std::vector<int> freePairs_;
     std::vector<std::vector<int>> bySlot_;
     uint64_t stamp_ = 0;
+    std::vector<int> changed_;
+    std::vector<int> retest_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace engine

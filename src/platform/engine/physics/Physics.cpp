@@ -51,10 +51,10 @@ void Physics::QueueMove(Rigidbody* body) {
 }
 
 void Physics::Step() {
-    std::vector<Ref<Rigidbody>> moves;
-    moves.swap(moves_);
-    for (auto& ref : moves)
+    applying_.swap(moves_);
+    for (auto& ref : applying_)
         if (Rigidbody* body = ref.get()) body->ApplyMove();
+    applying_.clear();
     contacts_.DeliverEntries();
 }
 

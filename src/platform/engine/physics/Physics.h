@@ -83,6 +83,7 @@ private:
     std::shared_ptr<Table> table_;
     ContactPairs<Physics3DTraits> contacts_;
     std::vector<Ref<Rigidbody>> moves_;
+    std::vector<Ref<Rigidbody>> applying_;  // the moves of the running step, its room kept
 };
 
 }  // namespace engine
