@@ -100,7 +100,7 @@ std::optional<std::map<std::string, std::string>> OptionalTextMap(const json& ob
     if (!value) return std::nullopt;
     if (!value->is_object()) throw BadAnswer(std::string("\"") + name + "\" is not a map");
     std::map<std::string, std::string> map;
-    for (const auto& [key, text] : value->items()) map.emplace(key, TextOf(text, name));
+    for (const auto& [key, text] : value->items()) map.emplace_hint(map.end(), key, TextOf(text, name));
     return map;
 }
 
@@ -366,7 +366,7 @@ void Client::SendTyped(const std::string& kind, json body, Parse parse, ResultCa
                  if (onError) onError(MakeError(kind, std::string(kInvalidAnswer), kind + ": " + problem));
                  return;
              }
-             if (onResult) onResult(value);
+             if (onResult) onResult(std::move(value));
          });
 }
 
@@ -388,10 +388,10 @@ void Client::Login(const std::string& kind, json body, ResultCallback<LoginResul
             return LoginResult{Text(result, "SessionTicket"), Text(result, "PlayerId"),
                                Flag(result, "NewlyCreated")};
         },
-        [session, onResult = std::move(onResult)](const std::optional<LoginResult>& result) {
+        [session, onResult = std::move(onResult)](std::optional<LoginResult> result) {
             if (auto kept = session.lock(); kept && result)
                 *kept = Session{result->sessionTicket, result->playerId};
-            if (onResult) onResult(result);
+            if (onResult) onResult(std::move(result));
         },
         std::move(onError));
 }
@@ -474,7 +474,8 @@ void Client::GetUserData(const std::string& playerId, const Keys& keys,
             if (!map->is_object()) throw BadAnswer("\"Data\" is not a map");
             data.data.emplace();
             for (const auto& [key, record] : map->items()) {
-                data.data->emplace(key, UserDataRecord{Text(record, "Value"), Time(record, "LastUpdated")});
+                data.data->emplace_hint(data.data->end(), key,
+                                        UserDataRecord{Text(record, "Value"), Time(record, "LastUpdated")});
             }
             return data;
         },

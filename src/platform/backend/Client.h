@@ -65,8 +65,9 @@ public:
 
     using ErrorCallback = std::function<void(const Error&)>;
     using DoneCallback = std::function<void()>;
+    // The result is handed over: a callback may keep it without a copy.
     template <class T>
-    using ResultCallback = std::function<void(const std::optional<T>&)>;
+    using ResultCallback = std::function<void(std::optional<T>)>;
     using AnswerCallback = std::function<void(const Answer&)>;
     using Keys = std::optional<std::vector<std::string>>;
 
