@@ -68,7 +68,7 @@ public:
     // The result is handed over: a callback may keep it without a copy.
     template <class T>
     using ResultCallback = std::function<void(std::optional<T>)>;
-    using AnswerCallback = std::function<void(const Answer&)>;
+    using AnswerCallback = std::function<void(Answer&)>;
     using Keys = std::optional<std::vector<std::string>>;
 
     Client(engine::World& world, Transport& transport, ClientSettings settings = {});
