@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -58,7 +59,9 @@ void BM_RoamSearch(benchmark::State& state) {
 BENCHMARK(BM_RoamSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same search on the shipped city map (half-unit cells, so the bound reaches about 1,900 nodes), from
-// spots spread over it, as the bots roam around their targets in a match.
+// spots spread over it, as the bots roam around their targets in a match. With a cold cache (range 1), the
+// rest of a match frame is stood in for by a walk over 8 MB between searches, untimed: in a match a bot
+// searches about every tenth frame, and the frames between push the graph out of the caches.
 void BM_CityRoamSearch(benchmark::State& state) {
     std::ifstream in(ARENA_SOURCE_DATA_DIR "/resources/pathgraphs/Map_City.json", std::ios::binary);
     std::stringstream text;
@@ -69,6 +72,9 @@ void BM_CityRoamSearch(benchmark::State& state) {
         state.SkipWithError(("the city graph did not read: " + error).c_str());
         return;
     }
+    const bool cold = state.range(0) != 0;
+    constexpr size_t kEvictBytes = size_t{8} << 20;
+    std::vector<uint64_t> other(cold ? kEvictBytes / sizeof(uint64_t) : 0, 1);
     std::vector<int> starts;
     for (int i = 0; i < 64; ++i)
         starts.push_back(
@@ -76,6 +82,12 @@ void BM_CityRoamSearch(benchmark::State& state) {
     size_t reached = 0;
     int64_t searches = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            for (uint64_t& word : other) word += 1;
+            benchmark::ClobberMemory();
+            state.ResumeTiming();
+        }
         auto nodes = city->Reachable(starts[static_cast<size_t>(searches % 64)], kRoamCost);
         reached += nodes.size();
         ++searches;
@@ -85,6 +97,6 @@ void BM_CityRoamSearch(benchmark::State& state) {
     state.counters["ns_per_node"] = benchmark::Counter(
         static_cast<double>(reached), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CityRoamSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityRoamSearch)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

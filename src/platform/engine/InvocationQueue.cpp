@@ -1,6 +1,7 @@
 #include "platform/engine/InvocationQueue.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -12,12 +13,51 @@ namespace {
 // A repeating invocation that fell behind (a long frame, a short period) catches up within the pass, up to
 // this many ticks; past it the rest wait for the next pass, so one invocation cannot hold a frame forever.
 constexpr int kMaxCatchUpTicks = 10000;
+// Cancelled invocations are swept out of the heap once they are this many and outnumber the pending ones,
+// so that cancels of far-off invocations cannot grow it without end.
+constexpr size_t kMinCancelledToSweep = 64;
 }  // namespace
+
+Invocation* InvocationQueue::Make() {
+    if (spare_.empty()) return &slots_.emplace_back();
+    Invocation* inv = spare_.back();
+    spare_.pop_back();
+    return inv;
+}
+
+void InvocationQueue::Free(Invocation* inv) {
+    inv->target = nullptr;
+    inv->method.clear();
+    spare_.push_back(inv);
+}
+
+void InvocationQueue::Push(Invocation* inv) {
+    inv->queued = true;
+    heap_.push_back({inv->key, inv});
+    std::push_heap(heap_.begin(), heap_.end(), Later{});
+}
+
+Invocation* InvocationQueue::PopFront() {
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
+    Invocation* inv = heap_.back().inv;
+    heap_.pop_back();
+    return inv;
+}
+
+void InvocationQueue::SweepCancelled() {
+    auto cancelled = [](const Queued& q) { return q.inv->over; };
+    for (const Queued& q : heap_)
+        if (cancelled(q)) Free(q.inv);
+    heap_.erase(std::remove_if(heap_.begin(), heap_.end(), cancelled), heap_.end());
+    std::make_heap(heap_.begin(), heap_.end(), Later{});
+    cancelledQueued_ = 0;
+}
 
 bool InvocationQueue::Schedule(Component* c, std::string_view method, float delay, float period,
                                bool repeating) {
     if (!c || c->IsDestroyed()) return false;
-    if (!c->HasMethod(method)) {
+    const MethodEntry* entry = c->Methods().Find(method);
+    if (!entry) {
         world_.console().Error("Trying to Invoke method: " + std::string(c->ClassName()) + "." +
                                std::string(method) + " couldn't be called.");
         return false;
@@ -26,9 +66,16 @@ bool InvocationQueue::Schedule(Component* c, std::string_view method, float dela
         world_.console().Error("InvokeRepeating: the period of " + std::string(method) + " must be above 0.");
         return false;
     }
-    Invocation::Key key{world_.time().time + std::max(0.0f, delay), ++nextSeq_};
-    auto it = queue_.emplace(key, Invocation{key, c, std::string(method), period, repeating}).first;
-    c->hosted().invocations.push_back(&it->second);
+    Invocation* inv = Make();
+    inv->key = {world_.time().time + std::max(0.0f, delay), ++nextSeq_};
+    inv->target = c;
+    inv->method.assign(method);
+    inv->entry = entry;
+    inv->period = period;
+    inv->repeating = repeating;
+    inv->over = false;
+    Push(inv);
+    c->hosted().invocations.push_back(inv);
     ++live_;
     return true;
 }
@@ -36,15 +83,15 @@ bool InvocationQueue::Schedule(Component* c, std::string_view method, float dela
 void InvocationQueue::Cancel(Component* c, std::string_view method, bool all) {
     if (!c->hosted_) return;
     auto& list = c->hosted_->invocations;
-    std::vector<Invocation::Key> queued;
     for (Invocation* inv : list)
         if (all || inv->method == method) {
             inv->over = true;
             --live_;
-            if (inv->queued) queued.push_back(inv->key);
+            if (inv->queued) ++cancelledQueued_;
         }
     list.erase(std::remove_if(list.begin(), list.end(), [](Invocation* i) { return i->over; }), list.end());
-    for (auto& key : queued) queue_.erase(key);
+    if (cancelledQueued_ >= kMinCancelledToSweep && cancelledQueued_ > heap_.size() - cancelledQueued_)
+        SweepCancelled();
 }
 
 bool InvocationQueue::IsInvoking(const Component* c, std::string_view method, bool any) const {
@@ -56,14 +103,21 @@ bool InvocationQueue::IsInvoking(const Component* c, std::string_view method, bo
 
 void InvocationQueue::RunDue() {
     const double now = world_.time().time;
-    // Taken out of the queue while they run, so a cancel from inside a call only marks them.
-    std::vector<decltype(queue_)::node_type> due;
-    while (!queue_.empty() && TimeReached(now, queue_.begin()->first.due)) {
-        due.push_back(queue_.extract(queue_.begin()));
-        due.back().mapped().queued = false;
+    // Taken out of the heap while they run, so a cancel from inside a call only marks them.
+    std::vector<Invocation*> due;
+    due.swap(due_);
+    while (!heap_.empty() && TimeReached(now, heap_.front().key.due)) {
+        Invocation* inv = PopFront();
+        if (inv->over) {
+            --cancelledQueued_;
+            Free(inv);
+            continue;
+        }
+        inv->queued = false;
+        due.push_back(inv);
     }
-    for (auto& node : due) {
-        Invocation& inv = node.mapped();
+    for (Invocation* invp : due) {
+        Invocation& inv = *invp;
         for (int tick = 0; !inv.over && TimeReached(now, inv.key.due); ++tick) {
             if (tick == kMaxCatchUpTicks) {
                 world_.console().Warning(
@@ -81,17 +135,24 @@ void InvocationQueue::RunDue() {
                 inv.over = true;
                 --live_;
             }
-            if (!target->IsDestroyed()) target->CallMethod(inv.method);
+            if (target->IsDestroyed()) continue;
+            // A method whose argument does not fit is not run: calling it by name logs why.
+            if (!inv.entry->call(*target, MessageArg{})) target->CallMethod(inv.method);
         }
-        if (inv.over) continue;
-        node.key() = inv.key;
-        inv.queued = true;
-        queue_.insert(std::move(node));
+        if (inv.over)
+            Free(&inv);
+        else
+            Push(&inv);
     }
+    due.clear();
+    if (due_.empty()) due_.swap(due);
 }
 
 void InvocationQueue::Clear() {
-    queue_.clear();
+    heap_.clear();
+    slots_.clear();
+    spare_.clear();
+    cancelledQueued_ = 0;
     live_ = 0;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class Component;
 class World;
+struct MethodEntry;
 
 // One pending invocation by name. It lives in the world's queue (its key there is its due time and the
 // order it was asked in); its component lists it too, so that cancelling looks at that component's only.
@@ -23,6 +25,8 @@ struct Invocation {
     Key key;
     Component* target;
     std::string method;
+    // Found when asked: a component's class, hence its method table, never changes.
+    const MethodEntry* entry;
     float period;
     bool repeating;
     bool queued = true;  // false while its pass holds it
@@ -47,8 +51,27 @@ public:
     void Clear();
 
 private:
+    // A place in the heap. A cancelled invocation keeps its place until it comes up (or until the
+    // cancelled outnumber the pending, when they are swept out), so a cancel costs no heap work.
+    struct Queued {
+        Invocation::Key key;
+        Invocation* inv;
+    };
+    struct Later {
+        bool operator()(const Queued& a, const Queued& b) const { return b.key < a.key; }
+    };
+    Invocation* Make();
+    void Free(Invocation* inv);
+    void Push(Invocation* inv);
+    Invocation* PopFront();
+    void SweepCancelled();
+
     World& world_;
-    std::map<Invocation::Key, Invocation> queue_;
+    std::vector<Queued> heap_;        // a binary heap, soonest first
+    std::deque<Invocation> slots_;    // every invocation, at a fixed address
+    std::vector<Invocation*> spare_;  // slots free for reuse
+    std::vector<Invocation*> due_;    // the running pass's, kept for its memory
+    size_t cancelledQueued_ = 0;      // cancelled ones still in the heap
     uint64_t nextSeq_ = 0;
     size_t live_ = 0;
 };

@@ -393,10 +393,12 @@ struct CostBuckets {
         mask = static_cast<int64_t>(size) - 1;
         clean = false;
     }
-    void Push(int64_t cost, int node) {
+    void Push(int64_t cost, int node) { PushInto(lists.data(), filled.data(), mask, cost, node); }
+    // The same through the arrays, which a search holds in locals (they do not grow while it runs).
+    static void PushInto(std::vector<int>* lists, uint64_t* filled, int64_t mask, int64_t cost, int node) {
         const int64_t b = cost & mask;
-        lists[static_cast<size_t>(b)].push_back(node);
-        filled[static_cast<size_t>(b >> 6)] |= uint64_t{1} << (b & 63);
+        lists[b].push_back(node);
+        filled[b >> 6] |= uint64_t{1} << (b & 63);
     }
     // The lowest queued cost at or above `from` (something must be queued).
     int64_t Next(int64_t from) const {
@@ -457,8 +459,12 @@ void Graph::ReachByBuckets(const EdgeIndex& index, int start, int maxCost,
     open.Begin(index.maxCost);
     const uint32_t* first = index.first.data();
     const Edge* edges = index.edges.data();
+    const Node* nodes = nodes_.data();
     uint64_t* mark = search.marks.data();
     const uint64_t stamp = uint64_t{search.stamp} << 32;  // kept here: the marks written may alias it
+    std::vector<int>* lists = open.lists.data();
+    uint64_t* filled = open.filled.data();
+    const int64_t bucketMask = open.mask;
     mark[start] = search.MarkOf(0);
     open.Push(0, start);
     int64_t queued = 1;
@@ -478,14 +484,19 @@ void Graph::ReachByBuckets(const EdgeIndex& index, int start, int maxCost,
                     std::swap(settling[b - 1], settling[b]);
             for (int i : settling) {
                 if (mark[i] != settledMark) continue;  // a lower cost settled it before
-                out.push_back({i, static_cast<int>(cost), nodes_[static_cast<size_t>(i)].position});
+                out.push_back({i, static_cast<int>(cost), nodes[i].position});
                 for (const Edge *e = edges + first[i], *end = edges + first[i + 1]; e != end; ++e) {
                     const int64_t next = cost + e->cost;
                     if (next > maxCost) continue;
                     const uint64_t better = stamp | (0xffffffffu - static_cast<uint32_t>(next));
-                    if (mark[e->to] >= better) continue;
-                    mark[e->to] = better;
-                    open.Push(next, e->to);
+                    const int to = e->to;
+                    if (mark[to] >= better) continue;
+                    mark[to] = better;
+                    // Settled a few costs later: its edges and position are fetched meanwhile, since
+                    // between two searches the rest of a frame has pushed the graph out of the caches.
+                    __builtin_prefetch(edges + first[to]);
+                    __builtin_prefetch(nodes + to);
+                    CostBuckets::PushInto(lists, filled, bucketMask, next, to);
                     ++queued;
                 }
             }

@@ -1,0 +1,156 @@
+// The invocation queue against a plain model of its rules: due time, then the order asked; cancels; catch-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/engine/World.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+using InvokeLog = std::vector<std::string>;
+
+class InvokeRecorder : public Component {
+    ENGINE_CLASS_METHODS(InvokeRecorder, Component, ENGINE_METHOD(M0), ENGINE_METHOD(M1), ENGINE_METHOD(M2),
+                         ENGINE_METHOD(M3))
+
+public:
+    InvokeLog* log = nullptr;
+    int id = 0;
+    void M0() { Record("M0"); }
+    void M1() { Record("M1"); }
+    void M2() { Record("M2"); }
+    void M3() { Record("M3"); }
+
+private:
+    void Record(const char* m) { log->push_back(std::to_string(id) + "." + m); }
+};
+
+// What the queue should do, written as plainly as possible.
+class InvokeModel {
+public:
+    void Schedule(double now, int comp, const std::string& method, float delay, float period,
+                  bool repeating) {
+        pending_.push_back({now + std::max(0.0f, delay), ++seq_, comp, method, period, repeating});
+    }
+    void Cancel(int comp, const std::string& method, bool all) {
+        std::erase_if(pending_,
+                      [&](const Pending& p) { return p.comp == comp && (all || p.method == method); });
+    }
+    void RunDue(double now, InvokeLog& log) {
+        std::vector<Pending> due;
+        for (const Pending& p : pending_)
+            if (TimeReached(now, p.due)) due.push_back(p);
+        std::erase_if(pending_, [&](const Pending& p) { return TimeReached(now, p.due); });
+        std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+            return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+        });
+        for (Pending& p : due) {
+            bool over = false;
+            while (!over && TimeReached(now, p.due)) {
+                if (p.repeating)
+                    p.due += p.period;
+                else
+                    over = true;
+                log.push_back(std::to_string(p.comp) + "." + p.method);
+            }
+            if (!over) pending_.push_back(p);
+        }
+    }
+    size_t pending() const { return pending_.size(); }
+
+private:
+    struct Pending {
+        double due;
+        uint64_t seq;
+        int comp;
+        std::string method;
+        float period;
+        bool repeating;
+    };
+    std::vector<Pending> pending_;
+    uint64_t seq_ = 0;
+};
+
+class InvocationQueueTest : public testsupport::WorldTest {};
+
+TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
+    struct Case {
+        const char* name;
+        unsigned seed;
+        int ops;
+        int cancelPercent;  // of the ops, cancels
+        float farDelay;     // the longest delay: far-off ones pile up cancelled in the queue
+    };
+    const Case cases[] = {
+        {"few, near", 1, 300, 20, 1.0f},
+        {"ties and repeats", 2, 600, 30, 0.5f},
+        {"mostly cancelled far-off ones", 3, 3000, 60, 500.0f},
+        {"cancel everything often", 4, 1500, 45, 50.0f},
+    };
+    const float delays[] = {0.0f, 0.1f, 0.25f, 0.5f, 1.0f};
+    const float periods[] = {0.05f, 0.1f, 0.4f, 2.4f};
+    const char* methods[] = {"M0", "M1", "M2", "M3"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvokeLog got, want;
+        std::vector<InvokeRecorder*> comps;
+        for (int i = 0; i < 3; ++i) {
+            auto* r = world().CreateGameObject("r")->AddComponent<InvokeRecorder>();
+            r->log = &got;
+            r->id = i;
+            comps.push_back(r);
+        }
+        InvokeModel model;
+        std::mt19937 rng(c.seed);
+        auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        for (int op = 0; op < c.ops; ++op) {
+            const int comp = pick(3);
+            const std::string method = methods[pick(4)];
+            const int roll = pick(100);
+            const double now = world().time().time;
+            if (roll < c.cancelPercent) {
+                const bool all = pick(4) == 0;
+                if (all)
+                    comps[comp]->CancelInvoke();
+                else
+                    comps[comp]->CancelInvoke(method);
+                model.Cancel(comp, method, all);
+            } else if (roll < c.cancelPercent + 10) {
+                const float period = periods[pick(4)];
+                const float delay = delays[pick(5)];
+                comps[comp]->InvokeRepeating(method, delay, period);
+                model.Schedule(now, comp, method, delay, period, true);
+            } else if (roll < c.cancelPercent + 25) {
+                // A long frame: repeating ones catch up.
+                Step(1, 0.7f);
+                model.RunDue(world().time().time, want);
+            } else {
+                const float delay = pick(8) == 0 ? c.farDelay : delays[pick(5)];
+                comps[comp]->Invoke(method, delay);
+                model.Schedule(now, comp, method, delay, 0, false);
+            }
+            if (pick(3) == 0) {
+                Step();
+                model.RunDue(world().time().time, want);
+            }
+            ASSERT_EQ(world().pendingInvokeCount(), model.pending()) << "after op " << op;
+        }
+        for (int i = 0; i < 30; ++i) {
+            Step(1, 0.25f);
+            model.RunDue(world().time().time, want);
+        }
+        EXPECT_EQ(got, want);
+        EXPECT_FALSE(got.empty());
+        for (InvokeRecorder* r : comps) world().Destroy(r->gameObject());
+        Step();
+        EXPECT_EQ(world().pendingInvokeCount(), 0u);
+    }
+}
+
+}  // namespace
