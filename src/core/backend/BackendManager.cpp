@@ -256,47 +256,46 @@ void BackendManager::GetAllTitleData(ResultAction<TitleDataResult> onComplete, F
     backend::Client* c = Reach(Guards::GetAllTitleData);
     if (!c) return;
     Log("Backend: Getting Data..");
-    c->GetTitleData(std::nullopt,
-                    engine::WhileAlive(this,
-                                       [onComplete, onFail](BackendManager* self,
-                                                            const std::optional<TitleDataResult>& result) {
-                                           if (!result || !result->data) {
-                                               Log("Backend: No Data");
-                                               if (onFail) onFail("Backend: No Data");
-                                               return;
-                                           }
-                                           Log("Backend: Successfully get data");
-                                           self->titleDataResult = *result;
-                                           if (onComplete) onComplete(*result);
-                                       }),
-                    [onFail](const Error& error) {
-                        Log("Backend: Got error getting titleData:");
-                        Log(error.GenerateErrorReport());
-                        if (onFail)
-                            onFail("Backend: Got error getting titleData:" + error.GenerateErrorReport());
-                    });
+    c->GetTitleData(
+        std::nullopt,
+        engine::WhileAlive(this,
+                           [onComplete, onFail](BackendManager* self, std::optional<TitleDataResult> result) {
+                               if (!result || !result->data) {
+                                   Log("Backend: No Data");
+                                   if (onFail) onFail("Backend: No Data");
+                                   return;
+                               }
+                               Log("Backend: Successfully get data");
+                               self->titleDataResult = std::move(result);
+                               if (onComplete) onComplete(*self->titleDataResult);
+                           }),
+        [onFail](const Error& error) {
+            Log("Backend: Got error getting titleData:");
+            Log(error.GenerateErrorReport());
+            if (onFail) onFail("Backend: Got error getting titleData:" + error.GenerateErrorReport());
+        });
 }
 
 void BackendManager::GetAllPlayerData(ResultAction<UserDataResult> onComplete, FailAction onFail) {
     backend::Client* c = Reach(Guards::GetAllPlayerData);
     if (!c) return;
     Log("Backend: Getting Player Data..");
-    c->GetUserData(backendID, std::nullopt,
-                   engine::WhileAlive(this,
-                                      [onComplete, onFail](BackendManager* self,
-                                                           const std::optional<UserDataResult>& result) {
-                                          if (!result || !result->data) {
-                                              if (onFail) onFail("NoData");
-                                              return;
-                                          }
-                                          self->playerDataResult = *result;
-                                          if (onComplete) onComplete(*result);
-                                      }),
-                   [onFail](const Error& error) {
-                       Log("Backend: Got error retrieving player data:");
-                       Log(error.GenerateErrorReport());
-                       if (onFail) onFail(error.GenerateErrorReport());
-                   });
+    c->GetUserData(
+        backendID, std::nullopt,
+        engine::WhileAlive(this,
+                           [onComplete, onFail](BackendManager* self, std::optional<UserDataResult> result) {
+                               if (!result || !result->data) {
+                                   if (onFail) onFail("NoData");
+                                   return;
+                               }
+                               self->playerDataResult = std::move(result);
+                               if (onComplete) onComplete(*self->playerDataResult);
+                           }),
+        [onFail](const Error& error) {
+            Log("Backend: Got error retrieving player data:");
+            Log(error.GenerateErrorReport());
+            if (onFail) onFail(error.GenerateErrorReport());
+        });
 }
 
 void BackendManager::GetTitleData(const std::string& key, ResultAction<std::string> onComplete,

@@ -26,6 +26,8 @@ struct Answer {
     // The result as a JSON value, whatever form it came in, shared with the answer rather than copied:
     // null when the answer carries none, none when its text is not JSON.
     std::shared_ptr<const nlohmann::json> Result() const;
+    // The same, handed over for the reader to move from (the answer's result is left empty).
+    std::shared_ptr<nlohmann::json> TakeResult();
 };
 
 }  // namespace backend

@@ -5,9 +5,15 @@
 
 namespace backend {
 
-Body::Body(nlohmann::json value) : value_(std::make_shared<const nlohmann::json>(std::move(value))) {}
+Body::Body(nlohmann::json value) : value_(std::make_shared<nlohmann::json>(std::move(value))) {}
 
 Body::Body(std::string text) : text_(std::move(text)) {}
+
+std::shared_ptr<nlohmann::json> Body::TakeValue() {
+    auto value = std::move(value_);
+    if (value && value.use_count() > 1) return std::make_shared<nlohmann::json>(*value);
+    return value;
+}
 
 std::string Body::ToText() const {
     if (value_) return value_->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -18,7 +18,10 @@ public:
 
     // The value form; null for a text body.
     const nlohmann::json* value() const { return value_.get(); }
-    const std::shared_ptr<const nlohmann::json>& shared() const { return value_; }
+    std::shared_ptr<const nlohmann::json> shared() const { return value_; }
+    // The value form handed over: the body's own value when no copy of the body shares it, else a copy;
+    // null for a text body. The body is left empty.
+    std::shared_ptr<nlohmann::json> TakeValue();
     // The text form; "" for a value body.
     const std::string& text() const { return text_; }
     // The body as JSON text, as the network form sends it.
@@ -27,7 +30,7 @@ public:
     nlohmann::json ToJson() const;
 
 private:
-    std::shared_ptr<const nlohmann::json> value_;
+    std::shared_ptr<nlohmann::json> value_;
     std::string text_;
 };
 

@@ -95,12 +95,16 @@ const json& ArrayOf(const json& object, const char* name) {
     return value;
 }
 
-std::optional<std::map<std::string, std::string>> OptionalTextMap(const json& object, const char* name) {
-    const json* value = OptionalFieldOf(object, name);
+// The texts are moved out of the answer, which is read once: title data is the largest answer there is.
+std::optional<std::map<std::string, std::string>> OptionalTextMap(json& object, const char* name) {
+    json* value = const_cast<json*>(OptionalFieldOf(object, name));
     if (!value) return std::nullopt;
     if (!value->is_object()) throw BadAnswer(std::string("\"") + name + "\" is not a map");
     std::map<std::string, std::string> map;
-    for (const auto& [key, text] : value->items()) map.emplace(key, TextOf(text, name));
+    for (auto& [key, text] : value->items()) {
+        if (!text.is_string()) throw BadAnswer(std::string("\"") + name + "\" is not a text");
+        map.emplace_hint(map.end(), key, std::move(text.get_ref<std::string&>()));
+    }
     return map;
 }
 
@@ -154,8 +158,8 @@ Client::Error MakeError(const std::string& kind, std::string error, std::string 
 }
 
 // Reads an answer's result, a value or a text: none when it carried none.
-bool ReadResult(const Answer& answer, std::shared_ptr<const json>& result, std::string& problem) {
-    std::shared_ptr<const json> read = answer.Result();
+bool ReadResult(Answer& answer, std::shared_ptr<json>& result, std::string& problem) {
+    std::shared_ptr<json> read = answer.TakeResult();
     if (!read) {
         problem = "the answer is not JSON";
         return false;
@@ -337,7 +341,7 @@ void Client::Arrive(Pending& pending, Answer answer, double now) {
 }
 
 void Client::Deliver(Pending& pending) {
-    world_.Post([onAnswer = std::move(pending.onAnswer), answer = std::move(pending.answer)] {
+    world_.Post([onAnswer = std::move(pending.onAnswer), answer = std::move(pending.answer)]() mutable {
         if (onAnswer) onAnswer(answer);
     });
 }
@@ -347,12 +351,12 @@ void Client::SendTyped(const std::string& kind, json body, Parse parse, ResultCa
                        ErrorCallback onError) {
     Send(kind, std::move(body),
          [kind, parse = std::move(parse), onResult = std::move(onResult),
-          onError = std::move(onError)](const Answer& answer) {
+          onError = std::move(onError)](Answer& answer) {
              if (!answer.ok) {
                  if (onError) onError(MakeError(kind, answer.error, answer.errorMessage));
                  return;
              }
-             std::shared_ptr<const json> result;
+             std::shared_ptr<json> result;
              std::optional<T> value;
              std::string problem;
              if (ReadResult(answer, result, problem) && result) {
@@ -366,7 +370,7 @@ void Client::SendTyped(const std::string& kind, json body, Parse parse, ResultCa
                  if (onError) onError(MakeError(kind, std::string(kInvalidAnswer), kind + ": " + problem));
                  return;
              }
-             if (onResult) onResult(value);
+             if (onResult) onResult(std::move(value));
          });
 }
 
@@ -388,10 +392,10 @@ void Client::Login(const std::string& kind, json body, ResultCallback<LoginResul
             return LoginResult{Text(result, "SessionTicket"), Text(result, "PlayerId"),
                                Flag(result, "NewlyCreated")};
         },
-        [session, onResult = std::move(onResult)](const std::optional<LoginResult>& result) {
+        [session, onResult = std::move(onResult)](std::optional<LoginResult> result) {
             if (auto kept = session.lock(); kept && result)
                 *kept = Session{result->sessionTicket, result->playerId};
-            if (onResult) onResult(result);
+            if (onResult) onResult(std::move(result));
         },
         std::move(onError));
 }
@@ -459,8 +463,8 @@ void Client::UpdateUserTitleDisplayName(const std::string& displayName, DoneCall
 void Client::GetTitleData(const Keys& keys, ResultCallback<TitleDataResult> onResult, ErrorCallback onError) {
     SendTyped<TitleDataResult>(
         "GetTitleData", WithKeys(json::object(), "Keys", keys),
-        [](const json& result) { return TitleDataResult{OptionalTextMap(result, "Data")}; },
-        std::move(onResult), std::move(onError));
+        [](json& result) { return TitleDataResult{OptionalTextMap(result, "Data")}; }, std::move(onResult),
+        std::move(onError));
 }
 
 void Client::GetUserData(const std::string& playerId, const Keys& keys,
@@ -474,7 +478,8 @@ void Client::GetUserData(const std::string& playerId, const Keys& keys,
             if (!map->is_object()) throw BadAnswer("\"Data\" is not a map");
             data.data.emplace();
             for (const auto& [key, record] : map->items()) {
-                data.data->emplace(key, UserDataRecord{Text(record, "Value"), Time(record, "LastUpdated")});
+                data.data->emplace_hint(data.data->end(), key,
+                                        UserDataRecord{Text(record, "Value"), Time(record, "LastUpdated")});
             }
             return data;
         },
@@ -495,7 +500,7 @@ void Client::GetUserPublisherData(const std::string& playerId, const Keys& keys,
                                   ResultCallback<PublisherDataResult> onResult, ErrorCallback onError) {
     SendTyped<PublisherDataResult>(
         "GetUserPublisherData", WithText(WithKeys(json::object(), "Keys", keys), "PlayerId", playerId),
-        [](const json& result) { return PublisherDataResult{OptionalTextMap(result, "Data")}; },
+        [](json& result) { return PublisherDataResult{OptionalTextMap(result, "Data")}; },
         std::move(onResult), std::move(onError));
 }
 

@@ -65,9 +65,10 @@ public:
 
     using ErrorCallback = std::function<void(const Error&)>;
     using DoneCallback = std::function<void()>;
+    // The result is handed over: a callback may keep it without a copy.
     template <class T>
-    using ResultCallback = std::function<void(const std::optional<T>&)>;
-    using AnswerCallback = std::function<void(const Answer&)>;
+    using ResultCallback = std::function<void(std::optional<T>)>;
+    using AnswerCallback = std::function<void(Answer&)>;
     using Keys = std::optional<std::vector<std::string>>;
 
     Client(engine::World& world, Transport& transport, ClientSettings settings = {});

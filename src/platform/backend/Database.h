@@ -38,8 +38,8 @@ public:
     // Starts a transaction: a write transaction never loses a change to another process's write at the
     // same time (SQLite takes the write lock at once; PostgreSQL fails the later one as retryable).
     virtual void Begin(bool write) = 0;
-    void Commit() { Execute("COMMIT"); }
-    void Rollback() { Execute("ROLLBACK"); }
+    virtual void Commit() { Execute("COMMIT"); }
+    virtual void Rollback() { Execute("ROLLBACK"); }
 
     // The layout of the stored tables; 0 for a new database.
     virtual std::int64_t SchemaVersion() = 0;

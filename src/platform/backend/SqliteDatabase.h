@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/backend/Database.h"
+#include "platform/backend/Statement.h"
 
 struct sqlite3;
 
@@ -21,7 +22,10 @@ public:
     void Execute(const char* sql) override;
     Statement Prepare(const std::string& sql) override;
     int Changes() const override;
-    void Begin(bool write) override { Execute(write ? "BEGIN IMMEDIATE" : "BEGIN"); }
+    // Kept prepared: every request opens and closes one, and parsing them was a tenth of a small read.
+    void Begin(bool write) override { Prepare(write ? "BEGIN IMMEDIATE" : "BEGIN").Run(); }
+    void Commit() override { Prepare("COMMIT").Run(); }
+    void Rollback() override { Prepare("ROLLBACK").Run(); }
     std::int64_t SchemaVersion() override;
     void SetSchemaVersion(std::int64_t version) override;
     std::optional<std::int64_t> DataVersion() override;

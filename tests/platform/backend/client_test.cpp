@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -237,6 +238,30 @@ TEST_F(ClientTest, AnswersReadTheSameAsTextAndAsValue) {
         tw_.Step();
         ASSERT_TRUE(got) << name;
         EXPECT_EQ(got->Day(), 2) << name;
+    }
+}
+
+// The client moves the texts out of an answer it reads; an answer whose value another holder shares (here
+// the transport, which hands out the same body twice) is read from a copy and stays whole.
+TEST_F(ClientTest, AnAnswerSharedWithAnotherHolderIsReadWholeEachTime) {
+    for (const auto& [name, body] : BothForms({R"({"Data":{"A":"first text","B":"second text"}})"})) {
+        transport_.intercept = [body = body](const backend::Request&) {
+            return backend::Answer::Success(body);
+        };
+        std::vector<std::map<std::string, std::string>> got;
+        for (int ask = 0; ask < 2; ++ask) {
+            client_->GetTitleData(
+                std::nullopt,
+                [&](const auto& r) {
+                    got.push_back(r && r->data ? *r->data : std::map<std::string, std::string>{});
+                },
+                nullptr);
+            tw_.Step();
+        }
+        const std::map<std::string, std::string> whole{{"A", "first text"}, {"B", "second text"}};
+        ASSERT_EQ(got.size(), 2u) << name;
+        EXPECT_EQ(got[0], whole) << name;
+        EXPECT_EQ(got[1], whole) << name;
     }
 }
 
