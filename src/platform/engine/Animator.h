@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,7 +139,7 @@ private:
     };
     struct Layer {
         std::string name;
-        std::vector<std::unique_ptr<State>> states;
+        std::deque<State> states;  // keeps each state in place as more come, a few to a block
         int defaultState = -1;
         Playing current;
         Playing fadingFrom;
