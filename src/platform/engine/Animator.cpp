@@ -135,7 +135,7 @@ void Animator::Enter(int layer, int state, float normalizedTime) {
     l.current = Playing{state, std::max(0.0f, normalizedTime)};
     l.played = true;
     ++l.generation;
-    playLog_.push_back(std::to_string(layer) + ":" + l.states[state].name);
+    playLog_.Add(std::to_string(layer) + ":" + l.states[state].name);
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
