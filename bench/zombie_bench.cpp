@@ -158,7 +158,13 @@ void BatchSpawnedInOneFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BatchSpawnedInOneFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BatchSpawnedInOneFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void FrameWithLivingZombiesAndFiveFighters(benchmark::State& state) {
     Match& m = TheMatch();
@@ -173,6 +179,16 @@ void FrameWithLivingZombiesAndFiveFighters(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
     m.Clear();
 }
-BENCHMARK(FrameWithLivingZombiesAndFiveFighters)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// The same frames at every size (the zombies close in and crowd the fighters as the match runs on, so
+// a count of frames picked by the timer would compare different moments of the chase), three times.
+constexpr int kMeasuredFrames = 300;
+BENCHMARK(FrameWithLivingZombiesAndFiveFighters)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
