@@ -1,12 +1,15 @@
 // The zombie match on the City level with a team of five (the player and four bot teammates): a batch of N
 // zombies spawned in one frame (each with its 20 pooled blood effects and its screen element), and a frame
 // with N living zombies chasing the fighters over the level's mesh, for N = 10, 100 and 1,000. The cost per
-// zombie should stay within 1.5x from 100 to 1,000; the objects and heap bytes each zombie brings are
-// reported.
+// zombie should stay within 1.5x from 100 to 1,000; the objects, heap allocations and heap bytes each
+// zombie brings are reported.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "combat/Battle.h"
@@ -103,6 +106,25 @@ struct Match {
     }
 };
 
+// Every allocation through operator new, counted for the spawn's "allocations per zombie".
+std::atomic<size_t> g_allocations{0};
+
+}  // namespace
+
+void* operator new(size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
 // The bytes the heap has handed out and not taken back, small blocks and mapped ones.
 double HeapBytesInUse() {
     const struct mallinfo2 heap = mallinfo2();
@@ -122,8 +144,11 @@ void BatchSpawnedInOneFrame(benchmark::State& state) {
     // Read outside the timed part: reading the heap walks its free lists.
     double heapBefore = HeapBytesInUse();
     for (auto _ : state) {
+        const size_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
         m.match->InitZombie(kZombie, 1, n);
+        const size_t allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
         state.PauseTiming();
+        state.counters["allocations per zombie"] = static_cast<double>(allocations) / static_cast<double>(n);
         state.counters["objects per zombie"] =
             static_cast<double>(m.world->objectCount() - before) / static_cast<double>(n);
         state.counters["bytes per zombie"] = (HeapBytesInUse() - heapBefore) / static_cast<double>(n);
@@ -133,7 +158,13 @@ void BatchSpawnedInOneFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BatchSpawnedInOneFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BatchSpawnedInOneFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void FrameWithLivingZombiesAndFiveFighters(benchmark::State& state) {
     Match& m = TheMatch();
@@ -148,6 +179,16 @@ void FrameWithLivingZombiesAndFiveFighters(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
     m.Clear();
 }
-BENCHMARK(FrameWithLivingZombiesAndFiveFighters)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// The same frames at every size (the zombies close in and crowd the fighters as the match runs on, so
+// a count of frames picked by the timer would compare different moments of the chase), three times.
+constexpr int kMeasuredFrames = 300;
+BENCHMARK(FrameWithLivingZombiesAndFiveFighters)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

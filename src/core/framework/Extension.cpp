@@ -226,6 +226,7 @@ Extension::GameObjectList Extension::CreateGameObjects(
     listGameObjectPool.erase(key);
     listGameObjectReleased.erase(key);
     GameObjectList idle;
+    idle.reserve(static_cast<size_t>(std::max(size, 0)));
     for (int i = 0; i < size; ++i) {
         GameObject* go = world().Instantiate(templ, parent);
         if (!go) continue;
@@ -247,6 +248,7 @@ Extension::GameObjectList Extension::CreateGameObjects(const std::string& key,
     listGameObjectPool.erase(key);
     listGameObjectReleased.erase(key);
     GameObjectList idle;
+    idle.reserve(listGameObject.size());
     for (auto& go : listGameObject) {
         if (!go) continue;
         go->SetActive(false);

@@ -73,19 +73,19 @@ Animator::State& Animator::AddState(const std::string& name, float length, bool 
     fresh.loop = loop;
     int idx = StateIndex(l, name);
     if (idx >= 0) {
-        *l.states[idx] = std::move(fresh);
-        return *l.states[idx];
+        l.states[idx] = std::move(fresh);
+        return l.states[idx];
     }
-    l.states.push_back(std::make_unique<State>(std::move(fresh)));
+    l.states.push_back(std::move(fresh));
     idx = static_cast<int>(l.states.size()) - 1;
     if (l.defaultState < 0) SetDefaultState(name, layer);
-    return *l.states[idx];
+    return l.states[idx];
 }
 
 Animator::State* Animator::FindState(const std::string& name, int layer) {
     int li = FindLayerOf(name, layer);
     if (li < 0) return nullptr;
-    return layers_[li]->states[StateIndex(*layers_[li], name)].get();
+    return &layers_[li]->states[StateIndex(*layers_[li], name)];
 }
 
 bool Animator::HasState(const std::string& name, int layer) const {
@@ -103,8 +103,8 @@ std::vector<Animator::ClipInfo> Animator::clips() const {
     std::vector<ClipInfo> out;
     for (auto& l : layers_)
         for (auto& s : l->states)
-            if (std::none_of(out.begin(), out.end(), [&](const ClipInfo& c) { return c.name == s->clip; }))
-                out.push_back({s->clip, s->length, s->loop});
+            if (std::none_of(out.begin(), out.end(), [&](const ClipInfo& c) { return c.name == s.clip; }))
+                out.push_back({s.clip, s.length, s.loop});
     return out;
 }
 
@@ -119,7 +119,7 @@ GameObject* Animator::eventReceiver() const {
 
 int Animator::StateIndex(const Layer& l, const std::string& name) const {
     for (size_t i = 0; i < l.states.size(); ++i)
-        if (l.states[i]->name == name) return static_cast<int>(i);
+        if (l.states[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
@@ -135,7 +135,7 @@ void Animator::Enter(int layer, int state, float normalizedTime) {
     l.current = Playing{state, std::max(0.0f, normalizedTime)};
     l.played = true;
     ++l.generation;
-    playLog_.push_back(std::to_string(layer) + ":" + l.states[state]->name);
+    playLog_.Add(std::to_string(layer) + ":" + l.states[state].name);
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
@@ -185,7 +185,7 @@ void Animator::Stop(int layer) {
 const std::string& Animator::currentStateName(int layer) const {
     if (layer < 0 || layer >= layerCount()) return kEmpty;
     const Layer& l = *layers_[layer];
-    return l.current.state >= 0 ? l.states[l.current.state]->name : kEmpty;
+    return l.current.state >= 0 ? l.states[l.current.state].name : kEmpty;
 }
 
 float Animator::normalizedTime(int layer) const {
@@ -207,7 +207,7 @@ void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
         uint64_t gen = l.generation;
         if (l.current.state >= 0 && !l.current.entered) {
             l.current.entered = true;
-            if (StateAction enter = l.states[l.current.state]->onEnter) enter(*this);
+            if (StateAction enter = l.states[l.current.state].onEnter) enter(*this);
             if (IsDestroyed() || !isActiveAndEnabled()) return;
             if (l.generation != gen) continue;
         }
@@ -230,7 +230,7 @@ void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
 
 bool Animator::AdvancePlaying(Layer& l, Playing& p, double seconds) {
     const uint64_t gen = l.generation;
-    State& s = *l.states[p.state];
+    State& s = l.states[p.state];
     if (p.ended) return true;
     const double t0 = p.time;
     double t1 = t0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RecentLog.h"
 
 namespace engine {
 
@@ -120,7 +122,7 @@ class Animator : public Component {
     bool IsPlaying(const std::string& state, int layer = 0) const { return currentStateName(layer) == state; }
     bool IsInTransition(int layer = 0) const;
     // States entered so far ("layer:state"), for tests and tools.
-    const std::vector<std::string>& playLog() const { return playLog_; }
+    const std::vector<std::string>& playLog() const { return playLog_.entries(); }
 
     // One pass by the given clock deltas (the world calls this in its Animators phase).
     void Advance(float deltaTime, float unscaledDeltaTime);
@@ -138,7 +140,7 @@ private:
     };
     struct Layer {
         std::string name;
-        std::vector<std::unique_ptr<State>> states;
+        std::deque<State> states;  // keeps each state in place as more come, a few to a block
         int defaultState = -1;
         Playing current;
         Playing fadingFrom;
@@ -159,7 +161,7 @@ private:
     UpdateMode updateMode_ = UpdateMode::Normal;
     Ref<GameObject> receiver_;
     bool hasReceiver_ = false;
-    std::vector<std::string> playLog_;
+    RecentLog<std::string> playLog_;
 };
 
 }  // namespace engine

@@ -67,19 +67,19 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     }
     if (!isActiveAndEnabled()) return;
     double now = Now();
-    playLog_.push_back({clip->path, volumeScale, volume_, mute_, now, now + clip->length});
+    playLog_.Add({clip->path, volumeScale, volume_, mute_, now, now + clip->length});
 }
 
 int AudioSource::oneShotsPlaying() const {
     double now = Now();
     return static_cast<int>(
-        std::count_if(playLog_.begin(), playLog_.end(), [&](const OneShot& s) { return now < s.endTime; }));
+        std::count_if(playLog().begin(), playLog().end(), [&](const OneShot& s) { return now < s.endTime; }));
 }
 
 void AudioSource::OnDisable() {
     playing_ = false;
     double now = Now();
-    for (auto& s : playLog_) s.endTime = std::min(s.endTime, now);
+    for (auto& s : playLog_.entries()) s.endTime = std::min(s.endTime, now);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/RecentLog.h"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ class AudioSource : public Component {
     // One-shots still sounding (muted ones included).
     int oneShotsPlaying() const;
     // Every one-shot ever started on this source, oldest first.
-    const std::vector<OneShot>& playLog() const { return playLog_; }
+    const std::vector<OneShot>& playLog() const { return playLog_.entries(); }
     // Main clips started, by path, oldest first.
     const std::vector<std::string>& playedClips() const { return playedClips_; }
 
@@ -79,7 +80,7 @@ private:
     bool mute_ = false;
     bool playing_ = false;
     double startTime_ = 0;
-    std::vector<OneShot> playLog_;
+    RecentLog<OneShot> playLog_;
     std::vector<std::string> playedClips_;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/engine/ComponentPasses.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +17,9 @@ namespace {
 // Start steps that add components whose start steps add more run in further rounds of the same pass, up
 // to this many; what is left starts in the next frame's pass.
 constexpr int kStartRounds = 16;
+// A pass notes its lists on the stack up to this many execution orders (the game uses a handful), else on
+// the heap.
+constexpr size_t kOrdersNotedOnStack = 16;
 }  // namespace
 
 template <size_t List>
@@ -53,13 +59,16 @@ void ComponentPasses::Add(Component* c) {
 void ComponentPasses::CloseBuildScope() {
     if (--buildDepth_ > 0) return;
     // Creation steps of everything built in the scope, in the order it was added.
+    // The lists keep their room from scope to scope (a scope nested in a creation step takes a fresh one).
     while (!pendingCreation_.empty()) {
-        auto batch = std::move(pendingCreation_);
+        std::vector<Component*> batch = std::exchange(pendingCreation_, std::move(spareCreation_));
         pendingCreation_.clear();
         for (Component* c : batch) {
             c->creationPending_ = false;
             if (!c->IsDestroyed()) RunCreationSteps(c);
         }
+        batch.clear();
+        if (batch.capacity() > spareCreation_.capacity()) spareCreation_ = std::move(batch);
     }
 }
 
@@ -88,8 +97,11 @@ void ComponentPasses::DeliverEnableState(Component* c) {
 
 void ComponentPasses::ActiveChanged(GameObject* go) {
     bool active = go->activeInHierarchy();
-    for (auto& sp : std::vector<std::shared_ptr<Component>>(go->components_)) {
-        Component* c = sp.get();
+    // The components it holds now, read by place: steps may add more (they wait for the next change), and
+    // the list only loses its destroyed ones at the end of the frame, where no step runs.
+    const size_t count = go->components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = go->components_[i].get();
         if (c->IsDestroyed()) continue;
         if (active) {
             // Components built inside the open build scope get their creation steps when it closes.
@@ -141,11 +153,21 @@ void ComponentPasses::RunStartPass() {
 }
 
 // Components added during a pass wait for the next one.
+// The lists and their lengths are noted first, on the stack for the usual few execution orders.
 template <void (Component::*Step)(), size_t List>
 void ComponentPasses::RunPass(Pass<List>& pass) {
-    std::vector<std::pair<OrderList<List>*, size_t>> lists;
-    lists.reserve(pass.size());
-    for (auto& [order, list] : pass) lists.emplace_back(&list, list.items().size());
+    using Noted = std::pair<OrderList<List>*, size_t>;
+    std::array<Noted, kOrdersNotedOnStack> onStack;
+    std::vector<Noted> onHeap;
+    std::span<Noted> lists;
+    if (pass.size() <= onStack.size()) {
+        lists = std::span<Noted>(onStack.data(), pass.size());
+    } else {
+        onHeap.resize(pass.size());
+        lists = onHeap;
+    }
+    size_t n = 0;
+    for (auto& [order, list] : pass) lists[n++] = {&list, list.items().size()};
     ++passDepth_;
     for (auto [list, count] : lists) RunList<Step, List>(*list, count);
     --passDepth_;

@@ -77,6 +77,7 @@ private:
     bool added_ = false;  // a component was added during the current start round
     int buildDepth_ = 0;
     std::vector<Component*> pendingCreation_;
+    std::vector<Component*> spareCreation_;  // a used list kept for the next scope, with its room
 };
 
 }  // namespace engine

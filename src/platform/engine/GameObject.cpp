@@ -1,6 +1,9 @@
 #include "platform/engine/GameObject.h"
 
 #include <array>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <span>
 
 #include "platform/engine/World.h"
@@ -18,6 +21,26 @@ constexpr size_t kReceiversOnStack = 4;
 }  // namespace
 
 GameObject::~GameObject() = default;
+
+// Tags come from templates and game code, a few distinct ones for the whole program, so each object keeps
+// a pointer to one shared copy. Worlds on other threads may tag at the same time, hence the lock.
+const std::string* GameObject::InternedTag(std::string_view t) {
+    static std::mutex lock;
+    static auto* tags = new std::set<std::string, std::less<>>();  // never destroyed: objects outlive statics
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = tags->find(t);
+    if (it == tags->end()) it = tags->emplace(t).first;
+    return &*it;
+}
+
+const std::string* GameObject::UntaggedTag() {
+    static const std::string* const untagged = InternedTag("Untagged");
+    return untagged;
+}
+
+void GameObject::set_tag(std::string_view t) {
+    tag_ = t == *tag_ ? tag_ : InternedTag(t);
+}
 
 GameObject* GameObject::parent() const {
     Transform* p = transform_.parent();

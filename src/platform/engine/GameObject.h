@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +22,9 @@ public:
 
     const std::string& name() const { return name_; }
     void set_name(std::string n) { name_ = std::move(n); }
-    const std::string& tag() const { return tag_; }
-    void set_tag(std::string t) { tag_ = std::move(t); }
-    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    const std::string& tag() const { return *tag_; }
+    void set_tag(std::string_view t);
+    bool CompareTag(std::string_view t) const { return *tag_ == t; }
     int layer() const { return layer_; }
     void set_layer(int l) { layer_ = l; }
 
@@ -72,17 +73,19 @@ private:
     void AttachComponent(std::shared_ptr<Component> c);
     void OnParentChanged();
     void RefreshActiveState();
+    static const std::string* InternedTag(std::string_view t);
+    static const std::string* UntaggedTag();
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    const std::string* tag_ = UntaggedTag();  // one shared copy per distinct tag
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     // Destroy was asked for this object itself, not only for an ancestor.
     bool destroyRequested_ = false;
-    int sceneId_ = 0;                              // meaningful on roots
-    size_t objectSlot_ = static_cast<size_t>(-1);  // places in the world's lists (none: -1)
-    size_t rootSlot_ = static_cast<size_t>(-1);
+    int sceneId_ = 0;                                  // meaningful on roots
+    uint32_t objectSlot_ = static_cast<uint32_t>(-1);  // places in the world's lists (none: -1)
+    uint32_t rootSlot_ = static_cast<uint32_t>(-1);
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
 };

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-size_t& ObjectRegistry::ObjectSlot(const std::shared_ptr<GameObject>& go) {
+uint32_t& ObjectRegistry::ObjectSlot(const std::shared_ptr<GameObject>& go) {
     return go->objectSlot_;
 }
-size_t& ObjectRegistry::RootSlot(GameObject* const& go) {
+uint32_t& ObjectRegistry::RootSlot(GameObject* const& go) {
     return go->rootSlot_;
 }
 

@@ -44,8 +44,8 @@ public:
     void Clear();
 
 private:
-    static size_t& ObjectSlot(const std::shared_ptr<GameObject>& go);
-    static size_t& RootSlot(GameObject* const& go);
+    static uint32_t& ObjectSlot(const std::shared_ptr<GameObject>& go);
+    static uint32_t& RootSlot(GameObject* const& go);
     void RemoveRoot(GameObject* go);
 
     int64_t nextInstanceId_ = 0;

@@ -29,7 +29,8 @@ TypeIndex::ClassTypes& TypeIndex::TypesOf(const Component* c) {
 
 void TypeIndex::Add(Component* c) {
     if (asked_.empty()) return;
-    for (Members* m : TypesOf(c).members) m->components.emplace(OrderOf(c), c);
+    // A new object's component goes last: the hint spares the walk down the tree.
+    for (Members* m : TypesOf(c).members) m->components.emplace_hint(m->components.end(), OrderOf(c), c);
 }
 
 void TypeIndex::Remove(Component* c) {

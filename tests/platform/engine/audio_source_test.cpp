@@ -96,4 +96,17 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndDisablingCutsThem) {
     EXPECT_EQ(source->playLog().size(), 3u);
 }
 
+// A long session keeps a bounded record of its one-shots: always the newest ones, in the order played.
+TEST_F(AudioSourceTest, TheOneShotRecordKeepsTheNewestOnesAndStaysBounded) {
+    auto click = Clip("Audio/Sounds/snd_click");
+    const int played = 5 * static_cast<int>(RecentLog<AudioSource::OneShot>::kKept);
+    for (int i = 0; i < played; ++i) source->PlayOneShot(click, static_cast<float>(i));
+    const auto& log = source->playLog();
+    ASSERT_GE(log.size(), RecentLog<AudioSource::OneShot>::kKept);
+    EXPECT_LE(log.size(), 2 * RecentLog<AudioSource::OneShot>::kKept);
+    for (std::size_t i = 0; i < log.size(); ++i)
+        ASSERT_FLOAT_EQ(log[i].volumeScale, static_cast<float>(played - static_cast<int>(log.size() - i)));
+    EXPECT_EQ(source->oneShotsPlaying(), static_cast<int>(log.size()));
+}
+
 }  // namespace

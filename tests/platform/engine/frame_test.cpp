@@ -1,6 +1,7 @@
 // The frame order, creation and start steps, enable/disable, execution order, pause and focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -300,6 +301,109 @@ TEST_F(FrameTest, PauseAndFocusReachActiveComponents) {
     world().RaiseApplicationFocus(false);
     world().RaiseApplicationPause(false);
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.pause", "a.blur", "a.resume"}));
+}
+
+// Builds the "Inner" template in its creation step, inside the outer template's build scope.
+class BuilderInAwake : public Probe {
+protected:
+    void Awake() override {
+        Probe::Awake();
+        world().Instantiate("Inner");
+    }
+};
+
+TEST_F(FrameTest, ABuildNestedInACreationStepRunsItsStepsBeforeTheOuterBuildGoesOn) {
+    Resources& r = world().resources();
+    r.RegisterTemplate("Outer", [](World& w) {
+        GameObject* root = w.CreateGameObject("outer");
+        root->AddComponent<BuilderInAwake>()->tag = "a";
+        root->AddComponent<Probe>()->tag = "b";
+        return root;
+    });
+    r.RegisterTemplate("Inner", [](World& w) {
+        GameObject* inner = w.CreateGameObject("inner");
+        inner->AddComponent<Probe>()->tag = "c";
+        return inner;
+    });
+    // Twice: the second build reuses the lists the first one left.
+    for (int round = 0; round < 2; ++round) {
+        world().Instantiate("Outer");
+        EXPECT_EQ(Take(), (std::vector<std::string>{"a.awake", "c.awake", "c.enable", "a.enable", "b.awake",
+                                                    "b.enable"}))
+            << "round " << round;
+    }
+}
+
+// Adds components to its own object in its on-enable, past the room the object's list had.
+class GrowsOnEnable : public Probe {
+protected:
+    void OnEnable() override {
+        Probe::OnEnable();
+        if (grown) return;
+        grown = true;
+        for (int i = 0; i < 8; ++i) gameObject()->AddComponent<Probe>()->tag = "g" + std::to_string(i);
+    }
+    bool grown = false;
+};
+
+TEST_F(FrameTest, ComponentsAddedWhileAnObjectTurnsActiveGetTheirStepsOnce) {
+    GameObject* go = world().CreateGameObject("a");
+    go->SetActive(false);
+    go->AddComponent<GrowsOnEnable>()->tag = "a";
+    go->AddComponent<Probe>()->tag = "b";
+    go->SetActive(true);
+    // The added ones get their steps inside AddComponent, before their tags are set.
+    std::vector<std::string> expected{"a.awake", "a.enable"};
+    for (int i = 0; i < 8; ++i) expected.insert(expected.end(), {"p.awake", "p.enable"});
+    expected.insert(expected.end(), {"b.awake", "b.enable"});
+    EXPECT_EQ(Take(), expected);
+    go->SetActive(false);
+    expected = {"a.disable", "b.disable"};
+    for (int i = 0; i < 8; ++i) expected.push_back("g" + std::to_string(i) + ".disable");
+    EXPECT_EQ(Take(), expected);
+}
+
+// Notes its execution order in its update; the first one to run may add one of a new order.
+class Ordered : public Component {
+public:
+    explicit Ordered(int order) : order_(order) {}
+    int ExecutionOrder() const override { return order_; }
+    int addsOrder = 0;
+    bool adds = false;
+
+protected:
+    void Update() override {
+        Note("u" + std::to_string(order_));
+        if (std::exchange(adds, false)) gameObject()->AddComponent<Ordered>(addsOrder);
+    }
+
+private:
+    int order_;
+};
+
+TEST_F(FrameTest, UpdatesRunLowestOrderFirstHoweverManyOrdersThereAre) {
+    for (int orders : {1, 16, 17, 40}) {
+        GameObject* go = world().CreateGameObject("orders");
+        for (int o = orders - 1; o >= 0; --o) go->AddComponent<Ordered>(o);
+        Step(1, 0.001f);
+        Take();
+        // The lowest adds one of an order above all others: it waits for the next frame's start.
+        for (Ordered* c : go->GetComponents<Ordered>())
+            if (c->ExecutionOrder() == 0) {
+                c->adds = true;
+                c->addsOrder = orders + 5;
+            }
+        std::vector<std::string> expected;
+        for (int o = 0; o < orders; ++o) expected.push_back("u" + std::to_string(o));
+        Step(1, 0.001f);
+        EXPECT_EQ(Take(), expected) << orders << " orders";
+        expected.push_back("u" + std::to_string(orders + 5));
+        Step(1, 0.001f);
+        EXPECT_EQ(Take(), expected) << orders << " orders, the next frame";
+        world().Destroy(go);
+        Step(1, 0.001f);
+        Take();
+    }
 }
 
 TEST_F(FrameTest, TimeAdvancesByScaledAndRealTime) {

@@ -198,6 +198,37 @@ TEST_F(ObjectsTest, FindByTypeFollowsComponentsAsTheyComeAndGo) {
     EXPECT_EQ(world().FindObjectOfType<Counter>(true), bs);
 }
 
+TEST_F(ObjectsTest, TagsReadBackAsSetAndCompare) {
+    struct Case {
+        const char* set;
+        const char* other;
+    };
+    const Case cases[] = {{"Player", "Untagged"},
+                          {"Untagged", "Player"},
+                          {"", "Untagged"},
+                          {"a tag longer than any short string", "a tag"}};
+    GameObject* fresh = world().CreateGameObject("fresh");
+    EXPECT_EQ(fresh->tag(), "Untagged");
+    EXPECT_TRUE(fresh->CompareTag("Untagged"));
+    for (const Case& c : cases) {
+        GameObject* a = world().CreateGameObject("a");
+        GameObject* b = world().CreateGameObject("b");
+        {
+            std::string passing = c.set;  // gone before the tags are read
+            a->set_tag(passing);
+            b->set_tag(std::move(passing));
+        }
+        EXPECT_EQ(a->tag(), c.set);
+        EXPECT_EQ(b->tag(), c.set);
+        EXPECT_TRUE(a->CompareTag(c.set));
+        EXPECT_FALSE(a->CompareTag(c.other));
+        b->set_tag(c.other);
+        EXPECT_EQ(a->tag(), c.set) << "another object's tag stays";
+        EXPECT_EQ(b->tag(), c.other);
+    }
+    EXPECT_EQ(fresh->tag(), "Untagged");
+}
+
 TEST_F(ObjectsTest, InstanceIdsAreUniqueAndNeverReused) {
     int64_t first = world().CreateGameObject("a")->GetInstanceID();
     world().Destroy(world().Find("a"));
