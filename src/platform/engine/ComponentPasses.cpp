@@ -1,14 +1,13 @@
 #include "platform/engine/ComponentPasses.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 #include <string>
 #include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/StackList.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -156,20 +155,10 @@ void ComponentPasses::RunStartPass() {
 // The lists and their lengths are noted first, on the stack for the usual few execution orders.
 template <void (Component::*Step)(), size_t List>
 void ComponentPasses::RunPass(Pass<List>& pass) {
-    using Noted = std::pair<OrderList<List>*, size_t>;
-    std::array<Noted, kOrdersNotedOnStack> onStack;
-    std::vector<Noted> onHeap;
-    std::span<Noted> lists;
-    if (pass.size() <= onStack.size()) {
-        lists = std::span<Noted>(onStack.data(), pass.size());
-    } else {
-        onHeap.resize(pass.size());
-        lists = onHeap;
-    }
-    size_t n = 0;
-    for (auto& [order, list] : pass) lists[n++] = {&list, list.items().size()};
+    StackList<std::pair<OrderList<List>*, size_t>, kOrdersNotedOnStack> lists;
+    for (auto& [order, list] : pass) lists.push_back({&list, list.items().size()});
     ++passDepth_;
-    for (auto [list, count] : lists) RunList<Step, List>(*list, count);
+    for (auto [list, count] : lists.items()) RunList<Step, List>(*list, count);
     --passDepth_;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/engine/GameObject.h"
 
-#include <array>
 #include <functional>
 #include <mutex>
 #include <set>
-#include <span>
 
+#include "platform/engine/StackList.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -82,17 +81,9 @@ void GameObject::RefreshActiveState() {
     // A child's enable steps may change the children, so the walk goes over a copy.
     const std::vector<Transform*>& children = transform_.children();
     if (children.empty()) return;
-    std::array<Transform*, kChildrenCopiedOnStack> onStack;
-    std::vector<Transform*> onHeap;
-    std::span<Transform*> copy;
-    if (children.size() <= onStack.size()) {
-        std::copy(children.begin(), children.end(), onStack.begin());
-        copy = std::span<Transform*>(onStack.data(), children.size());
-    } else {
-        onHeap = children;
-        copy = onHeap;
-    }
-    for (Transform* t : copy) t->gameObject()->RefreshActiveState();
+    StackList<Transform*, kChildrenCopiedOnStack> copy;
+    for (Transform* t : children) copy.push_back(t);
+    for (Transform* t : copy.items()) t->gameObject()->RefreshActiveState();
 }
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
@@ -103,21 +94,12 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
         std::shared_ptr<Component> component;
         const MethodEntry* entry = nullptr;
     };
-    std::array<Receiver, kReceiversOnStack> onStack;
-    std::vector<Receiver> onHeap;
-    size_t count = 0;
+    StackList<Receiver, kReceiversOnStack> receivers;
     for (const auto& sp : components_) {
         if (sp->IsDestroyed()) continue;
-        const MethodEntry* e = sp->Methods().Find(method);
-        if (!e) continue;
-        if (count < onStack.size())
-            onStack[count] = {sp, e};
-        else
-            onHeap.push_back({sp, e});
-        ++count;
+        if (const MethodEntry* e = sp->Methods().Find(method)) receivers.push_back({sp, e});
     }
-    for (size_t i = 0; i < count; ++i) {
-        const Receiver& r = i < onStack.size() ? onStack[i] : onHeap[i - onStack.size()];
+    for (const Receiver& r : receivers.items()) {
         Component* c = r.component.get();
         if (c->IsDestroyed()) continue;
         if (!r.entry->call(*c, arg))
