@@ -1,8 +1,10 @@
 #include "combat/fighter/FighterParts.h"
 
 #include <cstdio>
+#include <map>
 
 #include "platform/engine/SetActiveIfAny.h"
+#include "platform/json/SameFields.h"
 #include "progression/ItemDataController.h"
 
 namespace {
@@ -12,7 +14,54 @@ struct FullDataAction {
     JSON_RECORD(FullDataAction, JSON_FIELD(Action, ToInt))
 };
 
+// Bots switch weapons every few seconds and send the same record each time, so the records written and read
+// are kept: a comparison or a copy costs a fraction of writing or reading the bytes. A weapon per fighter
+// fits; the kept ones are dropped when full, as records change only when a weapon is upgraded.
+constexpr size_t kKeptRecords = 32;
+
+// The record's bytes, written again only when a field changed since they were last written.
+template <class T>
+json::Bytes WeaponRecordBytes(const std::shared_ptr<T>& record) {
+    if (!record) return Master::ObjectToByteArray(record);
+    struct Written {
+        T fields;
+        json::Bytes bytes;
+    };
+    thread_local std::map<const T*, Written> written;
+    auto kept = written.find(record.get());
+    if (kept != written.end() && json::SameFields(kept->second.fields, *record)) return kept->second.bytes;
+    json::Bytes bytes = Master::ObjectToByteArray(*record);
+    if (kept == written.end()) {
+        if (written.size() >= kKeptRecords) written.clear();
+        written.emplace(record.get(), Written{json::DeepCopy(*record), bytes});
+    } else {
+        kept->second = Written{json::DeepCopy(*record), bytes};
+    }
+    return bytes;
+}
+
+// Weapon records read from their bytes, by the bytes.
+template <class T>
+std::optional<T> ReadWeaponRecord(const json::Bytes& bytes) {
+    thread_local std::map<json::Bytes, T, std::less<>> read;
+    if (auto kept = read.find(bytes); kept != read.end()) return json::DeepCopy(kept->second);
+    std::optional<T> record = Master::ByteArrayToObject<T>(bytes);
+    if (!record) return record;
+    if (read.size() >= kKeptRecords) read.clear();
+    read.emplace(bytes, json::DeepCopy(*record));
+    return record;
+}
+
 }  // namespace
+
+json::Bytes FighterParts::GunBytes(const std::string& gunID) {
+    return WeaponRecordBytes(GunDataController::Instance()->GetGunDataByID(gunID, false));
+}
+
+json::Bytes FighterParts::SecondWeaponBytes(const std::string& weaponID) {
+    return WeaponRecordBytes(
+        SecondWeaponDataController::Instance()->GetSecondWeaponDataByID(weaponID, false));
+}
 
 const std::string& FighterParts::RandomOf(const std::vector<std::string>& names, engine::Random& random) {
     static const std::string kNone;
@@ -72,7 +121,7 @@ void FighterParts::ShowMounts(const CharacterControllerInMatch::WeaponRoot& root
 void FighterParts::MountGun(const CharacterControllerInMatch::WeaponRoot& root, const json::Bytes& weaponData,
                             const std::string& gunID, engine::GameObject* holder,
                             engine::Ref<GunController>& mounted) {
-    auto gun = Master::ByteArrayToObject<GunDataController::GunData>(weaponData);
+    auto gun = ReadWeaponRecord<GunDataController::GunData>(weaponData);
     if (!gun) {
         engine::Debug::LogWarning("RPC_SetWeapon: no gun record for \"" + gunID +
                                   "\"; the fighter mounts no gun");
@@ -93,7 +142,7 @@ void FighterParts::MountSecondWeapon(const CharacterControllerInMatch::WeaponRoo
                                      const json::Bytes& weaponData, const std::string& weaponID,
                                      engine::GameObject* holder, bool isMine,
                                      engine::Ref<SecondWeaponController>& mounted) {
-    auto second = Master::ByteArrayToObject<SecondWeaponDataController::SecondWeaponData>(weaponData);
+    auto second = ReadWeaponRecord<SecondWeaponDataController::SecondWeaponData>(weaponData);
     if (!second) {
         engine::Debug::LogWarning("RPC_SetWeapon: no second weapon record for \"" + weaponID +
                                   "\"; the fighter mounts none");

@@ -153,13 +153,9 @@ public:
 
     template <class F>
     static void SetWeapon(F& f, WeaponTypes weaponType) {
-        json::Bytes bytes;
-        if (weaponType == WeaponTypes::SecondWeapon)
-            bytes = Master::ObjectToByteArray(SecondWeaponDataController::Instance()->GetSecondWeaponDataByID(
-                f.data->EquippedSecondWeaponID, false));
-        else
-            bytes = Master::ObjectToByteArray(
-                GunDataController::Instance()->GetGunDataByID(f.data->EquippedGunID, false));
+        const json::Bytes bytes = weaponType == WeaponTypes::SecondWeapon
+                                      ? SecondWeaponBytes(f.data->EquippedSecondWeaponID)
+                                      : GunBytes(f.data->EquippedGunID);
         f.RPC_SetWeapon(weaponType, bytes);
     }
 
@@ -626,6 +622,9 @@ public:
     }
 
 private:
+    // The equipped record's byte-array form, none for an unknown id.
+    static json::Bytes GunBytes(const std::string& gunID);
+    static json::Bytes SecondWeaponBytes(const std::string& weaponID);
     // A record that does not read, or a missing mount, leaves the mounted weapon as it was (logged).
     static void MountGun(const CharacterControllerInMatch::WeaponRoot& root, const json::Bytes& weaponData,
                          const std::string& gunID, engine::GameObject* holder,

@@ -42,9 +42,11 @@ void BulletController::SetAndStart(const BulletShot& values, BulletPool* gun) {
 }
 
 void BulletController::FixedUpdate() {
-    if (!isSet || !rb) return;
+    if (!isSet) return;
+    engine::Rigidbody* body = rb.get();
+    if (!body) return;
     float step = world().time().deltaTime * bulletData.MoveSpeed;
-    rb->MovePosition(rb->position() + transform()->forward() * step);
+    body->MovePosition(body->position() + transform()->forward() * step);
 }
 
 void BulletController::OnUpdate() {

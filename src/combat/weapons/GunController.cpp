@@ -41,10 +41,13 @@ void GunController::Shoot(const std::vector<engine::Vector3>& positions, float r
     bulletSpawnPositions = positions;
     if (bulletSpawnPositions.empty())
         for (const auto& spawn : bulletSpawns)
-            if (spawn) bulletSpawnPositions.push_back(spawn->transform()->position());
-    if (WeaponHolder* h = Holder()) h->PlaySound(shootSound, 1);
-    if (pool && !bulletSpawnPositions.empty())
-        pool->ShowMuzzle(bulletSpawnPositions.front(), ShooterRotation());
+            if (engine::GameObject* at = spawn.get())
+                bulletSpawnPositions.push_back(at->transform()->position());
+    WeaponHolder* h = Holder();
+    if (h) h->PlaySound(shootSound, 1);
+    BulletPool* flashes = pool.get();
+    if (flashes && !bulletSpawnPositions.empty())
+        flashes->ShowMuzzle(bulletSpawnPositions.front(), RotationOf(h));
     CreatBullet(randomNumberForCritical, randomNumberForDodge);
 }
 
@@ -53,7 +56,10 @@ void GunController::CreatBullet(float randomNumberForCritical, float randomNumbe
 }
 
 engine::Quaternion GunController::ShooterRotation() const {
-    WeaponHolder* h = Holder();
+    return RotationOf(Holder());
+}
+
+engine::Quaternion GunController::RotationOf(const WeaponHolder* h) const {
     return (h ? h->HolderTransform() : transform())->rotation();
 }
 
@@ -81,13 +87,15 @@ BulletShot GunController::MakeShot(float randomNumberForCritical, float randomNu
 
 BulletController* GunController::FireFrom(size_t spawnIndex, engine::Quaternion rotation,
                                           const BulletShot& shot) {
-    if (!Holder() || !pool) return nullptr;
-    if (spawnIndex >= bulletSpawns.size() || !bulletSpawns[spawnIndex]) {
+    BulletPool* bullets = pool.get();
+    if (!Holder() || !bullets) return nullptr;
+    engine::GameObject* spawn = spawnIndex < bulletSpawns.size() ? bulletSpawns[spawnIndex].get() : nullptr;
+    if (!spawn) {
         engine::Debug::LogWarning("GunController: " + gunID + " has no spawn point " +
                                   std::to_string(spawnIndex) + "; that bullet is not fired");
         return nullptr;
     }
-    return pool->Fire(shot, bulletSpawns[spawnIndex]->transform()->position(), rotation);
+    return bullets->Fire(shot, spawn->transform()->position(), rotation);
 }
 
 float GunController::ShotDamage() const {

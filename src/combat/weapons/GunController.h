@@ -61,5 +61,7 @@ protected:
     void Start() override { OnStart(); }
 
 private:
+    engine::Quaternion RotationOf(const WeaponHolder* h) const;
+
     WeaponHolder* holder_ = nullptr;
 };

@@ -268,9 +268,10 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
     GameObjectList& idle = it->second;
     // Objects destroyed while idle (or going at the end of this frame) are dropped, so they never hide the
     // live ones below them.
-    idle.erase(std::remove_if(idle.begin(), idle.end(),
-                              [](const Ref<GameObject>& g) { return !g || g->IsPendingDestroy(); }),
-               idle.end());
+    std::erase_if(idle, [](const Ref<GameObject>& g) {
+        const GameObject* p = g.get();
+        return !p || p->IsPendingDestroy();
+    });
     if (idle.empty()) return nullptr;
     GameObject* go = idle.back().get();
     idle.pop_back();
@@ -286,7 +287,7 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
         go->transform()->set_localScale({s, s, s});
     }
     uint64_t handout = ++nextHandout_;
-    handouts_[go->GetInstanceID()] = handout;
+    NoteHandout(go, handout);
     if (timeToReturnToPool > 0) {
         Ref<GameObject> ref = go;
         Ref<Extension> self = this;
@@ -296,7 +297,7 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
             [self, key, ref, unparent, returnParent, onReturnToPool, id, handout] {
                 if (!self || !ref) return;
                 auto h = self->handouts_.find(id);
-                if (h == self->handouts_.end() || h->second != handout)
+                if (h == self->handouts_.end() || h->second.number != handout)
                     return;  // returned or handed out again
                 self->ReturnGameObjectToPool(key, ref.get(), unparent ? returnParent.get() : nullptr);
                 if (onReturnToPool) onReturnToPool(ref.get());
@@ -310,13 +311,46 @@ bool Extension::ReturnGameObjectToPool(const std::string& key, GameObject* go, G
     auto it = listGameObjectPool.find(key);
     if (it == listGameObjectPool.end() || !go) return false;
     go->SetActive(false);
-    auto& released = listGameObjectReleased[key];
-    released.erase(std::remove(released.begin(), released.end(), Ref<GameObject>(go)), released.end());
+    // Compared by address: each handle is read once.
+    auto isGo = [go](const Ref<GameObject>& g) { return g.get() == go; };
+    std::erase_if(listGameObjectReleased[key], isGo);
     auto& idle = it->second;
-    if (std::find(idle.begin(), idle.end(), Ref<GameObject>(go)) == idle.end()) idle.push_back(go);
-    handouts_.erase(go->GetInstanceID());
+    if (std::none_of(idle.begin(), idle.end(), isGo)) idle.push_back(go);
+    ForgetHandout(go->GetInstanceID());
     if (parent && !parent->IsDestroyed()) go->transform()->SetParent(parent->transform());
     return true;
+}
+
+void Extension::NoteHandout(GameObject* go, uint64_t number) {
+    const int64_t id = go->GetInstanceID();
+    if (auto h = handouts_.find(id); h != handouts_.end()) {
+        h->second.number = number;
+        return;
+    }
+    if (handouts_.size() >= sweepHandoutsAt_) SweepHandouts();
+    if (!spareHandouts_.empty()) {
+        Handouts::node_type node = std::move(spareHandouts_.back());
+        spareHandouts_.pop_back();
+        node.key() = id;
+        node.mapped() = {number, go};
+        handouts_.insert(std::move(node));
+    } else {
+        handouts_.emplace(id, Handout{number, go});
+    }
+}
+
+void Extension::SweepHandouts() {
+    std::erase_if(handouts_, [](const auto& entry) { return !entry.second.object; });
+    sweepHandoutsAt_ = std::max(kMinHandoutsToSweep, 2 * handouts_.size());
+}
+
+void Extension::ForgetHandout(int64_t id) {
+    auto h = handouts_.find(id);
+    if (h == handouts_.end()) return;
+    if (spareHandouts_.size() < kSpareHandouts)
+        spareHandouts_.push_back(handouts_.extract(h));
+    else
+        handouts_.erase(h);
 }
 
 void Extension::RemoveGameObjectInPool(const std::string& key) {

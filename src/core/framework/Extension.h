@@ -130,7 +130,25 @@ protected:
 
 private:
     static engine::WorldLocal<engine::Ref<Extension>> instance_;
+    struct Handout {
+        uint64_t number = 0;
+        engine::Ref<engine::GameObject> object;
+    };
+    using Handouts = std::map<int64_t, Handout>;
+    // Nodes of returned hand-outs, kept for the next ones: a pool in steady use allocates nothing. Enough for
+    // every object a busy match has out at once; past it a node is freed as usual.
+    static constexpr size_t kSpareHandouts = 64;
+    // Objects destroyed while handed out (with their gun, say) are never returned; their notes are swept
+    // out once the notes have doubled since the last sweep, and never before there are this many.
+    static constexpr size_t kMinHandoutsToSweep = 256;
+
+    void NoteHandout(engine::GameObject* go, uint64_t number);
+    void ForgetHandout(int64_t id);
+    void SweepHandouts();
+
     // Which hand-out a timed return belongs to, so it never takes back an object handed out again.
-    std::map<int64_t, uint64_t> handouts_;
+    Handouts handouts_;
+    std::vector<Handouts::node_type> spareHandouts_;
+    size_t sweepHandoutsAt_ = kMinHandoutsToSweep;
     uint64_t nextHandout_ = 0;
 };

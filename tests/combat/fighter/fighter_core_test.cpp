@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FighterTest.h"
 #include "combat/Battle.h"
 #include "combat/bot/CharacterAIController.h"
@@ -218,6 +220,37 @@ TEST_F(FighterTest, WeaponsMountByIdOnTheirMountAndAnimateWithTheirWord) {
     ASSERT_TRUE(me->weapon.SecondWeapon);
     EXPECT_EQ(me->weapon.SecondWeapon->bulletData.PlayerShotID, "Player_01");
     EXPECT_TRUE(me->weapon.SecondWeapon->bulletData.PlayHitAnimationWhenHit);
+}
+
+TEST_F(FighterTest, EachMountGetsItsOwnCopyOfTheWeaponRecordAsItIsThen) {
+    Fighter* me = Own();
+    Fighter* bot = Bot("Bot_01", 2);
+    bot->data->EquippedSecondWeaponID = "Sword_01";
+    auto gun = GunDataController::Instance()->GetGunDataByID("Gun_01", false);
+    auto sword = SecondWeaponDataController::Instance()->GetSecondWeaponDataByID("Sword_01", false);
+    ASSERT_TRUE(gun && sword);
+    // The same records again, then each upgraded in turn, then the first values back.
+    const struct {
+        float gunDamage, swordDamage;
+    } rounds[] = {{30, 40}, {30, 40}, {45, 40}, {45, 55}, {30, 40}, {0, 40}, {-0.0f, 40}};
+    for (const auto& r : rounds) {
+        gun->Damage.Final = r.gunDamage;
+        sword->Damage.Final = r.swordDamage;
+        for (Fighter* f : {me, bot}) {
+            f->SetWeapon(WeaponTypes::SecondWeapon);
+            f->SetWeapon(WeaponTypes::Gun);
+            ASSERT_TRUE(f->weapon.Gun && f->weapon.SecondWeapon);
+            EXPECT_FLOAT_EQ(f->weapon.Gun->gunData->Damage.Final, r.gunDamage);
+            EXPECT_EQ(std::signbit(f->weapon.Gun->gunData->Damage.Final), std::signbit(r.gunDamage));
+            EXPECT_FLOAT_EQ(f->weapon.SecondWeapon->secondWeaponData->Damage.Final, r.swordDamage);
+            EXPECT_NE(f->weapon.Gun->gunData, gun);
+        }
+        EXPECT_NE(me->weapon.Gun->gunData, bot->weapon.Gun->gunData);
+        // A mounted record is the gun's own: changing it reaches no later mount.
+        me->weapon.Gun->gunData->Damage.Final = -1;
+        me->weapon.SecondWeapon->secondWeaponData->Damage.Final = -1;
+        Step();
+    }
 }
 
 TEST_F(FighterTest, TheWeaponSwitchTogglesThePlayersStoredDefaultAndMountsIt) {

@@ -131,6 +131,42 @@ TEST_F(BulletsTest, SevenPooledBulletsCycleAndMuzzleFlashesReturnByThemselves) {
     EXPECT_NE(Fire(pool, Shot()), nullptr);  // the pool serves again
 }
 
+TEST_F(BulletsTest, ABulletLeavesTheGunAtTheShotsPoseWithTheWorldScaleItHadAndComesBackUnderIt) {
+    GameObject* hand = world().CreateGameObject("Hand");
+    gun->transform()->SetParent(hand->transform());
+    const struct {
+        Vector3 handScale, gunScale;
+        Vector3 handTurn, gunTurn;
+    } cases[] = {
+        {{1, 1, 1}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}},
+        {{2, 2, 2}, {1, 1, 1}, {0, 45, 0}, {0, 0, 0}},
+        {{0.5f, 1, 2}, {3, 3, 3}, {10, 20, 30}, {0, -90, 0}},
+    };
+    BulletPool* pool = Gun("Gun_01");
+    const Vector3 at{4, 1, -2};
+    const Quaternion turn = Quaternion::Euler(0, 30, 0);
+    for (const auto& c : cases) {
+        hand->transform()->set_localScale(c.handScale);
+        hand->transform()->set_rotation(Quaternion::Euler(c.handTurn.x, c.handTurn.y, c.handTurn.z));
+        gun->transform()->set_localScale(c.gunScale);
+        gun->transform()->set_localRotation(Quaternion::Euler(c.gunTurn.x, c.gunTurn.y, c.gunTurn.z));
+        std::vector<Vector3> scales;
+        for (BulletController* b : gun->GetComponentsInChildren<BulletController>(true))
+            scales.push_back(b->transform()->lossyScale());
+        BulletController* b = pool->Fire(Shot(), at, turn);
+        ASSERT_NE(b, nullptr);
+        engine::Transform* t = b->transform();
+        EXPECT_EQ(t->parent(), nullptr);
+        EXPECT_EQ(t->position(), at);
+        EXPECT_LT(Quaternion::Angle(t->rotation(), turn), 0.1f);
+        EXPECT_LT((t->localScale() - scales.back()).magnitude(), 1e-5f)
+            << c.handScale.x << " " << c.gunScale.x;
+        b->HideBullet();
+        EXPECT_TRUE(InPool(b, gun));
+        EXPECT_LT((t->lossyScale() - scales.back()).magnitude(), 1e-4f);
+    }
+}
+
 TEST_F(BulletsTest, ABulletFliesAtItsSpeedAndHandsItsShotToWhatItTouches) {
     BulletPool* pool = Gun("Gun_01");
     Receiver* enemy = Fighter("Enemy", {0, 0, 9}, "P2", 2);

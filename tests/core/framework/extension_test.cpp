@@ -145,6 +145,48 @@ TEST_F(ExtensionTest, TimedReturnThenManualReturnNeverHoldsAnObjectTwice) {
     EXPECT_EQ(ext().listGameObjectReleased["t"].size(), 1u);
 }
 
+TEST_F(ExtensionTest, ATimedReturnTakesBackOnlyItsOwnHandOutOverManyRounds) {
+    // More objects out at once than the pool keeps room for, so hand-outs both reuse and make their notes.
+    constexpr int kObjects = 100;
+    auto idle = ext().CreateGameObjectPool("r", "Bullet", kObjects);
+    auto handOutAll = [&](float timeToReturn) {
+        std::vector<GameObject*> out;
+        for (int i = 0; i < kObjects; ++i) out.push_back(ext().GetGameObjectInPool("r", timeToReturn));
+        return out;
+    };
+    auto returnAll = [&](const std::vector<GameObject*>& out) {
+        for (GameObject* go : out) ASSERT_TRUE(ext().ReturnGameObjectToPool("r", go));
+    };
+    for (int round = 0; round < 3; ++round) {
+        returnAll(handOutAll(1.0f));  // returned by hand before their timed returns are due
+        auto kept = handOutAll(0);    // handed out again with no timed return
+        RunFor(1.2f);
+        for (GameObject* go : kept) EXPECT_TRUE(go->activeSelf()) << "round " << round;
+        EXPECT_EQ(ext().listGameObjectReleased["r"].size(), size_t(kObjects));
+        returnAll(kept);
+        handOutAll(0.5f);
+        RunFor(0.6f);
+        EXPECT_EQ(ext().listGameObjectPool["r"].size(), size_t(kObjects)) << "round " << round;
+        EXPECT_TRUE(ext().listGameObjectReleased["r"].empty()) << "round " << round;
+    }
+}
+
+TEST_F(ExtensionTest, ObjectsDestroyedWhileHandedOutLeaveTheOtherTimedReturnsWorking) {
+    auto live = ext().CreateGameObjectPool("live", "Bullet", 3);
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 3; ++i) out.push_back(ext().GetGameObjectInPool("live", 1.0f));
+    // Far more objects than are ever out at once go with their owner while handed out, never returned.
+    for (int round = 0; round < 4; ++round) {
+        ext().CreateGameObjectPool("doomed", "Bullet", 200);
+        for (int i = 0; i < 200; ++i) world().Destroy(ext().GetGameObjectInPool("doomed"));
+        Step();
+    }
+    RunFor(1.0f);
+    for (GameObject* go : out) EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(ext().listGameObjectPool["live"].size(), 3u);
+    EXPECT_TRUE(ext().listGameObjectReleased["live"].empty());
+}
+
 TEST_F(ExtensionTest, TimedReturnComesBackToTheOldParent) {
     GameObject* holder = world().CreateGameObject("Holder");
     ext().CreateGameObjectPool("u", "Bullet", 1, holder);
