@@ -354,7 +354,7 @@ void Extension::ForgetHandout(int64_t id) {
 }
 
 void Extension::RemoveGameObjectInPool(const std::string& key) {
-    auto destroyAll = [&](std::map<std::string, GameObjectList>& m) {
+    auto destroyAll = [&](std::unordered_map<std::string, GameObjectList>& m) {
         auto it = m.find(key);
         if (it == m.end()) return;
         for (auto& g : it->second)

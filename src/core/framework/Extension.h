@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/DateTime.h"
@@ -27,8 +28,8 @@ class Extension : public engine::Component {
     using GameObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
     // Per pool key, the idle objects and the handed-out ones; the two maps gain and lose a key together.
-    std::map<std::string, GameObjectList> listGameObjectPool;
-    std::map<std::string, GameObjectList> listGameObjectReleased;
+    std::unordered_map<std::string, GameObjectList> listGameObjectPool;
+    std::unordered_map<std::string, GameObjectList> listGameObjectReleased;
 
     // The utility object that hosts timed routines when the caller gives no host.
     static Extension* Instance();
@@ -134,13 +135,13 @@ private:
         uint64_t number = 0;
         engine::Ref<engine::GameObject> object;
     };
-    using Handouts = std::map<int64_t, Handout>;
+    using Handouts = std::unordered_map<int64_t, Handout>;
     // Nodes of returned hand-outs, kept for the next ones: a pool in steady use allocates nothing. Enough for
     // every object a busy match has out at once; past it a node is freed as usual.
     static constexpr size_t kSpareHandouts = 64;
     // Objects destroyed while handed out (with their gun, say) are never returned; their notes are swept
     // out once the notes have doubled since the last sweep, and never before there are this many.
-    static constexpr size_t kMinHandoutsToSweep = 256;
+    static constexpr size_t kMinHandoutsToSweep = 64;
 
     void NoteHandout(engine::GameObject* go, uint64_t number);
     void ForgetHandout(int64_t id);
