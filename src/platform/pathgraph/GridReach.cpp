@@ -25,7 +25,9 @@ struct EntryRing {
 
     // Room for `n` more entries at the tail.
     void Reserve(uint64_t n) {
-        if (tail - head + n <= slots.size()) return;
+        if (tail - head + n > slots.size()) Grow(n);
+    }
+    void Grow(uint64_t n) {
         std::vector<uint64_t> bigger(std::max(slots.size() * 2, std::bit_ceil(tail - head + n)));
         const uint64_t mask = slots.size() - 1;
         for (uint64_t k = head; k != tail; ++k) bigger[k - head] = slots[k & mask];
@@ -45,6 +47,7 @@ struct GridSearchState {
     bool clean = true;
     EntryRing straight, diagonal;
     std::vector<int> batch;
+    std::vector<uint64_t> settled;  // in order: the cost in the high half, the node in the low one
 
     static GridSearchState& OfThisThread() {
         thread_local GridSearchState state;
@@ -72,7 +75,7 @@ inline int* TakeFront(EntryRing& ring, uint32_t cost, const uint32_t* costs, int
 }
 
 // Tries the four steps of one kind from a settled node at `next`: a step improves a node joined that way
-// that holds a higher cost, and queues it.
+// that holds a higher cost, and queues it (the ring's room is made for each cost's nodes beforehand).
 inline void StepFour(unsigned joined, const int32_t* step, int from, uint32_t next, uint32_t* costs,
                      EntryRing& ring) {
     uint64_t* slots = ring.slots.data();
@@ -138,7 +141,8 @@ void GridReach::Reach(int start, int maxCost, std::vector<Graph::ReachedNode>& o
     EntryRing& diagonal = state.diagonal;
     straight.head = straight.tail = diagonal.head = diagonal.tail = 0;
     std::vector<int>& batch = state.batch;
-    const size_t firstOut = out.size();
+    std::vector<uint64_t>& settled = state.settled;
+    size_t settledCount = 0;
     const int64_t bound = maxCost;
 
     // The nodes of the cost being settled; the list only grows, `settling` of it are in use.
@@ -152,13 +156,17 @@ void GridReach::Reach(int start, int maxCost, std::vector<Graph::ReachedNode>& o
                                 (cost + int64_t{diagonal_} <= bound ? kDiagonalSteps : 0);
         const uint32_t nextStraight = cost + static_cast<uint32_t>(straight_);
         const uint32_t nextDiagonal = cost + static_cast<uint32_t>(diagonal_);
+        // Each node queues at most four of each kind.
+        straight.Reserve(4 * settling);
+        diagonal.Reserve(4 * settling);
+        if (settled.size() < settledCount + settling) settled.resize(std::bit_ceil(settledCount + settling));
+        uint64_t* settledEnd = settled.data() + settledCount;
+        settledCount += settling;
         for (size_t k = 0; k < settling; ++k) {
             const int i = batch[k];
-            out.push_back({i, static_cast<int>(cost), {}});
+            *settledEnd++ = (uint64_t{cost} << 32) | static_cast<uint32_t>(i);
             const unsigned joined = joined_[static_cast<size_t>(i)] & allowed;
             if (joined == 0) continue;
-            straight.Reserve(4);
-            diagonal.Reserve(4);
             StepFour(joined, step_, i, nextStraight, costs, straight);
             StepFour(joined >> 4, step_ + 4, i, nextDiagonal, costs, diagonal);
         }
@@ -175,12 +183,14 @@ void GridReach::Reach(int start, int maxCost, std::vector<Graph::ReachedNode>& o
         for (size_t a = 1; a < settling; ++a)
             for (size_t b = a; b > 0 && batch[b - 1] > batch[b]; --b) std::swap(batch[b - 1], batch[b]);
     }
-    // Positions are computed apart, away from the search's chain of loads.
-    for (size_t k = firstOut; k < out.size(); ++k) {
-        Graph::ReachedNode& node = out[k];
-        costs[node.index] = kUnreached;
-        const int row = static_cast<int>((node.index + 0.5) * inverseColumns_);
-        node.position = PositionOf(origin_, nodeSize_, node.index - row * columns_, row);
+    // The answer is written once, the positions computed from the indexes.
+    out.reserve(out.size() + settledCount);
+    for (size_t k = 0; k < settledCount; ++k) {
+        const int i = static_cast<int>(settled[k] & 0xffffffffu);
+        costs[i] = kUnreached;
+        const int row = static_cast<int>((i + 0.5) * inverseColumns_);
+        out.push_back(
+            {i, static_cast<int>(settled[k] >> 32), PositionOf(origin_, nodeSize_, i - row * columns_, row)});
     }
     state.clean = true;
 }
