@@ -71,11 +71,14 @@ void SlotPool::Give(void* slot) {
     if (c < firstFreeChunk_) firstFreeChunk_ = c;
 }
 
-size_t SlotPool::ChunkOf(const char* slot) const {
+size_t SlotPool::ChunkOf(const char* slot) {
+    const Chunk& last = chunks_[lastGivenChunk_];
+    if (slot >= last.base && slot < last.base + last.slots * slotSize_) return lastGivenChunk_;
     // The last chunk whose base is not above the slot.
     auto after = std::upper_bound(byAddress_.begin(), byAddress_.end(), slot,
                                   [this](const char* s, size_t c) { return s < chunks_[c].base; });
-    return *(after - 1);
+    lastGivenChunk_ = *(after - 1);
+    return lastGivenChunk_;
 }
 
 void SlotPool::Grow() {

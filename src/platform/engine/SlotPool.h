@@ -32,7 +32,7 @@ private:
         std::vector<uint64_t> freeBits;  // bit i of word w: slot 64 w + i is free
     };
     void Grow();
-    size_t ChunkOf(const char* slot) const;
+    size_t ChunkOf(const char* slot);
 
     size_t slotSize_;
     size_t alignment_;
@@ -41,6 +41,7 @@ private:
     std::vector<Chunk> chunks_;      // in the order made
     std::vector<size_t> byAddress_;  // chunk indices by base address, to find a given slot's chunk
     size_t firstFreeChunk_ = 0;      // no chunk before this one has a free slot
+    size_t lastGivenChunk_ = 0;      // a destroyed batch gives its slots back mostly chunk by chunk
 };
 
 }  // namespace engine
