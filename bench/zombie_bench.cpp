@@ -52,9 +52,9 @@ struct Match {
         CombatTemplates::Register(res);
         ZombieUITemplates::Register(res);
         ZombieResources::Register(res, true);
-        res.RegisterTemplate(kZombie, [](engine::World& w) {
-            return ZombieTemplates::Build(w, nlohmann::ordered_json{{"zombieID", kZombie}});
-        });
+        // The parameters are made once and kept, as a bundle's template keeps its own.
+        res.RegisterTemplate(kZombie, [params = nlohmann::ordered_json{{"zombieID", kZombie}}](
+                                          engine::World& w) { return ZombieTemplates::Build(w, params); });
         AssetBundleManager::Instance()->useLocalAssets = true;
         auto kind = std::make_shared<ZombieDataController::ZombieData>();
         kind->ID = kZombie;

@@ -9,6 +9,7 @@
 #include "platform/engine/InvocationQueue.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/StackList.h"
 #include "platform/engine/TypeIndex.h"
 #include "platform/engine/World.h"
 
@@ -21,6 +22,10 @@ constexpr int kApplyRounds = 16;
 // Destruction steps that keep adding components to their own dying tree get this many passes of steps;
 // what they add after that goes without steps, so the destruction always ends.
 constexpr int kStepPassesPerTree = 16;
+// An object's children and components are walked from copies (steps may change them), on the stack up to
+// these many.
+constexpr size_t kDyingChildrenOnStack = 32;
+constexpr size_t kDyingComponentsOnStack = 8;
 }  // namespace
 
 void DestroyQueue::Destroy(GameObject* go, float delaySeconds) {
@@ -94,10 +99,14 @@ void DestroyQueue::DestroyTree(GameObject* go) {
     for (int pass = 1;; ++pass) {
         bool withSteps = pass <= kStepPassesPerTree, any = false;
         for (size_t i = 0; i < tree.size(); ++i) {
-            for (Transform* t : std::vector<Transform*>(tree[i]->transform()->children()))
+            StackList<Transform*, kDyingChildrenOnStack> children;
+            for (Transform* t : tree[i]->transform()->children()) children.push_back(t);
+            for (Transform* t : children.items())
                 if (!seen.count(t->gameObject())) collect(t->gameObject());
             tree[i]->pendingDestroy_ = true;
-            for (auto& c : std::vector<std::shared_ptr<Component>>(tree[i]->components_))
+            StackList<std::shared_ptr<Component>, kDyingComponentsOnStack> components;
+            for (const auto& c : tree[i]->components_) components.push_back(c);
+            for (auto& c : components.items())
                 if (!c->IsDestroyed()) {
                     DestroyComponentNow(c.get(), withSteps);
                     any = true;

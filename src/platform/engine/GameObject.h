@@ -71,6 +71,8 @@ private:
     explicit GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
 
     void AttachComponent(std::shared_ptr<Component> c);
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     void OnParentChanged();
     void RefreshActiveState();
     static const std::string* InternedTag(std::string_view t);
@@ -129,11 +131,19 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* c : transform_.children())
-        for (T* t : c->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    AppendComponentsInChildren(out, includeInactive);
     return out;
+}
+
+// One list for the whole tree, in the same order: this object's first, then each child's tree.
+template <class T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+        if (!c->IsDestroyed())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* c : transform_.children())
+        c->gameObject()->AppendComponentsInChildren(out, includeInactive);
 }
 
 template <class T>

@@ -26,19 +26,8 @@ namespace {
 // chunk's own cost is lost among its objects.
 constexpr size_t kFirstChunkSlots = 8;
 constexpr size_t kLargestChunkSlots = 1024;
-// How many of the next free slots a take starts loading. A batch of new objects reuses slots that a
-// batch of destroyed ones left cold; loading them ahead hides most of that wait.
-constexpr size_t kSlotsLoadedAhead = 2;
+constexpr size_t kBitsPerWord = 64;
 constexpr size_t kCacheLine = 64;
-
-// Starts loading the slots the next takes will hand out (the last of `freed`) into the cache, for writing.
-void LoadFreedSlotsAhead(const std::vector<void*>& freed, size_t slotSize) {
-    const size_t n = std::min(freed.size(), kSlotsLoadedAhead);
-    for (size_t k = 1; k <= n; ++k) {
-        const char* next = static_cast<const char*>(freed[freed.size() - k]);
-        for (size_t at = 0; at < slotSize; at += kCacheLine) __builtin_prefetch(next + at, 1);
-    }
-}
 }  // namespace
 
 SlotPool::SlotPool(size_t slotSize, size_t alignment)
@@ -47,22 +36,24 @@ SlotPool::SlotPool(size_t slotSize, size_t alignment)
       nextChunkSlots_(kFirstChunkSlots) {}
 
 SlotPool::~SlotPool() {
-    for (char* chunk : chunks_) ::operator delete(chunk, std::align_val_t(alignment_));
+    for (Chunk& chunk : chunks_) ::operator delete(chunk.base, std::align_val_t(alignment_));
 }
 
 void* SlotPool::Take() {
     std::lock_guard guard(lock_);
-    void* slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-        LoadFreedSlotsAhead(free_, slotSize_);
-    } else {
-        if (freshLeft_ == 0) Grow();
-        slot = fresh_;
-        fresh_ += slotSize_;
-        --freshLeft_;
-    }
+    while (firstFreeChunk_ < chunks_.size() && chunks_[firstFreeChunk_].freeCount == 0) ++firstFreeChunk_;
+    if (firstFreeChunk_ == chunks_.size()) Grow();
+    Chunk& chunk = chunks_[firstFreeChunk_];
+    size_t w = chunk.firstFreeWord;
+    while (chunk.freeBits[w] == 0) ++w;
+    chunk.firstFreeWord = w;
+    const size_t i = w * kBitsPerWord + static_cast<size_t>(__builtin_ctzll(chunk.freeBits[w]));
+    chunk.freeBits[w] &= chunk.freeBits[w] - 1;
+    --chunk.freeCount;
+    char* slot = chunk.base + i * slotSize_;
+    // The next take most likely gets the neighbour: start loading it for writing.
+    if (i + 1 < chunk.slots)
+        for (size_t at = 0; at < slotSize_; at += kCacheLine) __builtin_prefetch(slot + slotSize_ + at, 1);
     POOL_UNPOISON(slot, slotSize_);
     return slot;
 }
@@ -70,15 +61,40 @@ void* SlotPool::Take() {
 void SlotPool::Give(void* slot) {
     std::lock_guard guard(lock_);
     POOL_POISON(slot, slotSize_);  // a use after free stays visible to the sanitizer
-    free_.push_back(slot);
+    char* at = static_cast<char*>(slot);
+    const size_t c = ChunkOf(at);
+    Chunk& chunk = chunks_[c];
+    const size_t i = static_cast<size_t>(at - chunk.base) / slotSize_;
+    chunk.freeBits[i / kBitsPerWord] |= uint64_t{1} << (i % kBitsPerWord);
+    ++chunk.freeCount;
+    if (i / kBitsPerWord < chunk.firstFreeWord) chunk.firstFreeWord = i / kBitsPerWord;
+    if (c < firstFreeChunk_) firstFreeChunk_ = c;
+}
+
+size_t SlotPool::ChunkOf(const char* slot) {
+    const Chunk& last = chunks_[lastGivenChunk_];
+    if (slot >= last.base && slot < last.base + last.slots * slotSize_) return lastGivenChunk_;
+    // The last chunk whose base is not above the slot.
+    auto after = std::upper_bound(byAddress_.begin(), byAddress_.end(), slot,
+                                  [this](const char* s, size_t c) { return s < chunks_[c].base; });
+    lastGivenChunk_ = *(after - 1);
+    return lastGivenChunk_;
 }
 
 void SlotPool::Grow() {
-    const size_t bytes = slotSize_ * nextChunkSlots_;
-    fresh_ = static_cast<char*>(::operator new(bytes, std::align_val_t(alignment_)));
-    chunks_.push_back(fresh_);
-    POOL_POISON(fresh_, bytes);
-    freshLeft_ = nextChunkSlots_;
+    Chunk chunk;
+    chunk.slots = nextChunkSlots_;
+    chunk.freeCount = chunk.slots;
+    chunk.freeBits.assign((chunk.slots + kBitsPerWord - 1) / kBitsPerWord, ~uint64_t{0});
+    if (const size_t rest = chunk.slots % kBitsPerWord) chunk.freeBits.back() = (uint64_t{1} << rest) - 1;
+    const size_t bytes = slotSize_ * chunk.slots;
+    chunk.base = static_cast<char*>(::operator new(bytes, std::align_val_t(alignment_)));
+    POOL_POISON(chunk.base, bytes);
+    const char* base = chunk.base;
+    chunks_.push_back(std::move(chunk));
+    auto place = std::upper_bound(byAddress_.begin(), byAddress_.end(), base,
+                                  [this](const char* s, size_t c) { return s < chunks_[c].base; });
+    byAddress_.insert(place, chunks_.size() - 1);
     if (nextChunkSlots_ < kLargestChunkSlots) nextChunkSlots_ *= 2;
 }
 

@@ -21,7 +21,7 @@ TypeIndex::Members& TypeIndex::MembersOf(std::type_index type, Matcher matches) 
 }
 
 TypeIndex::ClassTypes& TypeIndex::TypesOf(const Component* c) {
-    ClassTypes& types = byClass_[typeid(*c)];
+    ClassTypes& types = byClass_[&typeid(*c)];
     for (; types.checked < asked_.size(); ++types.checked)
         if (asked_[types.checked]->matches(c)) types.members.push_back(asked_[types.checked]);
     return types;

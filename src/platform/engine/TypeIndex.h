@@ -4,12 +4,14 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PoolAllocator.h"
 
 namespace engine {
 
@@ -41,7 +43,10 @@ private:
     using Matcher = bool (*)(const Component*);
     struct Members {
         Matcher matches;
-        std::map<Order, Component*> components;
+        // Nodes from a pool: a batch of new components fills neighbouring memory, not the heap's scattered
+        // holes.
+        std::map<Order, Component*, std::less<Order>, PoolAllocator<std::pair<const Order, Component*>>>
+            components;
     };
     struct ClassTypes {
         size_t checked = 0;             // how many of `asked_` were tested
@@ -65,7 +70,9 @@ private:
     const ObjectRegistry& objects_;
     std::unordered_map<std::type_index, std::unique_ptr<Members>> byType_;
     std::vector<Members*> asked_;  // in the order first asked
-    std::unordered_map<std::type_index, ClassTypes> byClass_;
+    // By the class's type record: one record may come twice from two libraries, then each keeps its own
+    // entry.
+    std::unordered_map<const std::type_info*, ClassTypes> byClass_;
 };
 
 template <class T>

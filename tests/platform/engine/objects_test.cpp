@@ -198,6 +198,29 @@ TEST_F(ObjectsTest, FindByTypeFollowsComponentsAsTheyComeAndGo) {
     EXPECT_EQ(world().FindObjectOfType<Counter>(true), bs);
 }
 
+// The tree's components in one list: the object's own first, then each child's tree in child order;
+// inactive branches only when asked, destroyed components never (once destroyed at the frame's end).
+TEST_F(ObjectsTest, ComponentsInChildrenReadTheTreeDepthFirst) {
+    GameObject* root = world().CreateGameObject("root");
+    GameObject* a = world().CreateGameObject("a", root);
+    GameObject* a1 = world().CreateGameObject("a1", a);
+    GameObject* b = world().CreateGameObject("b", root);
+    auto* r = root->AddComponent<Counter>();
+    auto* b0 = b->AddComponent<Special>();
+    auto* a10 = a1->AddComponent<Counter>();
+    auto* a0 = a->AddComponent<Counter>();
+    auto* a01 = a->AddComponent<Special>();
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(), (std::vector<Counter*>{r, a0, a01, a10, b0}));
+    EXPECT_EQ(root->GetComponentsInChildren<Special>(), (std::vector<Special*>{a01, b0}));
+    a->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(), (std::vector<Counter*>{r, b0}));
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(true), (std::vector<Counter*>{r, a0, a01, a10, b0}));
+    EXPECT_TRUE(a->GetComponentsInChildren<Counter>().empty());
+    world().Destroy(a0);
+    Step();
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(true), (std::vector<Counter*>{r, a01, a10, b0}));
+}
+
 TEST_F(ObjectsTest, TagsReadBackAsSetAndCompare) {
     struct Case {
         const char* set;

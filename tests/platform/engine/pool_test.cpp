@@ -26,20 +26,28 @@ TEST(SlotPool, SlotsAreAlignedDistinctAndReusedOnceGiven) {
     EXPECT_EQ(pool.Take(), freed);
 }
 
-// The warmest slot serves first: slots come back in the reverse order they were given, also when the pool
-// loads the next ones ahead and when more are given between takes.
-TEST(SlotPool, GivenSlotsServeLastGivenFirst) {
+// Freed slots serve in address order, lowest of the oldest chunk first, whatever order they were given
+// in, so a batch of new objects fills memory front to back; a slot given between takes joins that order.
+TEST(SlotPool, GivenSlotsServeInAddressOrder) {
     SlotPool pool(296, 8);
     std::vector<void*> slots;
-    for (int i = 0; i < 6; ++i) slots.push_back(pool.Take());
-    for (void* p : slots) pool.Give(p);
-    for (size_t i = slots.size(); i-- > 3;) EXPECT_EQ(pool.Take(), slots[i]);
-    pool.Give(slots[5]);
-    EXPECT_EQ(pool.Take(), slots[5]);
-    for (size_t i = 3; i-- > 0;) EXPECT_EQ(pool.Take(), slots[i]);
-    // With the given slots used up, a take comes from fresh memory again.
+    // 8 slots fill the first chunk, 16 more the second.
+    for (int i = 0; i < 24; ++i) slots.push_back(pool.Take());
+    for (size_t i = 1; i < 8; ++i)
+        EXPECT_EQ(static_cast<char*>(slots[i]) - static_cast<char*>(slots[i - 1]), 296);
+    for (size_t i : {20, 5, 9, 0, 7, 3}) pool.Give(slots[i]);
+    EXPECT_EQ(pool.Take(), slots[0]);
+    EXPECT_EQ(pool.Take(), slots[3]);
+    pool.Give(slots[1]);
+    for (size_t i : {1, 5, 7, 9, 20}) EXPECT_EQ(pool.Take(), slots[i]);
+    // With the given slots used up, a take comes from fresh memory again, and fresh slots follow each other.
     void* fresh = pool.Take();
+    void* next = pool.Take();
     for (void* p : slots) EXPECT_NE(fresh, p);
+    EXPECT_EQ(static_cast<char*>(next) - static_cast<char*>(fresh), 296);
+    // A slot given back to a full older chunk serves before the newer chunk's fresh ones.
+    pool.Give(slots[12]);
+    EXPECT_EQ(pool.Take(), slots[12]);
 }
 
 class Marker : public Component {
