@@ -96,6 +96,13 @@ TEST_F(WatchersTest, ARemovedWatcherHearsNothingAndTheSamePoseSetAgainTellsNoOne
     EXPECT_EQ(HeardWhenMoved(root), (Heard{"one", "two"}));
     child->transform()->RemoveWatcher(watchers_[0].get());
     EXPECT_EQ(HeardWhenMoved(root), Heard{"two"});
+    // Emptied and filled again (a pooled collider switched off and on), and the moved one's own watcher
+    // added after its list was made: it is told first.
+    child->transform()->RemoveWatcher(watchers_[1].get());
+    EXPECT_EQ(HeardWhenMoved(root), Heard{});
+    Watch(child, "three");
+    Watch(root, "own");
+    EXPECT_EQ(HeardWhenMoved(root), (Heard{"own", "three"}));
     journal_.clear();
     root->transform()->set_localPosition(root->transform()->localPosition());
     EXPECT_EQ(journal_, Heard{});
