@@ -206,20 +206,32 @@ void Transform::StaleWatchedFlatUp() {
 
 // A watched child's own list is current unless something changed below it, so a change deep in a model
 // gathers again only the lists on its way up.
+// A child left with no watchers at or below it (a pooled bullet whose collider is off) loses its mark
+// here, so the next gather no longer reads it; a new watcher marks it again.
 void Transform::GatherWatchedFlat(std::vector<Transform*>& into) const {
-    if (!watchers_.empty()) into.push_back(const_cast<Transform*>(this));
-    for (Transform* c : watchedChildren_) {
-        if (c->watchedChildren_.empty()) {
-            if (!c->watchers_.empty()) into.push_back(c);
-            continue;
-        }
-        if (c->watchedFlatStale_) {
+    auto* self = const_cast<Transform*>(this);
+    if (!watchers_.empty()) into.push_back(self);
+    size_t kept = 0;
+    for (Transform* c : self->watchedChildren_) {
+        if (!c->watchedChildren_.empty() && c->watchedFlatStale_) {
             c->watchedFlat_.clear();
             c->GatherWatchedFlat(c->watchedFlat_);
             c->watchedFlatStale_ = false;
         }
-        into.insert(into.end(), c->watchedFlat_.begin(), c->watchedFlat_.end());
+        if (c->watchedChildren_.empty()) {
+            if (c->watchers_.empty()) {
+                c->watchedBelow_ = false;
+                c->watchedFlat_.clear();
+                c->watchedFlatStale_ = true;
+                continue;
+            }
+            into.push_back(c);
+        } else {
+            into.insert(into.end(), c->watchedFlat_.begin(), c->watchedFlat_.end());
+        }
+        self->watchedChildren_[kept++] = c;
     }
+    self->watchedChildren_.resize(kept);
 }
 
 void Transform::TellWatchers(bool reparented) {

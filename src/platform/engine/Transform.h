@@ -98,8 +98,8 @@ private:
     // Gathered again on the first move after a change of the watched tree below; a watcher removed leaves
     // its transform listed (with no watchers) until then.
     std::vector<Transform*> watchedFlat_;
-    // This transform or one below it has (or had) a watcher; set up the parent chain, never cleared. A
-    // marked transform sits in its parent's watchedChildren_.
+    // This transform or one below it has a watcher; set up the parent chain, cleared by the parent's next
+    // gather once none is left. A marked transform sits in its parent's watchedChildren_.
     bool watchedBelow_ = false;
     bool watchedFlatStale_ = true;
 
