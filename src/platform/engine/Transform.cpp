@@ -83,7 +83,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto& children = parent_->children_;
         if (children.capacity() == 0) children.reserve(kFirstChildrenRoom);
         children.push_back(this);
-        if (watchedBelow_) parent_->watchedChildren_.push_back(this);  // the last sibling
+        if (watchedBelow_) {
+            parent_->watchedChildren_.push_back(this);  // the last sibling
+            parent_->StaleWatchedFlatUp();
+        }
     }
     if (worldPositionStays) {
         set_position(pos);
@@ -107,7 +110,9 @@ void Transform::DetachForDestroy() {
 
 void Transform::LeaveParentLists() {
     std::erase(parent_->children_, this);
-    if (watchedBelow_) std::erase(parent_->watchedChildren_, this);
+    if (!watchedBelow_) return;
+    std::erase(parent_->watchedChildren_, this);
+    parent_->StaleWatchedFlatUp();
 }
 
 void Transform::RefreshWatchedChildren() {
@@ -161,7 +166,9 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
-    if (watchedBelow_) parent_->RefreshWatchedChildren();
+    if (!watchedBelow_) return;
+    parent_->RefreshWatchedChildren();
+    parent_->StaleWatchedFlatUp();
 }
 
 void Transform::SetAsLastSibling() {
@@ -169,6 +176,8 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::AddWatcher(TransformWatcher* w) {
+    // A transform with watchers is in every current list at and above it; one without may not be.
+    if (watchers_.empty()) StaleWatchedFlatUp();
     watchers_.push_back(w);
     MarkWatchedUp();
 }
@@ -190,10 +199,50 @@ void Transform::MarkWatchedUp() {
     }
 }
 
+// No early stop: a list gathered below does not make the ones above it current.
+void Transform::StaleWatchedFlatUp() {
+    for (Transform* t = this; t; t = t->parent_) t->watchedFlatStale_ = true;
+}
+
+// A watched child's own list is current unless something changed below it, so a change deep in a model
+// gathers again only the lists on its way up.
+// A child left with no watchers at or below it (a pooled bullet whose collider is off) loses its mark
+// here, so the next gather no longer reads it; a new watcher marks it again.
+void Transform::GatherWatchedFlat(std::vector<Transform*>& into) const {
+    auto* self = const_cast<Transform*>(this);
+    if (!watchers_.empty()) into.push_back(self);
+    size_t kept = 0;
+    for (Transform* c : self->watchedChildren_) {
+        if (!c->watchedChildren_.empty() && c->watchedFlatStale_) {
+            c->watchedFlat_.clear();
+            c->GatherWatchedFlat(c->watchedFlat_);
+            c->watchedFlatStale_ = false;
+        }
+        if (c->watchedChildren_.empty()) {
+            if (c->watchers_.empty()) {
+                c->watchedBelow_ = false;
+                c->watchedFlat_.clear();
+                c->watchedFlatStale_ = true;
+                continue;
+            }
+            into.push_back(c);
+        } else {
+            into.insert(into.end(), c->watchedFlat_.begin(), c->watchedFlat_.end());
+        }
+        self->watchedChildren_[kept++] = c;
+    }
+    self->watchedChildren_.resize(kept);
+}
+
 void Transform::TellWatchers(bool reparented) {
-    // Watchers only mark themselves; none changes the tree while it is walked.
-    for (TransformWatcher* w : watchers_) w->OnTransformMoved(reparented);
-    for (Transform* c : watchedChildren_) c->TellWatchers(reparented);
+    if (watchedFlatStale_) {
+        watchedFlat_.clear();
+        GatherWatchedFlat(watchedFlat_);
+        watchedFlatStale_ = false;
+    }
+    // Watchers only mark themselves; none changes the tree or a watcher list while this runs.
+    for (Transform* t : watchedFlat_)
+        for (TransformWatcher* w : t->watchers_) w->OnTransformMoved(reparented);
 }
 
 }  // namespace engine

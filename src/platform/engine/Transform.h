@@ -93,9 +93,15 @@ private:
     // The children that are watched below, in sibling order: a pose change walks only those, not every
     // bone of a model.
     std::vector<Transform*> watchedChildren_;
-    // This transform or one below it has (or had) a watcher; set up the parent chain, never cleared. A
-    // marked transform sits in its parent's watchedChildren_.
+    // The transforms at and below this one that have watchers, in the order they are told (own first, then
+    // the watched children depth first): a move reads one list instead of walking a model's bone chains.
+    // Gathered again on the first move after a change of the watched tree below; a watcher removed leaves
+    // its transform listed (with no watchers) until then.
+    std::vector<Transform*> watchedFlat_;
+    // This transform or one below it has a watcher; set up the parent chain, cleared by the parent's next
+    // gather once none is left. A marked transform sits in its parent's watchedChildren_.
     bool watchedBelow_ = false;
+    bool watchedFlatStale_ = true;
 
     // Watchers hear of a change only: code that sets the same pose every frame moves nothing.
     template <class V>
@@ -106,6 +112,9 @@ private:
     }
     void TellWatchers(bool reparented);
     void MarkWatchedUp();
+    // The watched tree at and above this transform changed: every list up the chain is gathered again.
+    void StaleWatchedFlatUp();
+    void GatherWatchedFlat(std::vector<Transform*>& into) const;
     // Takes this transform out of its parent's child lists (sibling order of the others kept).
     void LeaveParentLists();
     void RefreshWatchedChildren();

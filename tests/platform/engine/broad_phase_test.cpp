@@ -12,7 +12,12 @@ using namespace engine;
 
 namespace {
 
-TEST(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuilds) {
+// Steps within the margin keep every leaf in the tree; longer ones (bullets) keep some outside it, up to
+// its bound, and those come back as they slow down, at rebuilds and when removed.
+class BroadPhaseTest : public testing::TestWithParam<float> {};
+
+TEST_P(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuilds) {
+    const float stepReach = GetParam();
     std::mt19937 rng(3);
     auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
     auto randomBox = [&] {
@@ -37,10 +42,17 @@ TEST(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuilds
                 leaves.erase(it);
             } else {
                 shapes::Aabb b = tree.FatBox(it->second);
-                Vector3 step{uniform(-1, 1), 0, uniform(-1, 1)};
+                Vector3 step{uniform(-stepReach, stepReach), 0, uniform(-stepReach, stepReach)};
                 tree.Update(it->second, {b.min + step, b.max + step}, step);
             }
         }
+        if (round % 10 == 9 && stepReach < BroadPhase::kFatMargin / 2) {
+            EXPECT_EQ(tree.looseCount(), 0);
+        }
+        if (round % 10 == 9 && stepReach > 2 * BroadPhase::kFatMargin) {
+            EXPECT_GT(tree.looseCount(), 0);
+        }
+        EXPECT_LE(tree.looseCount(), static_cast<int>(BroadPhase::kMostLoose));
         tree.Maintain();
         ASSERT_EQ(tree.leafCount(), static_cast<int>(leaves.size()));
         for (int q = 0; q < 20; ++q) {
@@ -69,5 +81,7 @@ TEST(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuilds
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StepLengths, BroadPhaseTest, testing::Values(0.1f, 1.0f, 5.0f));
 
 }  // namespace

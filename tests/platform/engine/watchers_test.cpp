@@ -96,9 +96,59 @@ TEST_F(WatchersTest, ARemovedWatcherHearsNothingAndTheSamePoseSetAgainTellsNoOne
     EXPECT_EQ(HeardWhenMoved(root), (Heard{"one", "two"}));
     child->transform()->RemoveWatcher(watchers_[0].get());
     EXPECT_EQ(HeardWhenMoved(root), Heard{"two"});
+    // Emptied and filled again (a pooled collider switched off and on), and the moved one's own watcher
+    // added after its list was made: it is told first.
+    child->transform()->RemoveWatcher(watchers_[1].get());
+    EXPECT_EQ(HeardWhenMoved(root), Heard{});
+    Watch(child, "three");
+    Watch(root, "own");
+    EXPECT_EQ(HeardWhenMoved(root), (Heard{"own", "three"}));
     journal_.clear();
     root->transform()->set_localPosition(root->transform()->localPosition());
     EXPECT_EQ(journal_, Heard{});
+}
+
+TEST_F(WatchersTest, ATransformLeftWithoutWatchersIsDroppedFromTheListsAndHearsAgainOnceWatched) {
+    // A gun with its pooled bullets as children, each with a trail; a deep chain beside them.
+    GameObject* gun = Make("gun");
+    std::vector<GameObject*> bullet, trail;
+    for (int i = 0; i < 4; ++i) {
+        bullet.push_back(Make("bullet", gun));
+        trail.push_back(Make("trail", bullet.back()));
+    }
+    GameObject* e = Make("e", Make("d", gun));
+    GameObject* f = Make("f", e);
+    Watch(bullet[0], "b0");
+    Watch(bullet[1], "b1");
+    Watch(trail[1], "t1");
+    Watch(bullet[2], "b2");
+    Watch(bullet[3], "b3");
+    Watch(f, "f");
+    EXPECT_EQ(HeardWhenMoved(gun), (Heard{"b0", "b1", "t1", "b2", "b3", "f"}));
+
+    // Switched off, then a shot leaves the pool: the gun's list is gathered again without them.
+    for (GameObject* go : {bullet[0], trail[1], bullet[2], bullet[3], f})
+        for (auto& w : watchers_) go->transform()->RemoveWatcher(w.get());
+    bullet[3]->transform()->SetParent(nullptr);
+    EXPECT_EQ(HeardWhenMoved(gun), Heard{"b1"});
+    EXPECT_EQ(HeardWhenMoved(gun), Heard{"b1"});
+
+    // Watched again in another order (and halfway down the chain): told in sibling order, depth first.
+    Watch(bullet[2], "b2");
+    Watch(e, "e");
+    Watch(trail[1], "t1");
+    Watch(bullet[0], "b0");
+    EXPECT_EQ(HeardWhenMoved(gun), (Heard{"b0", "b1", "t1", "b2", "e"}));
+
+    // Back in the pool, moved among its siblings, and destroyed while dropped from the lists.
+    bullet[3]->transform()->SetParent(gun->transform());
+    Watch(trail[3], "t3");
+    bullet[3]->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(HeardWhenMoved(gun), (Heard{"t3", "b0", "b1", "t1", "b2", "e"}));
+    world().Destroy(f);
+    world().Destroy(bullet[1]);
+    Step();
+    EXPECT_EQ(HeardWhenMoved(gun), (Heard{"t3", "b0", "b2", "e"}));
 }
 
 }  // namespace

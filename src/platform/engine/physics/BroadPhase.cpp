@@ -54,6 +54,7 @@ int BroadPhase::Allocate() {
     int i = TakeSlot(nodes_, free_);
     leafIds_.resize(nodes_.size(), -1);
     leafIds_[static_cast<size_t>(i)] = -1;
+    looseAt_.resize(nodes_.size(), -1);
     return i;
 }
 
@@ -78,7 +79,10 @@ BroadPhase::Leaf BroadPhase::Insert(const Aabb& bounds, int id) {
 
 bool BroadPhase::Update(Leaf leaf, const Aabb& bounds, Vector3 moved) {
     if (FatBox(leaf).Contains(bounds)) return false;
-    RemoveLeaf(leaf);
+    bool fast = moved.sqrMagnitude() > kFatMargin * kFatMargin;
+    int at = looseAt_[static_cast<size_t>(leaf)];
+    if (at >= 0 && !fast) Unloosen(leaf);  // slowed down: back into the tree below
+    if (at < 0) RemoveLeaf(leaf);
     Aabb fat = bounds.Expanded(kFatMargin);
     Vector3 ahead = moved * kMovesAhead;
     float* lo[3] = {&fat.min.x, &fat.min.y, &fat.min.z};
@@ -89,15 +93,49 @@ bool BroadPhase::Update(Leaf leaf, const Aabb& bounds, Vector3 moved) {
         (reach < 0 ? *lo[i] : *hi[i]) += reach;
     }
     nodes_[static_cast<size_t>(leaf)].boxes[0] = fat;
-    InsertLeaf(leaf);
+    if (at >= 0 && fast) {
+        looseBoxes_[static_cast<size_t>(at)] = fat;
+        return true;
+    }
+    if (fast && looseLeaves_.size() < kMostLoose) {
+        Loosen(leaf);
+    } else {
+        InsertLeaf(leaf);
+    }
     ++churn_;
     return true;
 }
 
 void BroadPhase::Remove(Leaf leaf) {
-    RemoveLeaf(leaf);
+    if (looseAt_[static_cast<size_t>(leaf)] >= 0)
+        Unloosen(leaf);
+    else
+        RemoveLeaf(leaf);
     Free(leaf);
     --leaves_;
+}
+
+void BroadPhase::Loosen(int leaf) {
+    const Node& n = nodes_[static_cast<size_t>(leaf)];
+    looseAt_[static_cast<size_t>(leaf)] = static_cast<int>(looseLeaves_.size());
+    looseBoxes_.push_back(n.boxes[0]);
+    looseLeaves_.push_back(leaf);
+    looseIds_.push_back(n.child2);
+    nodes_[static_cast<size_t>(leaf)].parent = -1;
+}
+
+// Out of the loose list (the last one takes its place); the leaf is then in neither the list nor the tree.
+void BroadPhase::Unloosen(int leaf) {
+    auto at = static_cast<size_t>(looseAt_[static_cast<size_t>(leaf)]);
+    int last = looseLeaves_.back();
+    looseBoxes_[at] = looseBoxes_.back();
+    looseLeaves_[at] = last;
+    looseIds_[at] = looseIds_.back();
+    looseAt_[static_cast<size_t>(last)] = static_cast<int>(at);
+    looseBoxes_.pop_back();
+    looseLeaves_.pop_back();
+    looseIds_.pop_back();
+    looseAt_[static_cast<size_t>(leaf)] = -1;
 }
 
 void BroadPhase::ReplaceChild(int parent, int from, int to) {
@@ -215,6 +253,11 @@ void BroadPhase::Maintain() {
 // Leaves keep their nodes (their handles stay good); inner nodes are made anew.
 void BroadPhase::Rebuild() {
     churn_ = 0;
+    // The fast movers join the build too; those still fast leave it again at their next update.
+    for (int leaf : looseLeaves_) looseAt_[static_cast<size_t>(leaf)] = -1;
+    looseBoxes_.clear();
+    looseLeaves_.clear();
+    looseIds_.clear();
     std::vector<int> leaves;
     leaves.reserve(static_cast<size_t>(leaves_));
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -261,6 +304,8 @@ int BroadPhase::BuildRange(std::vector<int>& leaves, size_t lo, size_t hi, int p
 
 template <class Test>
 void BroadPhase::Walk(Test&& test, Visit visit, void* context) const {
+    for (size_t k = 0; k < looseBoxes_.size(); ++k)
+        if (test(looseBoxes_[k])) visit(context, looseIds_[k]);
     if (root_ < 0) return;
     const Node& top = nodes_[static_cast<size_t>(root_)];
     if (top.leaf()) {

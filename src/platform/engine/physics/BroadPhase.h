@@ -25,6 +25,11 @@ public:
     static constexpr float kMaxReachAhead = 4;
     // A small tree is built again no more often than this many changes.
     static constexpr int kLeastChurnToRebuild = 64;
+    // A shape that moves further than the margin in one update (a bullet) leaves its fat box at almost
+    // every step: it is kept out of the tree, in a short list that every query tests box by box, so that
+    // its moves cost no removal, insertion and refit of the tree. Past this many such leaves a walk of the
+    // tree is the cheaper test; the rest go into the tree as before.
+    static constexpr size_t kMostLoose = 32;
 
     Leaf Insert(const shapes::Aabb& bounds, int id);
     // Whether the leaf's fat box had to change (the bounds left it). moved is the shape's last move.
@@ -32,6 +37,8 @@ public:
     void Remove(Leaf leaf);
     const shapes::Aabb& FatBox(Leaf leaf) const { return nodes_[static_cast<size_t>(leaf)].boxes[0]; }
     int leafCount() const { return leaves_; }
+    // Leaves kept out of the tree as fast movers (for tests).
+    int looseCount() const { return static_cast<int>(looseLeaves_.size()); }
     // Once as many leaves have been inserted or moved as the tree holds, builds it again from its leaves,
     // top down. Each insert picks a good place for itself, but their sum overlaps more and more: after a
     // scene's worth of them a ray walked three times the nodes of a tree built at once. The physics step
@@ -83,6 +90,8 @@ private:
     // The subtree over leaves[lo, hi), split at the median of the longest side of their centres.
     int BuildRange(std::vector<int>& leaves, size_t lo, size_t hi, int parent);
     void ReplaceChild(int parent, int from, int to);
+    void Loosen(int leaf);
+    void Unloosen(int leaf);
     shapes::Aabb BoxOf(int i) const;
     // f(id) for the leaves below the walk's test; test(box) says whether a box passes.
     template <class Test>
@@ -92,6 +101,12 @@ private:
     // Each node's leaf id, -1 for the others: a walk learns what a child is without reading its line.
     std::vector<int> leafIds_;
     std::vector<int> free_;
+    // The fast movers outside the tree: their fat boxes side by side, their leaves and ids, and each node's
+    // place among them (-1 for the others).
+    std::vector<shapes::Aabb> looseBoxes_;
+    std::vector<int> looseLeaves_;
+    std::vector<int> looseIds_;
+    std::vector<int> looseAt_;
     int root_ = -1;
     int leaves_ = 0;
     int churn_ = 0;  // leaves inserted or moved since the last build
