@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/json/Parse.h"
+#include "platform/pathgraph/GridReach.h"
 
 namespace pathgraph {
 
@@ -119,7 +120,7 @@ private:
     std::vector<int64_t> counts_;
 };
 
-bool ReadGrid(const json& grid, Graph& g, std::string* error) {
+bool ReadGrid(const json& grid, Graph& g, std::shared_ptr<const GridReach>& search, std::string* error) {
     if (!grid.is_object()) return Fail(error, "\"grid\" is not an object");
     engine::Vector3 origin;
     if (!ReadVector(Member(grid, "origin"), origin)) return Fail(error, "grid origin is not [x, y, z]");
@@ -171,8 +172,7 @@ bool ReadGrid(const json& grid, Graph& g, std::string* error) {
     }
     for (int64_t r = 0; r < d; ++r)
         for (int64_t c = 0; c < w; ++c)
-            g.AddNode(origin + engine::Vector3{static_cast<float>(c) * size, 0, static_cast<float>(r) * size},
-                      !blocked[static_cast<size_t>(r * w + c)]);
+            g.AddNode(GridReach::PositionOf(origin, size, c, r), !blocked[static_cast<size_t>(r * w + c)]);
     int straight = Graph::CostOf(size);
     int diagonal = Graph::CostOf(size * std::sqrt(2.0f));
     auto open = [&](int64_t c, int64_t r) {
@@ -189,6 +189,10 @@ bool ReadGrid(const json& grid, Graph& g, std::string* error) {
             if (open(c - 1, r + 1) && open(c - 1, r) && open(c, r + 1))
                 g.Connect(here, static_cast<int>(here + w - 1), diagonal);
         }
+    // A step that costs nothing would settle nodes out of order in the grid's search.
+    if (straight >= 1)
+        search = std::make_shared<const GridReach>(origin, size, static_cast<int>(w), static_cast<int>(d),
+                                                   blocked, straight, diagonal);
     return true;
 }
 
@@ -197,6 +201,7 @@ bool ReadGrid(const json& grid, Graph& g, std::string* error) {
 int Graph::AddNode(engine::Vector3 position, bool walkable) {
     nodes_.push_back({position, walkable});
     edgeIndex_.Reset();
+    grid_.reset();
     const int index = nodeCount() - 1;
     if (walkable) {
         const Cell c = CellOf(position);
@@ -219,6 +224,7 @@ bool Graph::Connect(int a, int b, int cost) {
     if (nodes_[b].walkable) added_.push_back({a, {b, cost}});
     if (a != b && nodes_[a].walkable) added_.push_back({b, {a, cost}});
     edgeIndex_.Reset();
+    grid_.reset();
     return true;
 }
 
@@ -435,6 +441,11 @@ std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
     // Searches from one thread tend to reach alike: room for as many as the last one spares the regrowth.
     thread_local size_t lastReached = 0;
     out.reserve(std::min(lastReached, nodes_.size()));
+    if (grid_) {
+        grid_->Reach(start, maxCost, out);
+        lastReached = out.size();
+        return out;
+    }
     const std::shared_ptr<const EdgeIndex> index = edgeIndex_.Get(*this);
     if (index->maxCost <= kMaxBucketEdgeCost)
         ReachByBuckets(*index, start, maxCost, out);
@@ -550,10 +561,12 @@ std::optional<Graph> Graph::FromJson(std::string_view text, std::string* error) 
         return std::nullopt;
     }
     Graph g;
-    bool ok = root.contains("grid")    ? ReadGrid(Member(root, "grid"), g, error)
+    std::shared_ptr<const GridReach> gridSearch;
+    bool ok = root.contains("grid")    ? ReadGrid(Member(root, "grid"), g, gridSearch, error)
               : root.contains("nodes") ? ReadNodesAndEdges(root, g, error)
                                        : Fail(error, "neither \"nodes\" nor \"grid\"");
     if (!ok) return std::nullopt;
+    g.grid_ = std::move(gridSearch);
     return g;
 }
 

@@ -13,6 +13,8 @@
 
 namespace pathgraph {
 
+class GridReach;
+
 // A weighted graph of walkable points of one map. Costs are integers in thousandths of a world unit.
 //
 // Graph files (data/resources/pathgraphs/<map>.json) take one of two forms:
@@ -105,6 +107,8 @@ private:
     std::vector<Node> nodes_;
     std::vector<AddedEdge> added_;
     EdgeIndexOnce edgeIndex_;
+    // The search made for the grid form, while the graph is the grid it was read as.
+    std::shared_ptr<const GridReach> grid_;
     std::unordered_map<int64_t, std::vector<int>> cells_;
     Cell lowCell_{0, 0}, highCell_{-1, -1};  // the cells' bounds; empty while high < low
     int walkableCount_ = 0;

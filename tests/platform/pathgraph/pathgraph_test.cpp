@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -166,6 +168,92 @@ TEST(PathGraph, GridJoinsNeighboursAndSkipsBlockedCells) {
 
     Graph open = Parse(R"({"grid": {"origin": [0,0,0], "columns": 2, "rows": 2}})");
     EXPECT_EQ(open.Reachable(0, 1414).back().index, 3);
+}
+
+// A grid read from its file against the same nodes joined one by one (straight to an open neighbour,
+// diagonal where the two straight cells beside it are open too), which the search for nodes and edges
+// answers: the same nodes, costs, positions and order, from every kind of start and bound.
+TEST(PathGraph, AGridReachesWhatTheSameNodesJoinedOneByOneReach) {
+    struct Case {
+        const char* name;
+        int columns, rows;
+        float nodeSize;
+        const char* walls;  // row by row, '#' blocked; empty: random cells blocked at `density` percent
+        int density;
+    };
+    const Case cases[] = {
+        {"one cell", 1, 1, 1.0f, ".", 0},
+        {"one row", 7, 1, 0.5f, "...#...", 0},
+        {"one column", 1, 6, 0.5f, "..#...", 0},
+        {"open square", 2, 2, 1.0f, "....", 0},
+        {"a wall with a gap and a corner that cuts diagonals", 6, 5, 0.5f,
+         "..#..."
+         "..#.#."
+         "....#."
+         "###.#."
+         "......",
+         0},
+        {"cells blocked here and there", 23, 17, 0.5f, "", 25},
+        {"a crowded field", 40, 31, 1.0f, "", 45},
+        {"a narrow strip", 64, 2, 0.5f, "", 10},
+    };
+    std::mt19937 rng(7);
+    for (const Case& c : cases) {
+        std::string blocked;
+        for (int r = 0; r < c.rows; ++r)
+            for (int col = 0; col < c.columns; ++col) {
+                const bool wall = *c.walls ? c.walls[r * c.columns + col] == '#'
+                                           : static_cast<int>(rng() % 100) < c.density;
+                if (wall)
+                    blocked += (blocked.empty() ? "" : ",") + std::string("[") + std::to_string(col) + "," +
+                               std::to_string(r) + "]";
+            }
+        Graph grid = Parse(R"({"grid": {"origin": [-3.25, 1, 7.5], "columns": )" + std::to_string(c.columns) +
+                           R"(, "rows": )" + std::to_string(c.rows) + R"(, "nodeSize": )" +
+                           std::to_string(c.nodeSize) + R"(, "blocked": [)" + blocked + "]}}");
+        ASSERT_EQ(grid.nodeCount(), c.columns * c.rows) << c.name;
+        Graph joined;
+        for (int i = 0; i < grid.nodeCount(); ++i) joined.AddNode(grid.position(i), grid.walkable(i));
+        auto open = [&](int col, int r) {
+            return col >= 0 && r >= 0 && col < c.columns && r < c.rows && grid.walkable(r * c.columns + col);
+        };
+        const int straight = Graph::CostOf(c.nodeSize);
+        const int diagonal = Graph::CostOf(c.nodeSize * std::sqrt(2.0f));
+        for (int r = 0; r < c.rows; ++r)
+            for (int col = 0; col < c.columns; ++col) {
+                if (!open(col, r)) continue;
+                const int here = r * c.columns + col;
+                if (open(col + 1, r)) joined.Connect(here, here + 1, straight);
+                if (open(col, r + 1)) joined.Connect(here, here + c.columns, straight);
+                for (int side : {-1, 1})
+                    if (open(col + side, r + 1) && open(col + side, r) && open(col, r + 1))
+                        joined.Connect(here, here + c.columns + side, diagonal);
+            }
+        const int starts[] = {0, grid.nodeCount() / 2, grid.nodeCount() - 1, c.columns - 1,
+                              static_cast<int>(rng() % static_cast<unsigned>(grid.nodeCount()))};
+        const int bounds[] = {0, straight - 1, straight, diagonal, 3 * diagonal, 15000, 1 << 30, 2147483647};
+        for (int start : starts)
+            for (int bound : bounds) {
+                const auto got = grid.Reachable(start, bound);
+                EXPECT_EQ(got, joined.Reachable(start, bound))
+                    << c.name << ", from " << start << " within " << bound;
+                EXPECT_EQ(got.empty(), !grid.walkable(start)) << c.name << ", from " << start;
+            }
+    }
+}
+
+TEST(PathGraph, AGridChangedAfterReadingIsSearchedWithItsChanges) {
+    // 0 . # . 3: the middle is blocked; a bridge joined later leads past it.
+    Graph g = Parse(R"({"grid": {"origin": [0,0,0], "columns": 5, "rows": 1, "blocked": [[2,0]]}})");
+    const Graph before = g;
+    EXPECT_EQ(Indexes(g.Reachable(0, 100000)), (std::vector<int>{0, 1}));
+    g.Connect(1, 3, 700);
+    EXPECT_EQ(Indexes(g.Reachable(0, 100000)), (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(g.Reachable(0, 100000)[3].cost, 2700);
+    const int added = g.AddNode({9, 0, 0});
+    g.Connect(4, added, 1);
+    EXPECT_EQ(Indexes(g.Reachable(0, 100000)), (std::vector<int>{0, 1, 3, 4, added}));
+    EXPECT_EQ(Indexes(before.Reachable(0, 100000)), (std::vector<int>{0, 1}));
 }
 
 // The nearest node is looked for around the point: it must be the one a scan of all nodes finds, also for
