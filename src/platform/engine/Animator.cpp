@@ -19,13 +19,21 @@ public:
     void Add(Animator* a) { animators_.emplace_back(a); }
 
 private:
+    // Animators created during the pass are appended and wait for the next one; the gone are dropped after
+    // it.
     void Run() {
-        std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
         const Time& t = world_.time();
-        for (auto ref : std::vector<Ref<Animator>>(animators_)) {
-            Animator* a = ref.get();
-            if (a && a->isActiveAndEnabled()) a->Advance(t.deltaTime, t.unscaledDeltaTime);
+        const size_t count = animators_.size();
+        bool anyGone = false;
+        for (size_t i = 0; i < count; ++i) {
+            Animator* a = animators_[i].get();
+            if (!a) {
+                anyGone = true;
+                continue;
+            }
+            if (a->isActiveAndEnabled()) a->Advance(t.deltaTime, t.unscaledDeltaTime);
         }
+        if (anyGone) std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
     }
     World& world_;
     std::vector<Ref<Animator>> animators_;
@@ -258,12 +266,14 @@ bool Animator::AdvancePlaying(Layer& l, Playing& p, double seconds) {
         for (size_t e = 0; e < s.events.size(); ++e)
             if (reached(s.events[e].normalizedTime)) due.push_back({s.events[e].normalizedTime, e});
     }
-    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    // Copies: a handler may replace the state's set-up.
-    std::vector<AnimationEvent> events = s.events;
-    for (auto& [at, e] : due) {
-        FireEvent(events[e]);
-        if (IsDestroyed() || !isActiveAndEnabled() || l.generation != gen) return false;
+    if (!due.empty()) {
+        std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        // Copies: a handler may replace the state's set-up.
+        std::vector<AnimationEvent> events = s.events;
+        for (auto& [at, e] : due) {
+            FireEvent(events[e]);
+            if (IsDestroyed() || !isActiveAndEnabled() || l.generation != gen) return false;
+        }
     }
     if (!s.loop && t1 >= 1.0 && !p.ended) {
         p.ended = true;

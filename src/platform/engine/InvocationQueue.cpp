@@ -1,6 +1,8 @@
 #include "platform/engine/InvocationQueue.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,49 @@ constexpr int kMaxCatchUpTicks = 10000;
 // Cancelled invocations are swept out of the heap once they are this many and outnumber the pending ones,
 // so that cancels of far-off invocations cannot grow it without end.
 constexpr size_t kMinCancelledToSweep = 64;
+
+// Due times are game times, never negative, so their bits order as the times do; comparing them as
+// integers, without branches, keeps the heap's steps free of mispredicted jumps.
+template <class T>
+bool later(const T& a, const T& b) {
+    const uint64_t ad = std::bit_cast<uint64_t>(a.key.due), bd = std::bit_cast<uint64_t>(b.key.due);
+    return (ad > bd) | ((ad == bd) & (a.key.seq > b.key.seq));
+}
+
+// The queue is a heap of four children to a node: half the levels of a binary heap, and a node's children
+// sit side by side, so taking the soonest does fewer, cheaper steps.
+constexpr size_t kHeapArity = 4;
+
+template <class T>
+void HeapUp(std::vector<T>& heap, size_t i) {
+    T item = heap[i];
+    while (i > 0) {
+        const size_t parent = (i - 1) / kHeapArity;
+        if (!later(heap[parent], item)) break;
+        heap[i] = heap[parent];
+        i = parent;
+    }
+    heap[i] = item;
+}
+
+template <class T>
+void HeapDown(std::vector<T>& heap, size_t i) {
+    const size_t n = heap.size();
+    T item = heap[i];
+    for (;;) {
+        const size_t first = i * kHeapArity + 1;
+        if (first >= n) break;
+        const size_t end = std::min(first + kHeapArity, n);
+        size_t soonest = first;
+        // Arithmetic rather than a jump: which child is sooner is a coin toss the branch predictor loses.
+        for (size_t c = first + 1; c < end; ++c)
+            soonest += (c - soonest) & (size_t{0} - static_cast<size_t>(later(heap[soonest], heap[c])));
+        if (!later(item, heap[soonest])) break;
+        heap[i] = heap[soonest];
+        i = soonest;
+    }
+    heap[i] = item;
+}
 }  // namespace
 
 Invocation* InvocationQueue::Make() {
@@ -34,13 +79,14 @@ void InvocationQueue::Free(Invocation* inv) {
 void InvocationQueue::Push(Invocation* inv) {
     inv->queued = true;
     heap_.push_back({inv->key, inv});
-    std::push_heap(heap_.begin(), heap_.end(), Later{});
+    HeapUp(heap_, heap_.size() - 1);
 }
 
 Invocation* InvocationQueue::PopFront() {
-    std::pop_heap(heap_.begin(), heap_.end(), Later{});
-    Invocation* inv = heap_.back().inv;
+    Invocation* inv = heap_.front().inv;
+    heap_.front() = heap_.back();
     heap_.pop_back();
+    if (!heap_.empty()) HeapDown(heap_, 0);
     return inv;
 }
 
@@ -49,7 +95,8 @@ void InvocationQueue::SweepCancelled() {
     for (const Queued& q : heap_)
         if (cancelled(q)) Free(q.inv);
     heap_.erase(std::remove_if(heap_.begin(), heap_.end(), cancelled), heap_.end());
-    std::make_heap(heap_.begin(), heap_.end(), Later{});
+    for (size_t i = heap_.size() / kHeapArity + 1; i-- > 0;)
+        if (i < heap_.size()) HeapDown(heap_, i);
     cancelledQueued_ = 0;
 }
 
@@ -103,6 +150,7 @@ bool InvocationQueue::IsInvoking(const Component* c, std::string_view method, bo
 
 void InvocationQueue::RunDue() {
     const double now = world_.time().time;
+    if (heap_.empty() || !TimeReached(now, heap_.front().key.due)) return;
     // Taken out of the heap while they run, so a cancel from inside a call only marks them.
     std::vector<Invocation*> due;
     due.swap(due_);

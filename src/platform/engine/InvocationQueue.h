@@ -57,9 +57,6 @@ private:
         Invocation::Key key;
         Invocation* inv;
     };
-    struct Later {
-        bool operator()(const Queued& a, const Queued& b) const { return b.key < a.key; }
-    };
     Invocation* Make();
     void Free(Invocation* inv);
     void Push(Invocation* inv);
@@ -67,7 +64,7 @@ private:
     void SweepCancelled();
 
     World& world_;
-    std::vector<Queued> heap_;        // a binary heap, soonest first
+    std::vector<Queued> heap_;        // a heap, soonest first
     std::deque<Invocation> slots_;    // every invocation, at a fixed address
     std::vector<Invocation*> spare_;  // slots free for reuse
     std::vector<Invocation*> due_;    // the running pass's, kept for its memory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,7 +104,8 @@ struct RoutineState {
     bool running = false;
     bool finished = false;
     bool stopped = false;
-    bool retired = false;  // taken out of its host's list
+    bool retired = false;        // taken out of its host's list
+    size_t endPlace = SIZE_MAX;  // its place in the scheduler's queue of waits by end, while it waits there
 };
 
 // A started routine, as StartCoroutine answers it; another routine can co_await it.

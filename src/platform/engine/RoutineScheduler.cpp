@@ -10,6 +10,13 @@
 namespace engine {
 
 namespace {
+// Puts a wait at a place of its queue and tells its routine where it is.
+template <class Queue>
+void PutWaitAt(Queue& queue, size_t place, typename Queue::value_type t) {
+    queue[place] = std::move(t);
+    queue[place].entry.state->endPlace = place;
+}
+
 bool BySeq(const std::shared_ptr<RoutineState>& a, const std::shared_ptr<RoutineState>& b) {
     return a->seq < b->seq;
 }
@@ -72,13 +79,13 @@ void RoutineScheduler::Enqueue(const Ptr& r) {
     Entry e{r, r->waitId};
     switch (r->kind) {
         case WaitKind::GameSeconds:
-            gameTime_.insert_or_assign({r->until, r->seq}, std::move(e));
+            Push(gameTime_, {{r->until, r->seq}, std::move(e)});
             break;
         case WaitKind::RealSeconds:
-            realTime_.insert_or_assign({r->until, r->seq}, std::move(e));
+            Push(realTime_, {{r->until, r->seq}, std::move(e)});
             break;
         case WaitKind::Frames:
-            frames_.insert_or_assign({static_cast<double>(r->frame), r->seq}, std::move(e));
+            Push(frames_, {{static_cast<double>(r->frame), r->seq}, std::move(e)});
             break;
         case WaitKind::EndOfFrame:
             endOfFrame_.push_back(std::move(e));
@@ -97,23 +104,61 @@ void RoutineScheduler::Enqueue(const Ptr& r) {
     }
 }
 
+void RoutineScheduler::SiftUp(EndQueue& queue, size_t place) {
+    Timed t = std::move(queue[place]);
+    for (size_t parent; place > 0 && t.key < queue[parent = (place - 1) / 2].key; place = parent)
+        PutWaitAt(queue, place, std::move(queue[parent]));
+    PutWaitAt(queue, place, std::move(t));
+}
+
+void RoutineScheduler::SiftDown(EndQueue& queue, size_t place) {
+    const size_t n = queue.size();
+    Timed t = std::move(queue[place]);
+    for (size_t child; (child = place * 2 + 1) < n; place = child) {
+        if (child + 1 < n && queue[child + 1].key < queue[child].key) ++child;
+        if (!(queue[child].key < t.key)) break;
+        PutWaitAt(queue, place, std::move(queue[child]));
+    }
+    PutWaitAt(queue, place, std::move(t));
+}
+
+void RoutineScheduler::Push(EndQueue& queue, Timed t) {
+    queue.push_back(std::move(t));
+    SiftUp(queue, queue.size() - 1);
+}
+
+RoutineScheduler::Timed RoutineScheduler::Take(EndQueue& queue, size_t place) {
+    Timed t = std::move(queue[place]);
+    t.entry.state->endPlace = SIZE_MAX;
+    if (place + 1 < queue.size()) {
+        queue[place] = std::move(queue.back());
+        queue.pop_back();
+        SiftDown(queue, place);
+        if (queue[place].entry.state->endPlace == place) SiftUp(queue, place);
+    } else {
+        queue.pop_back();
+    }
+    return t;
+}
+
 // May free the routine's state: nothing touches it afterwards.
-void RoutineScheduler::Dequeue(WaitKind kind, EndKey key) {
-    switch (kind) {
+void RoutineScheduler::Dequeue(RoutineState& r) {
+    const size_t place = r.endPlace;
+    switch (r.kind) {
         case WaitKind::GameSeconds:
-            gameTime_.erase(key);
+            if (place != SIZE_MAX) Take(gameTime_, place);
             break;
         case WaitKind::RealSeconds:
-            realTime_.erase(key);
+            if (place != SIZE_MAX) Take(realTime_, place);
             break;
         case WaitKind::Frames:
-            frames_.erase(key);
+            if (place != SIZE_MAX) Take(frames_, place);
             break;
         case WaitKind::Routine:
         case WaitKind::Operation:
         case WaitKind::Until:
         case WaitKind::While:
-            polled_.erase(key.second);
+            polled_.erase(r.seq);
             break;
         case WaitKind::EndOfFrame:  // left in the list; the end-of-frame pass skips it
         case WaitKind::None:
@@ -137,9 +182,7 @@ void RoutineScheduler::Stop(RoutineState& r) {
     if (r.running || !r.handle) return;  // a routine stopping itself ends at its next wait
     r.handle.destroy();
     r.handle = {};
-    EndKey key =
-        r.kind == WaitKind::Frames ? EndKey{static_cast<double>(r.frame), r.seq} : EndKey{r.until, r.seq};
-    Dequeue(r.kind, key);
+    Dequeue(r);
 }
 
 void RoutineScheduler::StopAllOf(Component* host) {
@@ -179,16 +222,16 @@ bool RoutineScheduler::Due(const RoutineState& r) const {
 // Moves the due entries at the front of a queue ordered by end; a wait that began this frame stays.
 template <class Reached>
 void RoutineScheduler::TakeDue(EndQueue& queue, Reached reached, std::vector<Entry>& due) {
-    for (auto it = queue.begin(); it != queue.end() && reached(it->first.first);) {
-        if (!Current(it->second)) {
-            it = queue.erase(it);
-        } else if (Due(*it->second.state)) {
-            due.push_back(std::move(it->second));
-            it = queue.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<Timed> stay;
+    while (!queue.empty() && reached(queue.front().key.first)) {
+        Timed t = Take(queue, 0);
+        if (!Current(t.entry)) continue;
+        if (Due(*t.entry.state))
+            due.push_back(std::move(t.entry));
+        else
+            stay.push_back(std::move(t));
     }
+    for (Timed& t : stay) Push(queue, std::move(t));
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -242,7 +285,10 @@ void RoutineScheduler::Clear() {
         }
     };
     for (EndQueue* q : {&gameTime_, &realTime_, &frames_})
-        for (auto& [key, e] : *q) free(e);
+        for (Timed& t : *q) {
+            t.entry.state->endPlace = SIZE_MAX;
+            free(t.entry);
+        }
     for (auto& [seq, e] : polled_) free(e);
     for (auto& e : endOfFrame_) free(e);
     gameTime_.clear();

@@ -40,17 +40,26 @@ private:
         int64_t waitId;  // the wait it was queued for
     };
     using EndKey = std::pair<double, int64_t>;  // end of the wait, then start order
-    using EndQueue = std::map<EndKey, Entry>;
+    struct Timed {
+        EndKey key;
+        Entry entry;
+    };
+    // A binary heap, soonest end first; each waiting routine knows its place, so a stop takes it out at once.
+    using EndQueue = std::vector<Timed>;
 
     void Resume(const Ptr& r);
     void ResumeWithWaiters(const Ptr& r);
     void Enqueue(const Ptr& r);
-    void Dequeue(WaitKind kind, EndKey key);
+    void Dequeue(RoutineState& r);
     void Retire(RoutineState& r);
     bool Due(const RoutineState& r) const;
     static bool Current(const Entry& e);
     template <class Reached>
     void TakeDue(EndQueue& queue, Reached reached, std::vector<Entry>& due);
+    static void Push(EndQueue& queue, Timed t);
+    static Timed Take(EndQueue& queue, size_t place);
+    static void SiftUp(EndQueue& queue, size_t place);
+    static void SiftDown(EndQueue& queue, size_t place);
 
     World& world_;
     int64_t nextSeq_ = 0;

@@ -26,6 +26,10 @@ constexpr int kQueryNodes = 4096;
 constexpr unsigned short kWalkFlag = 1;
 // How far from the mesh a point is still taken to it.
 const float kSearchExtents[3] = {4.0f, 8.0f, 4.0f};
+// A first look within a cell of the point, at the same heights. Detour takes a polygon right under the point
+// (within climbing height) over any other and, among those, the first it meets; every such polygon lies in
+// this box too, met in the same order, so when the first look finds one it is the wide search's answer.
+const float kNearExtents[3] = {kCellSize, kSearchExtents[1], kCellSize};
 
 struct Geometry {
     std::vector<float> verts;
@@ -66,6 +70,26 @@ struct Owned {
 
 const float* V(const engine::Vector3& v) {
     return &v.x;
+}
+
+// Detour's nearest polygon within kSearchExtents of `p`, found in the near box first when it holds the
+// answer.
+dtPolyRef NearestPoly(const dtNavMeshQuery& query, const dtNavMesh& mesh, const engine::Vector3& p,
+                      engine::Vector3& nearest) {
+    dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    bool over = false;
+    if (dtStatusSucceed(query.findNearestPoly(V(p), kNearExtents, &filter, &ref, &nearest.x, &over)) && ref &&
+        over) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusSucceed(mesh.getTileAndPolyByRef(ref, &tile, &poly)) &&
+            !(std::fabs(p.y - nearest.y) - tile->header->walkableClimb > 0))
+            return ref;
+    }
+    ref = 0;
+    if (dtStatusFailed(query.findNearestPoly(V(p), kSearchExtents, &filter, &ref, &nearest.x))) return 0;
+    return ref;
 }
 
 }  // namespace
@@ -208,11 +232,9 @@ std::optional<engine::Vector3> NavMesh::ClosestPoint(engine::Vector3 p) const {
 }
 
 std::optional<NavMesh::Spot> NavMesh::NearestSpot(engine::Vector3 p) const {
-    dtQueryFilter filter;
-    dtPolyRef ref = 0;
     engine::Vector3 nearest;
-    if (dtStatusFailed(query_->findNearestPoly(V(p), kSearchExtents, &filter, &ref, &nearest.x)) || !ref)
-        return std::nullopt;
+    const dtPolyRef ref = NearestPoly(*query_, *mesh_, p, nearest);
+    if (!ref) return std::nullopt;
     return Spot{ref, nearest};
 }
 
@@ -223,11 +245,9 @@ std::vector<engine::Vector3> NavMesh::FindPath(engine::Vector3 from, engine::Vec
 std::vector<engine::Vector3> NavMesh::FindPathToSpot(engine::Vector3 from,
                                                      const std::optional<Spot>& to) const {
     dtQueryFilter filter;
-    dtPolyRef startRef = 0;
     engine::Vector3 start;
-    if (dtStatusFailed(query_->findNearestPoly(V(from), kSearchExtents, &filter, &startRef, &start.x)) ||
-        !startRef)
-        return {};
+    const dtPolyRef startRef = NearestPoly(*query_, *mesh_, from, start);
+    if (!startRef) return {};
     if (!to) return {start};
     const auto endRef = static_cast<dtPolyRef>(to->polygon);
     engine::Vector3 end = to->point;
@@ -257,11 +277,9 @@ std::vector<engine::Vector3> NavMesh::FindPathToSpot(engine::Vector3 from,
 
 engine::Vector3 NavMesh::MoveAlongSurface(engine::Vector3 from, engine::Vector3 to) const {
     dtQueryFilter filter;
-    dtPolyRef startRef = 0;
     engine::Vector3 start;
-    if (dtStatusFailed(query_->findNearestPoly(V(from), kSearchExtents, &filter, &startRef, &start.x)) ||
-        !startRef)
-        return from;
+    const dtPolyRef startRef = NearestPoly(*query_, *mesh_, from, start);
+    if (!startRef) return from;
     constexpr int kMaxVisited = 16;
     dtPolyRef visited[kMaxVisited];
     int nvisited = 0;

@@ -35,6 +35,31 @@ class Passes : public Component {
     void Event() { order.push_back("event"); }
 };
 
+// Marks its object's name and frame in a shared record; "Spawn" also makes one new animated object.
+class PassMarker : public Component {
+    ENGINE_CLASS_METHODS(PassMarker, Component, ENGINE_METHOD(Mark), ENGINE_METHOD(Spawn))
+    std::vector<std::string>* record = nullptr;
+    bool spawned = false;
+    void Mark() { record->push_back(gameObject()->name() + "@" + std::to_string(world().time().frameCount)); }
+    void Spawn();
+};
+
+// A one-second loop with its event half-way: at one-second frames it fires once in each pass.
+Animator* MakePulsing(World& w, const std::string& name, std::vector<std::string>* record,
+                      const std::string& event = "Mark") {
+    GameObject* go = w.CreateGameObject(name);
+    go->AddComponent<PassMarker>()->record = record;
+    auto* a = go->AddComponent<Animator>();
+    a->AddState("Pulse", 1.0f, true).AddEvent(0.5f, event);
+    return a;
+}
+
+void PassMarker::Spawn() {
+    Mark();
+    if (!spawned) MakePulsing(world(), "Late", record);
+    spawned = true;
+}
+
 class AnimatorTest : public testsupport::WorldTest {
 protected:
     // A fighter-like tree: the handler on the root, the animator on its model child.
@@ -79,6 +104,27 @@ TEST_F(AnimatorTest, AnimatorsRunAfterInvocationsAndBeforeLateUpdates) {
     p->Invoke("Invoked", 0);
     Step();
     EXPECT_EQ(p->order, (std::vector<std::string>{"update", "invoke", "event", "late"}));
+}
+
+TEST_F(AnimatorTest, AnAnimatorMadeDuringThePassWaitsForTheNextAndAGoneOneIsSkipped) {
+    std::vector<std::string> record;
+    auto marks = [&](std::vector<std::string> names) {
+        for (auto& n : names) n += "@" + std::to_string(world().time().frameCount);
+        return names;
+    };
+    MakePulsing(world(), "First", &record, "Spawn");
+    Animator* gone = MakePulsing(world(), "Gone", &record);
+    MakePulsing(world(), "Last", &record);
+    Step(1, 1.0f);
+    EXPECT_EQ(record, marks({"First", "Gone", "Last"}));
+    world().Destroy(gone->gameObject());
+    record.clear();
+    Step(1, 1.0f);  // the destroy takes effect at the frame's end
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back(), marks({"Late"})[0]);
+    record.clear();
+    Step(1, 1.0f);
+    EXPECT_EQ(record, marks({"First", "Last", "Late"}));
 }
 
 TEST_F(AnimatorTest, TimeFollowsGameTimeSpeedAndUpdateMode) {

@@ -1,7 +1,10 @@
 // Timed routines, invocations by name, messages by name, events with handles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Signal.h"
@@ -382,6 +385,97 @@ TEST_F(TimedWorkTest, SignalsReachTheirLiveListenersInOrderAndDropTheGoneOnes) {
     EXPECT_EQ(heard.back(), "badge 2");
     EXPECT_EQ(heard.size(), 3u);
     EXPECT_EQ(changed.size(), 1u);
+}
+
+// Hundreds of routines wait on game time and frames while others are stopped one by one or with their host:
+// each wait ends in the first frame it may, due routines resume in start order, and a stopped one never
+// again.
+TEST_F(TimedWorkTest, ManyWaitingRoutinesResumeOnTimeInStartOrderWhileOthersAreStopped) {
+    struct Sleeper : Component {
+        World* w = nullptr;
+        std::vector<std::pair<int64_t, int>>* resumed = nullptr;  // frame, routine
+        // Waits in quarter seconds, or frames when negative.
+        Routine Sleep(int id, std::vector<int> waits) {
+            for (int wait : waits) {
+                const double begin = w->time().time;
+                const int64_t beganIn = w->time().frameCount;
+                if (wait >= 0)
+                    co_await WaitForSeconds{static_cast<float>(wait) * 0.25f};
+                else
+                    co_await WaitForFrames{-wait};
+                const Time& t = w->time();
+                if (wait >= 0) {
+                    const double end = begin + wait * 0.25;
+                    EXPECT_GT(t.frameCount, beganIn) << "routine " << id;
+                    EXPECT_GE(t.time, end) << "routine " << id;
+                    EXPECT_TRUE(t.frameCount - 1 == beganIn || t.time - 0.25 < end) << "late: routine " << id;
+                } else {
+                    EXPECT_EQ(t.frameCount, beganIn - wait) << "routine " << id;
+                }
+                resumed->push_back({t.frameCount, id});
+            }
+        }
+    };
+    for (unsigned seed : {1u, 7u, 42u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        std::vector<std::pair<int64_t, int>> resumed;
+        std::vector<GameObject*> objects;
+        std::vector<Sleeper*> hosts;
+        for (int i = 0; i < 4; ++i) {
+            objects.push_back(world().CreateGameObject("sleeper"));
+            hosts.push_back(objects.back()->AddComponent<Sleeper>());
+            hosts.back()->w = &world();
+            hosts.back()->resumed = &resumed;
+        }
+        struct Started {
+            Coroutine c;
+            size_t host;
+            size_t waits;
+            int64_t stoppedIn = -1;
+        };
+        std::vector<Started> started;
+        for (int frame = 0; frame < 160; ++frame) {
+            for (int k = 0; frame < 80 && k < 4; ++k) {
+                std::vector<int> waits{static_cast<int>(rng() % 12)};
+                for (int n = static_cast<int>(rng() % 4); n > 0; --n)
+                    waits.push_back(rng() % 3 == 0 ? -static_cast<int>(1 + rng() % 5)
+                                                   : static_cast<int>(rng() % 12));
+                const size_t host = frame > 60 ? 1 + rng() % (hosts.size() - 1) : rng() % hosts.size();
+                const int id = static_cast<int>(started.size());
+                started.push_back(
+                    {hosts[host]->StartCoroutine(hosts[host]->Sleep(id, waits)), host, waits.size()});
+            }
+            for (int k = 0; k < 2 && !started.empty(); ++k) {
+                Started& s = started[rng() % started.size()];
+                if (s.stoppedIn < 0 && !s.c.IsDone()) {
+                    hosts[s.host]->StopCoroutine(s.c);
+                    s.stoppedIn = world().time().frameCount;
+                }
+            }
+            if (frame == 60) {
+                objects[0]->SetActive(false);
+                for (Started& s : started)
+                    if (s.host == 0 && s.stoppedIn < 0) s.stoppedIn = world().time().frameCount;
+            }
+            Step(1, 0.25f);
+        }
+        EXPECT_TRUE(std::is_sorted(resumed.begin(), resumed.end()));
+        std::vector<size_t> count(started.size());
+        for (auto [frame, id] : resumed) {
+            ++count[id];
+            if (started[id].stoppedIn >= 0) {
+                EXPECT_LE(frame, started[id].stoppedIn) << "routine " << id;
+            }
+        }
+        for (size_t id = 0; id < started.size(); ++id)
+            if (started[id].stoppedIn < 0) {
+                EXPECT_EQ(count[id], started[id].waits) << "routine " << id;
+            }
+        EXPECT_EQ(world().pendingRoutineCount(), 0u);
+        for (GameObject* o : objects) world().Destroy(o);
+        Step();
+    }
 }
 
 }  // namespace

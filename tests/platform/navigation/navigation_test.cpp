@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 #include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -201,6 +207,56 @@ TEST_F(NavigationTest, TheMapObjectsCarryTheirTagsLayersAndColliders) {
     EXPECT_TRUE(wall->CompareTag("Environment"));
     EXPECT_EQ(wall->layer(), engine::Layers::NameToLayer("Environment"));
     EXPECT_TRUE(world().Find("CenterPoint"));
+}
+
+// Points are taken to the mesh exactly as Detour's search over the whole reach would take them: on the floor,
+// on polygon edges and corners, beside and on top of obstacles, above and below the floor, and off the mesh.
+TEST(NavMeshTest, APointIsTakenToTheSamePolygonAndPointAsByTheWideSearch) {
+    const char* layouts[] = {kWallLayout, R"({
+      "ground": {"size": [24, 16]},
+      "obstacles": [{"name": "A", "center": [-6, 1, 2], "size": [3, 2, 3]},
+                    {"name": "B", "center": [4, 1, -3], "size": [1, 2, 7]},
+                    {"name": "C", "center": [6, 0.5, 5], "size": [4, 1, 1]}],
+      "points": {}
+    })"};
+    for (const char* text : layouts) {
+        std::string error;
+        auto mesh = navigation::NavMesh::Build(Parse(text), &error);
+        ASSERT_TRUE(mesh) << error;
+        const auto& bytes = mesh->bytes();
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+        std::memcpy(data, bytes.data(), bytes.size());
+        std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> detour(dtAllocNavMesh(), dtFreeNavMesh);
+        ASSERT_TRUE(dtStatusSucceed(detour->init(data, static_cast<int>(bytes.size()), DT_TILE_FREE_DATA)));
+        std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(),
+                                                                         dtFreeNavMeshQuery);
+        ASSERT_TRUE(dtStatusSucceed(query->init(detour.get(), 256)));
+        // Every polygon corner, and a grid that runs past the floor's edge.
+        std::vector<Vector3> points;
+        const dtMeshTile* tile = static_cast<const dtNavMesh&>(*detour).getTile(0);
+        for (int v = 0; v < tile->header->vertCount; ++v)
+            points.push_back({tile->verts[v * 3], tile->verts[v * 3 + 1], tile->verts[v * 3 + 2]});
+        for (float x = -16; x <= 16; x += 0.35f)
+            for (float z = -12; z <= 12; z += 0.45f)
+                for (float y : {-9.0f, -0.5f, 0.0f, 0.1f, 0.2f, 0.9f, 2.2f, 5.0f})
+                    points.push_back({x, y, z});
+        const float extents[3] = {4.0f, 8.0f, 4.0f};
+        dtQueryFilter filter;
+        int found = 0;
+        for (Vector3 p : points) {
+            dtPolyRef ref = 0;
+            Vector3 wide;
+            ASSERT_TRUE(dtStatusSucceed(query->findNearestPoly(&p.x, extents, &filter, &ref, &wide.x)));
+            auto spot = mesh->NearestSpot(p);
+            ASSERT_EQ(spot.has_value(), ref != 0) << p.x << " " << p.y << " " << p.z;
+            if (!spot) continue;
+            ++found;
+            EXPECT_EQ(spot->polygon, ref) << p.x << " " << p.y << " " << p.z;
+            EXPECT_EQ(std::memcmp(&spot->point, &wide, sizeof wide), 0) << p.x << " " << p.y << " " << p.z;
+        }
+        EXPECT_GT(found, 0);
+        EXPECT_LT(found, static_cast<int>(points.size()));  // some points are out of reach
+    }
 }
 
 TEST(NavigationCacheTest, AMapIsBuiltOnceAndABrokenCachedCopyIsBuiltAgainWithAWarning) {
