@@ -208,11 +208,10 @@ void Transform::StaleWatchedFlatUp() {
 // gathers again only the lists on its way up.
 // A child left with no watchers at or below it (a pooled bullet whose collider is off) loses its mark
 // here, so the next gather no longer reads it; a new watcher marks it again.
-void Transform::GatherWatchedFlat(std::vector<Transform*>& into) const {
-    auto* self = const_cast<Transform*>(this);
-    if (!watchers_.empty()) into.push_back(self);
+void Transform::GatherWatchedFlat(std::vector<Transform*>& into) {
+    if (!watchers_.empty()) into.push_back(this);
     size_t kept = 0;
-    for (Transform* c : self->watchedChildren_) {
+    for (Transform* c : watchedChildren_) {
         if (!c->watchedChildren_.empty() && c->watchedFlatStale_) {
             c->watchedFlat_.clear();
             c->GatherWatchedFlat(c->watchedFlat_);
@@ -229,9 +228,9 @@ void Transform::GatherWatchedFlat(std::vector<Transform*>& into) const {
         } else {
             into.insert(into.end(), c->watchedFlat_.begin(), c->watchedFlat_.end());
         }
-        self->watchedChildren_[kept++] = c;
+        watchedChildren_[kept++] = c;
     }
-    self->watchedChildren_.resize(kept);
+    watchedChildren_.resize(kept);
 }
 
 void Transform::TellWatchers(bool reparented) {

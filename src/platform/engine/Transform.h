@@ -114,7 +114,7 @@ private:
     void MarkWatchedUp();
     // The watched tree at and above this transform changed: every list up the chain is gathered again.
     void StaleWatchedFlatUp();
-    void GatherWatchedFlat(std::vector<Transform*>& into) const;
+    void GatherWatchedFlat(std::vector<Transform*>& into);
     // Takes this transform out of its parent's child lists (sibling order of the others kept).
     void LeaveParentLists();
     void RefreshWatchedChildren();
