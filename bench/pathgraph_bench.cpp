@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/pathgraph/Graph.h"
+#include "platform/pathgraph/ReachCache.h"
 
 namespace {
 
@@ -57,6 +58,25 @@ void BM_RoamSearch(benchmark::State& state) {
     state.counters["ratio"] = floor > 0 ? search / floor : 0;
 }
 BENCHMARK(BM_RoamSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The roaming search answered from the kept answers, as when bots roam around fighters that stand: eight
+// starts about the middle asked in turn, each found among the answers and shared, never searched again. The
+// cost is the look-up's, the same at every size.
+void BM_KeptRoamSearch(benchmark::State& state) {
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
+    const Graph g = Grid(side);
+    pathgraph::ReachCache cache;
+    std::vector<int> starts;
+    for (int i = 0; i < 8; ++i) {
+        const float c = static_cast<float>(side) / 2 + static_cast<float>(i % 4) * 0.5f;
+        starts.push_back(g.NearestNode({c, 0, c - static_cast<float>(i / 4)}));
+    }
+    for (int from : starts) cache.Reach(g, from, kRoamCost);
+    size_t asked = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(cache.Reach(g, starts[asked++ % starts.size()], kRoamCost));
+    state.counters["nodes"] = static_cast<double>(cache.Reach(g, starts[0], kRoamCost).size());
+}
+BENCHMARK(BM_KeptRoamSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kNanosecond);
 
 // The same search on the shipped city map (half-unit cells, so the bound reaches about 1,900 nodes), from
 // spots spread over it, as the bots roam around their targets in a match. With a cold cache (range 1), the

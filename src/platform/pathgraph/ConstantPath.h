@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Math.h"
 #include "platform/pathgraph/Graph.h"
+#include "platform/pathgraph/ReachedNodes.h"
 
 namespace pathgraph {
 
@@ -18,9 +18,9 @@ public:
     int maxCost = 0;
     // The node the search started from (the one nearest the point); -1 when the map has no graph or node.
     int startNode = -1;
-    // Reached nodes in increasing cost, ties by node index; found when asked, the asker's once answered
-    // (paths asked in the same frame from the same node share them until then).
-    std::vector<Graph::ReachedNode> allNodes;
+    // Reached nodes in increasing cost, ties by node index; found when asked. Paths asked from the same
+    // node with the same bound on an unchanged graph share one list (kept across frames for a while).
+    ReachedNodes allNodes;
     // Runs once when the answer arrives, after `completed`.
     std::function<void(ConstantPath&)> onComplete;
 };

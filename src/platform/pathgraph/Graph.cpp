@@ -1,6 +1,7 @@
 #include "platform/pathgraph/Graph.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -198,8 +199,14 @@ bool ReadGrid(const json& grid, Graph& g, std::shared_ptr<const GridReach>& sear
 
 }  // namespace
 
+uint64_t Graph::Revision::Next() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 int Graph::AddNode(engine::Vector3 position, bool walkable) {
     nodes_.push_back({position, walkable});
+    revision_.Renew();
     edgeIndex_.Reset();
     grid_.reset();
     const int index = nodeCount() - 1;
@@ -223,6 +230,7 @@ bool Graph::Connect(int a, int b, int cost) {
     // into walkable ones are kept, so a search never looks at the other end's node.
     if (nodes_[b].walkable) added_.push_back({a, {b, cost}});
     if (a != b && nodes_[a].walkable) added_.push_back({b, {a, cost}});
+    revision_.Renew();
     edgeIndex_.Reset();
     grid_.reset();
     return true;

@@ -48,6 +48,11 @@ public:
     // ties by node index. Empty for a bad or unwalkable start or a negative bound.
     std::vector<ReachedNode> Reachable(int start, int maxCost) const;
 
+    // Names what the graph holds: taken afresh at every change from one count of all graphs, so two graphs
+    // of one revision hold the same nodes and edges (one is a copy of the other), and an answer kept for a
+    // revision stays true for it.
+    uint64_t revision() const { return revision_.value(); }
+
     // The distance between two points as a cost.
     static int CostOf(float distance);
 
@@ -96,6 +101,25 @@ private:
         mutable std::mutex lock_;
         mutable std::shared_ptr<const EdgeIndex> index_;
     };
+    class Revision {
+    public:
+        Revision() : value_(Next()) {}
+        Revision(const Revision&) = default;
+        Revision& operator=(const Revision&) = default;
+        // A graph moved from is left with other contents.
+        Revision(Revision&& other) noexcept : value_(other.value_) { other.Renew(); }
+        Revision& operator=(Revision&& other) noexcept {
+            value_ = other.value_;
+            other.Renew();
+            return *this;
+        }
+        uint64_t value() const { return value_; }
+        void Renew() { value_ = Next(); }
+
+    private:
+        static uint64_t Next();
+        uint64_t value_;
+    };
     struct AddedEdge {
         int from;
         Edge edge;
@@ -112,6 +136,7 @@ private:
     std::unordered_map<int64_t, std::vector<int>> cells_;
     Cell lowCell_{0, 0}, highCell_{-1, -1};  // the cells' bounds; empty while high < low
     int walkableCount_ = 0;
+    Revision revision_;
 };
 
 }  // namespace pathgraph

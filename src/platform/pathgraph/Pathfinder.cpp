@@ -68,28 +68,10 @@ ConstantPathPtr Pathfinder::StartConstantPath(engine::Vector3 start, int maxCost
     path->onComplete = std::move(onComplete);
     if (std::shared_ptr<const Graph> g = activeGraph()) {
         path->startNode = g->NearestNode(start);
-        ReachThisFrame(g, path);
+        path->allNodes = recent_.Reach(*g, path->startNode, path->maxCost);
     }
     Deliver(path, world_.time().frameCount);
     return path;
-}
-
-void Pathfinder::ReachThisFrame(const std::shared_ptr<const Graph>& graph, const ConstantPathPtr& path) {
-    const int64_t frame = world_.time().frameCount;
-    if (graph != searchedGraph_ || frame != searchedFrame_) {
-        searched_.clear();
-        searchedGraph_ = graph;
-        searchedFrame_ = frame;
-    }
-    // A path is answered in a later frame, so one asked earlier in this frame still holds its nodes as
-    // they were found.
-    std::weak_ptr<const ConstantPath>& earlier = searched_[{path->startNode, path->maxCost}];
-    if (std::shared_ptr<const ConstantPath> same = earlier.lock()) {
-        path->allNodes = same->allNodes;
-        return;
-    }
-    path->allNodes = graph->Reachable(path->startNode, path->maxCost);
-    earlier = path;
 }
 
 void Pathfinder::Deliver(ConstantPathPtr path, int64_t askedFrame) {

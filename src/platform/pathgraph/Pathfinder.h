@@ -10,6 +10,7 @@
 #include "platform/engine/Math.h"
 #include "platform/pathgraph/ConstantPath.h"
 #include "platform/pathgraph/Graph.h"
+#include "platform/pathgraph/ReachCache.h"
 
 namespace engine {
 class World;
@@ -49,9 +50,6 @@ public:
 
 private:
     void Deliver(ConstantPathPtr path, int64_t askedFrame);
-    // The path's nodes, searched once per frame, graph, start and bound: bots that roam from the same spot
-    // in one frame share the search.
-    void ReachThisFrame(const std::shared_ptr<const Graph>& graph, const ConstantPathPtr& path);
 
     engine::World& world_;
     std::filesystem::path graphFolder_;
@@ -59,9 +57,7 @@ private:
     std::map<std::string, bool> unreadable_;
     std::shared_ptr<const Graph> override_;
     int overrideScene_ = 0;
-    std::shared_ptr<const Graph> searchedGraph_;
-    int64_t searchedFrame_ = -1;
-    std::map<std::pair<int, int>, std::weak_ptr<const ConstantPath>> searched_;  // by start and bound
+    ReachCache recent_;  // bots that roam from the same spot share the search
 };
 
 }  // namespace pathgraph

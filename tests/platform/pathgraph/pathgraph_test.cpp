@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -14,11 +15,14 @@
 #include "platform/engine/ResourceFiles.h"
 #include "platform/pathgraph/Graph.h"
 #include "platform/pathgraph/Pathfinder.h"
+#include "platform/pathgraph/ReachCache.h"
 #include "support/WorldTest.h"
 
 using engine::Vector3;
 using pathgraph::Graph;
 using pathgraph::Pathfinder;
+using pathgraph::ReachCache;
+using pathgraph::ReachedNodes;
 
 namespace {
 
@@ -33,6 +37,9 @@ std::vector<int> Indexes(const std::vector<Graph::ReachedNode>& nodes) {
     std::vector<int> out;
     for (auto& n : nodes) out.push_back(n.index);
     return out;
+}
+std::vector<int> Indexes(const ReachedNodes& nodes) {
+    return Indexes(nodes.list());
 }
 
 TEST(PathGraph, ReachableInIncreasingCostThenIndexWithinTheBound) {
@@ -256,6 +263,77 @@ TEST(PathGraph, AGridChangedAfterReadingIsSearchedWithItsChanges) {
     EXPECT_EQ(Indexes(before.Reachable(0, 100000)), (std::vector<int>{0, 1}));
 }
 
+// Answers kept across searches: the same list while the graph is unchanged, a fresh search after any change.
+TEST(ReachCache, AKeptAnswerEqualsAFreshSearchAndHoldsOnlyWhileTheGraphIsUnchanged) {
+    const std::string text =
+        R"({"grid": {"origin": [1,0,2], "columns": 9, "rows": 7, "nodeSize": 0.5, "blocked": [[4,2],[4,3],[4,4]]}})";
+    const Graph other = Parse(R"({"grid": {"origin": [0,0,0], "columns": 9, "rows": 7}})");
+    struct Change {
+        const char* name;
+        std::function<void(Graph&)> apply;
+    };
+    const Change changes[] = {
+        {"a node added",
+         [](Graph& g) {
+             g.Connect(30, g.AddNode({0, 0, 0}), 1);
+         }},
+        {"an edge joined past the wall", [](Graph& g) { g.Connect(21, 23, 10); }},
+        {"an edge joined to itself", [](Graph& g) { g.Connect(21, 21, 10); }},
+        {"another graph copied over it", [&](Graph& g) { g = other; }},
+        {"its contents moved away", [](Graph& g) { Graph taken = std::move(g); }},
+    };
+    for (const Change& change : changes) {
+        Graph g = Parse(text);
+        ReachCache cache;
+        const ReachedNodes first = cache.Reach(g, 21, 3000);
+        EXPECT_EQ(first.list(), g.Reachable(21, 3000)) << change.name;
+        EXPECT_EQ(&cache.Reach(g, 21, 3000).list(), &first.list()) << change.name;
+        EXPECT_NE(&cache.Reach(g, 21, 2999).list(), &first.list()) << change.name;
+        change.apply(g);
+        const ReachedNodes after = cache.Reach(g, 21, 3000);
+        EXPECT_NE(&after.list(), &first.list()) << change.name;
+        EXPECT_EQ(after.list(), g.Reachable(21, 3000)) << change.name;
+        EXPECT_EQ(&cache.Reach(g, 21, 3000).list(), &after.list()) << change.name;
+    }
+
+    // Two graphs alike in size but not in walls never answer for each other, nor a copy made before a change.
+    Graph g = Parse(text);
+    const Graph copy = g;
+    g.Connect(21, 23, 10);
+    ReachCache cache;
+    for (const Graph* graph : std::initializer_list<const Graph*>{&g, &other, &copy, &g, &other, &copy})
+        EXPECT_EQ(cache.Reach(*graph, 21, 100000).list(), graph->Reachable(21, 100000));
+    EXPECT_EQ(cache.answerCount(), 3u);
+}
+
+TEST(ReachCache, TheLeastRecentlyUsedAnswerGoesFirstAndTheNodeBoundHolds) {
+    Graph line;
+    for (int i = 0; i < 12; ++i) line.AddNode({static_cast<float>(i), 0, 0});
+    for (int i = 1; i < 12; ++i) line.Connect(i - 1, i);
+    ReachCache few(3);
+    std::vector<ReachedNodes> held;
+    for (int start : {0, 1, 2}) held.push_back(few.Reach(line, start, 1000));
+    few.Reach(line, 0, 1000);                  // used again: now the most recent
+    held.push_back(few.Reach(line, 3, 1000));  // drops 1, the least recently used
+    EXPECT_EQ(few.answerCount(), 3u);
+    for (int kept : {0, 2, 3})
+        EXPECT_EQ(&few.Reach(line, kept, 1000).list(), &held[static_cast<size_t>(kept)].list()) << kept;
+    EXPECT_NE(&few.Reach(line, 1, 1000).list(), &held[1].list());
+    EXPECT_EQ(few.Reach(line, 1, 1000).list(), held[1].list());
+
+    // Answers of 3 nodes under a bound of 7: two fit; one of 12 is never kept and drops nothing.
+    ReachCache small(ReachCache::kMostAnswers, 7);
+    const ReachedNodes a = small.Reach(line, 5, 1000), b = small.Reach(line, 6, 1000);
+    const ReachedNodes whole = small.Reach(line, 0, 100000);
+    EXPECT_EQ(whole.size(), 12u);
+    EXPECT_NE(&small.Reach(line, 0, 100000).list(), &whole.list());
+    EXPECT_EQ(&small.Reach(line, 5, 1000).list(), &a.list());
+    small.Reach(line, 7, 1000);  // drops 6, the least recently used
+    EXPECT_EQ(small.answerCount(), 2u);
+    EXPECT_EQ(&small.Reach(line, 5, 1000).list(), &a.list());
+    EXPECT_NE(&small.Reach(line, 6, 1000).list(), &b.list());
+}
+
 // The nearest node is looked for around the point: it must be the one a scan of all nodes finds, also for
 // points between cells, on ties, above the ground and far outside the graph.
 TEST(PathGraph, NearestNodeIsTheClosestWalkableOneFromAnyPoint) {
@@ -422,6 +500,36 @@ TEST_F(PathfinderTest, PathsAskedInOneFrameFromOneNodeShareTheSearchButNotLaterC
     Step();
     EXPECT_EQ(Indexes(e->allNodes), (std::vector<int>{0, 1}));
     EXPECT_EQ(Indexes(b->allNodes), (std::vector<int>{0, 1}));
+}
+
+TEST_F(PathfinderTest, AnswersAreSharedAcrossFramesAndMapsUntilTheGraphChanges) {
+    Write("Map_A", R"({"nodes": [[0,0,0], [1,0,0], [2,0,0]], "edges": [[0,1], [1,2]]})");
+    Write("Map_B", R"({"nodes": [[0,0,0], [1,0,0], [2,0,0]], "edges": [[0,2]]})");
+    auto& pf = Pathfinder::Of(world());
+    world().LoadScene("Map_A");
+    Step();
+    auto a = pf.StartConstantPath({0, 0, 0}, 2000);
+    Step(5);
+    world().LoadScene("Map_B");
+    Step();
+    auto b = pf.StartConstantPath({0, 0, 0}, 2000);
+    world().LoadScene("Map_A");
+    Step();
+    auto again = pf.StartConstantPath({0.1f, 0, 0}, 2000);
+    Step();
+    EXPECT_EQ(Indexes(a->allNodes), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Indexes(b->allNodes), (std::vector<int>{0, 2}));
+    EXPECT_EQ(&again->allNodes.list(), &a->allNodes.list());
+
+    // A graph a scene sets and then changes is searched again.
+    auto g = std::make_shared<Graph>();
+    g->AddNode({0, 0, 0});
+    g->AddNode({1, 0, 0});
+    pf.set_activeGraph(g);
+    EXPECT_EQ(Indexes(pf.StartConstantPath({}, 2000)->allNodes), (std::vector<int>{0}));
+    Step(3);
+    g->Connect(0, 1);
+    EXPECT_EQ(Indexes(pf.StartConstantPath({}, 2000)->allNodes), (std::vector<int>{0, 1}));
 }
 
 TEST_F(PathfinderTest, AskedInsideAFrameItIsAnsweredInTheNextOne) {
