@@ -12,8 +12,9 @@ namespace {
 
 constexpr uint32_t kUnreached = std::numeric_limits<uint32_t>::max();
 
-// Directions, straight ones in the low four bits.
-enum Direction { kEast, kWest, kSouth, kNorth, kSouthEast, kSouthWest, kNorthEast, kNorthWest };
+// Directions, straight ones in the low four bits, each kind in increasing index offset: a node's
+// neighbours are queued in index order, so the few nodes of one cost mostly arrive in order.
+enum Direction { kNorth, kWest, kEast, kSouth, kNorthWest, kNorthEast, kSouthWest, kSouthEast };
 constexpr uint8_t kStraightSteps = 0x0f;
 constexpr uint8_t kDiagonalSteps = 0xf0;
 
@@ -101,7 +102,7 @@ GridReach::GridReach(engine::Vector3 origin, float nodeSize, int columns, int ro
       inverseColumns_(1.0 / columns),
       straight_(straight),
       diagonal_(diagonal),
-      step_{1, -1, columns, -columns, columns + 1, columns - 1, -columns + 1, -columns - 1},
+      step_{-columns, -1, 1, columns, -columns - 1, -columns + 1, columns - 1, columns + 1},
       joined_(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0) {
     auto open = [&](int64_t c, int64_t r) {
         return c >= 0 && r >= 0 && c < columns && r < rows && !blocked[static_cast<size_t>(r * columns + c)];
