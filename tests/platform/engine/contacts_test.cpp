@@ -94,6 +94,7 @@ protected:
     static std::vector<std::string>& Seen(Component* c) {
         return c->gameObject()->GetComponent<Recorder>()->seen;
     }
+    void ExpectEntriesAsATestOfEveryPair(bool changesAfterMoves);
 };
 
 TEST_F(ContactsTest, ATriggerEntryIsReportedOnceToBothSidesUntilThePairSeparates) {
@@ -317,8 +318,9 @@ TEST_F(ContactsTest, AColliderThatJoinsABodyMeetsWhatItTouches) {
 }
 
 // Many colliders moving about, some on bodies, some triggers: each step's entries are the pairs that can
-// meet and began to overlap, exactly as a test of every pair finds them.
-TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
+// meet and began to overlap, exactly as a test of every pair finds them. With changes after the moves,
+// a collider marked by its move first must still be tested as a trigger or on a new body.
+void ContactsTest::ExpectEntriesAsATestOfEveryPair(bool changesAfterMoves) {
     std::mt19937 rng(11);
     auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
     std::vector<Collider*> all;
@@ -352,6 +354,15 @@ TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
             all[rng() % all.size()]->transform()->Translate({uniform(-1, 1), 0, uniform(-1, 1)}, true);
         Collider* flip = all[rng() % all.size()];
         flip->set_enabled(!flip->enabled());
+        if (changesAfterMoves)
+            for (int k = 0; k < 3; ++k) {
+                Collider* c = all[rng() % all.size()];
+                c->transform()->Translate({uniform(-1, 1), 0, uniform(-1, 1)}, true);
+                if (k == 0 && !c->gameObject()->GetComponent<Rigidbody>())
+                    c->gameObject()->AddComponent<Rigidbody>();
+                else
+                    c->set_isTrigger(!c->isTrigger());
+            }
         Step(1, 0.02f);
 
         std::set<std::pair<std::string, std::string>> now, entered;
@@ -378,6 +389,14 @@ TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
         ASSERT_EQ(reported, entered) << "step " << step;
     }
     EXPECT_GT(heard, 20u);  // the scene does meet
+}
+
+TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
+    ExpectEntriesAsATestOfEveryPair(false);
+}
+
+TEST_F(ContactsTest, EntriesMatchATestOfEveryPairWhenTriggerFlagsAndBodiesChangeAfterMoves) {
+    ExpectEntriesAsATestOfEveryPair(true);
 }
 
 }  // namespace
