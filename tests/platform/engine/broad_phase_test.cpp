@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-// Steps within the margin keep every leaf in the tree; longer ones (bullets) keep some outside it, up to
-// its bound, and those come back as they slow down, at rebuilds and when removed.
+// Leaves that do not move, and steps within the margin, keep every leaf in the tree; longer ones (bullets)
+// keep some outside it, up to its bound, and those come back as they slow down, at rebuilds and when removed.
 class BroadPhaseTest : public testing::TestWithParam<float> {};
 
 TEST_P(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuilds) {
@@ -82,6 +82,6 @@ TEST_P(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuil
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StepLengths, BroadPhaseTest, testing::Values(0.1f, 1.0f, 5.0f));
+INSTANTIATE_TEST_SUITE_P(StepLengths, BroadPhaseTest, testing::Values(0.0f, 0.1f, 1.0f, 5.0f));
 
 }  // namespace

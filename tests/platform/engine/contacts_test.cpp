@@ -94,6 +94,7 @@ protected:
     static std::vector<std::string>& Seen(Component* c) {
         return c->gameObject()->GetComponent<Recorder>()->seen;
     }
+    void ExpectEntriesAsATestOfEveryPair(bool changesAfterMoves);
 };
 
 TEST_F(ContactsTest, ATriggerEntryIsReportedOnceToBothSidesUntilThePairSeparates) {
@@ -316,9 +317,47 @@ TEST_F(ContactsTest, AColliderThatJoinsABodyMeetsWhatItTouches) {
     EXPECT_EQ(Seen(crate), (std::vector<std::string>{"contact Wall", "contact Plank"}));
 }
 
+// A body that goes while its move waits for the physics step is left out of it; the moves queued before
+// and after it still apply.
+TEST_F(ContactsTest, ABodyThatGoesWhileItsMoveWaitsIsLeftOutOfTheStep) {
+    struct Case {
+        const char* name;
+        bool wholeObject;  // else the body alone
+        bool awake;        // else on an inactive object, so it never woke
+    };
+    for (const Case& c : {Case{"the body", false, true}, Case{"its object", true, true},
+                          Case{"a body that never woke", true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto* before = Make<SphereCollider>("Before", {0, 0, 0})->gameObject()->AddComponent<Rigidbody>();
+        GameObject* host = world().CreateGameObject("Goes");
+        if (!c.awake) host->SetActive(false);
+        auto* going = host->AddComponent<Rigidbody>();
+        auto* after = Make<SphereCollider>("After", {0, 0, 0})->gameObject()->AddComponent<Rigidbody>();
+        before->MovePosition({1, 0, 0});
+        going->MovePosition({5, 0, 0});
+        after->MovePosition({2, 0, 0});
+        Ref<Rigidbody> ref = going;
+        if (c.wholeObject)
+            world().Destroy(host);
+        else
+            world().Destroy(going);
+        Step(1, 0);  // no game time: no physics step, but the end of the frame takes the body
+        ASSERT_FALSE(ref);
+        EXPECT_EQ(before->position(), Vector3::zero());
+        Step();
+        EXPECT_EQ(before->position(), (Vector3{1, 0, 0}));
+        EXPECT_EQ(after->position(), (Vector3{2, 0, 0}));
+        // Queued again, they move again.
+        before->MovePosition({3, 0, 0});
+        Step();
+        EXPECT_EQ(before->position(), (Vector3{3, 0, 0}));
+    }
+}
+
 // Many colliders moving about, some on bodies, some triggers: each step's entries are the pairs that can
-// meet and began to overlap, exactly as a test of every pair finds them.
-TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
+// meet and began to overlap, exactly as a test of every pair finds them. With changes after the moves,
+// a collider marked by its move first must still be tested as a trigger or on a new body.
+void ContactsTest::ExpectEntriesAsATestOfEveryPair(bool changesAfterMoves) {
     std::mt19937 rng(11);
     auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
     std::vector<Collider*> all;
@@ -352,6 +391,15 @@ TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
             all[rng() % all.size()]->transform()->Translate({uniform(-1, 1), 0, uniform(-1, 1)}, true);
         Collider* flip = all[rng() % all.size()];
         flip->set_enabled(!flip->enabled());
+        if (changesAfterMoves)
+            for (int k = 0; k < 3; ++k) {
+                Collider* c = all[rng() % all.size()];
+                c->transform()->Translate({uniform(-1, 1), 0, uniform(-1, 1)}, true);
+                if (k == 0 && !c->gameObject()->GetComponent<Rigidbody>())
+                    c->gameObject()->AddComponent<Rigidbody>();
+                else
+                    c->set_isTrigger(!c->isTrigger());
+            }
         Step(1, 0.02f);
 
         std::set<std::pair<std::string, std::string>> now, entered;
@@ -378,6 +426,14 @@ TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
         ASSERT_EQ(reported, entered) << "step " << step;
     }
     EXPECT_GT(heard, 20u);  // the scene does meet
+}
+
+TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
+    ExpectEntriesAsATestOfEveryPair(false);
+}
+
+TEST_F(ContactsTest, EntriesMatchATestOfEveryPairWhenTriggerFlagsAndBodiesChangeAfterMoves) {
+    ExpectEntriesAsATestOfEveryPair(true);
 }
 
 }  // namespace

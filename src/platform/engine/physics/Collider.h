@@ -57,6 +57,7 @@ private:
     // Set by the table while the collider sits in it.
     int proxy_ = -1;
     ColliderTable<Physics3DTraits>* table_ = nullptr;
+    bool unsynced_ = false;  // marked since its table last brought it up to date
     std::weak_ptr<ColliderTable<Physics3DTraits>> tableAlive_;
 };
 

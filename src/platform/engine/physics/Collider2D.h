@@ -61,6 +61,7 @@ private:
     Vector2 offset_{};
     int proxy_ = -1;
     ColliderTable<Physics2DTraits>* table_ = nullptr;
+    bool unsynced_ = false;  // marked since its table last brought it up to date
     std::weak_ptr<ColliderTable<Physics2DTraits>> tableAlive_;
 };
 

@@ -25,26 +25,31 @@ public:
     using TBody = typename Traits::Body;
     using Shape = typename Traits::Shape;
 
-    struct Proxy {
-        TCollider* collider = nullptr;  // none: a free slot
-        int64_t id = 0;                 // the collider's instance id: creation order
-        GameObject* object = nullptr;
-        Shape shape{};
+    // Three cache lines: the first holds what a mark, a pair test and the step's look for new neighbours
+    // read, the second what a sync reads besides, the third what only entries and new bodies need.
+    struct alignas(64) Proxy {
         shapes::Aabb bounds;
-        BroadPhase::Leaf leaf = -1;
         shapes::Aabb fat;  // the leaf's fat box, kept here so that pair tests need not read the tree
-        // The body the collider belongs to: on its object or higher up; the plain pointer for tests of
-        // identity (a body that goes tells its colliders first), the handle for use.
-        Ref<TBody> body;
+        // The body the collider belongs to, on its object or higher up: this plain pointer for tests of
+        // identity (a body that goes tells its colliders first), `body` for use.
         const TBody* bodyId = nullptr;
+        int unsyncedAt = -1;   // index in unsynced_, -1 when up to date
+        bool trigger = false;  // the collider's flag as of its last sync
         bool bodyStale = false;
         // Marked by more than a move of its transform (its shape, trigger flag or body): tested again even
         // when its world shape came out the same.
         bool mustRetest = false;
         // Its fat box changed since the last physics step: it may have new neighbours.
         bool boxMoved = false;
-        int unsyncedAt = -1;  // index in unsynced_, -1 when up to date
-        int changedAt = -1;   // index in changed_, -1 when unchanged since the last physics step
+
+        TCollider* collider = nullptr;  // none: a free slot
+        GameObject* object = nullptr;
+        Shape shape{};
+        int changedAt = -1;  // index in changed_, -1 when unchanged since the last physics step
+
+        int64_t id = 0;  // the collider's instance id: creation order
+        BroadPhase::Leaf leaf = -1;
+        Ref<TBody> body;
     };
 
     // Told of a collider's slot before it leaves (its pairs go with it).
@@ -58,6 +63,7 @@ public:
         p.id = c->GetInstanceID();
         p.object = c->gameObject();
         p.shape = c->WorldShape();
+        p.trigger = c->isTrigger();
         p.bounds = shapes::Bounds(p.shape);
         p.body = FindBody(c);
         p.bodyId = p.body.get();
@@ -79,6 +85,7 @@ public:
         broad_.Remove(p.leaf);
         Untrack(unsynced_, p.unsyncedAt);
         Untrack(changed_, p.changedAt);
+        c->unsynced_ = false;
         p = Proxy{};
         free_.push_back(i);
         c->proxy_ = -1;
@@ -102,19 +109,25 @@ public:
     // poseOnly when only its transform moved.
     static void Mark(TCollider* c, bool bodyMayDiffer, bool poseOnly) {
         if (c->proxy_ < 0 || !c->table_) return;
+        // A collider waiting for its sync learns nothing new from one more move of its transform (a walker
+        // is moved and turned several times a frame), and its slot need not be read.
+        if (c->unsynced_ && poseOnly && !bodyMayDiffer) return;
         ColliderTable& t = *c->table_;
         Proxy& p = t.proxies_[static_cast<size_t>(c->proxy_)];
         p.bodyStale = p.bodyStale || bodyMayDiffer;
         p.mustRetest = p.mustRetest || !poseOnly;
         if (p.unsyncedAt < 0) Track(t.unsynced_, c->proxy_, p.unsyncedAt);
+        c->unsynced_ = true;
     }
 
     void Sync() {
         for (int i : unsynced_) {
             Proxy& p = proxies_[static_cast<size_t>(i)];
             p.unsyncedAt = -1;
+            p.collider->unsynced_ = false;
             Shape now = p.collider->WorldShape();
             bool same = !p.mustRetest && now == p.shape;
+            if (p.mustRetest) p.trigger = p.collider->isTrigger();
             p.mustRetest = false;
             if (p.bodyStale) {
                 const TBody* had = p.bodyId;
@@ -127,12 +140,14 @@ public:
             // no pair.
             if (same) continue;
             p.shape = now;
-            Vector3 was = p.bounds.center();
-            p.bounds = shapes::Bounds(p.shape);
-            if (broad_.Update(p.leaf, p.bounds, p.bounds.center() - was)) {
+            shapes::Aabb bounds = shapes::Bounds(p.shape);
+            // Within its fat box the tree stays as it is; the copy here spares reading the leaf.
+            if (!p.fat.Contains(bounds) &&
+                broad_.Update(p.leaf, bounds, bounds.center() - p.bounds.center())) {
                 p.fat = broad_.FatBox(p.leaf);
                 p.boxMoved = true;
             }
+            p.bounds = bounds;
             if (p.changedAt < 0) Track(changed_, i, p.changedAt);
         }
         unsynced_.clear();

@@ -125,9 +125,11 @@ private:
         }
         const TBody* bodyA = a.bodyId;
         const TBody* bodyB = b.bodyId;
-        bool trigger = a.collider->isTrigger() || b.collider->isTrigger();
-        bool meet = a.object != b.object && !(bodyA && bodyA == bodyB) && (trigger || bodyA || bodyB) &&
-                    a.bounds.Overlaps(b.bounds) && shapes::OverlapAny(a.shape, b.shape);
+        bool trigger = a.trigger || b.trigger;
+        // The bounds first: most pairs fail there, on the slots' first cache lines.
+        bool meet = a.bounds.Overlaps(b.bounds) && (trigger || bodyA || bodyB) &&
+                    !(bodyA && bodyA == bodyB) && a.object != b.object &&
+                    shapes::OverlapAny(a.shape, b.shape);
         if (meet && !pr.touching) {
             bool aFirst = a.id < b.id;
             entries.push_back(aFirst ? Entry{a.collider, b.collider, a.body, b.body, trigger}

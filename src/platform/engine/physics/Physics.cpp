@@ -28,7 +28,8 @@ shapes::Aabb PointBox(Vector3 p) {
 
 }  // namespace
 
-Physics::Physics(World& world) : table_(std::make_shared<Table>()), contacts_(*table_) {
+Physics::Physics(World& world)
+    : table_(std::make_shared<Table>()), contacts_(*table_), moves_(std::make_shared<BodyMoves>()) {
     world.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { Step(); });
 }
 
@@ -47,14 +48,22 @@ void Physics::Leave(Collider* c) {
 }
 
 void Physics::QueueMove(Rigidbody* body) {
-    moves_.emplace_back(body);
+    body->queuedAt_ = static_cast<int>(moves_->waiting.size());
+    if (body->moves_.expired()) body->moves_ = moves_;
+    moves_->waiting.push_back(body);
 }
 
 void Physics::Step() {
-    applying_.swap(moves_);
-    for (auto& ref : applying_)
-        if (Rigidbody* body = ref.get()) body->ApplyMove();
-    applying_.clear();
+    BodyMoves& moves = *moves_;
+    moves.applying.swap(moves.waiting);
+    // By index: a body that goes meanwhile clears its own entry.
+    for (size_t k = 0; k < moves.applying.size(); ++k) {
+        Rigidbody* body = moves.applying[k];
+        if (!body) continue;
+        body->queuedAt_ = -1;
+        if (!body->IsDestroyed()) body->ApplyMove();
+    }
+    moves.applying.clear();
     contacts_.DeliverEntries();
 }
 

@@ -16,6 +16,20 @@ namespace engine {
 class World;
 class Rigidbody;
 
+// The bodies whose MovePosition or MoveRotation waits for the next physics step, in the order they were
+// first moved: plain pointers (a handle made per move cost a cast and atomics), so a body that is freed
+// while it waits takes itself out (Drop), at the place it keeps.
+struct BodyMoves {
+    std::vector<Rigidbody*> waiting;
+    std::vector<Rigidbody*> applying;  // the moves of the running step, its room kept
+    void Drop(const Rigidbody* body, int at) {
+        for (auto* list : {&waiting, &applying}) {
+            auto i = static_cast<size_t>(at);
+            if (i < list->size() && (*list)[i] == body) (*list)[i] = nullptr;
+        }
+    }
+};
+
 // The 3D physics of one world (world.Module<Physics>()): its colliders in a broad phase, the queries, the
 // kinematic bodies' moves and the entries.
 //
@@ -82,8 +96,7 @@ private:
 
     std::shared_ptr<Table> table_;
     ContactPairs<Physics3DTraits> contacts_;
-    std::vector<Ref<Rigidbody>> moves_;
-    std::vector<Ref<Rigidbody>> applying_;  // the moves of the running step, its room kept
+    std::shared_ptr<BodyMoves> moves_;
 };
 
 }  // namespace engine

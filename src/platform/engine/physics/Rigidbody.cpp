@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// A body that goes while its move waits leaves the list, which holds plain pointers.
+Rigidbody::~Rigidbody() {
+    if (queuedAt_ < 0) return;
+    if (auto moves = moves_.lock()) moves->Drop(this, queuedAt_);
+}
+
 Vector3 Rigidbody::position() const {
     return transform()->position();
 }
@@ -36,13 +42,11 @@ void Rigidbody::MoveRotation(Quaternion q) {
 }
 
 void Rigidbody::Queue() {
-    if (queued_) return;
-    queued_ = true;
+    if (queuedAt_ >= 0) return;
     Physics::Of(world()).QueueMove(this);
 }
 
 void Rigidbody::ApplyMove() {
-    queued_ = false;
     if (movePosition_) transform()->set_position(targetPosition_);
     if (moveRotation_) transform()->set_rotation(targetRotation_);
     movePosition_ = moveRotation_ = false;

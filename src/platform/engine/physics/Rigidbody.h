@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
+
+struct BodyMoves;
 
 // A 3D body. Bodies here are kinematic: code moves them, through their transform (at once) or with
 // MovePosition and MoveRotation (at the next physics step, after the physics-step callbacks, so that the
@@ -12,6 +16,7 @@ namespace engine {
 // a body.
 class Rigidbody : public Component {
     ENGINE_CLASS(Rigidbody, Component)
+    ~Rigidbody() override;
 
     bool isKinematic = true;
     bool useGravity = false;
@@ -39,7 +44,10 @@ private:
     Quaternion targetRotation_;
     bool movePosition_ = false;
     bool moveRotation_ = false;
-    bool queued_ = false;
+    // Its place among its world's waiting moves, -1 when none waits; the list is held weakly, as the
+    // world's physics may go first.
+    int queuedAt_ = -1;
+    std::weak_ptr<BodyMoves> moves_;
 };
 
 }  // namespace engine
