@@ -6,8 +6,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InlineList.h"
 #include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/StackList.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -155,10 +155,10 @@ void ComponentPasses::RunStartPass() {
 // The lists and their lengths are noted first, on the stack for the usual few execution orders.
 template <void (Component::*Step)(), size_t List>
 void ComponentPasses::RunPass(Pass<List>& pass) {
-    StackList<std::pair<OrderList<List>*, size_t>, kOrdersNotedOnStack> lists;
+    InlineList<std::pair<OrderList<List>*, size_t>, kOrdersNotedOnStack> lists;
     for (auto& [order, list] : pass) lists.push_back({&list, list.items().size()});
     ++passDepth_;
-    for (auto [list, count] : lists.items()) RunList<Step, List>(*list, count);
+    for (auto [list, count] : lists) RunList<Step, List>(*list, count);
     --passDepth_;
 }
 

@@ -1,6 +1,9 @@
 // Destruction, handles, finding, transforms and scenes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/World.h"
 #include "support/WorldTest.h"
 
@@ -219,6 +222,41 @@ TEST_F(ObjectsTest, ComponentsInChildrenReadTheTreeDepthFirst) {
     world().Destroy(a0);
     Step();
     EXPECT_EQ(root->GetComponentsInChildren<Counter>(true), (std::vector<Counter*>{r, a01, a10, b0}));
+}
+
+// An object with more components than its list keeps inline, and components destroyed from the middle:
+// every answer keeps the order they were added in.
+TEST_F(ObjectsTest, ComponentsKeepTheirOrderPastTheInlineRoom) {
+    GameObject* go = world().CreateGameObject("many");
+    std::vector<Counter*> all;
+    std::vector<Special*> specials;
+    for (int i = 0; i < 9; ++i) {
+        if (i % 3 == 1) {
+            specials.push_back(go->AddComponent<Special>());
+            all.push_back(specials.back());
+        } else {
+            all.push_back(go->AddComponent<Counter>());
+        }
+    }
+    EXPECT_EQ(go->GetComponents<Counter>(), all);
+    EXPECT_EQ(go->GetComponents<Special>(), specials);
+    EXPECT_EQ(go->components().size(), 9u);
+    world().Destroy(all[0]);
+    world().Destroy(all[4]);  // a Special
+    world().Destroy(all[7]);  // a Special
+    Step();
+    all.erase(all.begin() + 7);
+    all.erase(all.begin() + 4);
+    all.erase(all.begin());
+    EXPECT_EQ(go->GetComponent<Counter>(), all[0]);
+    EXPECT_EQ(go->GetComponent<Special>(), specials[0]);
+    EXPECT_EQ(go->GetComponents<Counter>(), all);
+    EXPECT_EQ(go->GetComponents<Special>(), (std::vector<Special*>{specials[0]}));
+    EXPECT_EQ(go->components().size(), 6u);
+    auto* late = go->AddComponent<Special>();
+    all.push_back(late);
+    EXPECT_EQ(go->GetComponents<Counter>(), all);
+    EXPECT_EQ(go->GetComponentInChildren<Special>(), specials[0]);
 }
 
 TEST_F(ObjectsTest, TagsReadBackAsSetAndCompare) {
