@@ -356,6 +356,36 @@ TEST_F(ObjectsTest, ChildrenKeepTheirOrderAndFindByPath) {
     EXPECT_EQ(root->transform()->Find("a/deep"), nullptr);
 }
 
+// More children than a transform keeps inline: order through moves, leaving and destruction.
+TEST_F(ObjectsTest, ManyChildrenKeepTheirOrderAsTheyMoveAndGo) {
+    GameObject* root = world().CreateGameObject("root");
+    GameObject* other = world().CreateGameObject("other");
+    std::vector<Transform*> kids;
+    for (int i = 0; i < 7; ++i)
+        kids.push_back(world().CreateGameObject("c" + std::to_string(i), root)->transform());
+    auto childrenOf = [](GameObject* go) {
+        const auto& list = go->transform()->children();
+        return std::vector<Transform*>(list.begin(), list.end());
+    };
+    EXPECT_EQ(childrenOf(root), kids);
+    kids[5]->SetSiblingIndex(1);
+    kids[0]->SetAsLastSibling();
+    std::vector<Transform*> expected{kids[5], kids[1], kids[2], kids[3], kids[4], kids[6], kids[0]};
+    EXPECT_EQ(childrenOf(root), expected);
+    EXPECT_EQ(kids[5]->GetSiblingIndex(), 0);
+    EXPECT_EQ(kids[6]->GetSiblingIndex(), 5);
+    EXPECT_EQ(root->transform()->GetChild(6), kids[0]);
+    EXPECT_EQ(root->transform()->Find("c4"), kids[4]);
+    kids[2]->SetParent(other->transform());
+    world().Destroy(kids[4]->gameObject());
+    Step();
+    expected = {kids[5], kids[1], kids[3], kids[6], kids[0]};
+    EXPECT_EQ(childrenOf(root), expected);
+    EXPECT_EQ(root->transform()->childCount(), 5);
+    EXPECT_EQ(childrenOf(other), std::vector<Transform*>{kids[2]});
+    EXPECT_EQ(root->transform()->Find("c4"), nullptr);
+}
+
 TEST_F(ObjectsTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
     int destroyed = 0;
     world().resources().RegisterScene("Next", [](World& w) { w.CreateGameObject("built"); });
