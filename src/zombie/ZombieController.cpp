@@ -249,7 +249,7 @@ void ZombieController::SetAllAlerts() {
     GameObject* root = assignObjects.alertRoot.get();
     if (!root) return;
     for (engine::Transform* t : root->transform()->children()) {
-        alerts[t->gameObject()->name()] = t->gameObject();
+        alerts.push_back(t->gameObject());
         t->gameObject()->SetActive(false);
     }
 }
@@ -257,30 +257,34 @@ void ZombieController::SetAllAlerts() {
 void ZombieController::ShowAlert(const std::string& alertName, bool isShow) {
     if (!assignObjects.alertRoot) return;
     assignObjects.alertRoot->SetActive(true);
-    auto it = alerts.find(alertName);
-    if (it == alerts.end() || !it->second) {
+    auto it = std::find_if(alerts.rbegin(), alerts.rend(),
+                           [&](const engine::Ref<GameObject>& a) { return a && a->name() == alertName; });
+    if (it == alerts.rend()) {
         LogTemplateFault("no alert " + alertName);
         return;
     }
-    it->second->SetActive(isShow);
+    (*it)->SetActive(isShow);
 }
 
 void ZombieController::HideAllAlerts() {
-    for (auto& [name, alert] : alerts) engine::SetActiveIfAny(alert.get(), false);
+    for (auto& alert : alerts) engine::SetActiveIfAny(alert.get(), false);
 }
 
 // Animation playback.
 
 void ZombieController::GetAnimationClipInfo() {
     listAnimationClipInfo.clear();
-    if (!animator) return;
-    for (const auto& clip : animator->clips())
-        listAnimationClipInfo[clip.name] = {clip.name, clip.length, clip.isLoop};
+    if (animator) listAnimationClipInfo = animator->clips();
+}
+
+const ZombieController::AnimationClipInfo* ZombieController::FindClip(const std::string& name) const {
+    for (const AnimationClipInfo& clip : listAnimationClipInfo)
+        if (clip.name == name) return &clip;
+    return nullptr;
 }
 
 float ZombieController::ClipLength(const std::string& stateName) {
-    auto it = listAnimationClipInfo.find(stateName);
-    if (it != listAnimationClipInfo.end()) return it->second.Length;
+    if (const AnimationClipInfo* clip = FindClip(stateName)) return clip->length;
     LogTemplateFault("no clip " + stateName);
     return 0;
 }
@@ -300,14 +304,14 @@ void ZombieController::PlayAnimation(const std::string& animationName, float nor
     }
     onAnimationFinish = std::move(onComplete);
     if (!onAnimationFinish) return;
-    auto it = listAnimationClipInfo.find(animationName);
-    if (it == listAnimationClipInfo.end()) {
+    const AnimationClipInfo* clip = FindClip(animationName);
+    if (!clip) {
         // Without its clip the completion runs at the next frame.
         LogTemplateFault("no clip " + animationName);
         Invoke("OnAnimationFinish", 0);
         return;
     }
-    Invoke("OnAnimationFinish", it->second.Length + normalizedTransitionTime);
+    Invoke("OnAnimationFinish", clip->length + normalizedTransitionTime);
 }
 
 void ZombieController::OnAnimationFinish() {

@@ -13,6 +13,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/InlineList.h"
 #include "platform/engine/Methods.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
@@ -73,11 +74,7 @@ public:
         bool isJumping = false;
     };
 
-    struct AnimationClipInfo {
-        std::string Name;
-        float Length = 0;
-        bool IsLoop = false;
-    };
+    using AnimationClipInfo = engine::Animator::ClipInfo;
 
     struct AssignObjects {
         engine::Ref<engine::GameObject> main;
@@ -136,7 +133,8 @@ public:
     AssignObjects assignObjects;
     Action action = Action::Spawn;
     Status status;
-    std::map<std::string, AnimationClipInfo> listAnimationClipInfo;
+    // The model's clips as its animator lists them (a few, distinct names), read by name.
+    std::vector<AnimationClipInfo> listAnimationClipInfo;
     std::vector<std::string> listMeleeAttackAnimationName;
     std::shared_ptr<ZombieData> data = std::make_shared<ZombieData>();
     int level = 0;
@@ -152,7 +150,9 @@ public:
     bool adjustHealthByPlayerAmount = false;
     engine::Ref<engine::AudioSource> audioSource;
     float offerMoveSpeed = 1;
-    std::map<std::string, engine::Ref<engine::GameObject>> alerts;
+    // The alert root's children, found by name (the last of a name wins); a zombie has two or three.
+    static constexpr size_t kInlineAlerts = 4;
+    engine::InlineList<engine::Ref<engine::GameObject>, kInlineAlerts> alerts;
     std::function<void()> onAnimationFinish;
     // The kind's template settings (children by name, templates of the bundle "Zombie", numbers), read by
     // the kinds when they wake.
@@ -217,6 +217,7 @@ public:
 
     // The length of a state's clip; a missing clip is logged once per template and counts as 0.
     float ClipLength(const std::string& stateName);
+    const AnimationClipInfo* FindClip(const std::string& name) const;
     // The attack control's common start: false when no attack may start now; else the zombie stands, faces
     // its target and is attacking.
     bool BeginAttack();

@@ -2,6 +2,7 @@
 // rewards, slowing and sounds.
 #include "combat/items/GoldDropController.h"
 #include "core/framework/AudioController.h"
+#include "core/framework/Extension.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -198,6 +199,32 @@ TEST_F(ZombieBehaviourTest, ASlowIsReplacedByTheNextAndEndsOnItsOwnTime) {
     RunFor(1 + kSlack);
     EXPECT_FALSE(z->status.isSlowingMovement);
     EXPECT_FLOAT_EQ(1, z->navMeshAgent->speed);
+}
+
+// The alerts of the screen element answer by name; death hides them all.
+TEST_F(ZombieBehaviourTest, AlertsShowByNameAndDeathHidesThemAll) {
+    ZombieController* z = Raise("Zombie_01", {30, 0, 30});
+    ASSERT_TRUE(z);
+    ASSERT_TRUE(z->assignObjects.alertRoot);
+    auto shown = [&](const char* name) {
+        engine::GameObject* a = Extension::GetChildByName(z->assignObjects.alertRoot.get(), name, true);
+        return a && a->activeSelf();
+    };
+    EXPECT_FALSE(shown(ZombieController::kSlowAlert));
+    EXPECT_FALSE(shown("LockedTargetByRocket"));
+    z->SlowMovement(50, 3);
+    EXPECT_TRUE(shown(ZombieController::kSlowAlert));
+    EXPECT_FALSE(shown("LockedTargetByRocket"));
+    z->LockedTarget("LockedTargetByRocket");
+    EXPECT_TRUE(shown("LockedTargetByRocket"));
+    z->UnlockedTarget("LockedTargetByRocket");
+    EXPECT_FALSE(shown("LockedTargetByRocket"));
+    EXPECT_TRUE(shown(ZombieController::kSlowAlert));
+    z->LockedTarget("LockedTargetByRocket");
+    z->GetHit(100000, "", true);
+    EXPECT_TRUE(z->status.dead);
+    EXPECT_FALSE(shown(ZombieController::kSlowAlert));
+    EXPECT_FALSE(shown("LockedTargetByRocket"));
 }
 
 TEST_F(ZombieBehaviourTest, SoundsAreSilentWhileTheSwitchIsOff) {

@@ -19,6 +19,48 @@ engine::WorldLocal<engine::Ref<Extension>> Extension::instance_;
 
 namespace {
 
+using ExtensionPoolMap = std::unordered_map<std::string, Extension::GameObjectList>;
+
+// Entries of removed pools, kept on this thread for the next pools (each with its key's and list's room):
+// owners that make and remove pools with their own lives, a zombie with its blood effects, then allocate
+// no entry and no key. Enough for a wave of 1,000 zombies (two pools each, in both maps), about 200 bytes
+// an entry; past it an entry is freed as usual.
+constexpr size_t kSparePoolEntries = 4096;
+
+std::vector<ExtensionPoolMap::node_type>& SparePoolEntries() {
+    thread_local std::vector<ExtensionPoolMap::node_type> spare;
+    return spare;
+}
+
+// The key's list becomes a copy of `list`, in a kept entry when there is one.
+void SetPoolList(ExtensionPoolMap& pools, const std::string& key, const Extension::GameObjectList& list) {
+    auto& spare = SparePoolEntries();
+    if (spare.empty() || pools.count(key)) {
+        pools.insert_or_assign(key, list);
+        return;
+    }
+    ExtensionPoolMap::node_type entry = std::move(spare.back());
+    spare.pop_back();
+    entry.key() = key;
+    entry.mapped().assign(list.begin(), list.end());
+    pools.insert(std::move(entry));
+}
+
+// Takes the key out of the map, keeping its entry (emptied) for a later pool.
+void ErasePoolList(ExtensionPoolMap& pools, ExtensionPoolMap::iterator it) {
+    auto& spare = SparePoolEntries();
+    if (spare.size() >= kSparePoolEntries) {
+        pools.erase(it);
+        return;
+    }
+    spare.push_back(pools.extract(it));
+    spare.back().mapped().clear();
+}
+
+void ErasePoolList(ExtensionPoolMap& pools, const std::string& key) {
+    if (auto it = pools.find(key); it != pools.end()) ErasePoolList(pools, it);
+}
+
 const engine::Culture& DeviceCulture() {
     const engine::Culture* c = engine::Culture::Get(World::CurrentOrFail().device().culture);
     return c ? *c : engine::Culture::Invariant();
@@ -223,8 +265,8 @@ Extension::GameObjectList Extension::CreateGameObjectPool(const std::string& key
 Extension::GameObjectList Extension::CreateGameObjects(
     const std::string& key, const engine::TemplatePtr& templ, int size, GameObject* parent,
     engine::Vector3 position, float scale, std::function<void(GameObject*)> eventWhenCreatedGameObject) {
-    listGameObjectPool.erase(key);
-    listGameObjectReleased.erase(key);
+    ErasePoolList(listGameObjectPool, key);
+    ErasePoolList(listGameObjectReleased, key);
     GameObjectList idle;
     idle.reserve(static_cast<size_t>(std::max(size, 0)));
     for (int i = 0; i < size; ++i) {
@@ -236,8 +278,8 @@ Extension::GameObjectList Extension::CreateGameObjects(
         idle.push_back(go);
         if (eventWhenCreatedGameObject) eventWhenCreatedGameObject(go);
     }
-    listGameObjectPool[key] = idle;
-    listGameObjectReleased[key] = {};
+    SetPoolList(listGameObjectPool, key, idle);
+    SetPoolList(listGameObjectReleased, key, {});
     return idle;
 }
 
@@ -245,8 +287,8 @@ Extension::GameObjectList Extension::CreateGameObjects(const std::string& key,
                                                        const GameObjectList& listGameObject,
                                                        GameObject* /*parent*/, engine::Vector3 /*position*/,
                                                        float /*scale*/) {
-    listGameObjectPool.erase(key);
-    listGameObjectReleased.erase(key);
+    ErasePoolList(listGameObjectPool, key);
+    ErasePoolList(listGameObjectReleased, key);
     GameObjectList idle;
     idle.reserve(listGameObject.size());
     for (auto& go : listGameObject) {
@@ -254,8 +296,8 @@ Extension::GameObjectList Extension::CreateGameObjects(const std::string& key,
         go->SetActive(false);
         idle.push_back(go);
     }
-    listGameObjectPool[key] = idle;
-    listGameObjectReleased[key] = {};
+    SetPoolList(listGameObjectPool, key, idle);
+    SetPoolList(listGameObjectReleased, key, {});
     return idle;
 }
 
@@ -354,12 +396,12 @@ void Extension::ForgetHandout(int64_t id) {
 }
 
 void Extension::RemoveGameObjectInPool(const std::string& key) {
-    auto destroyAll = [&](std::unordered_map<std::string, GameObjectList>& m) {
+    auto destroyAll = [&](ExtensionPoolMap& m) {
         auto it = m.find(key);
         if (it == m.end()) return;
         for (auto& g : it->second)
             if (g) world().Destroy(g.get());
-        m.erase(it);
+        ErasePoolList(m, it);
     };
     destroyAll(listGameObjectPool);
     destroyAll(listGameObjectReleased);

@@ -6,8 +6,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InlineList.h"
 #include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/StackList.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -58,16 +58,20 @@ void ComponentPasses::Add(Component* c) {
 void ComponentPasses::CloseBuildScope() {
     if (--buildDepth_ > 0) return;
     // Creation steps of everything built in the scope, in the order it was added.
-    // The lists keep their room from scope to scope (a scope nested in a creation step takes a fresh one).
+    // The lists keep their room from scope to scope, one spare per level of scopes nested in creation steps.
     while (!pendingCreation_.empty()) {
-        std::vector<Component*> batch = std::exchange(pendingCreation_, std::move(spareCreation_));
-        pendingCreation_.clear();
+        std::vector<Component*> next;
+        if (!spareCreation_.empty()) {
+            next = std::move(spareCreation_.back());
+            spareCreation_.pop_back();
+        }
+        std::vector<Component*> batch = std::exchange(pendingCreation_, std::move(next));
         for (Component* c : batch) {
             c->creationPending_ = false;
             if (!c->IsDestroyed()) RunCreationSteps(c);
         }
         batch.clear();
-        if (batch.capacity() > spareCreation_.capacity()) spareCreation_ = std::move(batch);
+        spareCreation_.push_back(std::move(batch));
     }
 }
 
@@ -155,10 +159,10 @@ void ComponentPasses::RunStartPass() {
 // The lists and their lengths are noted first, on the stack for the usual few execution orders.
 template <void (Component::*Step)(), size_t List>
 void ComponentPasses::RunPass(Pass<List>& pass) {
-    StackList<std::pair<OrderList<List>*, size_t>, kOrdersNotedOnStack> lists;
+    InlineList<std::pair<OrderList<List>*, size_t>, kOrdersNotedOnStack> lists;
     for (auto& [order, list] : pass) lists.push_back({&list, list.items().size()});
     ++passDepth_;
-    for (auto [list, count] : lists.items()) RunList<Step, List>(*list, count);
+    for (auto [list, count] : lists) RunList<Step, List>(*list, count);
     --passDepth_;
 }
 

@@ -77,7 +77,8 @@ private:
     bool added_ = false;  // a component was added during the current start round
     int buildDepth_ = 0;
     std::vector<Component*> pendingCreation_;
-    std::vector<Component*> spareCreation_;  // a used list kept for the next scope, with its room
+    // Used lists kept for the next scopes, with their room: as many as scopes ever nested.
+    std::vector<std::vector<Component*>> spareCreation_;
 };
 
 }  // namespace engine

@@ -6,10 +6,10 @@
 
 #include "platform/engine/ComponentPasses.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InlineList.h"
 #include "platform/engine/InvocationQueue.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/StackList.h"
 #include "platform/engine/TypeIndex.h"
 #include "platform/engine/World.h"
 
@@ -99,14 +99,14 @@ void DestroyQueue::DestroyTree(GameObject* go) {
     for (int pass = 1;; ++pass) {
         bool withSteps = pass <= kStepPassesPerTree, any = false;
         for (size_t i = 0; i < tree.size(); ++i) {
-            StackList<Transform*, kDyingChildrenOnStack> children;
+            InlineList<Transform*, kDyingChildrenOnStack> children;
             for (Transform* t : tree[i]->transform()->children()) children.push_back(t);
-            for (Transform* t : children.items())
+            for (Transform* t : children)
                 if (!seen.count(t->gameObject())) collect(t->gameObject());
             tree[i]->pendingDestroy_ = true;
-            StackList<std::shared_ptr<Component>, kDyingComponentsOnStack> components;
+            InlineList<std::shared_ptr<Component>, kDyingComponentsOnStack> components;
             for (const auto& c : tree[i]->components_) components.push_back(c);
-            for (auto& c : components.items())
+            for (auto& c : components)
                 if (!c->IsDestroyed()) {
                     DestroyComponentNow(c.get(), withSteps);
                     any = true;

@@ -4,15 +4,12 @@
 #include <mutex>
 #include <set>
 
-#include "platform/engine/StackList.h"
+#include "platform/engine/InlineList.h"
 #include "platform/engine/World.h"
 
 namespace engine {
 
 namespace {
-// Room a first component makes for the next ones: most objects carry one to four, and each regrowth is
-// one more allocation and move.
-constexpr size_t kFirstComponentsRoom = 4;
 // Children up to this many are walked from a copy on the stack instead of the heap.
 constexpr size_t kChildrenCopiedOnStack = 32;
 // Components of one object that have a sent method, held on the stack up to this many (rarely more than one).
@@ -55,7 +52,6 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->world_ = world_;
     c->instanceId_ = world_->NewInstanceId();
     c->self_ = c;
-    if (components_.capacity() == 0) components_.reserve(kFirstComponentsRoom);
     components_.push_back(c);
     world_->ComponentAdded(c.get());
 }
@@ -79,11 +75,11 @@ void GameObject::RefreshActiveState() {
         world_->ActiveChanged(this);
     }
     // A child's enable steps may change the children, so the walk goes over a copy.
-    const std::vector<Transform*>& children = transform_.children();
+    const auto& children = transform_.children();
     if (children.empty()) return;
-    StackList<Transform*, kChildrenCopiedOnStack> copy;
+    InlineList<Transform*, kChildrenCopiedOnStack> copy;
     for (Transform* t : children) copy.push_back(t);
-    for (Transform* t : copy.items()) t->gameObject()->RefreshActiveState();
+    for (Transform* t : copy) t->gameObject()->RefreshActiveState();
 }
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
@@ -94,12 +90,12 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
         std::shared_ptr<Component> component;
         const MethodEntry* entry = nullptr;
     };
-    StackList<Receiver, kReceiversOnStack> receivers;
+    InlineList<Receiver, kReceiversOnStack> receivers;
     for (const auto& sp : components_) {
         if (sp->IsDestroyed()) continue;
         if (const MethodEntry* e = sp->Methods().Find(method)) receivers.push_back({sp, e});
     }
-    for (const Receiver& r : receivers.items()) {
+    for (const Receiver& r : receivers) {
         Component* c = r.component.get();
         if (c->IsDestroyed()) continue;
         if (!r.entry->call(*c, arg))
@@ -111,7 +107,8 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
 void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) {
     if (!activeInHierarchy_ || IsDestroyed()) return;
     SendMessage(method, arg);
-    for (Transform* t : std::vector<Transform*>(transform_.children()))
+    const auto& children = transform_.children();
+    for (Transform* t : std::vector<Transform*>(children.begin(), children.end()))
         t->gameObject()->BroadcastMessage(method, arg);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InlineList.h"
 #include "platform/engine/Methods.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PoolAllocator.h"
@@ -50,7 +51,10 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Most objects carry one to four components; more move the list to the heap.
+    static constexpr std::size_t kInlineComponents = 4;
+    using ComponentList = InlineList<std::shared_ptr<Component>, kInlineComponents>;
+    const ComponentList& components() const { return components_; }
 
     // Every component of this object that has the method runs it, at once. Objects without it are
     // skipped silently; inactive objects get no messages.
@@ -72,6 +76,8 @@ private:
 
     void AttachComponent(std::shared_ptr<Component> c);
     template <class T>
+    void AppendComponents(std::vector<T*>& out) const;
+    template <class T>
     void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     void OnParentChanged();
     void RefreshActiveState();
@@ -89,7 +95,7 @@ private:
     uint32_t objectSlot_ = static_cast<uint32_t>(-1);  // places in the world's lists (none: -1)
     uint32_t rootSlot_ = static_cast<uint32_t>(-1);
     Transform transform_;
-    std::vector<std::shared_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 template <class T, class... Args>
@@ -113,10 +119,15 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
+    AppendComponents(out);
+    return out;
+}
+
+template <class T>
+void GameObject::AppendComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
         if (!c->IsDestroyed())
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    return out;
 }
 
 template <class T>
@@ -139,9 +150,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto& c : components_)
-        if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    AppendComponents(out);
     for (Transform* c : transform_.children())
         c->gameObject()->AppendComponentsInChildren(out, includeInactive);
 }

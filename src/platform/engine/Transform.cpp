@@ -7,11 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Room a first child makes for the next ones (each regrowth is one more allocation and move).
-constexpr size_t kFirstChildrenRoom = 4;
-}  // namespace
-
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
@@ -80,9 +75,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) LeaveParentLists();
     parent_ = newParent;
     if (parent_) {
-        auto& children = parent_->children_;
-        if (children.capacity() == 0) children.reserve(kFirstChildrenRoom);
-        children.push_back(this);
+        parent_->children_.push_back(this);
         if (watchedBelow_) {
             parent_->watchedChildren_.push_back(this);  // the last sibling
             parent_->StaleWatchedFlatUp();
@@ -109,7 +102,8 @@ void Transform::DetachForDestroy() {
 }
 
 void Transform::LeaveParentLists() {
-    std::erase(parent_->children_, this);
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     if (!watchedBelow_) return;
     std::erase(parent_->watchedChildren_, this);
     parent_->StaleWatchedFlatUp();

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/InlineList.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -64,7 +65,10 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    // Most transforms have a few children; more move the list to the heap.
+    static constexpr std::size_t kInlineChildren = 4;
+    using ChildList = InlineList<Transform*, kInlineChildren>;
+    const ChildList& children() const { return children_; }
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
@@ -85,7 +89,7 @@ private:
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

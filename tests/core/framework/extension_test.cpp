@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/framework/Extension.h"
 #include "platform/engine/Culture.h"
 #include "support/WorldTest.h"
@@ -128,6 +130,28 @@ TEST_F(ExtensionTest, PoolCreatedTwiceDropsTheFirstSetWithoutDestroyingIt) {
     ext().RemoveGameObjectInPool("k");
     EXPECT_EQ(ext().listGameObjectPool.count("k"), 0u);
     EXPECT_EQ(ext().listGameObjectReleased.count("k"), 0u);
+}
+
+// Owners that make and remove their pools in turn (zombies with their effects): a removed pool's objects
+// go and its key reads as gone, and the next owner's pool starts with only its own objects.
+TEST_F(ExtensionTest, PoolsRemovedAndMadeInTurnCarryNothingOver) {
+    GameObject* handedOut = nullptr;
+    for (int owner = 0; owner < 4; ++owner) {
+        const std::string key = std::to_string(1000 + owner) + "Eff_BloodExplosion_1";
+        auto idle = ext().CreateGameObjectPool(key, "Bullet", 2 + owner);
+        ASSERT_EQ(ext().listGameObjectPool[key].size(), size_t(2 + owner));
+        EXPECT_TRUE(ext().listGameObjectReleased[key].empty());
+        handedOut = ext().GetGameObjectInPool(key);
+        EXPECT_EQ(handedOut, idle.back().get());
+        EXPECT_EQ(ext().listGameObjectReleased[key].size(), 1u);
+        ext().RemoveGameObjectInPool(key);
+        Step();
+        EXPECT_FALSE(idle.front()) << "the idle objects go with their pool";
+        EXPECT_FALSE(idle.back()) << "and so do the handed-out ones";
+        EXPECT_EQ(ext().listGameObjectPool.count(key), 0u);
+        EXPECT_EQ(ext().listGameObjectReleased.count(key), 0u);
+        EXPECT_EQ(ext().GetGameObjectInPool(key), nullptr);
+    }
 }
 
 TEST_F(ExtensionTest, TimedReturnThenManualReturnNeverHoldsAnObjectTwice) {

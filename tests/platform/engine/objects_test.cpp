@@ -1,6 +1,9 @@
 // Destruction, handles, finding, transforms and scenes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/World.h"
 #include "support/WorldTest.h"
 
@@ -221,6 +224,41 @@ TEST_F(ObjectsTest, ComponentsInChildrenReadTheTreeDepthFirst) {
     EXPECT_EQ(root->GetComponentsInChildren<Counter>(true), (std::vector<Counter*>{r, a01, a10, b0}));
 }
 
+// An object with more components than its list keeps inline, and components destroyed from the middle:
+// every answer keeps the order they were added in.
+TEST_F(ObjectsTest, ComponentsKeepTheirOrderPastTheInlineRoom) {
+    GameObject* go = world().CreateGameObject("many");
+    std::vector<Counter*> all;
+    std::vector<Special*> specials;
+    for (int i = 0; i < 9; ++i) {
+        if (i % 3 == 1) {
+            specials.push_back(go->AddComponent<Special>());
+            all.push_back(specials.back());
+        } else {
+            all.push_back(go->AddComponent<Counter>());
+        }
+    }
+    EXPECT_EQ(go->GetComponents<Counter>(), all);
+    EXPECT_EQ(go->GetComponents<Special>(), specials);
+    EXPECT_EQ(go->components().size(), 9u);
+    world().Destroy(all[0]);
+    world().Destroy(all[4]);  // a Special
+    world().Destroy(all[7]);  // a Special
+    Step();
+    all.erase(all.begin() + 7);
+    all.erase(all.begin() + 4);
+    all.erase(all.begin());
+    EXPECT_EQ(go->GetComponent<Counter>(), all[0]);
+    EXPECT_EQ(go->GetComponent<Special>(), specials[0]);
+    EXPECT_EQ(go->GetComponents<Counter>(), all);
+    EXPECT_EQ(go->GetComponents<Special>(), (std::vector<Special*>{specials[0]}));
+    EXPECT_EQ(go->components().size(), 6u);
+    auto* late = go->AddComponent<Special>();
+    all.push_back(late);
+    EXPECT_EQ(go->GetComponents<Counter>(), all);
+    EXPECT_EQ(go->GetComponentInChildren<Special>(), specials[0]);
+}
+
 TEST_F(ObjectsTest, TagsReadBackAsSetAndCompare) {
     struct Case {
         const char* set;
@@ -316,6 +354,36 @@ TEST_F(ObjectsTest, ChildrenKeepTheirOrderAndFindByPath) {
     EXPECT_EQ(root->transform()->GetChild(0), b->transform());
     EXPECT_NE(root->transform()->Find("b/deep"), nullptr);
     EXPECT_EQ(root->transform()->Find("a/deep"), nullptr);
+}
+
+// More children than a transform keeps inline: order through moves, leaving and destruction.
+TEST_F(ObjectsTest, ManyChildrenKeepTheirOrderAsTheyMoveAndGo) {
+    GameObject* root = world().CreateGameObject("root");
+    GameObject* other = world().CreateGameObject("other");
+    std::vector<Transform*> kids;
+    for (int i = 0; i < 7; ++i)
+        kids.push_back(world().CreateGameObject("c" + std::to_string(i), root)->transform());
+    auto childrenOf = [](GameObject* go) {
+        const auto& list = go->transform()->children();
+        return std::vector<Transform*>(list.begin(), list.end());
+    };
+    EXPECT_EQ(childrenOf(root), kids);
+    kids[5]->SetSiblingIndex(1);
+    kids[0]->SetAsLastSibling();
+    std::vector<Transform*> expected{kids[5], kids[1], kids[2], kids[3], kids[4], kids[6], kids[0]};
+    EXPECT_EQ(childrenOf(root), expected);
+    EXPECT_EQ(kids[5]->GetSiblingIndex(), 0);
+    EXPECT_EQ(kids[6]->GetSiblingIndex(), 5);
+    EXPECT_EQ(root->transform()->GetChild(6), kids[0]);
+    EXPECT_EQ(root->transform()->Find("c4"), kids[4]);
+    kids[2]->SetParent(other->transform());
+    world().Destroy(kids[4]->gameObject());
+    Step();
+    expected = {kids[5], kids[1], kids[3], kids[6], kids[0]};
+    EXPECT_EQ(childrenOf(root), expected);
+    EXPECT_EQ(root->transform()->childCount(), 5);
+    EXPECT_EQ(childrenOf(other), std::vector<Transform*>{kids[2]});
+    EXPECT_EQ(root->transform()->Find("c4"), nullptr);
 }
 
 TEST_F(ObjectsTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
