@@ -86,12 +86,14 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
         int ops;
         int cancelPercent;  // of the ops, cancels
         float farDelay;     // the longest delay: far-off ones pile up cancelled in the queue
+        int spread;         // above 0: delays of that many values, more than the queue keeps apart
     };
     const Case cases[] = {
-        {"few, near", 1, 300, 20, 1.0f},
-        {"ties and repeats", 2, 600, 30, 0.5f},
-        {"mostly cancelled far-off ones", 3, 3000, 60, 500.0f},
-        {"cancel everything often", 4, 1500, 45, 50.0f},
+        {"few, near", 1, 300, 20, 1.0f, 0},
+        {"ties and repeats", 2, 600, 30, 0.5f, 0},
+        {"mostly cancelled far-off ones", 3, 3000, 60, 500.0f, 0},
+        {"cancel everything often", 4, 1500, 45, 50.0f, 0},
+        {"many distinct delays", 5, 3000, 25, 5.0f, 70},
     };
     const float delays[] = {0.0f, 0.1f, 0.25f, 0.5f, 1.0f};
     const float periods[] = {0.05f, 0.1f, 0.4f, 2.4f};
@@ -109,6 +111,9 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
         InvokeModel model;
         std::mt19937 rng(c.seed);
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        auto delay = [&] {
+            return c.spread > 0 ? 0.013f * static_cast<float>(pick(c.spread)) : delays[pick(5)];
+        };
         for (int op = 0; op < c.ops; ++op) {
             const int comp = pick(3);
             const std::string method = methods[pick(4)];
@@ -123,17 +128,17 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
                 model.Cancel(comp, method, all);
             } else if (roll < c.cancelPercent + 10) {
                 const float period = periods[pick(4)];
-                const float delay = delays[pick(5)];
-                comps[comp]->InvokeRepeating(method, delay, period);
-                model.Schedule(now, comp, method, delay, period, true);
+                const float first = delay();
+                comps[comp]->InvokeRepeating(method, first, period);
+                model.Schedule(now, comp, method, first, period, true);
             } else if (roll < c.cancelPercent + 25) {
                 // A long frame: repeating ones catch up.
                 Step(1, 0.7f);
                 model.RunDue(world().time().time, want);
             } else {
-                const float delay = pick(8) == 0 ? c.farDelay : delays[pick(5)];
-                comps[comp]->Invoke(method, delay);
-                model.Schedule(now, comp, method, delay, 0, false);
+                const float after = pick(8) == 0 ? c.farDelay : delay();
+                comps[comp]->Invoke(method, after);
+                model.Schedule(now, comp, method, after, 0, false);
             }
             if (pick(3) == 0) {
                 Step();
