@@ -244,9 +244,10 @@ void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
 }
 
 bool Animator::AdvancePlaying(Layer& l, Playing& p, double seconds) {
+    // An ended state holds: its set-up is not even read.
+    if (p.ended) return true;
     const uint64_t gen = l.generation;
     State& s = l.states[p.state];
-    if (p.ended) return true;
     const double t0 = p.time;
     double t1 = t0;
     if (s.length > 0)
