@@ -77,7 +77,20 @@ private:
     uint64_t seq_ = 0;
 };
 
-class InvocationQueueTest : public testsupport::WorldTest {};
+class InvocationQueueTest : public testsupport::WorldTest {
+protected:
+    // Components numbered 0.., each writing what it runs to the log.
+    std::vector<InvokeRecorder*> Recorders(int count, InvokeLog& log) {
+        std::vector<InvokeRecorder*> comps;
+        for (int i = 0; i < count; ++i) {
+            auto* r = world().CreateGameObject("r")->AddComponent<InvokeRecorder>();
+            r->log = &log;
+            r->id = i;
+            comps.push_back(r);
+        }
+        return comps;
+    }
+};
 
 TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
     struct Case {
@@ -101,13 +114,7 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InvokeLog got, want;
-        std::vector<InvokeRecorder*> comps;
-        for (int i = 0; i < 3; ++i) {
-            auto* r = world().CreateGameObject("r")->AddComponent<InvokeRecorder>();
-            r->log = &got;
-            r->id = i;
-            comps.push_back(r);
-        }
+        std::vector<InvokeRecorder*> comps = Recorders(3, got);
         InvokeModel model;
         std::mt19937 rng(c.seed);
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -156,6 +163,39 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
         Step();
         EXPECT_EQ(world().pendingInvokeCount(), 0u);
     }
+}
+
+// Cancelled ones swept out while many of the same delay wait behind them: the rest keep their order.
+TEST_F(InvocationQueueTest, ASweepOfTheCancelledKeepsTheOthersInOrder) {
+    InvokeLog got, want;
+    InvokeModel model;
+    std::vector<InvokeRecorder*> comps = Recorders(5, got);
+    comps[4]->InvokeRepeating("M2", 0.1f, 0.1f);
+    model.Schedule(world().time().time, 4, "M2", 0.1f, 0.1f, true);
+    for (int i = 0; i < 150; ++i) {
+        const int comp = i % 4;
+        const char* method = i % 3 == 0 ? "M0" : "M1";
+        const float delay = i % 2 == 0 ? 1.0f : 0.5f;
+        comps[comp]->Invoke(method, delay);
+        model.Schedule(world().time().time, comp, method, delay, 0, false);
+        if (i % 50 == 49) {
+            Step();
+            model.RunDue(world().time().time, want);
+        }
+    }
+    for (int comp = 0; comp < 4; ++comp) {
+        comps[comp]->CancelInvoke("M1");
+        model.Cancel(comp, "M1", false);
+    }
+    ASSERT_EQ(world().pendingInvokeCount(), model.pending());
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        model.RunDue(world().time().time, want);
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "0.M0") + std::count(got.begin(), got.end(), "1.M0") +
+                  std::count(got.begin(), got.end(), "2.M0") + std::count(got.begin(), got.end(), "3.M0"),
+              50);
 }
 
 }  // namespace
