@@ -88,7 +88,7 @@ InvocationQueue::Lane* InvocationQueue::LaneFor(float step) {
         if (lane.step == step) return &lane;
         if (!free && lane.empty()) free = &lane;
     }
-    if (lanes_.size() < kMaxLanes) return &lanes_.emplace_back(Lane{step});
+    if (lanes_.size() < kMaxLanes) return &lanes_.emplace_back(Lane{step, {}, 0});
     if (free) free->step = step;
     return free;
 }
