@@ -16,9 +16,16 @@ public:
     explicit AnimatorRegistry(World& w) : world_(w) {
         w.AddFrameHook(FramePhase::Animators, [this] { Run(); });
     }
-    void Add(Animator* a) { animators_.emplace_back(a); }
+    void Add(Animator* a) { animators_.push_back({a->WeakSelf<Animator>(), a}); }
 
 private:
+    // What a handle to the animator reads, without taking a share of it: a world runs on one thread, so
+    // nothing frees the animator between this test and its use.
+    struct Entry {
+        std::weak_ptr<Animator> weak;
+        Animator* animator;
+        Animator* get() const { return weak.expired() || animator->IsDestroyed() ? nullptr : animator; }
+    };
     // Animators created during the pass are appended and wait for the next one; the gone are dropped after
     // it.
     void Run() {
@@ -33,10 +40,10 @@ private:
             }
             if (a->isActiveAndEnabled()) a->Advance(t.deltaTime, t.unscaledDeltaTime);
         }
-        if (anyGone) std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
+        if (anyGone) std::erase_if(animators_, [](const Entry& e) { return !e.get(); });
     }
     World& world_;
-    std::vector<Ref<Animator>> animators_;
+    std::vector<Entry> animators_;
 };
 
 const std::string kEmpty;
@@ -237,9 +244,10 @@ void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
 }
 
 bool Animator::AdvancePlaying(Layer& l, Playing& p, double seconds) {
+    // An ended state holds: its set-up is not even read.
+    if (p.ended) return true;
     const uint64_t gen = l.generation;
     State& s = l.states[p.state];
-    if (p.ended) return true;
     const double t0 = p.time;
     double t1 = t0;
     if (s.length > 0)

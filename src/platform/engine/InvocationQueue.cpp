@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -30,6 +31,11 @@ bool later(const T& a, const T& b) {
 // The queue is a heap of four children to a node: half the levels of a binary heap, and a node's children
 // sit side by side, so taking the soonest does fewer, cheaper steps.
 constexpr size_t kHeapArity = 4;
+// Distinct delays and periods that get a lane; further ones wait in the heap itself, which is slower but
+// keeps the same order. A match uses a few.
+constexpr size_t kMaxLanes = 16;
+// A lane drops the entries that have left it once they are this many and at least half of it.
+constexpr size_t kMinLaneCompact = 32;
 
 template <class T>
 void HeapUp(std::vector<T>& heap, size_t i) {
@@ -76,14 +82,53 @@ void InvocationQueue::Free(Invocation* inv) {
     spare_.push_back(inv);
 }
 
-void InvocationQueue::Push(Invocation* inv) {
+InvocationQueue::Lane* InvocationQueue::LaneFor(float step) {
+    Lane* free = nullptr;
+    for (Lane& lane : lanes_) {
+        if (lane.step == step) return &lane;
+        if (!free && lane.empty()) free = &lane;
+    }
+    if (lanes_.size() < kMaxLanes) return &lanes_.emplace_back(Lane{step, {}, 0});
+    if (free) free->step = step;
+    return free;
+}
+
+void InvocationQueue::Push(Invocation* inv, float step) {
     inv->queued = true;
-    heap_.push_back({inv->key, inv});
+    ++queued_;
+    const Queued q{inv->key, inv};
+    inv->lane = -1;
+    if (Lane* lane = LaneFor(step)) {
+        const bool first = lane->empty();
+        if (first || later(q, lane->items.back())) {
+            if (first) {
+                lane->items.clear();
+                lane->head = 0;
+            } else if (lane->head >= kMinLaneCompact && lane->head * 2 >= lane->items.size()) {
+                lane->items.erase(lane->items.begin(),
+                                  lane->items.begin() + static_cast<ptrdiff_t>(lane->head));
+                lane->head = 0;
+            }
+            lane->items.push_back(q);
+            inv->lane = static_cast<int>(lane - lanes_.data());
+            if (!first) return;
+        }
+    }
+    heap_.push_back(q);
     HeapUp(heap_, heap_.size() - 1);
 }
 
 Invocation* InvocationQueue::PopFront() {
     Invocation* inv = heap_.front().inv;
+    --queued_;
+    if (inv->lane >= 0) {
+        Lane& lane = lanes_[static_cast<size_t>(inv->lane)];
+        if (++lane.head < lane.items.size()) {
+            heap_.front() = lane.items[lane.head];
+            HeapDown(heap_, 0);
+            return inv;
+        }
+    }
     heap_.front() = heap_.back();
     heap_.pop_back();
     if (!heap_.empty()) HeapDown(heap_, 0);
@@ -91,12 +136,21 @@ Invocation* InvocationQueue::PopFront() {
 }
 
 void InvocationQueue::SweepCancelled() {
-    auto cancelled = [](const Queued& q) { return q.inv->over; };
+    // The lanes' firsts leave the heap too; each lane puts its new first back.
     for (const Queued& q : heap_)
-        if (cancelled(q)) Free(q.inv);
-    heap_.erase(std::remove_if(heap_.begin(), heap_.end(), cancelled), heap_.end());
+        if (q.inv->lane < 0 && q.inv->over) Free(q.inv);
+    std::erase_if(heap_, [](const Queued& q) { return q.inv->lane >= 0 || q.inv->over; });
+    for (Lane& lane : lanes_) {
+        lane.items.erase(lane.items.begin(), lane.items.begin() + static_cast<ptrdiff_t>(lane.head));
+        lane.head = 0;
+        for (const Queued& q : lane.items)
+            if (q.inv->over) Free(q.inv);
+        std::erase_if(lane.items, [](const Queued& q) { return q.inv->over; });
+        if (!lane.empty()) heap_.push_back(lane.items.front());
+    }
     for (size_t i = heap_.size() / kHeapArity + 1; i-- > 0;)
         if (i < heap_.size()) HeapDown(heap_, i);
+    queued_ -= cancelledQueued_;
     cancelledQueued_ = 0;
 }
 
@@ -121,7 +175,7 @@ bool InvocationQueue::Schedule(Component* c, std::string_view method, float dela
     inv->period = period;
     inv->repeating = repeating;
     inv->over = false;
-    Push(inv);
+    Push(inv, std::max(0.0f, delay));
     c->hosted().invocations.push_back(inv);
     ++live_;
     return true;
@@ -137,7 +191,7 @@ void InvocationQueue::Cancel(Component* c, std::string_view method, bool all) {
             if (inv->queued) ++cancelledQueued_;
         }
     list.erase(std::remove_if(list.begin(), list.end(), [](Invocation* i) { return i->over; }), list.end());
-    if (cancelledQueued_ >= kMinCancelledToSweep && cancelledQueued_ > heap_.size() - cancelledQueued_)
+    if (cancelledQueued_ >= kMinCancelledToSweep && cancelledQueued_ > queued_ - cancelledQueued_)
         SweepCancelled();
 }
 
@@ -190,7 +244,7 @@ void InvocationQueue::RunDue() {
         if (inv.over)
             Free(&inv);
         else
-            Push(&inv);
+            Push(&inv, inv.period);
     }
     due.clear();
     if (due_.empty()) due_.swap(due);
@@ -198,6 +252,8 @@ void InvocationQueue::RunDue() {
 
 void InvocationQueue::Clear() {
     heap_.clear();
+    lanes_.clear();
+    queued_ = 0;
     slots_.clear();
     spare_.clear();
     cancelledQueued_ = 0;

@@ -29,6 +29,7 @@ struct Invocation {
     const MethodEntry* entry;
     float period;
     bool repeating;
+    int lane = -1;       // the queue's lane it waits in, or -1 when in the heap itself
     bool queued = true;  // false while its pass holds it
     bool over = false;   // cancelled, or a one-shot that ran
 };
@@ -57,14 +58,26 @@ private:
         Invocation::Key key;
         Invocation* inv;
     };
+    // Invocations asked with the same delay, or repeating with the same period, mostly come due in the
+    // order they were queued: such a run waits in a lane, in key order, and only its first is in the heap.
+    // One that would break its lane's order goes to the heap itself.
+    struct Lane {
+        float step = 0;  // the delay or period of its invocations
+        std::vector<Queued> items;
+        size_t head = 0;  // items before it have left
+        bool empty() const { return head == items.size(); }
+    };
     Invocation* Make();
     void Free(Invocation* inv);
-    void Push(Invocation* inv);
+    void Push(Invocation* inv, float step);
+    Lane* LaneFor(float step);
     Invocation* PopFront();
     void SweepCancelled();
 
     World& world_;
-    std::vector<Queued> heap_;        // a heap, soonest first
+    std::vector<Queued> heap_;  // a heap, soonest first
+    std::vector<Lane> lanes_;
+    size_t queued_ = 0;               // in the heap or a lane, cancelled ones included
     std::deque<Invocation> slots_;    // every invocation, at a fixed address
     std::vector<Invocation*> spare_;  // slots free for reuse
     std::vector<Invocation*> due_;    // the running pass's, kept for its memory

@@ -77,7 +77,20 @@ private:
     uint64_t seq_ = 0;
 };
 
-class InvocationQueueTest : public testsupport::WorldTest {};
+class InvocationQueueTest : public testsupport::WorldTest {
+protected:
+    // Components numbered 0.., each writing what it runs to the log.
+    std::vector<InvokeRecorder*> Recorders(int count, InvokeLog& log) {
+        std::vector<InvokeRecorder*> comps;
+        for (int i = 0; i < count; ++i) {
+            auto* r = world().CreateGameObject("r")->AddComponent<InvokeRecorder>();
+            r->log = &log;
+            r->id = i;
+            comps.push_back(r);
+        }
+        return comps;
+    }
+};
 
 TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
     struct Case {
@@ -86,12 +99,14 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
         int ops;
         int cancelPercent;  // of the ops, cancels
         float farDelay;     // the longest delay: far-off ones pile up cancelled in the queue
+        int spread;         // above 0: delays of that many values, more than the queue keeps apart
     };
     const Case cases[] = {
-        {"few, near", 1, 300, 20, 1.0f},
-        {"ties and repeats", 2, 600, 30, 0.5f},
-        {"mostly cancelled far-off ones", 3, 3000, 60, 500.0f},
-        {"cancel everything often", 4, 1500, 45, 50.0f},
+        {"few, near", 1, 300, 20, 1.0f, 0},
+        {"ties and repeats", 2, 600, 30, 0.5f, 0},
+        {"mostly cancelled far-off ones", 3, 3000, 60, 500.0f, 0},
+        {"cancel everything often", 4, 1500, 45, 50.0f, 0},
+        {"many distinct delays", 5, 3000, 25, 5.0f, 70},
     };
     const float delays[] = {0.0f, 0.1f, 0.25f, 0.5f, 1.0f};
     const float periods[] = {0.05f, 0.1f, 0.4f, 2.4f};
@@ -99,16 +114,13 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InvokeLog got, want;
-        std::vector<InvokeRecorder*> comps;
-        for (int i = 0; i < 3; ++i) {
-            auto* r = world().CreateGameObject("r")->AddComponent<InvokeRecorder>();
-            r->log = &got;
-            r->id = i;
-            comps.push_back(r);
-        }
+        std::vector<InvokeRecorder*> comps = Recorders(3, got);
         InvokeModel model;
         std::mt19937 rng(c.seed);
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        auto delay = [&] {
+            return c.spread > 0 ? 0.013f * static_cast<float>(pick(c.spread)) : delays[pick(5)];
+        };
         for (int op = 0; op < c.ops; ++op) {
             const int comp = pick(3);
             const std::string method = methods[pick(4)];
@@ -123,17 +135,17 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
                 model.Cancel(comp, method, all);
             } else if (roll < c.cancelPercent + 10) {
                 const float period = periods[pick(4)];
-                const float delay = delays[pick(5)];
-                comps[comp]->InvokeRepeating(method, delay, period);
-                model.Schedule(now, comp, method, delay, period, true);
+                const float first = delay();
+                comps[comp]->InvokeRepeating(method, first, period);
+                model.Schedule(now, comp, method, first, period, true);
             } else if (roll < c.cancelPercent + 25) {
                 // A long frame: repeating ones catch up.
                 Step(1, 0.7f);
                 model.RunDue(world().time().time, want);
             } else {
-                const float delay = pick(8) == 0 ? c.farDelay : delays[pick(5)];
-                comps[comp]->Invoke(method, delay);
-                model.Schedule(now, comp, method, delay, 0, false);
+                const float after = pick(8) == 0 ? c.farDelay : delay();
+                comps[comp]->Invoke(method, after);
+                model.Schedule(now, comp, method, after, 0, false);
             }
             if (pick(3) == 0) {
                 Step();
@@ -151,6 +163,39 @@ TEST_F(InvocationQueueTest, RunsAsAPlainModelThroughSchedulesCancelsAndSteps) {
         Step();
         EXPECT_EQ(world().pendingInvokeCount(), 0u);
     }
+}
+
+// Cancelled ones swept out while many of the same delay wait behind them: the rest keep their order.
+TEST_F(InvocationQueueTest, ASweepOfTheCancelledKeepsTheOthersInOrder) {
+    InvokeLog got, want;
+    InvokeModel model;
+    std::vector<InvokeRecorder*> comps = Recorders(5, got);
+    comps[4]->InvokeRepeating("M2", 0.1f, 0.1f);
+    model.Schedule(world().time().time, 4, "M2", 0.1f, 0.1f, true);
+    for (int i = 0; i < 150; ++i) {
+        const int comp = i % 4;
+        const char* method = i % 3 == 0 ? "M0" : "M1";
+        const float delay = i % 2 == 0 ? 1.0f : 0.5f;
+        comps[comp]->Invoke(method, delay);
+        model.Schedule(world().time().time, comp, method, delay, 0, false);
+        if (i % 50 == 49) {
+            Step();
+            model.RunDue(world().time().time, want);
+        }
+    }
+    for (int comp = 0; comp < 4; ++comp) {
+        comps[comp]->CancelInvoke("M1");
+        model.Cancel(comp, "M1", false);
+    }
+    ASSERT_EQ(world().pendingInvokeCount(), model.pending());
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        model.RunDue(world().time().time, want);
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "0.M0") + std::count(got.begin(), got.end(), "1.M0") +
+                  std::count(got.begin(), got.end(), "2.M0") + std::count(got.begin(), got.end(), "3.M0"),
+              50);
 }
 
 }  // namespace
