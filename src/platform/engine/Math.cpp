@@ -1,5 +1,8 @@
 #include "platform/engine/Math.h"
 
+#include <bit>
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -10,6 +13,58 @@ float Wrap360(float deg) {
     // Values that are 360 within rounding read as 0.
     if (360.0f - r < 1e-4f) r = 0.0f;
     return r;
+}
+
+// The floats of [-1, 1] in order, zero at index 0.
+float CosineAt(std::int64_t i) {
+    float f = std::bit_cast<float>(static_cast<std::uint32_t>(i < 0 ? -i : i));
+    return i < 0 ? -f : f;
+}
+std::int64_t IndexOfCosine(float c) {
+    std::int64_t i = std::bit_cast<std::uint32_t>(std::fabs(c));
+    return c < 0 ? -i : i;
+}
+
+// The least cosine whose angle, read as Vector3::Angle reads it, is within `maxRadians`: acosf never rises
+// as its argument grows (checked over every float of [-1, 1]), nor do the roundings after it, so the angles
+// within a bound are the cosines from this one up. Found near the bound's cosine in a few steps.
+float LeastCosineWithin(float maxRadians) {
+    auto within = [maxRadians](std::int64_t i) {
+        return std::acos(CosineAt(i)) * Mathf::Rad2Deg * Mathf::Deg2Rad <= maxRadians;
+    };
+    const std::int64_t one = IndexOfCosine(1.0f);
+    if (!within(one)) return std::numeric_limits<float>::infinity();
+    if (within(-one)) return -1.0f;
+    // Widen by doubling steps from the guess until the least one is between lo (out) and hi (within).
+    std::int64_t lo, hi, step = 1;
+    std::int64_t guess = std::clamp(IndexOfCosine(std::cos(maxRadians)), -one, one);
+    if (within(guess)) {
+        for (hi = guess, lo = std::max(-one, hi - step); within(lo); lo = std::max(-one, hi - step))
+            hi = lo, step *= 2;
+    } else {
+        for (lo = guess, hi = std::min(one, lo + step); !within(hi); hi = std::min(one, lo + step))
+            lo = hi, step *= 2;
+    }
+    while (hi - lo > 1) {
+        std::int64_t mid = lo + (hi - lo) / 2;
+        (within(mid) ? hi : lo) = mid;
+    }
+    return CosineAt(hi);
+}
+
+// Vector3::Angle(a, b) * Deg2Rad <= maxRadians, without the acos: only the comparison is used. A turn
+// asks with the same bound all frame long, so the last bound's cosine is kept.
+bool AngleWithin(Vector3 a, Vector3 b, float maxRadians) {
+    float denom = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
+    if (denom < 1e-15f) return 0.0f <= maxRadians;
+    thread_local std::uint32_t keptBound =
+        std::bit_cast<std::uint32_t>(std::numeric_limits<float>::quiet_NaN());
+    thread_local float keptCosine = std::numeric_limits<float>::infinity();
+    if (std::bit_cast<std::uint32_t>(maxRadians) != keptBound) {
+        keptBound = std::bit_cast<std::uint32_t>(maxRadians);
+        keptCosine = LeastCosineWithin(maxRadians);
+    }
+    return Mathf::Clamp(Vector3::Dot(a, b) / denom, -1.0f, 1.0f) >= keptCosine;
 }
 }  // namespace
 
@@ -81,6 +136,8 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b0, float t)
         d = -d;
     }
     if (d > 0.9995f) return Lerp(a, b, t);
+    // No way along (t is 0 or -0): the weights are exactly 1 and t, so the sines are not needed.
+    if (t == 0.0f && d == d) return {a.x + b.x * t, a.y + b.y * t, a.z + b.z * t, a.w + b.w * t};
     float th = std::acos(d);
     float s = std::sin(th);
     float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
@@ -89,9 +146,9 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b0, float t)
 
 Vector3 Vector3::RotateTowards(Vector3 from, Vector3 to, float maxRadians) {
     const float length = from.magnitude();
-    if (length <= 0 || to.magnitude() <= 0) return from;
-    const float angle = Angle(from, to) * Mathf::Deg2Rad;
-    if (angle <= maxRadians) return to.normalized() * length;
+    // The same test as the length of `to` against 0, without its square root.
+    if (length <= 0 || to.sqrMagnitude() <= 0) return from;
+    if (AngleWithin(from, to, maxRadians)) return to.normalized() * length;
     Vector3 axis = Cross(from, to);
     // Opposite directions: any axis across them serves.
     if (axis.magnitude() < 1e-6f) axis = up();
@@ -99,6 +156,13 @@ Vector3 Vector3::RotateTowards(Vector3 from, Vector3 to, float maxRadians) {
 }
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
+    if (maxDegrees == 0.0f) {
+        // Turning by nothing (an agent that may not turn): the angle only tells whether `to` is reached,
+        // and maxDegrees / angle is maxDegrees itself, so no acos is needed.
+        float d = std::min(std::fabs(Dot(from, to)), 1.0f);
+        if (d > 0.999999f) return to;
+        if (d == d) return Slerp(from, to, maxDegrees);
+    }
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
