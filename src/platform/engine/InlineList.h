@@ -77,6 +77,7 @@ public:
     T* erase(const T* first, const T* last) {
         T* from = items_ + (first - items_);
         T* to = items_ + (last - items_);
+        if (from == to) return from;  // the items after would be moved onto themselves
         T* newEnd = std::move(to, end(), from);
         std::destroy(newEnd, end());
         size_ = static_cast<std::size_t>(newEnd - items_);

@@ -65,6 +65,27 @@ TEST(InlineList, AnswersAsAVectorAcrossTheMoveToTheHeap) {
     }
 }
 
+// Counts the items moved onto themselves, which most types do not allow.
+struct InlineListSelfMoveCounter {
+    int* selfMoves;
+    explicit InlineListSelfMoveCounter(int* counter) : selfMoves(counter) {}
+    InlineListSelfMoveCounter(InlineListSelfMoveCounter&&) noexcept = default;
+    InlineListSelfMoveCounter& operator=(InlineListSelfMoveCounter&& other) noexcept {
+        if (this == &other) ++*selfMoves;
+        selfMoves = other.selfMoves;
+        return *this;
+    }
+};
+
+TEST(InlineList, AnEmptyEraseInTheMiddleMovesNothing) {
+    int selfMoves = 0;
+    InlineList<InlineListSelfMoveCounter, 2> list;
+    for (int i = 0; i < 3; ++i) list.push_back(InlineListSelfMoveCounter(&selfMoves));
+    EXPECT_EQ(list.erase(list.begin() + 1, list.begin() + 1), list.begin() + 1);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(selfMoves, 0);
+}
+
 TEST(InlineList, ClearDestroysTheItemsAndKeepsTheRoom) {
     auto item = std::make_shared<int>(1);
     InlineList<std::shared_ptr<int>, 2> list;
