@@ -278,8 +278,9 @@ void ZombieController::GetAnimationClipInfo() {
 }
 
 const ZombieController::AnimationClipInfo* ZombieController::FindClip(const std::string& name) const {
-    for (const AnimationClipInfo& clip : listAnimationClipInfo)
-        if (clip.name == name) return &clip;
+    // The last clip of a name wins, as the clip table always read.
+    for (auto it = listAnimationClipInfo.rbegin(); it != listAnimationClipInfo.rend(); ++it)
+        if (it->name == name) return &*it;
     return nullptr;
 }
 
