@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,11 +45,22 @@ World::~World() {
     scenes_.Clear(true);
     routines_.Clear();
     invocations_.Clear();
-    modules_.clear();
+    modules_.Clear();
     locals_.clear();
+    slotLocals_.Clear();
     prefs_->Save();
     types_.Clear();
     objects_.Clear();
+}
+
+size_t World::NewLocalSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+size_t World::NewModuleSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 World* World::Current() {

@@ -22,6 +22,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InvocationQueue.h"
+#include "platform/engine/LocalSlots.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
@@ -210,9 +211,12 @@ public:
 
     void AddFrameHook(FramePhase phase, std::function<void()> hook);
 
-    // Class-wide fields (see WorldLocal).
+    // Class-wide fields (see WorldLocal), by key or by a slot number taken once with NewLocalSlot.
     template <class T>
     T& Local(const void* key, const T& initial);
+    template <class T>
+    T& LocalInSlot(size_t slot, const T& initial);
+    static size_t NewLocalSlot();
     // Per-world platform modules (physics, audio, ...), made on first use.
     template <class T>
     T& Module();
@@ -250,6 +254,12 @@ private:
     void RunFixedSteps();
     void RunHooks(FramePhase phase);
     void RunCompletions();
+    static size_t NewModuleSlot();
+    template <class T>
+    static size_t ModuleSlot() {
+        static const size_t slot = NewModuleSlot();
+        return slot;
+    }
 
     WorldSettings settings_;
     DataFolder dataFolder_;
@@ -276,7 +286,8 @@ private:
     // A deque: a hook that adds a hook leaves the running one where it is.
     std::map<FramePhase, std::deque<std::function<void()>>> hooks_;
     std::unordered_map<const void*, std::shared_ptr<void>> locals_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
+    LocalSlots slotLocals_;
+    LocalSlots modules_;
 
     std::vector<std::string> openedUrls_;
     bool quitRequested_ = false;
@@ -313,10 +324,18 @@ T& World::Local(const void* key, const T& initial) {
 }
 
 template <class T>
+T& World::LocalInSlot(size_t slot, const T& initial) {
+    void* value = slotLocals_.Find(slot);
+    if (!value) value = slotLocals_.Put(slot, std::make_shared<T>(initial));
+    return *static_cast<T*>(value);
+}
+
+template <class T>
 T& World::Module() {
-    auto it = modules_.find(typeid(T));
-    if (it == modules_.end()) it = modules_.emplace(typeid(T), std::make_shared<T>(*this)).first;
-    return *static_cast<T*>(it->second.get());
+    const size_t slot = ModuleSlot<T>();
+    void* module = modules_.Find(slot);
+    if (!module) module = modules_.Put(slot, std::make_shared<T>(*this));
+    return *static_cast<T*>(module);
 }
 
 }  // namespace engine

@@ -43,6 +43,56 @@ TEST(WorldLocalTest, EachWorldHasItsOwnValue) {
     EXPECT_EQ(World::Current(), nullptr);
 }
 
+// Fields of one type, each its own value in each world.
+WorldLocal<int> g_lanes[3] = {WorldLocal<int>{10}, WorldLocal<int>{20}, WorldLocal<int>{30}};
+
+TEST(WorldLocalTest, FieldsOfOneTypeKeepTheirOwnValues) {
+    testsupport::TestWorld a, b;
+    for (int round = 0; round < 2; ++round) {
+        {
+            WorldScope s(a.world());
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(g_lanes[i].Get(), round == 0 ? 10 * (i + 1) : 100 + i) << i;
+                g_lanes[i] = 100 + i;
+            }
+        }
+        WorldScope s(b.world());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(g_lanes[i].Get(), 10 * (i + 1)) << i;
+    }
+}
+
+// Modules that note when they are made and freed; Bell makes Horn while it is being made.
+std::vector<std::string> g_moduleLife;
+struct HornModule {
+    explicit HornModule(World&) { g_moduleLife.push_back("+horn"); }
+    ~HornModule() { g_moduleLife.push_back("-horn"); }
+};
+struct DrumModule {
+    explicit DrumModule(World&) { g_moduleLife.push_back("+drum"); }
+    ~DrumModule() { g_moduleLife.push_back("-drum"); }
+};
+struct BellModule {
+    explicit BellModule(World& w) : horn(w.Module<HornModule>()) { g_moduleLife.push_back("+bell"); }
+    ~BellModule() { g_moduleLife.push_back("-bell"); }
+    HornModule& horn;
+};
+
+TEST(WorldModuleTest, ModulesAreMadeOncePerWorldAndFreedWithItNewestFirst) {
+    g_moduleLife.clear();
+    {
+        testsupport::TestWorld a, b;
+        DrumModule& drum = a.world().Module<DrumModule>();
+        BellModule& bell = a.world().Module<BellModule>();
+        EXPECT_EQ(&a.world().Module<DrumModule>(), &drum);
+        EXPECT_EQ(&a.world().Module<HornModule>(), &bell.horn);
+        EXPECT_NE(&b.world().Module<HornModule>(), &bell.horn);
+        EXPECT_EQ(g_moduleLife, (std::vector<std::string>{"+drum", "+horn", "+bell", "+horn"}));
+        g_moduleLife.clear();
+    }
+    // b goes first (declared last); then a's bell, which holds its horn, before the horn and the drum.
+    EXPECT_EQ(g_moduleLife, (std::vector<std::string>{"-horn", "-bell", "-horn", "-drum"}));
+}
+
 TEST(WorldLocalDeathTest, ReachingOneWithoutACurrentWorldFailsLoudly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(g_matchStatus.Get(), "no current world");
