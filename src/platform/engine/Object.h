@@ -41,22 +41,31 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
-        if (p) ptr_ = p->template WeakSelf<T>();
+        if (p) {
+            ptr_ = p->template WeakSelf<T>();
+            raw_ = p;
+        }
     }
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) {
-        if (U* p = o.get()) ptr_ = p->template WeakSelf<T>();
+        if (U* p = o.get()) {
+            ptr_ = p->template WeakSelf<T>();
+            raw_ = p;
+        }
     }
 
+    // The object is read only while its owner still holds it: a read costs a load, not a lock.
     T* get() const {
-        T* p = ptr_.lock().get();
-        return (p && !static_cast<const Object*>(p)->IsDestroyed()) ? p : nullptr;
+        return (raw_ && !ptr_.expired() && !static_cast<const Object*>(raw_)->IsDestroyed()) ? raw_ : nullptr;
     }
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    void reset() { ptr_.reset(); }
+    void reset() {
+        ptr_.reset();
+        raw_ = nullptr;
+    }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
@@ -64,6 +73,7 @@ public:
 
 private:
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr;
 };
 
 }  // namespace engine
