@@ -12,6 +12,8 @@ void BulletPool::Set(const std::string& id) {
     std::string prefix = std::to_string(gameObject()->GetInstanceID());
     bulletKey = prefix + "Bullet_" + gunID;
     muzzleKey = prefix + "MuzzleSplash_" + gunID;
+    bulletKeyHash_ = Extension::PoolKey::HashOf(bulletKey);
+    muzzleKeyHash_ = Extension::PoolKey::HashOf(muzzleKey);
     Extension* pools = Extension::Instance();
     pools->CreateGameObjectPool(bulletKey, "Bullet_" + gunID, kPoolSize, gameObject());
     pools->CreateGameObjectPool(muzzleKey, "MuzzleSplash_" + gunID, kPoolSize, gameObject());
@@ -19,7 +21,8 @@ void BulletPool::Set(const std::string& id) {
 
 BulletController* BulletPool::Fire(const BulletShot& shot, engine::Vector3 position,
                                    engine::Quaternion rotation) {
-    GameObject* go = Extension::Instance()->GetGameObjectInPool(bulletKey, 0, false);
+    GameObject* go =
+        Extension::Instance()->GetGameObjectInPool(Extension::PoolKey(bulletKey, bulletKeyHash_), 0, false);
     if (!go) {
         world().console().Warning("BulletPool: all " + std::to_string(kPoolSize) + " bullets of " + gunID +
                                   " are in flight; the shot fires none (kPoolSize bounds a gun's bullets)");
@@ -28,7 +31,8 @@ BulletController* BulletPool::Fire(const BulletShot& shot, engine::Vector3 posit
     BulletController* bullet = go->GetComponent<BulletController>();
     if (!bullet) {
         world().console().Error("BulletPool: the template Bullet_" + gunID + " has no BulletController");
-        Extension::Instance()->ReturnGameObjectToPool(bulletKey, go, gameObject());
+        Extension::Instance()->ReturnGameObjectToPool(Extension::PoolKey(bulletKey, bulletKeyHash_), go,
+                                                      gameObject());
         return nullptr;
     }
     go->transform()->SetParent(nullptr);
@@ -40,8 +44,9 @@ BulletController* BulletPool::Fire(const BulletShot& shot, engine::Vector3 posit
 }
 
 GameObject* BulletPool::ShowMuzzle(engine::Vector3 position, engine::Quaternion rotation) {
-    GameObject* go = Extension::Instance()->GetGameObjectInPool(muzzleKey, kMuzzleSeconds, true, false,
-                                                                kMuzzleScale, nullptr, nullptr, this);
+    GameObject* go = Extension::Instance()->GetGameObjectInPool(Extension::PoolKey(muzzleKey, muzzleKeyHash_),
+                                                                kMuzzleSeconds, true, false, kMuzzleScale,
+                                                                nullptr, nullptr, this);
     if (!go) return nullptr;
     go->transform()->set_position(position);
     go->transform()->set_rotation(rotation);
@@ -51,7 +56,8 @@ GameObject* BulletPool::ShowMuzzle(engine::Vector3 position, engine::Quaternion 
 void BulletPool::ReturnBullet(BulletController* bullet) {
     bullet->playerTarget = nullptr;
     bullet->reachTheTarget = false;
-    Extension::Instance()->ReturnGameObjectToPool(bulletKey, bullet->gameObject(), gameObject());
+    Extension::Instance()->ReturnGameObjectToPool(Extension::PoolKey(bulletKey, bulletKeyHash_),
+                                                  bullet->gameObject(), gameObject());
 }
 
 // Bullets in flight outlive the gun and find no pool to return to; the idle ones go with the gun object.

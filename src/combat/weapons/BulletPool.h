@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "combat/weapons/BulletShot.h"
@@ -37,4 +38,9 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    // The keys' hashes, worked out by Set with the keys, so a shot hashes no key.
+    size_t bulletKeyHash_ = 0;
+    size_t muzzleKeyHash_ = 0;
 };

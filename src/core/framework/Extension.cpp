@@ -19,7 +19,7 @@ engine::WorldLocal<engine::Ref<Extension>> Extension::instance_;
 
 namespace {
 
-using ExtensionPoolMap = std::unordered_map<std::string, Extension::GameObjectList>;
+using ExtensionPoolMap = Extension::PoolMap;
 
 // Entries of removed pools, kept on this thread for the next pools (each with its key's and list's room):
 // owners that make and remove pools with their own lives, a zombie with its blood effects, then allocate
@@ -305,6 +305,14 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
                                            bool unparent, int scale,
                                            std::function<void(GameObject*)> onReturnToPool,
                                            GameObject* poolParent, engine::Component* host) {
+    return GetGameObjectInPool(PoolKey(key), timeToReturnToPool, autoActive, unparent, scale,
+                               std::move(onReturnToPool), poolParent, host);
+}
+
+GameObject* Extension::GetGameObjectInPool(const PoolKey& key, float timeToReturnToPool, bool autoActive,
+                                           bool unparent, int scale,
+                                           std::function<void(GameObject*)> onReturnToPool,
+                                           GameObject* poolParent, engine::Component* host) {
     auto it = listGameObjectPool.find(key);
     if (it == listGameObjectPool.end()) return nullptr;
     GameObjectList& idle = it->second;
@@ -317,7 +325,7 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
     if (idle.empty()) return nullptr;
     GameObject* go = idle.back().get();
     idle.pop_back();
-    listGameObjectReleased[key].push_back(go);
+    ReleasedList(key).push_back(go);
     go->SetActive(autoActive);
     Ref<GameObject> returnParent = poolParent;
     if (unparent) {
@@ -336,12 +344,14 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
         int64_t id = go->GetInstanceID();
         WaitAndDo(
             timeToReturnToPool,
-            [self, key, ref, unparent, returnParent, onReturnToPool, id, handout] {
+            [self, keyText = std::string(key.text), keyHash = key.hash, ref, unparent, returnParent,
+             onReturnToPool, id, handout] {
                 if (!self || !ref) return;
                 auto h = self->handouts_.find(id);
                 if (h == self->handouts_.end() || h->second.number != handout)
                     return;  // returned or handed out again
-                self->ReturnGameObjectToPool(key, ref.get(), unparent ? returnParent.get() : nullptr);
+                self->ReturnGameObjectToPool(PoolKey(keyText, keyHash), ref.get(),
+                                             unparent ? returnParent.get() : nullptr);
                 if (onReturnToPool) onReturnToPool(ref.get());
             },
             host ? host : this);
@@ -350,17 +360,28 @@ GameObject* Extension::GetGameObjectInPool(const std::string& key, float timeToR
 }
 
 bool Extension::ReturnGameObjectToPool(const std::string& key, GameObject* go, GameObject* parent) {
+    return ReturnGameObjectToPool(PoolKey(key), go, parent);
+}
+
+bool Extension::ReturnGameObjectToPool(const PoolKey& key, GameObject* go, GameObject* parent) {
     auto it = listGameObjectPool.find(key);
     if (it == listGameObjectPool.end() || !go) return false;
     go->SetActive(false);
     // Compared by address: each handle is read once.
     auto isGo = [go](const Ref<GameObject>& g) { return g.get() == go; };
-    std::erase_if(listGameObjectReleased[key], isGo);
+    std::erase_if(ReleasedList(key), isGo);
     auto& idle = it->second;
     if (std::none_of(idle.begin(), idle.end(), isGo)) idle.push_back(go);
     ForgetHandout(go->GetInstanceID());
     if (parent && !parent->IsDestroyed()) go->transform()->SetParent(parent->transform());
     return true;
+}
+
+Extension::GameObjectList& Extension::ReleasedList(const PoolKey& key) {
+    auto it = listGameObjectReleased.find(key);
+    if (it == listGameObjectReleased.end())
+        it = listGameObjectReleased.try_emplace(std::string(key.text)).first;
+    return it->second;
 }
 
 void Extension::NoteHandout(GameObject* go, uint64_t number) {

@@ -27,9 +27,30 @@ class Extension : public engine::Component {
 
     using GameObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
+    // A pool key with its hash worked out once, for owners that reach their pools at every use.
+    struct PoolKey {
+        std::string_view text;
+        size_t hash;
+        static size_t HashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+        explicit PoolKey(std::string_view key) : text(key), hash(HashOf(key)) {}
+        PoolKey(std::string_view key, size_t keyHash) : text(key), hash(keyHash) {}
+    };
+    struct PoolKeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return PoolKey::HashOf(key); }
+        size_t operator()(const PoolKey& key) const { return key.hash; }
+    };
+    struct PoolKeyEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+        bool operator()(const PoolKey& a, std::string_view b) const { return a.text == b; }
+        bool operator()(std::string_view a, const PoolKey& b) const { return a == b.text; }
+    };
+    using PoolMap = std::unordered_map<std::string, GameObjectList, PoolKeyHash, PoolKeyEqual>;
+
     // Per pool key, the idle objects and the handed-out ones; the two maps gain and lose a key together.
-    std::unordered_map<std::string, GameObjectList> listGameObjectPool;
-    std::unordered_map<std::string, GameObjectList> listGameObjectReleased;
+    PoolMap listGameObjectPool;
+    PoolMap listGameObjectReleased;
 
     // The utility object that hosts timed routines when the caller gives no host.
     static Extension* Instance();
@@ -76,6 +97,14 @@ class Extension : public engine::Component {
                                             engine::GameObject* poolParent = nullptr,
                                             engine::Component* host = nullptr);
     bool ReturnGameObjectToPool(const std::string& key, engine::GameObject* go,
+                                engine::GameObject* parent = nullptr);
+    // The same by a key whose hash the caller keeps.
+    engine::GameObject* GetGameObjectInPool(const PoolKey& key, float timeToReturnToPool = 0,
+                                            bool autoActive = true, bool unparent = false, int scale = -1,
+                                            std::function<void(engine::GameObject*)> onReturnToPool = nullptr,
+                                            engine::GameObject* poolParent = nullptr,
+                                            engine::Component* host = nullptr);
+    bool ReturnGameObjectToPool(const PoolKey& key, engine::GameObject* go,
                                 engine::GameObject* parent = nullptr);
     void RemoveGameObjectInPool(const std::string& key);
     void DestroyAndCleanMemory(engine::GameObject* go, float timeToDestroy);
@@ -143,6 +172,8 @@ private:
     // out once the notes have doubled since the last sweep, and never before there are this many.
     static constexpr size_t kMinHandoutsToSweep = 64;
 
+    // The key's handed-out list, made empty when missing.
+    GameObjectList& ReleasedList(const PoolKey& key);
     void NoteHandout(engine::GameObject* go, uint64_t number);
     void ForgetHandout(int64_t id);
     void SweepHandouts();
