@@ -66,7 +66,13 @@ bool CharacterAIController::CanAct() const {
 }
 
 CharacterControllerInMatch* CharacterAIController::TargetFighter() const {
-    return target ? target->GetComponent<CharacterControllerInMatch>() : nullptr;
+    engine::GameObject* go = target.get();
+    if (!go) return nullptr;
+    CharacterControllerInMatch* f = targetFighter_.get();
+    if (f && f->gameObject() == go) return f;
+    f = go->GetComponent<CharacterControllerInMatch>();
+    targetFighter_ = f;
+    return f;
 }
 
 bool CharacterAIController::TargetDead() const {

@@ -126,4 +126,7 @@ private:
     bool BulletOfOthersNear() const;
 
     bool warnedNoNodes_ = false;
+    // The fighter last found on `target`'s object: still that object's first fighter while it lives there,
+    // since components only join at the end of an object's list.
+    mutable engine::Ref<CharacterControllerInMatch> targetFighter_;
 };

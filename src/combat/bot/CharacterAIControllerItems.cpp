@@ -12,8 +12,8 @@
 #include "platform/engine/physics/Physics.h"
 
 namespace {
-// The bot's first entry of that item when it holds one.
-ItemDataController::ItemData* Held(const CharacterControllerInMatch& bot, const char* itemID) {
+// The bot's first entry of that item when it holds one. The id as a view: lengths are compared first.
+ItemDataController::ItemData* Held(const CharacterControllerInMatch& bot, std::string_view itemID) {
     if (!bot.data->ItemsHaving) return nullptr;
     for (const auto& item : *bot.data->ItemsHaving)
         if (item && item->ID == itemID) return item->Quantity > 0 ? item.get() : nullptr;
