@@ -46,7 +46,7 @@ World::~World() {
     routines_.Clear();
     invocations_.Clear();
     modules_.Clear();
-    locals_.clear();
+    keyedLocals_.Clear();
     slotLocals_.Clear();
     prefs_->Save();
     types_.Clear();
@@ -56,6 +56,13 @@ World::~World() {
 size_t World::NewLocalSlot() {
     static std::atomic<size_t> next{0};
     return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+size_t World::KeySlot(const void* key) {
+    auto it = std::find(localKeys_.begin(), localKeys_.end(), key);
+    if (it != localKeys_.end()) return static_cast<size_t>(it - localKeys_.begin());
+    localKeys_.push_back(key);
+    return localKeys_.size() - 1;
 }
 
 size_t World::NewModuleSlot() {

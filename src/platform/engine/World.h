@@ -285,7 +285,10 @@ private:
 
     // A deque: a hook that adds a hook leaves the running one where it is.
     std::map<FramePhase, std::deque<std::function<void()>>> hooks_;
-    std::unordered_map<const void*, std::shared_ptr<void>> locals_;
+    // Fields by key are a handful (one per keyed field in the code), so a scan of their keys beats a hash.
+    size_t KeySlot(const void* key);
+    std::vector<const void*> localKeys_;
+    LocalSlots keyedLocals_;  // by place in localKeys_
     LocalSlots slotLocals_;
     LocalSlots modules_;
 
@@ -318,9 +321,10 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T& World::Local(const void* key, const T& initial) {
-    auto it = locals_.find(key);
-    if (it == locals_.end()) it = locals_.emplace(key, std::make_shared<T>(initial)).first;
-    return *static_cast<T*>(it->second.get());
+    const size_t slot = KeySlot(key);
+    void* value = keyedLocals_.Find(slot);
+    if (!value) value = keyedLocals_.Put(slot, std::make_shared<T>(initial));
+    return *static_cast<T*>(value);
 }
 
 template <class T>
