@@ -391,15 +391,7 @@ void Extension::NoteHandout(GameObject* go, uint64_t number) {
         return;
     }
     if (handouts_.size() >= sweepHandoutsAt_) SweepHandouts();
-    if (!spareHandouts_.empty()) {
-        Handouts::node_type node = std::move(spareHandouts_.back());
-        spareHandouts_.pop_back();
-        node.key() = id;
-        node.mapped() = {number, go};
-        handouts_.insert(std::move(node));
-    } else {
-        handouts_.emplace(id, Handout{number, go});
-    }
+    handouts_.emplace(id, Handout{number, go});
 }
 
 void Extension::SweepHandouts() {
@@ -408,12 +400,7 @@ void Extension::SweepHandouts() {
 }
 
 void Extension::ForgetHandout(int64_t id) {
-    auto h = handouts_.find(id);
-    if (h == handouts_.end()) return;
-    if (spareHandouts_.size() < kSpareHandouts)
-        spareHandouts_.push_back(handouts_.extract(h));
-    else
-        handouts_.erase(h);
+    if (auto h = handouts_.find(id); h != handouts_.end()) h->second.number = kNotHandedOut;
 }
 
 void Extension::RemoveGameObjectInPool(const std::string& key) {

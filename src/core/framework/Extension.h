@@ -165,11 +165,8 @@ private:
         engine::Ref<engine::GameObject> object;
     };
     using Handouts = std::unordered_map<int64_t, Handout>;
-    // Nodes of returned hand-outs, kept for the next ones: a pool in steady use allocates nothing. Enough for
-    // every object a busy match has out at once; past it a node is freed as usual.
-    static constexpr size_t kSpareHandouts = 64;
-    // Objects destroyed while handed out (with their gun, say) are never returned; their notes are swept
-    // out once the notes have doubled since the last sweep, and never before there are this many.
+    // Destroyed objects (with their gun, say) never come back; their notes are swept out once the notes
+    // have doubled since the last sweep, and never before there are this many.
     static constexpr size_t kMinHandoutsToSweep = 64;
 
     // The key's handed-out list, made empty when missing.
@@ -178,9 +175,11 @@ private:
     void ForgetHandout(int64_t id);
     void SweepHandouts();
 
-    // Which hand-out a timed return belongs to, so it never takes back an object handed out again.
+    // Which hand-out a timed return belongs to, so it never takes back an object handed out again. A
+    // returned object keeps its note, with no hand-out, for its next one: a pool in steady use neither
+    // allocates nor frees a note.
+    static constexpr uint64_t kNotHandedOut = 0;
     Handouts handouts_;
-    std::vector<Handouts::node_type> spareHandouts_;
     size_t sweepHandoutsAt_ = kMinHandoutsToSweep;
     uint64_t nextHandout_ = 0;
 };
