@@ -281,6 +281,39 @@ TEST_F(BotBrainTest, TheAimPointMissesByAtMostTheDeflectionInXAndZOnly) {
     EXPECT_FALSE(brain->isStartAttack);
 }
 
+// The attack follows the target however it is set: each check reads the fighter on the target's object now.
+TEST_F(BotBrainTest, TheAttackFollowsTheTargetAsItChanges) {
+    Fighter* bot = Add("Bot_01", 2, {0, 0, -20});
+    Fighter* near = Still("Near", 1, {6, 0, -20});
+    Fighter* away = Still("Away", 1, {-19, 0, 20});
+    engine::GameObject* crate = world().CreateGameObject("Crate");
+    crate->transform()->set_position({2, 0, -20});
+    Brain* brain = Quiet(bot);
+    struct Case {
+        engine::GameObject* target;
+        bool attacks;
+    };
+    const Case cases[] = {{near->gameObject(), true}, {away->gameObject(), false},
+                          {near->gameObject(), true}, {crate, false},
+                          {nullptr, false},           {near->gameObject(), true}};
+    for (const Case& c : cases) {
+        brain->target = c.target;
+        brain->CheckAttack();
+        EXPECT_EQ(brain->isStartAttack, c.attacks) << (c.target ? c.target->name() : "none");
+        if (c.attacks) {
+            EXPECT_LE((near->transform()->position() - brain->targetPosition).magnitude(),
+                      brain->deflectionValue * 1.5f);
+        }
+    }
+    // The near fighter gone from its object, the check finds none there.
+    engine::GameObject* nearObject = near->gameObject();
+    world().Destroy(near);
+    Step();
+    brain->target = nearObject;
+    brain->CheckAttack();
+    EXPECT_FALSE(brain->isStartAttack);
+}
+
 // The rules call the fighter's own item operations; each use lowers the bot's count by one.
 TEST_F(BotBrainTest, TheItemRulesGoInOrderAndStopWhereTheyAct) {
     ASSERT_EQ(CombatTemplates::Register(world().resources()), std::vector<std::string>{});

@@ -62,6 +62,28 @@ TEST_F(ObjectsTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(world().Find("a"), nullptr);
 }
 
+TEST_F(ObjectsTest, HandlesCopiedConvertedOrResetReadTheirObjectUntilItGoes) {
+    GameObject* go = world().CreateGameObject("a");
+    auto* c = go->AddComponent<Counter>();
+    Ref<Counter> direct = c;
+    Ref<Counter> copy = direct;
+    Ref<Component> widened = direct;
+    Ref<Counter> cleared = c;
+    cleared.reset();
+    Ref<Counter> none;
+    EXPECT_EQ(copy.get(), c);
+    EXPECT_EQ(widened.get(), static_cast<Component*>(c));
+    EXPECT_EQ(cleared.get(), nullptr);
+    EXPECT_EQ(none.get(), nullptr);
+    EXPECT_TRUE(copy == direct);
+    world().Destroy(go);
+    EXPECT_EQ(direct.get(), c) << "read until the destruction takes effect";
+    Step(2);  // destroyed, and its memory freed: the handles never read it again
+    for (const Ref<Counter>* h : {&direct, &copy, &cleared, &none}) EXPECT_EQ(h->get(), nullptr);
+    EXPECT_EQ(widened.get(), nullptr);
+    EXPECT_TRUE(direct == none);
+}
+
 TEST_F(ObjectsTest, DestroyingAParentTakesItsChildrenButNotDetachedOnes) {
     GameObject* parent = world().CreateGameObject("parent");
     Ref<GameObject> kept = world().CreateGameObject("kept", parent);
