@@ -249,10 +249,14 @@ void CharacterAIController::EndAttack() {
 }
 
 void CharacterAIController::RotationController() {
-    if (!isStartAttack || !characterController) return;
-    const engine::Vector3 facing = transform()->forward();
-    const engine::Vector3 wanted = targetPosition - transform()->position();
+    if (!isStartAttack) return;
+    // Read once: a handle is a lock of a weak reference.
+    CharacterControllerInMatch* const fighter = characterController.get();
+    if (!fighter) return;
+    const engine::Transform* const t = transform();
+    const engine::Vector3 facing = t->forward();
+    const engine::Vector3 wanted = targetPosition - t->position();
     const engine::Vector3 turned =
         engine::Vector3::RotateTowards(facing, wanted, kTurnSpeed * world().time().deltaTime);
-    if (turned.magnitude() > 0) characterController->Rotate(engine::Quaternion::LookRotation(turned));
+    if (turned.magnitude() > 0) fighter->Rotate(engine::Quaternion::LookRotation(turned));
 }

@@ -7,6 +7,22 @@
 
 namespace engine {
 
+namespace {
+// A model's bone chains are deep, so a world pose is read by a walk, not a recursion: the chain up to the
+// root, then each level from the top down, in the order and with the roundings of "the parent's, then this
+// level's". Enough levels for any model's bones; a deeper chain works the part above out the same way.
+constexpr int kChainWalkDepth = 16;
+struct ChainUp {
+    explicit ChainUp(const Transform* t) {
+        for (; t && n < kChainWalkDepth; t = t->parent()) at[n++] = t;
+        rest = t;
+    }
+    const Transform* at[kChainWalkDepth];  // from the transform asked up
+    int n = 0;
+    const Transform* rest;  // above the last one read; null when that was the root
+};
+}  // namespace
+
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
@@ -16,7 +32,13 @@ void Transform::set_position(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    if (!parent_) return localRotation_;
+    const ChainUp chain(this);
+    const Transform* top = chain.at[chain.n - 1];
+    Quaternion q =
+        chain.rest ? (chain.rest->rotation() * top->localRotation_).normalized() : top->localRotation_;
+    for (int i = chain.n - 1; i-- > 0;) q = (q * chain.at[i]->localRotation_).normalized();
+    return q;
 }
 
 void Transform::set_rotation(Quaternion q) {
@@ -25,19 +47,30 @@ void Transform::set_rotation(Quaternion q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (!parent_) return localScale_;
+    const ChainUp chain(this);
+    const Transform* top = chain.at[chain.n - 1];
+    Vector3 s = chain.rest ? Vector3::Scale(chain.rest->lossyScale(), top->localScale_) : top->localScale_;
+    for (int i = chain.n - 1; i-- > 0;) s = Vector3::Scale(s, chain.at[i]->localScale_);
+    return s;
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 local = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
-    return parent_ ? parent_->TransformPoint(local) : local;
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, p);
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Vector3 v = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+    const ChainUp chain(this);
+    if (chain.rest) p = chain.rest->InverseTransformPoint(p);
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
+    for (int i = chain.n; i-- > 0;) {
+        const Transform* t = chain.at[i];
+        Vector3 v = Quaternion::Inverse(t->localRotation_) * (p - t->localPosition_);
+        p = {safeDiv(v.x, t->localScale_.x), safeDiv(v.y, t->localScale_.y), safeDiv(v.z, t->localScale_.z)};
+    }
+    return p;
 }
 
 void Transform::Translate(Vector3 d, bool worldSpace) {

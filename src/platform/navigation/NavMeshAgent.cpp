@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 
+#include <cstring>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMesh.h"
@@ -74,12 +76,36 @@ void NavMeshAgent::Move(engine::Vector3 offset) {
     Place(mesh->MoveAlongSurface(position_, position_ + offset));
 }
 
+namespace {
+// Equal to the bit (a kept result stands for the same inputs only): -0 is not 0, a NaN matches itself.
+template <class T>
+bool SameTurnInput(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void NavMeshAgent::TurnTowards(engine::Vector3 direction, float dt) {
     direction.y = 0;
     if (!updateRotation || direction.sqrMagnitude() < 1e-8f) return;
-    auto target = engine::Quaternion::LookRotation(direction.normalized());
-    transform()->set_rotation(
-        engine::Quaternion::RotateTowards(transform()->rotation(), target, angularSpeed * dt));
+    const engine::Vector3 heading = direction.normalized();
+    engine::Transform* t = transform();
+    const engine::Quaternion from = t->rotation();
+    const float bound = angularSpeed * dt;
+    const bool sameHeading = kept_.valid && SameTurnInput(heading, kept_.heading);
+    if (!sameHeading) {
+        kept_.heading = heading;
+        kept_.look = engine::Quaternion::LookRotation(heading);
+    }
+    if (!sameHeading || !SameTurnInput(from, kept_.from) || !SameTurnInput(bound, kept_.bound)) {
+        kept_.from = from;
+        kept_.bound = bound;
+        kept_.turned = engine::Quaternion::RotateTowards(from, kept_.look, bound);
+        kept_.settled = kept_.turned.normalized();
+        kept_.valid = true;
+    }
+    // A root already holding what it would be set to: the set would change nothing.
+    if (!t->parent() && t->localRotation() == kept_.settled) return;
+    t->set_rotation(kept_.turned);
 }
 
 void NavMeshAgent::Update() {

@@ -60,6 +60,18 @@ private:
     std::weak_ptr<const NavMesh> goalMesh_;
     engine::Vector3 goalAsked_;
     std::optional<NavMesh::Spot> goalSpot_;
+    // The last turn's inputs and results: a walker keeps its heading to the bit for many frames, and an
+    // agent that may not turn keeps its rotation, so the same inputs come back and give the same rotation.
+    struct KeptTurn {
+        bool valid = false;
+        engine::Vector3 heading;     // the walk direction, normalised
+        engine::Quaternion look;     // the rotation facing it
+        engine::Quaternion from;     // the rotation turned from
+        float bound = 0;             // degrees
+        engine::Quaternion turned;   // from turned towards look by at most bound
+        engine::Quaternion settled;  // turned as a root's rotation keeps it (normalised)
+    };
+    KeptTurn kept_;
 };
 
 }  // namespace navigation

@@ -5,6 +5,8 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <unistd.h>
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -207,6 +209,94 @@ TEST_F(NavigationTest, TheMapObjectsCarryTheirTagsLayersAndColliders) {
     EXPECT_TRUE(wall->CompareTag("Environment"));
     EXPECT_EQ(wall->layer(), engine::Layers::NameToLayer("Environment"));
     EXPECT_TRUE(world().Find("CenterPoint"));
+}
+
+class MoveCountingWatcher : public engine::TransformWatcher {
+public:
+    void OnTransformMoved(bool) override { ++moves; }
+    int moves = 0;
+};
+
+std::array<std::uint32_t, 4> RotationBits(engine::Quaternion q) {
+    return {std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+            std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
+}
+
+// Each frame's turn is, to the bit, the rotation facing the way walked turned from the current one by at
+// most the turning speed's step, set as any rotation is set; and the transform's watchers hear of it only
+// when it changed. Speeds (0 for a bot that is shooting), frame times and outside turns change under way.
+TEST_F(NavigationTest, AnAgentsTurnIsThePlainTurnToTheBitAsARootAndAsAChild) {
+    SetUpMap();
+    engine::GameObject* holder = world().CreateGameObject("Holder");
+    holder->transform()->set_position({0.5f, 0, 0.25f});
+    holder->transform()->set_rotation(engine::Quaternion::Euler(0, 30, 0));
+    struct Walker {
+        navigation::NavMeshAgent* agent;
+        engine::Transform* plain;  // turned by the plain formulas
+        MoveCountingWatcher heard;
+        int moves = 0;  // the changes of its pose so far: each one is heard once
+        Vector3 goal;
+    };
+    std::vector<std::unique_ptr<Walker>> walkers;
+    for (engine::Transform* parent : {static_cast<engine::Transform*>(nullptr), holder->transform()}) {
+        auto w = std::make_unique<Walker>();
+        engine::GameObject* go = world().CreateGameObject("Agent");
+        go->transform()->SetParent(parent);
+        go->transform()->set_position({-5, 0, 1});
+        w->agent = go->AddComponent<navigation::NavMeshAgent>();
+        w->plain = world().CreateGameObject("Plain")->transform();
+        w->plain->SetParent(parent);
+        w->agent->transform()->AddWatcher(&w->heard);
+        w->goal = {5, 0, 0};
+        walkers.push_back(std::move(w));
+    }
+    Step();
+    const float speeds[] = {0, 120, 0, 1000, 0, 45, 360};
+    const float frameTimes[] = {testsupport::kFrameTime, 1.0f / 30, testsupport::kFrameTime, 0.013f};
+    int turnedFrames = 0, heldFrames = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        const float speed = speeds[(frame / 17) % std::size(speeds)];
+        const float dt = frameTimes[(frame / 23) % std::size(frameTimes)];
+        for (auto& w : walkers) {
+            w->agent->angularSpeed = speed;
+            if (!w->agent->hasPath() || frame % 150 == 0) {
+                w->goal = w->goal.x > 0 ? Vector3{-5, 0, 3} : Vector3{5, 0, -2};
+                ASSERT_TRUE(w->agent->SetDestination(w->goal));
+            }
+            if (frame % 61 == 60) {  // someone else turns it
+                const auto q = engine::Quaternion::Euler(0, static_cast<float>(frame % 360), 0);
+                w->agent->transform()->set_rotation(q);
+                w->plain->set_rotation(q);
+                w->moves = w->heard.moves;  // not the turn under test
+            }
+        }
+        std::vector<Vector3> before, placedBefore;
+        for (auto& w : walkers) {
+            before.push_back(w->agent->nextPosition());
+            placedBefore.push_back(w->agent->transform()->localPosition());
+        }
+        Step(1, dt);
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            Walker& w = *walkers[i];
+            Vector3 direction = w.agent->nextPosition() - before[i];
+            direction.y = 0;
+            const auto was = w.plain->localRotation();
+            if (direction.sqrMagnitude() >= 1e-8f) {
+                const auto look = engine::Quaternion::LookRotation(direction.normalized());
+                w.plain->set_rotation(
+                    engine::Quaternion::RotateTowards(w.plain->rotation(), look, speed * dt));
+            }
+            ASSERT_EQ(RotationBits(w.agent->transform()->localRotation()),
+                      RotationBits(w.plain->localRotation()))
+                << "walker " << i << " frame " << frame;
+            const bool turned = !(was == w.plain->localRotation());
+            w.moves += (turned ? 1 : 0) + (placedBefore[i] == w.agent->transform()->localPosition() ? 0 : 1);
+            ASSERT_EQ(w.heard.moves, w.moves) << "walker " << i << " frame " << frame;
+            (turned ? turnedFrames : heldFrames)++;
+        }
+    }
+    EXPECT_GT(turnedFrames, 100);
+    EXPECT_GT(heldFrames, 100);
 }
 
 // Points are taken to the mesh exactly as Detour's search over the whole reach would take them: on the floor,
