@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/engine/physics/Collider.h"
 
 namespace engine {
@@ -7,6 +9,7 @@ namespace engine {
 // A box of `size` around `center`, both in the object's local space.
 class BoxCollider : public Collider {
     ENGINE_CLASS(BoxCollider, Collider)
+    BoxCollider() { kindKnown_ = true; }
 
     Vector3 center() const { return center_; }
     void set_center(Vector3 c) {
@@ -19,8 +22,15 @@ class BoxCollider : public Collider {
         ShapeChanged();
     }
 
-    shapes::Box worldShape() const;
-    shapes::Shape3D WorldShape() const override { return worldShape(); }
+    // In line: the physics step computes it with the bounds in registers.
+    shapes::Box worldShape() const {
+        const Transform* t = transform();
+        Vector3 s = t->lossyScale();
+        Vector3 half{std::fabs(size_.x * s.x) * 0.5f, std::fabs(size_.y * s.y) * 0.5f,
+                     std::fabs(size_.z * s.z) * 0.5f};
+        return {t->TransformPoint(center_), t->rotation(), half};
+    }
+    shapes::Shape3D WorldShape() const final { return worldShape(); }
 
 private:
     Vector3 center_{};
