@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/WorldPose.h"
 
 namespace engine {
 
@@ -24,11 +25,11 @@ class BoxCollider : public Collider {
 
     // In line: the physics step computes it with the bounds in registers.
     shapes::Box worldShape() const {
-        const Transform* t = transform();
-        Vector3 s = t->lossyScale();
+        WorldPose pose = WorldPose::Of(transform(), center_);
+        Vector3 s = pose.scale;
         Vector3 half{std::fabs(size_.x * s.x) * 0.5f, std::fabs(size_.y * s.y) * 0.5f,
                      std::fabs(size_.z * s.z) * 0.5f};
-        return {t->TransformPoint(center_), t->rotation(), half};
+        return {pose.point, pose.rotation, half};
     }
     shapes::Shape3D WorldShape() const final { return worldShape(); }
 

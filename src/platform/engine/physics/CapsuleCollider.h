@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/WorldPose.h"
 
 namespace engine {
 
@@ -37,8 +38,8 @@ class CapsuleCollider : public Collider {
 
     // In line: the physics step computes it with the bounds in registers.
     shapes::Capsule worldShape() const {
-        const Transform* t = transform();
-        Vector3 s = t->lossyScale();
+        WorldPose pose = WorldPose::Of(transform(), center_);
+        Vector3 s = pose.scale;
         float sc[3] = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
         Vector3 axis = direction_ == 0   ? Vector3::right()
                        : direction_ == 2 ? Vector3::forward()
@@ -47,8 +48,8 @@ class CapsuleCollider : public Collider {
         float across = std::max(sc[(direction_ + 1) % 3], sc[(direction_ + 2) % 3]);
         float r = radius_ * across;
         float h = std::max(height_ * along, 2 * r);
-        Vector3 c = t->TransformPoint(center_);
-        Vector3 a = t->rotation() * axis * (h * 0.5f - r);
+        Vector3 c = pose.point;
+        Vector3 a = pose.rotation * axis * (h * 0.5f - r);
         return {c - a, c + a, r};
     }
     shapes::Shape3D WorldShape() const final { return worldShape(); }

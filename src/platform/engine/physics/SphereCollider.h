@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/WorldPose.h"
 
 namespace engine {
 
@@ -25,10 +26,10 @@ class SphereCollider : public Collider {
 
     // In line: the physics step computes it with the bounds in registers.
     shapes::Sphere worldShape() const {
-        const Transform* t = transform();
-        Vector3 s = t->lossyScale();
+        WorldPose pose = WorldPose::Of(transform(), center_, false);
+        Vector3 s = pose.scale;
         float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-        return {t->TransformPoint(center_), radius_ * k};
+        return {pose.point, radius_ * k};
     }
     shapes::Shape3D WorldShape() const final { return worldShape(); }
 
