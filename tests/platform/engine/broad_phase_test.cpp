@@ -46,14 +46,15 @@ TEST_P(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuil
                 tree.Update(it->second, {b.min + step, b.max + step}, step);
             }
         }
-        if (round % 10 == 9 && stepReach < BroadPhase::kFatMargin / 2) {
-            EXPECT_EQ(tree.looseCount(), 0);
-        }
         if (round % 10 == 9 && stepReach > 2 * BroadPhase::kFatMargin) {
             EXPECT_GT(tree.looseCount(), 0);
         }
         EXPECT_LE(tree.looseCount(), static_cast<int>(BroadPhase::kMostLoose));
         tree.Maintain();
+        // New leaves wait outside the tree until the step: after it, slow ones are all in the tree.
+        if (round % 10 == 9 && stepReach < BroadPhase::kFatMargin / 2) {
+            EXPECT_EQ(tree.looseCount(), 0);
+        }
         ASSERT_EQ(tree.leafCount(), static_cast<int>(leaves.size()));
         for (int q = 0; q < 20; ++q) {
             shapes::Aabb box = randomBox();
@@ -83,5 +84,45 @@ TEST_P(BroadPhaseTest, QueriesFindWhatATestOfEveryLeafFindsThroughMovesAndRebuil
 }
 
 INSTANTIATE_TEST_SUITE_P(StepLengths, BroadPhaseTest, testing::Values(0.0f, 0.1f, 1.0f, 5.0f));
+
+// A shot's leaf is new and moves fast at once: it stays out of the tree, while a new leaf that stays or
+// moves slowly goes into it at the step. Queries find each one wherever it is.
+TEST(BroadPhaseNewLeafTest, WaitsOutsideTheTreeUntilTheStepAndStaysOutWhenItsFirstMoveIsFast) {
+    struct Case {
+        const char* name;
+        float firstMove;  // 0: none
+        int looseAfterStep;
+    };
+    const Case cases[] = {{"unmoved", 0, 0}, {"slow", 0.1f, 0}, {"fast", 1.5f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BroadPhase tree;
+        for (int i = 0; i < 3; ++i) tree.Insert({{i * 10.0f, 0, 0}, {i * 10.0f + 1, 1, 1}}, i);
+        tree.Maintain();
+        ASSERT_EQ(tree.looseCount(), 0);
+        shapes::Aabb box{{0, 0, 5}, {1, 1, 6}};
+        BroadPhase::Leaf shot = tree.Insert(box, 7);
+        EXPECT_EQ(tree.looseCount(), 1);
+        if (c.firstMove > 0) {
+            Vector3 step{0, 0, c.firstMove};
+            box = {box.min + step, box.max + step};
+            tree.Update(shot, box, step);
+        }
+        auto finds = [&](const shapes::Aabb& at) {
+            std::vector<int> found;
+            tree.Query(at, [&](int id) { found.push_back(id); });
+            return found == std::vector<int>{7};
+        };
+        EXPECT_TRUE(finds(box));
+        tree.Maintain();
+        EXPECT_EQ(tree.looseCount(), c.looseAfterStep);
+        EXPECT_TRUE(finds(box));
+        EXPECT_TRUE(tree.FatBox(shot).Contains(box));
+        tree.Remove(shot);
+        tree.Maintain();
+        EXPECT_EQ(tree.looseCount(), 0);
+        EXPECT_EQ(tree.leafCount(), 3);
+    }
+}
 
 }  // namespace

@@ -94,7 +94,7 @@ protected:
     static std::vector<std::string>& Seen(Component* c) {
         return c->gameObject()->GetComponent<Recorder>()->seen;
     }
-    void ExpectEntriesAsATestOfEveryPair(bool changesAfterMoves);
+    void ExpectEntriesAsATestOfEveryPair(bool changesAfterMoves, float spread = 15);
 };
 
 TEST_F(ContactsTest, ATriggerEntryIsReportedOnceToBothSidesUntilThePairSeparates) {
@@ -357,13 +357,13 @@ TEST_F(ContactsTest, ABodyThatGoesWhileItsMoveWaitsIsLeftOutOfTheStep) {
 // Many colliders moving about, some on bodies, some triggers: each step's entries are the pairs that can
 // meet and began to overlap, exactly as a test of every pair finds them. With changes after the moves,
 // a collider marked by its move first must still be tested as a trigger or on a new body.
-void ContactsTest::ExpectEntriesAsATestOfEveryPair(bool changesAfterMoves) {
+void ContactsTest::ExpectEntriesAsATestOfEveryPair(bool changesAfterMoves, float spread) {
     std::mt19937 rng(11);
     auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
     std::vector<Collider*> all;
     for (int i = 0; i < 150; ++i) {
         std::string name = "c" + std::to_string(i);
-        Vector3 at{uniform(-15, 15), 0, uniform(-15, 15)};
+        Vector3 at{uniform(-spread, spread), 0, uniform(-spread, spread)};
         Collider* c = i % 3 == 0   ? static_cast<Collider*>(Make<BoxCollider>(name.c_str(), at))
                       : i % 3 == 1 ? static_cast<Collider*>(Make<SphereCollider>(name.c_str(), at))
                                    : static_cast<Collider*>(Make<CapsuleCollider>(name.c_str(), at));
@@ -434,6 +434,12 @@ TEST_F(ContactsTest, EntriesAmongManyMovingCollidersMatchATestOfEveryPair) {
 
 TEST_F(ContactsTest, EntriesMatchATestOfEveryPairWhenTriggerFlagsAndBodiesChangeAfterMoves) {
     ExpectEntriesAsATestOfEveryPair(true);
+}
+
+// A crowd: each collider has dozens of pairs, far more than a slot keeps in line, and pairs leave from
+// the middle of those lists as colliders move apart or are switched off.
+TEST_F(ContactsTest, EntriesInACrowdMatchATestOfEveryPair) {
+    ExpectEntriesAsATestOfEveryPair(true, 4);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "platform/engine/World.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/physics/Sweep.h"
+#include "platform/engine/physics/WorldPose.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -47,6 +50,75 @@ protected:
     Physics& physics() { return Physics::Of(world()); }
     Physics2D& physics2D() { return Physics2D::Of(world()); }
 };
+
+bool SameFloatBits(const void* a, const void* b, size_t size) {
+    return std::memcmp(a, b, size) == 0;
+}
+
+// The colliders read their pose in one walk up the parents: each shape is what the transform's own
+// lossyScale(), rotation() and TransformPoint() make of it, to the bit, at every depth (past the walk's
+// room too), through turns, negative and zero scales.
+TEST_F(PhysicsTest, WorldShapesAreWhatTheTransformsOwnCallsMakeToTheBit) {
+    std::mt19937 rng(5);
+    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto anyVector = [&](float r) { return Vector3{uniform(-r, r), uniform(-r, r), uniform(-r, r)}; };
+    for (int depth : {1, 2, 3, 5, WorldPose::kMostLevels, WorldPose::kMostLevels + 2}) {
+        for (int trial = 0; trial < 20; ++trial) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << " trial " << trial);
+            GameObject* go = nullptr;
+            for (int level = 0; level < depth; ++level) {
+                GameObject* next = world().CreateGameObject("level", go);
+                Transform* t = next->transform();
+                t->set_localPosition(anyVector(5));
+                t->set_localRotation(Quaternion::Euler(anyVector(180)));
+                Vector3 scale = anyVector(2);
+                if (trial % 7 == 3) scale.y = 0;
+                t->set_localScale(scale);
+                go = next;
+            }
+            Transform* t = go->transform();
+            Vector3 local = anyVector(1);
+            WorldPose pose = WorldPose::Of(t, local);
+            Vector3 scale = t->lossyScale(), point = t->TransformPoint(local);
+            Quaternion rotation = t->rotation();
+            EXPECT_TRUE(SameFloatBits(&pose.scale, &scale, sizeof scale));
+            EXPECT_TRUE(SameFloatBits(&pose.rotation, &rotation, sizeof rotation));
+            EXPECT_TRUE(SameFloatBits(&pose.point, &point, sizeof point));
+
+            auto* sphere = go->AddComponent<SphereCollider>();
+            sphere->set_center(local);
+            float k = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            shapes::Sphere s = sphere->worldShape();
+            EXPECT_TRUE(SameFloatBits(&s.center, &point, sizeof point));
+            EXPECT_EQ(s.radius, sphere->radius() * k);
+
+            auto* box = go->AddComponent<BoxCollider>();
+            box->set_center(local);
+            Vector3 size = box->size();
+            Vector3 half{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
+                         std::fabs(size.z * scale.z) * 0.5f};
+            shapes::Box b = box->worldShape();
+            EXPECT_TRUE(SameFloatBits(&b.center, &point, sizeof point));
+            EXPECT_TRUE(SameFloatBits(&b.rotation, &rotation, sizeof rotation));
+            EXPECT_TRUE(SameFloatBits(&b.halfExtents, &half, sizeof half));
+
+            auto* capsule = go->AddComponent<CapsuleCollider>();
+            capsule->set_center(local);
+            capsule->set_direction(trial % 3);
+            float sc[3] = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+            int d = capsule->direction();
+            Vector3 axis = d == 0 ? Vector3::right() : d == 2 ? Vector3::forward() : Vector3::up();
+            float r = capsule->radius() * std::max(sc[(d + 1) % 3], sc[(d + 2) % 3]);
+            float h = std::max(capsule->height() * sc[d], 2 * r);
+            Vector3 reach = rotation * axis * (h * 0.5f - r);
+            Vector3 ends[2] = {point - reach, point + reach};
+            shapes::Capsule c = capsule->worldShape();
+            EXPECT_TRUE(SameFloatBits(&c.a, &ends[0], sizeof ends[0]));
+            EXPECT_TRUE(SameFloatBits(&c.b, &ends[1], sizeof ends[1]));
+            EXPECT_EQ(c.radius, r);
+        }
+    }
+}
 
 TEST_F(PhysicsTest, ShapesFollowTheTransform) {
     struct Case {

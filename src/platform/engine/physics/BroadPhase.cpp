@@ -71,9 +71,14 @@ BroadPhase::Leaf BroadPhase::Insert(const Aabb& bounds, int id) {
     n.boxes[0] = bounds;
     n.child2 = id;
     leafIds_[static_cast<size_t>(leaf)] = id;
-    InsertLeaf(leaf);
     ++leaves_;
-    ++churn_;
+    if (looseLeaves_.size() < kMostLoose) {
+        Loosen(leaf);
+        settling_.push_back(leaf);
+    } else {
+        InsertLeaf(leaf);
+        ++churn_;
+    }
     return leaf;
 }
 
@@ -81,6 +86,7 @@ bool BroadPhase::Update(Leaf leaf, const Aabb& bounds, Vector3 moved) {
     if (FatBox(leaf).Contains(bounds)) return false;
     bool fast = moved.sqrMagnitude() > kFatMargin * kFatMargin;
     int at = looseAt_[static_cast<size_t>(leaf)];
+    if (at >= 0 && !settling_.empty()) std::erase(settling_, leaf);
     if (at >= 0 && !fast) Unloosen(leaf);  // slowed down: back into the tree below
     if (at < 0) RemoveLeaf(leaf);
     Aabb fat = bounds.Expanded(kFatMargin);
@@ -107,10 +113,12 @@ bool BroadPhase::Update(Leaf leaf, const Aabb& bounds, Vector3 moved) {
 }
 
 void BroadPhase::Remove(Leaf leaf) {
-    if (looseAt_[static_cast<size_t>(leaf)] >= 0)
+    if (looseAt_[static_cast<size_t>(leaf)] >= 0) {
         Unloosen(leaf);
-    else
+        if (!settling_.empty()) std::erase(settling_, leaf);
+    } else {
         RemoveLeaf(leaf);
+    }
     Free(leaf);
     --leaves_;
 }
@@ -246,6 +254,12 @@ int BroadPhase::Balance(int iA) {
 }
 
 void BroadPhase::Maintain() {
+    for (int leaf : settling_) {
+        Unloosen(leaf);
+        InsertLeaf(leaf);
+        ++churn_;
+    }
+    settling_.clear();
     if (churn_ < std::max(leaves_, kLeastChurnToRebuild)) return;
     Rebuild();
 }
@@ -255,6 +269,7 @@ void BroadPhase::Rebuild() {
     churn_ = 0;
     // The fast movers join the build too; those still fast leave it again at their next update.
     for (int leaf : looseLeaves_) looseAt_[static_cast<size_t>(leaf)] = -1;
+    settling_.clear();
     looseBoxes_.clear();
     looseLeaves_.clear();
     looseIds_.clear();

@@ -29,6 +29,9 @@ public:
     // every step: it is kept out of the tree, in a short list that every query tests box by box, so that
     // its moves cost no removal, insertion and refit of the tree. Past this many such leaves a walk of the
     // tree is the cheaper test; the rest go into the tree as before.
+    // A new leaf waits in that list too until the physics step: a shot's first move is a fast one, so
+    // its leaf need not go into the tree only to leave it again. One that has not moved fast by then
+    // (Maintain) goes into the tree.
     static constexpr size_t kMostLoose = 32;
 
     Leaf Insert(const shapes::Aabb& bounds, int id);
@@ -39,10 +42,11 @@ public:
     int leafCount() const { return leaves_; }
     // Leaves kept out of the tree as fast movers (for tests).
     int looseCount() const { return static_cast<int>(looseLeaves_.size()); }
-    // Once as many leaves have been inserted or moved as the tree holds, builds it again from its leaves,
-    // top down. Each insert picks a good place for itself, but their sum overlaps more and more: after a
-    // scene's worth of them a ray walked three times the nodes of a tree built at once. The physics step
-    // calls it; the cost is a small share of the moves it follows.
+    // Puts the new leaves that did not move fast into the tree. Then, once as many leaves have been
+    // inserted or moved as the tree holds, builds it again from its leaves, top down. Each insert picks a
+    // good place for itself, but their sum overlaps more and more: after a scene's worth of them a ray walked
+    // three times the nodes of a tree built at once. The physics step calls it; the cost is a small share of
+    // the moves it follows.
     void Maintain();
 
     // f(id) for every leaf whose fat box overlaps the box.
@@ -107,6 +111,8 @@ private:
     std::vector<int> looseLeaves_;
     std::vector<int> looseIds_;
     std::vector<int> looseAt_;
+    // New leaves in the loose list that have not moved yet, for Maintain.
+    std::vector<int> settling_;
     int root_ = -1;
     int leaves_ = 0;
     int churn_ = 0;  // leaves inserted or moved since the last build

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/WorldPose.h"
 
 namespace engine {
 
@@ -9,6 +13,7 @@ namespace engine {
 // other two.
 class CapsuleCollider : public Collider {
     ENGINE_CLASS(CapsuleCollider, Collider)
+    CapsuleCollider() { kindKnown_ = true; }
 
     Vector3 center() const { return center_; }
     void set_center(Vector3 c) {
@@ -31,8 +36,23 @@ class CapsuleCollider : public Collider {
         ShapeChanged();
     }
 
-    shapes::Capsule worldShape() const;
-    shapes::Shape3D WorldShape() const override { return worldShape(); }
+    // In line: the physics step computes it with the bounds in registers.
+    shapes::Capsule worldShape() const {
+        WorldPose pose = WorldPose::Of(transform(), center_);
+        Vector3 s = pose.scale;
+        float sc[3] = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+        Vector3 axis = direction_ == 0   ? Vector3::right()
+                       : direction_ == 2 ? Vector3::forward()
+                                         : Vector3::up();
+        float along = sc[direction_];
+        float across = std::max(sc[(direction_ + 1) % 3], sc[(direction_ + 2) % 3]);
+        float r = radius_ * across;
+        float h = std::max(height_ * along, 2 * r);
+        Vector3 c = pose.point;
+        Vector3 a = pose.rotation * axis * (h * 0.5f - r);
+        return {c - a, c + a, r};
+    }
+    shapes::Shape3D WorldShape() const final { return worldShape(); }
 
 private:
     Vector3 center_{};

@@ -7,6 +7,7 @@ namespace engine {
 // A circle around the offset; its radius grows with the larger of the x and y scale.
 class CircleCollider2D : public Collider2D {
     ENGINE_CLASS(CircleCollider2D, Collider2D)
+    CircleCollider2D() { kindKnown_ = true; }
 
     float radius() const { return radius_; }
     void set_radius(float r) {
@@ -15,7 +16,7 @@ class CircleCollider2D : public Collider2D {
     }
 
     shapes::Circle worldShape() const;
-    shapes::Shape2D WorldShape() const override { return worldShape(); }
+    shapes::Shape2D WorldShape() const final { return worldShape(); }
 
 private:
     float radius_ = 0.5f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
@@ -10,6 +11,9 @@
 namespace engine {
 
 class Collider;
+class BoxCollider;
+class SphereCollider;
+class CapsuleCollider;
 class Rigidbody;
 struct Collision;
 template <class Traits>
@@ -23,6 +27,11 @@ struct Physics3DTraits {
     using Shape = shapes::Shape3D;
     static constexpr const char* kTriggerEnter = "OnTriggerEnter";
     static constexpr const char* kCollisionEnter = "OnCollisionEnter";
+    // The kind that makes each shape.
+    template <class S>
+    using KindOf = std::conditional_t<
+        std::is_same_v<S, shapes::Sphere>, SphereCollider,
+        std::conditional_t<std::is_same_v<S, shapes::Capsule>, CapsuleCollider, BoxCollider>>;
 };
 
 // Base of the 3D colliders. Its shape follows its object's transform (position, rotation, lossy scale);
@@ -45,6 +54,8 @@ protected:
     void OnDisable() override;
     // The kinds call it when a setting of their shape changes.
     void ShapeChanged() { Changed(false); }
+    // Set by the kinds, whose WorldShape is their final worldShape(): the table computes it in line.
+    bool kindKnown_ = false;
 
 private:
     friend class ColliderTable<Physics3DTraits>;

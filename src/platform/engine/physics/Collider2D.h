@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
@@ -9,6 +10,8 @@
 namespace engine {
 
 class Collider2D;
+class BoxCollider2D;
+class CircleCollider2D;
 class Rigidbody2D;
 struct Collision2D;
 template <class Traits>
@@ -21,6 +24,9 @@ struct Physics2DTraits {
     using Shape = shapes::Shape2D;
     static constexpr const char* kTriggerEnter = "OnTriggerEnter2D";
     static constexpr const char* kCollisionEnter = "OnCollisionEnter2D";
+    // The kind that makes each shape.
+    template <class S>
+    using KindOf = std::conditional_t<std::is_same_v<S, shapes::Circle>, CircleCollider2D, BoxCollider2D>;
 };
 
 // Base of the 2D colliders, in the x-y plane: the shape follows its object's position (x, y), its
@@ -45,6 +51,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void ShapeChanged() { Changed(false); }
+    // Set by the kinds, whose WorldShape is their final worldShape(): the table calls that directly.
+    bool kindKnown_ = false;
     // The world position of the offset, the rotation about z and the scale in x-y.
     Vector2 WorldCenter() const;
     float WorldAngle() const;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -33,8 +35,9 @@ public:
         // The body the collider belongs to, on its object or higher up: this plain pointer for tests of
         // identity (a body that goes tells its colliders first), `body` for use.
         const TBody* bodyId = nullptr;
-        int unsyncedAt = -1;   // index in unsynced_, -1 when up to date
-        bool trigger = false;  // the collider's flag as of its last sync
+        int unsyncedAt = -1;     // index in unsynced_, -1 when up to date
+        bool trigger = false;    // the collider's flag as of its last sync
+        bool kindKnown = false;  // its shape is computed without the virtual call
         bool bodyStale = false;
         // Marked by more than a move of its transform (its shape, trigger flag or body): tested again even
         // when its world shape came out the same.
@@ -63,6 +66,7 @@ public:
         p.id = c->GetInstanceID();
         p.object = c->gameObject();
         p.shape = c->WorldShape();
+        p.kindKnown = c->kindKnown_;
         p.trigger = c->isTrigger();
         p.bounds = shapes::Bounds(p.shape);
         p.body = FindBody(c);
@@ -125,8 +129,7 @@ public:
             Proxy& p = proxies_[static_cast<size_t>(i)];
             p.unsyncedAt = -1;
             p.collider->unsynced_ = false;
-            Shape now = p.collider->WorldShape();
-            bool same = !p.mustRetest && now == p.shape;
+            bool retest = p.mustRetest;
             if (p.mustRetest) p.trigger = p.collider->isTrigger();
             p.mustRetest = false;
             if (p.bodyStale) {
@@ -134,13 +137,12 @@ public:
                 p.body = FindBody(p.collider);
                 p.bodyId = p.body.get();
                 p.bodyStale = false;
-                same = same && p.bodyId == had;
+                retest = retest || p.bodyId != had;
             }
             // A move that leaves the world shape as it was (a sphere turning, a pose set again) changes
             // no pair.
-            if (same) continue;
-            p.shape = now;
-            shapes::Aabb bounds = shapes::Bounds(p.shape);
+            shapes::Aabb bounds;
+            if (!Renew(p, bounds, retest)) continue;
             // Within its fat box the tree stays as it is; the copy here spares reading the leaf.
             if (!p.fat.Contains(bounds) &&
                 broad_.Update(p.leaf, bounds, bounds.center() - p.bounds.center())) {
@@ -199,6 +201,30 @@ public:
     }
 
 private:
+    // The collider's world shape over the slot's, with its bounds, when it differs or must be tested
+    // again; whether it was written. A kind computes it in line, its result kept in registers up to the
+    // slot.
+    static bool Renew(Proxy& p, shapes::Aabb& bounds, bool retest) {
+        if (p.kindKnown) {
+            return std::visit(
+                [&](auto& shape) {
+                    using S = std::remove_reference_t<decltype(shape)>;
+                    using Kind = typename Traits::template KindOf<S>;
+                    S now = static_cast<const Kind*>(p.collider)->worldShape();
+                    if (!retest && now == shape) return false;
+                    shape = now;
+                    bounds = shapes::Bounds(now);
+                    return true;
+                },
+                p.shape);
+        }
+        Shape now = p.collider->WorldShape();
+        if (!retest && now == p.shape) return false;
+        p.shape = now;
+        bounds = shapes::Bounds(now);
+        return true;
+    }
+
     static Ref<TBody> FindBody(const TCollider* c) {
         return c->gameObject()->template GetComponentInParent<TBody>();
     }

@@ -49,11 +49,12 @@ public:
         std::vector<int>& retest = retest_;
         retest.clear();
         for (int i : changed)
-            for (int k : PairsOf(i))
-                if (pairs_[static_cast<size_t>(k)].stamp != stamp_) {
-                    pairs_[static_cast<size_t>(k)].stamp = stamp_;
-                    retest.push_back(k);
+            ForEachPair(i, [&](const Link& l) {
+                if (pairs_[static_cast<size_t>(l.pair)].stamp != stamp_) {
+                    pairs_[static_cast<size_t>(l.pair)].stamp = stamp_;
+                    retest.push_back(l.pair);
                 }
+            });
         std::vector<Entry> entries;
         entries.swap(entries_);
         for (int k : retest) Retest(k, entries);
@@ -84,34 +85,88 @@ private:
         bool trigger;
     };
 
-    // A collider has a few neighbours: its list answers faster than a hash of all pairs.
-    void Connect(int i, int j) {
-        if (i > j) std::swap(i, j);
-        for (int k : PairsOf(i)) {
-            const Pair& pr = pairs_[static_cast<size_t>(k)];
-            if (pr.a == i && pr.b == j) return;
-        }
-        int k = TakeSlot(pairs_, freePairs_);
-        pairs_[static_cast<size_t>(k)] = Pair{i, j, false, 0};
-        PairsOf(i).push_back(k);
-        PairsOf(j).push_back(k);
+    // One of a slot's pairs, with the slot at its other end.
+    struct Link {
+        int pair;
+        int other;
+    };
+    // A slot's pairs in the order they were made: the first few in line, in one array with the other
+    // slots' (a changed collider's few pairs cost one read), the rest (the ground's, a wall's) beyond.
+    static constexpr size_t kLinksInLine = 4;
+    struct SlotLinks {
+        uint32_t size = 0;
+        Link first[kLinksInLine];
+        std::vector<Link> more;
+    };
+
+    template <class F>
+    void ForEachPair(int slot, F&& f) {
+        const SlotLinks& s = LinksOf(slot);
+        size_t inLine = std::min<size_t>(s.size, kLinksInLine);
+        for (size_t n = 0; n < inLine; ++n) f(s.first[n]);
+        for (const Link& l : s.more) f(l);
     }
 
-    std::vector<int>& PairsOf(int slot) {
+    // A collider has a few neighbours: the shorter list of the two answers faster than a hash of all
+    // pairs.
+    void Connect(int i, int j) {
+        if (i > j) std::swap(i, j);
+        bool known = false;
+        int from = LinksOf(i).size <= LinksOf(j).size ? i : j;
+        int to = from == i ? j : i;
+        ForEachPair(from, [&](const Link& l) { known = known || l.other == to; });
+        if (known) return;
+        int k = TakeSlot(pairs_, freePairs_);
+        pairs_[static_cast<size_t>(k)] = Pair{i, j, false, 0};
+        AddLink(i, {k, j});
+        AddLink(j, {k, i});
+    }
+
+    SlotLinks& LinksOf(int slot) {
         auto at = static_cast<size_t>(slot);
         if (bySlot_.size() <= at) bySlot_.resize(at + 1);
         return bySlot_[at];
     }
 
+    void AddLink(int slot, Link l) {
+        SlotLinks& s = LinksOf(slot);
+        if (s.size < kLinksInLine)
+            s.first[s.size] = l;
+        else
+            s.more.push_back(l);
+        ++s.size;
+    }
+
+    // Keeps the order of the others.
+    void RemoveLink(int slot, int pair) {
+        SlotLinks& s = LinksOf(slot);
+        size_t inLine = std::min<size_t>(s.size, kLinksInLine);
+        size_t at = 0;
+        while (at < inLine && s.first[at].pair != pair) ++at;
+        if (at == inLine) {
+            if (std::erase_if(s.more, [&](const Link& l) { return l.pair == pair; }) == 0) return;
+        } else {
+            for (size_t n = at; n + 1 < inLine; ++n) s.first[n] = s.first[n + 1];
+            if (!s.more.empty()) {
+                s.first[inLine - 1] = s.more.front();
+                s.more.erase(s.more.begin());
+            }
+        }
+        --s.size;
+    }
+
     void Disconnect(int k) {
         Pair& pr = pairs_[static_cast<size_t>(k)];
-        for (int slot : {pr.a, pr.b}) std::erase(PairsOf(slot), k);
+        RemoveLink(pr.a, k);
+        RemoveLink(pr.b, k);
         pr = Pair{};
         freePairs_.push_back(k);
     }
 
     void Forget(int slot) {
-        std::vector<int> mine = PairsOf(slot);
+        std::vector<int>& mine = forgetting_;  // its room kept for the next one
+        mine.clear();
+        ForEachPair(slot, [&](const Link& l) { mine.push_back(l.pair); });
         for (int k : mine) Disconnect(k);
     }
 
@@ -162,10 +217,11 @@ private:
     Table& table_;
     std::vector<Pair> pairs_;
     std::vector<int> freePairs_;
-    std::vector<std::vector<int>> bySlot_;
+    std::vector<SlotLinks> bySlot_;
     uint64_t stamp_ = 0;
     std::vector<int> changed_;
     std::vector<int> retest_;
+    std::vector<int> forgetting_;
     std::vector<Entry> entries_;
 };
 

@@ -7,8 +7,6 @@ namespace engine::shapes {
 
 namespace {
 
-constexpr float kSlack = 1e-5f;
-
 // The squared distance from a point to an axis-aligned box around the origin.
 float PointBoxSqrDistance(Vector3 p, Vector3 h) {
     float d = 0;

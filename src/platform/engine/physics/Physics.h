@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/ColliderTable.h"
 #include "platform/engine/physics/ContactPairs.h"
 #include "platform/engine/physics/Ray.h"
 #include "platform/engine/physics/RaycastHit.h"
+#include "platform/engine/physics/SphereCollider.h"
 
 namespace engine {
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/ColliderTable.h"
 #include "platform/engine/physics/ContactPairs.h"

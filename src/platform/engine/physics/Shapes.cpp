@@ -9,7 +9,6 @@ namespace engine::shapes {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kSlack = 1e-5f;
 
 // Slab test of a ray against an axis-aligned box at the origin, in n dimensions.
 template <int N>
@@ -54,9 +53,6 @@ bool RaySphere(Vector3 c, float radius, const Ray& r, float& t) {
     return t >= 0;
 }
 
-// Bounds get this much beyond the shape, so that shapes that touch within the tests' slack still meet.
-constexpr float kBoundsSlack = 1e-4f;
-
 Vector2 Rotate2D(Vector2 v, float degrees) {
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
@@ -64,28 +60,6 @@ Vector2 Rotate2D(Vector2 v, float degrees) {
 }
 
 }  // namespace
-
-Aabb Bounds(const Box& s) {
-    Vector3 ax = s.rotation * Vector3{s.halfExtents.x, 0, 0};
-    Vector3 ay = s.rotation * Vector3{0, s.halfExtents.y, 0};
-    Vector3 az = s.rotation * Vector3{0, 0, s.halfExtents.z};
-    Vector3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
-              std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
-              std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
-    return Aabb{s.center - e, s.center + e}.Expanded(kBoundsSlack);
-}
-
-Aabb Bounds(const Sphere& s) {
-    Vector3 r = Vector3::one() * s.radius;
-    return Aabb{s.center - r, s.center + r}.Expanded(kBoundsSlack);
-}
-
-Aabb Bounds(const Capsule& s) {
-    Vector3 r = Vector3::one() * s.radius;
-    Vector3 lo{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)};
-    Vector3 hi{std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)};
-    return Aabb{lo - r, hi + r}.Expanded(kBoundsSlack);
-}
 
 Aabb Bounds(const Box2D& s) {
     Vector2 ax = Rotate2D({s.halfExtents.x, 0}, s.angleDegrees);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "platform/engine/Math.h"
@@ -64,9 +66,31 @@ struct Aabb {
     Vector3 halfSize() const { return (max - min) * 0.5f; }
 };
 
-Aabb Bounds(const Box& s);
-Aabb Bounds(const Sphere& s);
-Aabb Bounds(const Capsule& s);
+// Containment and overlap tests let shapes this far apart still touch.
+inline constexpr float kSlack = 1e-5f;
+// Bounds get this much beyond the shape, so that shapes that touch within the tests' slack still meet.
+inline constexpr float kBoundsSlack = 1e-4f;
+
+// The 3D ones in line: the physics step computes them from a world shape still in registers.
+inline Aabb Bounds(const Box& s) {
+    Vector3 ax = s.rotation * Vector3{s.halfExtents.x, 0, 0};
+    Vector3 ay = s.rotation * Vector3{0, s.halfExtents.y, 0};
+    Vector3 az = s.rotation * Vector3{0, 0, s.halfExtents.z};
+    Vector3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+              std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+              std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+    return Aabb{s.center - e, s.center + e}.Expanded(kBoundsSlack);
+}
+inline Aabb Bounds(const Sphere& s) {
+    Vector3 r = Vector3::one() * s.radius;
+    return Aabb{s.center - r, s.center + r}.Expanded(kBoundsSlack);
+}
+inline Aabb Bounds(const Capsule& s) {
+    Vector3 r = Vector3::one() * s.radius;
+    Vector3 lo{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)};
+    Vector3 hi{std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)};
+    return Aabb{lo - r, hi + r}.Expanded(kBoundsSlack);
+}
 Aabb Bounds(const Box2D& s);
 Aabb Bounds(const Circle& s);
 template <class... S>

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/WorldPose.h"
 
 namespace engine {
 
 // A sphere around `center` (local space); its radius grows with the largest axis of the lossy scale.
 class SphereCollider : public Collider {
     ENGINE_CLASS(SphereCollider, Collider)
+    SphereCollider() { kindKnown_ = true; }
 
     Vector3 center() const { return center_; }
     void set_center(Vector3 c) {
@@ -19,8 +24,14 @@ class SphereCollider : public Collider {
         ShapeChanged();
     }
 
-    shapes::Sphere worldShape() const;
-    shapes::Shape3D WorldShape() const override { return worldShape(); }
+    // In line: the physics step computes it with the bounds in registers.
+    shapes::Sphere worldShape() const {
+        WorldPose pose = WorldPose::Of(transform(), center_, false);
+        Vector3 s = pose.scale;
+        float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        return {pose.point, radius_ * k};
+    }
+    shapes::Shape3D WorldShape() const final { return worldShape(); }
 
 private:
     Vector3 center_{};
