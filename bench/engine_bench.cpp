@@ -23,6 +23,11 @@ public:
     engine::Routine Sleep() {
         for (;;) co_await engine::WaitForSeconds{100000};
     }
+    // A delayed action as the fighters start them: one wait of the next frame, then the action.
+    engine::Routine Later(int step) {
+        co_await engine::WaitForSeconds{0};
+        ticks += step;
+    }
 };
 
 class Spinner : public Component {
@@ -231,6 +236,27 @@ void BM_DueInvocations(benchmark::State& state) {
     PerUnit(state, "per_invocation", n);
 }
 BENCHMARK(BM_DueInvocations)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// A frame that starts 100 short routines and resumes the 100 of the frame before, while n others wait far
+// off on 100 hosts: the cost of a start and a resume as the waits grow.
+void BM_ShortRoutines(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto w = NewWorld();
+    engine::WorldScope scope(*w);
+    std::vector<Host*> hosts;
+    for (int i = 0; i < 100; ++i) {
+        hosts.push_back(w->CreateGameObject("host")->AddComponent<Host>());
+        for (int k = 0; k < n / 100; ++k) hosts.back()->StartCoroutine(hosts.back()->Sleep());
+    }
+    w->Step(kDt);
+    for (auto _ : state) {
+        for (Host* h : hosts) h->StartCoroutine(h->Later(1));
+        w->Step(kDt);
+    }
+    PerUnit(state, "per_routine", 100);
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ShortRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 // A frame with n pending invocations and routines of which none is due.
 void BM_IdleFrame(benchmark::State& state) {

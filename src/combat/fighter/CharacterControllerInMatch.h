@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "combat/weapons/BulletDataController.h"
@@ -167,7 +168,7 @@ public:
     bool lockedMove = false;
     bool lockedAttack = false;
     std::string lastHitByPlayerID;
-    std::map<std::string, AnimationClipInfo> listAnimationClipInfo;
+    std::unordered_map<std::string, AnimationClipInfo> listAnimationClipInfo;  // looked up at every play
     engine::Ref<engine::AudioSource> audioSource;
     bool isMine = false;
     bool useAI = false;

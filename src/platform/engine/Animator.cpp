@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InlineList.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -48,6 +49,13 @@ private:
 
 const std::string kEmpty;
 constexpr int kMaxLoopsPerPass = 1000;
+// A pass reaches one or two events of a state; more spill to the heap.
+constexpr size_t kDueEventsOnStack = 4;
+
+struct DueEvent {
+    double at;
+    size_t index;
+};
 
 }  // namespace
 
@@ -111,7 +119,7 @@ void Animator::SetDefaultState(const std::string& name, int layer) {
     if (layer < 0 || layer >= layerCount()) return;
     Layer& l = *layers_[layer];
     l.defaultState = StateIndex(l, name);
-    if (!l.played) l.current = Playing{l.defaultState};
+    if (!l.played) l.current = PlayingOf(l, l.defaultState);
 }
 
 std::vector<Animator::ClipInfo> Animator::clips() const {
@@ -132,29 +140,43 @@ GameObject* Animator::eventReceiver() const {
     return hasReceiver_ ? receiver_.get() : gameObject();
 }
 
+Animator::Playing Animator::PlayingOf(Layer& l, int state, double normalizedTime) {
+    Playing p;
+    p.state = state;
+    p.time = normalizedTime;
+    if (state >= 0) p.setup = &l.states[static_cast<size_t>(state)];
+    return p;
+}
+
 int Animator::StateIndex(const Layer& l, const std::string& name) const {
     for (size_t i = 0; i < l.states.size(); ++i)
         if (l.states[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
-int Animator::FindLayerOf(const std::string& state, int layer) const {
-    if (layer >= 0) return (layer < layerCount() && StateIndex(*layers_[layer], state) >= 0) ? layer : -1;
-    for (int i = 0; i < layerCount(); ++i)
-        if (StateIndex(*layers_[i], state) >= 0) return i;
+int Animator::FindLayerOf(const std::string& state, int layer, int* stateIndex) const {
+    const int first = layer >= 0 ? layer : 0;
+    const int last = layer >= 0 ? std::min(layer + 1, layerCount()) : layerCount();
+    for (int i = first; i < last; ++i)
+        if (const int index = StateIndex(*layers_[i], state); index >= 0) {
+            if (stateIndex) *stateIndex = index;
+            return i;
+        }
     return -1;
 }
 
 void Animator::Enter(int layer, int state, float normalizedTime) {
     Layer& l = *layers_[layer];
-    l.current = Playing{state, std::max(0.0f, normalizedTime)};
+    l.current = PlayingOf(l, state, std::max(0.0f, normalizedTime));
     l.played = true;
     ++l.generation;
-    playLog_.Add(std::to_string(layer) + ":" + l.states[state].name);
+    playLog_.Add({layer, state});
+    ++enteredCount_;
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-    int li = FindLayerOf(state, layer);
+    int index = -1;
+    int li = FindLayerOf(state, layer, &index);
     if (li < 0) {
         world().console().Warning("Animator.Play: state \"" + state + "\" could not be found on " + name() +
                                   ".");
@@ -163,11 +185,12 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     Layer& l = *layers_[li];
     l.fadingFrom = Playing{};
     l.fadeLeft = 0;
-    Enter(li, StateIndex(l, state), normalizedTime);
+    Enter(li, index, normalizedTime);
 }
 
 void Animator::CrossFade(const std::string& state, float durationSeconds, int layer, float normalizedTime) {
-    int li = FindLayerOf(state, layer);
+    int index = -1;
+    int li = FindLayerOf(state, layer, &index);
     if (li < 0) {
         world().console().Warning("Animator.CrossFade: state \"" + state + "\" could not be found on " +
                                   name() + ".");
@@ -182,7 +205,7 @@ void Animator::CrossFade(const std::string& state, float durationSeconds, int la
         l.fadingFrom = Playing{};
         l.fadeLeft = 0;
     }
-    Enter(li, StateIndex(l, state), normalizedTime);
+    Enter(li, index, normalizedTime);
 }
 
 void Animator::Stop(int layer) {
@@ -209,6 +232,18 @@ float Animator::normalizedTime(int layer) const {
     return l.current.state >= 0 ? static_cast<float>(l.current.time) : 0.0f;
 }
 
+const std::vector<std::string>& Animator::playLog() const {
+    if (playLogTextOf_ != enteredCount_) {
+        playLogText_.clear();
+        for (const Entered& e : playLog_.entries())
+            playLogText_.push_back(
+                std::to_string(e.layer) + ":" +
+                layers_[static_cast<size_t>(e.layer)]->states[static_cast<size_t>(e.state)].name);
+        playLogTextOf_ = enteredCount_;
+    }
+    return playLogText_;
+}
+
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < layerCount() && layers_[layer]->fadingFrom.state >= 0;
 }
@@ -222,7 +257,7 @@ void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
         uint64_t gen = l.generation;
         if (l.current.state >= 0 && !l.current.entered) {
             l.current.entered = true;
-            if (StateAction enter = l.states[l.current.state].onEnter) enter(*this);
+            if (StateAction enter = l.current.setup->onEnter) enter(*this);
             if (IsDestroyed() || !isActiveAndEnabled()) return;
             if (l.generation != gen) continue;
         }
@@ -247,7 +282,7 @@ bool Animator::AdvancePlaying(Layer& l, Playing& p, double seconds) {
     // An ended state holds: its set-up is not even read.
     if (p.ended) return true;
     const uint64_t gen = l.generation;
-    State& s = l.states[p.state];
+    State& s = *p.setup;
     const double t0 = p.time;
     double t1 = t0;
     if (s.length > 0)
@@ -260,7 +295,7 @@ bool Animator::AdvancePlaying(Layer& l, Playing& p, double seconds) {
     p.time = t1;
 
     // Events reached in (t0, t1], or [t0, t1] on the state's first pass.
-    std::vector<std::pair<double, size_t>> due;
+    InlineList<DueEvent, kDueEventsOnStack> due;
     auto reached = [&](double at) { return (inclusive ? at >= t0 : at > t0) && at <= t1; };
     if (s.loop && s.length > 0) {
         double firstLoop = std::floor(t0);
@@ -275,11 +310,15 @@ bool Animator::AdvancePlaying(Layer& l, Playing& p, double seconds) {
             if (reached(s.events[e].normalizedTime)) due.push_back({s.events[e].normalizedTime, e});
     }
     if (!due.empty()) {
-        std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        // In time order, ties in the order listed. An insertion sort keeps ties; the loops come in order, so
+        // only a loop's own events move.
+        for (size_t i = 1; i < due.size(); ++i)
+            for (size_t j = i; j > 0 && due[j].at < due[j - 1].at; --j) std::swap(due[j], due[j - 1]);
         // Copies: a handler may replace the state's set-up.
-        std::vector<AnimationEvent> events = s.events;
-        for (auto& [at, e] : due) {
-            FireEvent(events[e]);
+        InlineList<AnimationEvent, kDueEventsOnStack> events;
+        for (const DueEvent& d : due) events.push_back(s.events[d.index]);
+        for (const AnimationEvent& e : events) {
+            FireEvent(e);
             if (IsDestroyed() || !isActiveAndEnabled() || l.generation != gen) return false;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -51,12 +52,13 @@ class Animator : public Component {
     };
 
     struct State {
-        std::string name;
-        std::string clip;  // the clip's name; the state's own name unless set
+        // What every pass reads comes first, so that it shares a cache line.
         float length = 1;  // seconds at speed 1; 0 ends at once
-        bool loop = false;
         float speed = 1;
+        bool loop = false;
         std::vector<AnimationEvent> events;
+        std::string name;
+        std::string clip;     // the clip's name; the state's own name unless set
         StateAction onEnter;  // when the state is entered (per-state action)
         StateAction onEnd;    // when a non-looping state reaches its end
 
@@ -122,7 +124,7 @@ class Animator : public Component {
     bool IsPlaying(const std::string& state, int layer = 0) const { return currentStateName(layer) == state; }
     bool IsInTransition(int layer = 0) const;
     // States entered so far ("layer:state"), for tests and tools.
-    const std::vector<std::string>& playLog() const { return playLog_.entries(); }
+    const std::vector<std::string>& playLog() const;
 
     // One pass by the given clock deltas (the world calls this in its Animators phase).
     void Advance(float deltaTime, float unscaledDeltaTime);
@@ -132,24 +134,28 @@ protected:
 
 private:
     struct Playing {
-        int state = -1;   // index into the layer's states
-        double time = 0;  // normalized
+        State* setup = nullptr;  // the state at `state`, which stays in place
+        double time = 0;         // normalized
+        int state = -1;          // index into the layer's states
         bool entered = false;
         bool started = false;  // has advanced once (events at the start time fire inclusively)
         bool ended = false;
     };
+    // What a pass reads comes first.
     struct Layer {
-        std::string name;
-        std::deque<State> states;  // keeps each state in place as more come, a few to a block
-        int defaultState = -1;
         Playing current;
         Playing fadingFrom;
         double fadeLeft = 0;      // seconds
         uint64_t generation = 0;  // bumps when the current state changes
+        int defaultState = -1;
         bool played = false;
+        std::deque<State> states;  // keeps each state in place as more come, a few to a block
+        std::string name;
     };
 
-    int FindLayerOf(const std::string& state, int layer) const;
+    static Playing PlayingOf(Layer& l, int state, double normalizedTime = 0);
+    // The layer that has the state (and, when asked, the state's index there), or -1.
+    int FindLayerOf(const std::string& state, int layer, int* stateIndex = nullptr) const;
     int StateIndex(const Layer& l, const std::string& name) const;
     void Enter(int layer, int state, float normalizedTime);
     // Advances one playing state; false when the layer's state changed meanwhile.
@@ -161,7 +167,15 @@ private:
     UpdateMode updateMode_ = UpdateMode::Normal;
     Ref<GameObject> receiver_;
     bool hasReceiver_ = false;
-    RecentLog<std::string> playLog_;
+    // The log holds what was entered; its text is written when asked, as a match enters states every frame.
+    struct Entered {
+        int layer;
+        int state;
+    };
+    RecentLog<Entered> playLog_;
+    uint64_t enteredCount_ = 0;
+    mutable std::vector<std::string> playLogText_;
+    mutable uint64_t playLogTextOf_ = 0;  // the entered count the text was written at
 };
 
 }  // namespace engine

@@ -97,8 +97,12 @@ void InvocationQueue::Push(Invocation* inv, float step) {
     inv->queued = true;
     ++queued_;
     const Queued q{inv->key, inv};
+    // A tick re-queued with the step of the lane it left goes back to that lane without a search.
+    Lane* lane = inv->lane >= 0 && lanes_[static_cast<size_t>(inv->lane)].step == step
+                     ? &lanes_[static_cast<size_t>(inv->lane)]
+                     : LaneFor(step);
     inv->lane = -1;
-    if (Lane* lane = LaneFor(step)) {
+    if (lane) {
         const bool first = lane->empty();
         if (first || later(q, lane->items.back())) {
             if (first) {
@@ -125,6 +129,8 @@ Invocation* InvocationQueue::PopFront() {
         Lane& lane = lanes_[static_cast<size_t>(inv->lane)];
         if (++lane.head < lane.items.size()) {
             heap_.front() = lane.items[lane.head];
+            // Mostly the next one popped: its invocation is fetched meanwhile.
+            __builtin_prefetch(heap_.front().inv);
             HeapDown(heap_, 0);
             return inv;
         }
@@ -218,8 +224,12 @@ void InvocationQueue::RunDue() {
         inv->queued = false;
         due.push_back(inv);
     }
-    for (Invocation* invp : due) {
-        Invocation& inv = *invp;
+    for (size_t i = 0; i < due.size(); ++i) {
+        // The calls between them push the next invocations and their targets out of the cache: they are
+        // fetched while this one runs (the one after next is, by then, in the cache to read from).
+        if (i + 2 < due.size()) __builtin_prefetch(due[i + 2]);
+        if (i + 1 < due.size()) __builtin_prefetch(due[i + 1]->target);
+        Invocation& inv = *due[i];
         for (int tick = 0; !inv.over && TimeReached(now, inv.key.due); ++tick) {
             if (tick == kMaxCatchUpTicks) {
                 world_.console().Warning(

@@ -52,6 +52,9 @@ public:
 
     struct promise_type {
         RoutineState* state = nullptr;
+        // A match starts routines every frame: their frames are reused rather than allocated each time.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

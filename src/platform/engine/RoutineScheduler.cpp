@@ -10,6 +10,10 @@
 namespace engine {
 
 namespace {
+// Four children to a node: half the levels of a binary heap, and each level moved tells a routine its new
+// place, a write to memory of its own.
+constexpr size_t kWaitHeapArity = 4;
+
 // Puts a wait at a place of its queue and tells its routine where it is.
 template <class Queue>
 void PutWaitAt(Queue& queue, size_t place, typename Queue::value_type t) {
@@ -106,7 +110,7 @@ void RoutineScheduler::Enqueue(const Ptr& r) {
 
 void RoutineScheduler::SiftUp(EndQueue& queue, size_t place) {
     Timed t = std::move(queue[place]);
-    for (size_t parent; place > 0 && t.key < queue[parent = (place - 1) / 2].key; place = parent)
+    for (size_t parent; place > 0 && t.key < queue[parent = (place - 1) / kWaitHeapArity].key; place = parent)
         PutWaitAt(queue, place, std::move(queue[parent]));
     PutWaitAt(queue, place, std::move(t));
 }
@@ -114,10 +118,13 @@ void RoutineScheduler::SiftUp(EndQueue& queue, size_t place) {
 void RoutineScheduler::SiftDown(EndQueue& queue, size_t place) {
     const size_t n = queue.size();
     Timed t = std::move(queue[place]);
-    for (size_t child; (child = place * 2 + 1) < n; place = child) {
-        if (child + 1 < n && queue[child + 1].key < queue[child].key) ++child;
-        if (!(queue[child].key < t.key)) break;
-        PutWaitAt(queue, place, std::move(queue[child]));
+    for (size_t first; (first = place * kWaitHeapArity + 1) < n;) {
+        size_t soonest = first;
+        for (size_t c = first + 1; c < std::min(first + kWaitHeapArity, n); ++c)
+            if (queue[c].key < queue[soonest].key) soonest = c;
+        if (!(queue[soonest].key < t.key)) break;
+        PutWaitAt(queue, place, std::move(queue[soonest]));
+        place = soonest;
     }
     PutWaitAt(queue, place, std::move(t));
 }
@@ -221,8 +228,9 @@ bool RoutineScheduler::Due(const RoutineState& r) const {
 
 // Moves the due entries at the front of a queue ordered by end; a wait that began this frame stays.
 template <class Reached>
-void RoutineScheduler::TakeDue(EndQueue& queue, Reached reached, std::vector<Entry>& due) {
-    std::vector<Timed> stay;
+void RoutineScheduler::TakeDue(EndQueue& queue, Reached reached, std::vector<Entry>& due,
+                               std::vector<Timed>& stay) {
+    stay.clear();
     while (!queue.empty() && reached(queue.front().key.first)) {
         Timed t = Take(queue, 0);
         if (!Current(t.entry)) continue;
@@ -232,19 +240,25 @@ void RoutineScheduler::TakeDue(EndQueue& queue, Reached reached, std::vector<Ent
             stay.push_back(std::move(t));
     }
     for (Timed& t : stay) Push(queue, std::move(t));
+    stay.clear();
 }
 
 void RoutineScheduler::ResumeDue() {
     const Time& t = world_.time();
     // Waits on time and frames cannot become due during the pass; they are taken at its start. Polled
     // waits are tested in turn, since a routine resumed before them may end what they wait for.
+    // The lists are the kept ones, taken for the pass (a routine may run a nested pass).
     std::vector<Entry> timed;
+    timed.swap(timed_);
+    std::vector<Timed> stay;
+    stay.swap(stay_);
     TakeDue(
-        gameTime_, [&](double end) { return TimeReached(t.time, end); }, timed);
+        gameTime_, [&](double end) { return TimeReached(t.time, end); }, timed, stay);
     TakeDue(
-        realTime_, [&](double end) { return TimeReached(t.realtimeSinceStartup, end); }, timed);
+        realTime_, [&](double end) { return TimeReached(t.realtimeSinceStartup, end); }, timed, stay);
     TakeDue(
-        frames_, [&](double end) { return static_cast<double>(t.frameCount) >= end; }, timed);
+        frames_, [&](double end) { return static_cast<double>(t.frameCount) >= end; }, timed, stay);
+    stay_.swap(stay);
     std::sort(timed.begin(), timed.end(),
               [](const Entry& a, const Entry& b) { return BySeq(a.state, b.state); });
     auto polled = std::move(polled_);
@@ -265,6 +279,8 @@ void RoutineScheduler::ResumeDue() {
             if (Current(e)) ResumeWithWaiters(e.state);
         }
     }
+    timed.clear();
+    timed_.swap(timed);
 }
 
 void RoutineScheduler::ResumeAtEndOfFrame() {

@@ -55,7 +55,7 @@ private:
     bool Due(const RoutineState& r) const;
     static bool Current(const Entry& e);
     template <class Reached>
-    void TakeDue(EndQueue& queue, Reached reached, std::vector<Entry>& due);
+    void TakeDue(EndQueue& queue, Reached reached, std::vector<Entry>& due, std::vector<Timed>& stay);
     static void Push(EndQueue& queue, Timed t);
     static Timed Take(EndQueue& queue, size_t place);
     static void SiftUp(EndQueue& queue, size_t place);
@@ -67,6 +67,9 @@ private:
     EndQueue gameTime_, realTime_, frames_;
     std::map<int64_t, Entry> polled_;  // by start order
     std::vector<Entry> endOfFrame_;
+    // A pass's working lists, kept for their memory.
+    std::vector<Entry> timed_;
+    std::vector<Timed> stay_;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace {
 
 class Handler : public Component {
     ENGINE_CLASS_METHODS(Handler, Component, ENGINE_METHOD(FootStep), ENGINE_METHOD(Swing),
-                         ENGINE_METHOD(Say), ENGINE_METHOD(Combo))
+                         ENGINE_METHOD(Say), ENGINE_METHOD(Combo), ENGINE_METHOD(Rebuild))
     std::vector<std::string> calls;
     Animator* animator = nullptr;
     void FootStep() { calls.push_back("FootStep@" + std::to_string(world().time().frameCount)); }
@@ -22,6 +22,11 @@ class Handler : public Component {
     void Combo() {
         calls.push_back("Combo");
         animator->Play("Idle");
+    }
+    // Replaces the set-up of the state "Spin" while it plays.
+    void Rebuild() {
+        calls.push_back("Rebuild");
+        animator->AddState("Spin", 1.0f, true).AddEvent(0.5f, "Swing");
     }
 };
 
@@ -186,6 +191,26 @@ TEST_F(AnimatorTest, LoopingEventsFireOncePerLoopIncludingTheStart) {
     Step(1, 0.6f);   // crosses 2.0 and 3.0
     EXPECT_EQ(handler->calls.size(), 4u);
     EXPECT_NEAR(anim->normalizedTime(), 0.95f / 0.3f, 1e-4);
+}
+
+TEST_F(AnimatorTest, APassFiresItsEventsInTimeOrderAsTheStateHadThemWhenItBegan) {
+    // Listed out of time order, with a tie (kept in the order listed); two loops in one pass reach more
+    // events than a pass usually does.
+    anim->AddState("Spin", 1.0f, true)
+        .AddEvent(0.7f, "Say", "c")
+        .AddEvent(0.2f, "Say", "a")
+        .AddEvent(0.2f, "Say", "b")
+        .AddEvent(0.9f, "Rebuild");
+    anim->Play("Spin");
+    Step(1, 0.1f);  // 0.1: nothing reached yet
+    EXPECT_TRUE(handler->calls.empty());
+    // To 2.1: the events of both loops, although the first "Rebuild" replaced them all.
+    Step(1, 2.0f);
+    EXPECT_EQ(handler->calls, (std::vector<std::string>{"Say:a", "Say:b", "Say:c", "Rebuild", "Say:a",
+                                                        "Say:b", "Say:c", "Rebuild"}));
+    handler->calls.clear();
+    Step(1, 1.0f);  // to 3.1: the new set-up
+    EXPECT_EQ(handler->calls, std::vector<std::string>{"Swing"});
 }
 
 TEST_F(AnimatorTest, EventStringParameterAndMissingReceiverLogs) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <utility>
@@ -479,3 +480,66 @@ TEST_F(TimedWorkTest, ManyWaitingRoutinesResumeOnTimeInStartOrderWhileOthersAreS
 }
 
 }  // namespace
+
+namespace {
+// Routines whose frames are of different sizes, each checking that its locals keep the mark it wrote.
+struct RoutineFrameKeeper : Component {
+    std::vector<std::string>* broken = nullptr;
+    int* finished = nullptr;
+    template <size_t N>
+    Routine Hold(unsigned char mark, int frames) {
+        std::array<unsigned char, N> own;
+        own.fill(mark);
+        for (int i = 0; i < frames; ++i) {
+            co_await NextFrame{};
+            if (std::any_of(own.begin(), own.end(), [&](unsigned char c) { return c != mark; }))
+                broken->push_back(std::to_string(N) + " bytes, mark " + std::to_string(mark));
+        }
+        ++*finished;
+    }
+    Routine Begin(size_t kind, unsigned char mark, int frames) {
+        switch (kind) {
+            case 0:
+                return Hold<8>(mark, frames);
+            case 1:
+                return Hold<200>(mark, frames);
+            case 2:
+                return Hold<900>(mark, frames);
+            default:
+                return Hold<3000>(mark, frames);  // larger than any kept frame
+        }
+    }
+};
+}  // namespace
+
+TEST_F(TimedWorkTest, RoutinesOfEverySizeKeepTheirOwnLocalsWhileOthersComeAndGo) {
+    // Frames of routines that ended serve later ones: each routine's locals must stay its own.
+    std::vector<std::string> broken;
+    int finished = 0;
+    auto* host = world().CreateGameObject("keeper")->AddComponent<RoutineFrameKeeper>();
+    host->broken = &broken;
+    host->finished = &finished;
+    std::mt19937 rng(5);
+    std::vector<Coroutine> stoppable;
+    int started = 0, stopped = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int k = 0; k < 6; ++k) {
+            const auto mark = static_cast<unsigned char>(1 + started % 250);
+            Coroutine c = host->StartCoroutine(host->Begin(rng() % 4, mark, 1 + static_cast<int>(rng() % 5)));
+            ++started;
+            if (rng() % 4 == 0) stoppable.push_back(c);
+        }
+        if (!stoppable.empty() && rng() % 2 == 0) {
+            if (stoppable.back().IsRunning()) {
+                host->StopCoroutine(stoppable.back());
+                ++stopped;
+            }
+            stoppable.pop_back();
+        }
+        Step();
+    }
+    Step(6);
+    EXPECT_TRUE(broken.empty()) << broken.front();
+    EXPECT_EQ(finished + stopped, started);
+    EXPECT_EQ(world().pendingRoutineCount(), 0u);
+}
