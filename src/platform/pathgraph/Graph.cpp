@@ -13,6 +13,7 @@
 
 #include "platform/json/Parse.h"
 #include "platform/pathgraph/GridReach.h"
+#include "platform/pathgraph/SearchMarks.h"
 
 namespace pathgraph {
 
@@ -308,6 +309,7 @@ int Graph::NearestByScan(engine::Vector3 point) const {
 // as near with a lower index) than the best found; a point far from the graph scans it instead.
 int Graph::NearestNode(engine::Vector3 point) const {
     if (walkableCount_ == 0) return -1;
+    if (int nearest = -1; grid_ && grid_->NearestNode(point, *this, nearest)) return nearest;
     const Cell at = CellOf(point);
     const int64_t firstRing =
         std::max({lowCell_.x - at.x, at.x - highCell_.x, lowCell_.z - at.z, at.z - highCell_.z, int64_t{0}});
@@ -350,32 +352,6 @@ int Graph::NearestNode(engine::Vector3 point) const {
 }
 
 namespace {
-
-// The search's marks, one per node, kept by each thread across searches. A mark is the search's stamp
-// in the high half and the cost inverted in the low one, so one comparison says whether a cost improves
-// it: a mark of an earlier search is below every mark of this one, and a lower cost makes a higher mark.
-// A search touches only the nodes it reaches and never clears. Costs are never negative, so a node taken
-// at its marked cost is settled and no later edge lowers it.
-struct SearchMarks {
-    std::vector<uint64_t> marks;
-    uint32_t stamp = 0;
-
-    // Starts a search over `nodes` nodes.
-    void Begin(int nodes) {
-        if (marks.size() < static_cast<size_t>(nodes)) marks.resize(static_cast<size_t>(nodes), 0);
-        if (++stamp == 0) {  // wrapped: old stamps could match again
-            std::fill(marks.begin(), marks.end(), 0);
-            stamp = 1;
-        }
-    }
-    uint64_t MarkOf(int64_t cost) const {
-        return (uint64_t{stamp} << 32) | (0xffffffffu - static_cast<uint32_t>(cost));
-    }
-    static SearchMarks& OfThisThread() {
-        thread_local SearchMarks marks;
-        return marks;
-    }
-};
 
 // A queue entry: the cost in the high half and the node in the low one, so that entries order by cost,
 // then by node index (both fit: a cost is at most the int bound, an index below 2^31).
@@ -445,13 +421,16 @@ bool ReachedInOrder(const Graph::ReachedNode& a, const Graph::ReachedNode& b) {
 
 std::vector<Graph::ReachedNode> Graph::Reachable(int start, int maxCost) const {
     std::vector<ReachedNode> out;
-    if (start < 0 || start >= nodeCount() || !nodes_[start].walkable || maxCost < 0) return out;
+    if (!CanReachFrom(start, maxCost)) return out;
     // Searches from one thread tend to reach alike: room for as many as the last one spares the regrowth.
     thread_local size_t lastReached = 0;
     out.reserve(std::min(lastReached, nodes_.size()));
     if (grid_) {
-        grid_->Reach(start, maxCost, out);
-        lastReached = out.size();
+        thread_local std::vector<uint64_t> entries;  // kept by each thread for its memory
+        const size_t count = grid_->Reach(start, maxCost, entries, true);
+        out.resize(count);
+        grid_->Unpack(entries.data(), count, out.data());
+        lastReached = count;
         return out;
     }
     const std::shared_ptr<const EdgeIndex> index = edgeIndex_.Get(*this);
@@ -471,16 +450,16 @@ void Graph::ReachByBuckets(const EdgeIndex& index, int start, int maxCost,
     // Kept by each thread for their memory.
     thread_local CostBuckets queue;
     thread_local std::vector<int> batch;
-    SearchMarks& search = SearchMarks::OfThisThread();
+    SearchMarks<uint64_t>& search = SearchMarks<uint64_t>::OfThisThread();
     CostBuckets& open = queue;
     std::vector<int>& settling = batch;
-    search.Begin(nodeCount());
+    search.Begin(nodes_.size());
     open.Begin(index.maxCost);
     const uint32_t* first = index.first.data();
     const Edge* edges = index.edges.data();
     const Node* nodes = nodes_.data();
     uint64_t* mark = search.marks.data();
-    const uint64_t stamp = uint64_t{search.stamp} << 32;  // kept here: the marks written may alias it
+    const uint64_t stamp = search.stamp;  // kept here: the marks written may alias it
     std::vector<int>* lists = open.lists.data();
     uint64_t* filled = open.filled.data();
     const int64_t bucketMask = open.mask;
@@ -528,9 +507,9 @@ void Graph::ReachByBuckets(const EdgeIndex& index, int start, int maxCost,
 void Graph::ReachByHeap(const EdgeIndex& index, int start, int maxCost, std::vector<ReachedNode>& out) const {
     // Kept by each thread for its memory.
     thread_local std::vector<uint64_t> heap;
-    SearchMarks& search = SearchMarks::OfThisThread();
+    SearchMarks<uint64_t>& search = SearchMarks<uint64_t>::OfThisThread();
     std::vector<uint64_t>& open = heap;
-    search.Begin(nodeCount());
+    search.Begin(nodes_.size());
     const uint32_t* first = index.first.data();
     const Edge* edges = index.edges.data();
     uint64_t* mark = search.marks.data();

@@ -47,6 +47,12 @@ public:
     // Every node whose path cost from `start` is at most `maxCost`, the start included, in increasing cost,
     // ties by node index. Empty for a bad or unwalkable start or a negative bound.
     std::vector<ReachedNode> Reachable(int start, int maxCost) const;
+    // Whether `Reachable(start, maxCost)` searches at all: a walkable start and a bound not negative.
+    bool CanReachFrom(int start, int maxCost) const {
+        return start >= 0 && start < nodeCount() && nodes_[start].walkable && maxCost >= 0;
+    }
+    // The search made for the grid form, while the graph is the grid it was read as; none otherwise.
+    const std::shared_ptr<const GridReach>& gridSearch() const { return grid_; }
 
     // Names what the graph holds: taken afresh at every change from one count of all graphs, so two graphs
     // of one revision hold the same nodes and edges (one is a copy of the other), and an answer kept for a

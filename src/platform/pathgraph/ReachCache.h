@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/pathgraph/Graph.h"
@@ -31,18 +32,20 @@ public:
     size_t answerCount() const { return answers_.size(); }
 
 private:
-    struct Answer {
+    struct Kept {
         uint64_t revision;
         int start;
         int maxCost;
-        ReachedNodes nodes;
+        std::shared_ptr<ReachedNodes::Answer> answer;
     };
-    void Keep(Answer answer);
+    void Keep(Kept kept);
 
     size_t mostAnswers_;
     size_t mostNodes_;
-    std::vector<Answer> answers_;  // the least recently used first
+    std::vector<Kept> answers_;  // the least recently used first
     size_t keptNodes_ = 0;
+    // An answer dropped that no path held any more: the next search writes over it, memory and all.
+    std::shared_ptr<ReachedNodes::Answer> spare_;
 };
 
 }  // namespace pathgraph

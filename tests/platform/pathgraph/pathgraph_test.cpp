@@ -245,6 +245,11 @@ TEST(PathGraph, AGridReachesWhatTheSameNodesJoinedOneByOneReach) {
                 EXPECT_EQ(got, joined.Reachable(start, bound))
                     << c.name << ", from " << start << " within " << bound;
                 EXPECT_EQ(got.empty(), !grid.walkable(start)) << c.name << ", from " << start;
+                // As paths read it: the nodes made one by one from what the search settled.
+                ReachCache cache;
+                const ReachedNodes asPaths = cache.Reach(grid, start, bound);
+                EXPECT_EQ(std::vector<Graph::ReachedNode>(asPaths.begin(), asPaths.end()), got)
+                    << c.name << ", from " << start << " within " << bound;
             }
     }
 }
@@ -360,6 +365,58 @@ TEST(PathGraph, NearestNodeIsTheClosestWalkableOneFromAnyPoint) {
         points.push_back({static_cast<float>(i % 40) - 20.5f, 0.5f, static_cast<float>(i / 5) - 20.25f});
     for (Vector3 p : points) EXPECT_EQ(g.NearestNode(p), scan(p)) << p.x << "," << p.y << "," << p.z;
     EXPECT_EQ(Graph{}.NearestNode({0, 0, 0}), -1);
+}
+
+// On a grid the nearest node is found among the cells about the point: it must be the one a scan of all
+// nodes finds, for points between cells, on ties, beside walls, above the ground, over the border and far
+// off the grid.
+TEST(PathGraph, AGridFindsTheNearestNodeAScanOfItsNodesFinds) {
+    const char* grids[] = {
+        R"({"grid": {"origin": [0,0,0], "columns": 1, "rows": 1}})",
+        R"({"grid": {"origin": [-3.25,1,7.5], "columns": 9, "rows": 6, "nodeSize": 0.5,
+                     "blockedAreas": [[2,1,5,4]], "blocked": [[0,0],[8,5]]}})",
+        R"({"grid": {"origin": [10,0,-4], "columns": 12, "rows": 3, "nodeSize": 1.5,
+                     "blockedAreas": [[0,0,10,2]]}})",
+        R"({"grid": {"origin": [0,0,0], "columns": 5, "rows": 5, "blockedAreas": [[0,0,4,4]]}})",
+    };
+    for (const char* text : grids) {
+        const Graph g = Parse(text);
+        auto scan = [&](Vector3 p) {
+            int best = -1;
+            float bestSqr = 0;
+            for (int i = 0; i < g.nodeCount(); ++i) {
+                const float d = (g.position(i) - p).sqrMagnitude();
+                if (g.walkable(i) && (best < 0 || d < bestSqr)) best = i, bestSqr = d;
+            }
+            return best;
+        };
+        const Vector3 low = g.position(0), high = g.position(g.nodeCount() - 1);
+        std::vector<Vector3> points{{1e30f, 0, -1e30f}, {low.x - 400, 0, high.z + 900}};
+        // Every quarter of a cell from two cells before the grid to two past it, on the ground and above.
+        const float cell = g.nodeCount() > 1 ? std::max(g.position(1).x - low.x, 0.5f) : 1.0f;
+        for (float x = low.x - 2 * cell; x <= high.x + 2 * cell; x += cell / 4)
+            for (float z = low.z - 2 * cell; z <= high.z + 2 * cell; z += cell / 4)
+                for (float y : {low.y, low.y + 2.5f}) points.push_back({x, y, z});
+        for (Vector3 p : points)
+            EXPECT_EQ(g.NearestNode(p), scan(p)) << text << " at " << p.x << "," << p.y << "," << p.z;
+    }
+}
+
+// Answers written over when dropped: one a path still holds stays as it was.
+TEST(ReachCache, AnAnswerStillHeldIsNeverWrittenOver) {
+    const Graph g =
+        Parse(R"({"grid": {"origin": [0,0,0], "columns": 8, "rows": 6, "blocked": [[3,1],[3,2]]}})");
+    ReachCache one(1);
+    std::vector<std::pair<int, ReachedNodes>> held;
+    for (int start = 0; start < g.nodeCount(); ++start) {
+        const ReachedNodes answer = one.Reach(g, start, 1000 + 500 * (start % 4));
+        if (start % 3 == 0) held.emplace_back(start, answer);
+    }
+    for (const auto& [start, answer] : held) {
+        const auto fresh = g.Reachable(start, 1000 + 500 * (start % 4));
+        ASSERT_EQ(answer.size(), fresh.size()) << start;
+        for (size_t k = 0; k < fresh.size(); ++k) EXPECT_EQ(answer[k], fresh[k]) << start << " at " << k;
+    }
 }
 
 TEST(PathGraph, BadFilesAreRefusedWithAReason) {
