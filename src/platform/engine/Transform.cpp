@@ -3,25 +3,10 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TransformChain.h"
 #include "platform/engine/World.h"
 
 namespace engine {
-
-namespace {
-// A model's bone chains are deep, so a world pose is read by a walk, not a recursion: the chain up to the
-// root, then each level from the top down, in the order and with the roundings of "the parent's, then this
-// level's". Enough levels for any model's bones; a deeper chain works the part above out the same way.
-constexpr int kChainWalkDepth = 16;
-struct ChainUp {
-    explicit ChainUp(const Transform* t) {
-        for (; t && n < kChainWalkDepth; t = t->parent()) at[n++] = t;
-        rest = t;
-    }
-    const Transform* at[kChainWalkDepth];  // from the transform asked up
-    int n = 0;
-    const Transform* rest;  // above the last one read; null when that was the root
-};
-}  // namespace
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -33,7 +18,7 @@ void Transform::set_position(Vector3 p) {
 
 Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
-    const ChainUp chain(this);
+    const TransformChain chain(this);
     const Transform* top = chain.at[chain.n - 1];
     Quaternion q =
         chain.rest ? (chain.rest->rotation() * top->localRotation_).normalized() : top->localRotation_;
@@ -48,7 +33,7 @@ void Transform::set_rotation(Quaternion q) {
 
 Vector3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
-    const ChainUp chain(this);
+    const TransformChain chain(this);
     const Transform* top = chain.at[chain.n - 1];
     Vector3 s = chain.rest ? Vector3::Scale(chain.rest->lossyScale(), top->localScale_) : top->localScale_;
     for (int i = chain.n - 1; i-- > 0;) s = Vector3::Scale(s, chain.at[i]->localScale_);
@@ -62,7 +47,7 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    const ChainUp chain(this);
+    const TransformChain chain(this);
     if (chain.rest) p = chain.rest->InverseTransformPoint(p);
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
     for (int i = chain.n; i-- > 0;) {

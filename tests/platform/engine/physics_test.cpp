@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/engine/TransformChain.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/BoxCollider2D.h"
@@ -62,7 +63,7 @@ TEST_F(PhysicsTest, WorldShapesAreWhatTheTransformsOwnCallsMakeToTheBit) {
     std::mt19937 rng(5);
     auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
     auto anyVector = [&](float r) { return Vector3{uniform(-r, r), uniform(-r, r), uniform(-r, r)}; };
-    for (int depth : {1, 2, 3, 5, WorldPose::kMostLevels, WorldPose::kMostLevels + 2}) {
+    for (int depth : {1, 2, 3, 5, TransformChain::kMostLevels, TransformChain::kMostLevels + 2}) {
         for (int trial = 0; trial < 20; ++trial) {
             SCOPED_TRACE(testing::Message() << "depth " << depth << " trial " << trial);
             GameObject* go = nullptr;

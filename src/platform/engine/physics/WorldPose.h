@@ -2,6 +2,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChain.h"
 
 namespace engine {
 
@@ -10,33 +11,28 @@ namespace engine {
 // Transform's own lossyScale(), rotation() and TransformPoint(), in their order, so the floats are the
 // same to the bit.
 struct WorldPose {
-    // Deeper chains (none in the game) are read through the transform's own calls.
-    static constexpr int kMostLevels = 16;
-
     Vector3 scale;
     Quaternion rotation;
     Vector3 point;
 
     // withRotation false leaves the rotation as identity (a sphere needs none).
     static WorldPose Of(const Transform* t, Vector3 localPoint, bool withRotation = true) {
-        const Transform* chain[kMostLevels];
-        int n = 0;
-        for (const Transform* at = t; at; at = at->parent()) {
-            if (n == kMostLevels) return {t->lossyScale(), t->rotation(), t->TransformPoint(localPoint)};
-            chain[n++] = at;
-        }
+        // Deeper chains (none in the game) are read through the transform's own calls.
+        const TransformChain chain(t);
+        if (chain.rest) return {t->lossyScale(), t->rotation(), t->TransformPoint(localPoint)};
+        const auto& at = chain.at;
+        const int n = chain.n;
         WorldPose pose;
-        const Transform* top = chain[n - 1];
+        const Transform* top = at[n - 1];
         pose.scale = top->localScale();
         if (withRotation) pose.rotation = top->localRotation();
         for (int i = n - 2; i >= 0; --i) {
-            pose.scale = Vector3::Scale(pose.scale, chain[i]->localScale());
-            if (withRotation) pose.rotation = (pose.rotation * chain[i]->localRotation()).normalized();
+            pose.scale = Vector3::Scale(pose.scale, at[i]->localScale());
+            if (withRotation) pose.rotation = (pose.rotation * at[i]->localRotation()).normalized();
         }
         Vector3 p = localPoint;
         for (int i = 0; i < n; ++i)
-            p = chain[i]->localPosition() +
-                chain[i]->localRotation() * Vector3::Scale(chain[i]->localScale(), p);
+            p = at[i]->localPosition() + at[i]->localRotation() * Vector3::Scale(at[i]->localScale(), p);
         pose.point = p;
         return pose;
     }
