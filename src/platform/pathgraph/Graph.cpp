@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/json/Parse.h"
+#include "platform/pathgraph/CellRings.h"
 #include "platform/pathgraph/GridReach.h"
 #include "platform/pathgraph/SearchMarks.h"
 
@@ -315,40 +316,24 @@ int Graph::NearestNode(engine::Vector3 point) const {
         std::max({lowCell_.x - at.x, at.x - highCell_.x, lowCell_.z - at.z, at.z - highCell_.z, int64_t{0}});
     const int64_t lastRing =
         std::max({at.x - lowCell_.x, highCell_.x - at.x, at.z - lowCell_.z, highCell_.z - at.z});
-    int best = -1;
-    float bestSqr = 0;
+    cellrings::Nearest nearest;
     int64_t looked = 0;
-    auto visit = [&](int64_t x, int64_t z) {
-        ++looked;
-        auto it = cells_.find(KeyOf(x, z));
-        if (it == cells_.end()) return;
-        for (int i : it->second) {
-            float d = (nodes_[i].position - point).sqrMagnitude();
-            if (best < 0 || d < bestSqr || (d == bestSqr && i < best)) {
-                best = i;
-                bestSqr = d;
-            }
-        }
-    };
-    for (int64_t r = firstRing; r <= lastRing; ++r) {
-        if (best >= 0) {
+    bool scan = false;
+    cellrings::Walk(
+        at.x, at.z, lowCell_.x, lowCell_.z, highCell_.x, highCell_.z, firstRing, lastRing,
+        [&](int64_t r) {
             // Every node of ring r lies at least r - 1 whole cells away on the ground.
-            double reach = static_cast<double>(r - 1) * kCellSize;
-            if (reach > 0 && reach * reach > static_cast<double>(bestSqr) * (1 + 1e-5) + 1e-6) break;
-        }
-        if (looked > walkableCount_) return NearestByScan(point);
-        const int64_t z0 = std::max(at.z - r, lowCell_.z), z1 = std::min(at.z + r, highCell_.z);
-        const int64_t x0 = std::max(at.x - r, lowCell_.x), x1 = std::min(at.x + r, highCell_.x);
-        for (int64_t z = z0; z <= z1; ++z) {
-            if (z == at.z - r || z == at.z + r) {
-                for (int64_t x = x0; x <= x1; ++x) visit(x, z);
-            } else {
-                if (at.x - r >= lowCell_.x) visit(at.x - r, z);
-                if (r > 0 && at.x + r <= highCell_.x) visit(at.x + r, z);
-            }
-        }
-    }
-    return best;
+            if (nearest.BeyondReach(static_cast<double>(r - 1) * kCellSize)) return false;
+            scan = looked > walkableCount_;
+            return !scan;
+        },
+        [&](int64_t x, int64_t z) {
+            ++looked;
+            auto it = cells_.find(KeyOf(x, z));
+            if (it == cells_.end()) return;
+            for (int i : it->second) nearest.Offer(i, nodes_[i].position, point);
+        });
+    return scan ? NearestByScan(point) : nearest.best;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/pathgraph/CellRings.h"
 #include "platform/pathgraph/SearchMarks.h"
 
 namespace pathgraph {
@@ -243,37 +244,19 @@ bool GridReach::NearestNode(engine::Vector3 point, const Graph& graph, int& near
     const int64_t r0 = std::clamp<int64_t>(std::llround(v), 0, rows_ - 1);
     const double dy = static_cast<double>(point.y) - origin_.y;
     const int64_t lastRing = std::max({c0, r0, columns_ - 1 - c0, rows_ - 1 - r0});
-    int best = -1;
-    float bestSqr = 0;
-    auto visit = [&](int64_t c, int64_t r) {
-        const int i = static_cast<int>(r * columns_ + c);
-        if (!graph.walkable(i)) return;
-        const float d = (graph.position(i) - point).sqrMagnitude();
-        if (best < 0 || d < bestSqr || (d == bestSqr && i < best)) {
-            best = i;
-            bestSqr = d;
-        }
-    };
-    for (int64_t k = 0; k <= lastRing; ++k) {
-        if (best >= 0) {
+    cellrings::Nearest found;
+    cellrings::Walk(
+        c0, r0, 0, 0, columns_ - 1, rows_ - 1, 0, lastRing,
+        [&](int64_t k) {
             // The point lies within a cell of its rounded cell (half a cell on the grid), so every node of
-            // ring k is at least k - 1 cells away on the ground; a margin covers the rounding of floats.
-            const double ground = static_cast<double>(k - 1) * nodeSize_;
-            if (ground > 0 && ground * ground + dy * dy > static_cast<double>(bestSqr) * (1 + 1e-5) + 1e-6)
-                break;
-        }
-        const int64_t r0k = std::max<int64_t>(r0 - k, 0), r1k = std::min<int64_t>(r0 + k, rows_ - 1);
-        const int64_t c0k = std::max<int64_t>(c0 - k, 0), c1k = std::min<int64_t>(c0 + k, columns_ - 1);
-        for (int64_t r = r0k; r <= r1k; ++r) {
-            if (r == r0 - k || r == r0 + k) {
-                for (int64_t c = c0k; c <= c1k; ++c) visit(c, r);
-            } else {
-                if (c0 - k >= 0) visit(c0 - k, r);
-                if (k > 0 && c0 + k < columns_) visit(c0 + k, r);
-            }
-        }
-    }
-    nearest = best;
+            // ring k is at least k - 1 cells away on the ground.
+            return !found.BeyondReach(static_cast<double>(k - 1) * nodeSize_, dy);
+        },
+        [&](int64_t c, int64_t r) {
+            const int i = static_cast<int>(r * columns_ + c);
+            if (graph.walkable(i)) found.Offer(i, graph.position(i), point);
+        });
+    nearest = found.best;
     return true;
 }
 
